@@ -1,0 +1,24 @@
+// Program block: the application, its forms and the message loop.
+
+#include "app/spezial.h"
+#include "core/zahlen.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Calcuform Ultro 10.5"));
+
+    // Numeric fields read and write numbers with the system's separator.
+    const QString punkt = QLocale::system().decimalPoint();
+    cf::SetzeSystemDezimalTrenner(punkt.size() == 1 && punkt[0] == QLatin1Char(',') ? ',' : '.');
+
+    Form1 = new TForm1;
+    Form1->show();
+    const int rc = QApplication::exec();
+    delete Form1;
+    Form1 = nullptr;
+    return rc;
+}
