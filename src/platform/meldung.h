@@ -1,0 +1,34 @@
+#pragma once
+// Message boxes and the system beep, behind small interfaces so tests can
+// put fakes in place. (Interface fixed for the other layers.)
+
+#include <QString>
+
+#include <memory>
+
+namespace cf {
+
+// Flags of InfoBox: 16 error, 64 information, 1 OK/Cancel (may be combined).
+enum InfoBoxFlag { MB_OK = 0, MB_OKCANCEL = 1, MB_ICONERROR = 16, MB_ICONINFORMATION = 64 };
+enum InfoBoxAntwort { ID_OK = 1, ID_CANCEL = 2 };
+
+class MeldungsDienst {
+public:
+    virtual ~MeldungsDienst() = default;
+    // Texts break lines with LF CR; shown as line breaks. Returns ID_OK or ID_CANCEL.
+    virtual int InfoBox(const QString& text, const QString& caption, int flags) = 0;
+    virtual void Beep() = 0;
+};
+
+// The active service (the real one unless a test installed a fake).
+MeldungsDienst& Meldungen();
+// Installs a service (nullptr restores the real one); returns the previous.
+MeldungsDienst* SetzeMeldungsDienst(MeldungsDienst* dienst);
+
+inline int InfoBox(const QString& text, const QString& caption, int flags)
+{
+    return Meldungen().InfoBox(text, caption, flags);
+}
+inline void MessageBeep() { Meldungen().Beep(); }
+
+}  // namespace cf
