@@ -1,0 +1,73 @@
+#pragma once
+// Cylindrical development: a cylinder of diameter D cut by a plane at the
+// angle Alpha, unrolled; the cut edge is listed at n equal divisions.
+
+#include "modules/koordinatenliste.h"
+#include "modules/meldung_id.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace cf {
+
+// Field values of the page; alpha in the current angle unit.
+struct AbwicklungEingabe {
+    double d = 0;         // NumEdit_Abwik_D
+    double umfang = 0;    // NumEdit_Abwik_Umfang
+    double alpha = 0;     // NumEdit_Abwik_Alpha
+    double teilung = 0;   // NumEdit_Abwik_Teilung
+    bool vollkreis360 = true;
+};
+
+enum class AbwicklungRegel { Keine, AusDurchmesser, AusUmfang };
+
+struct AbwicklungErgebnis {
+    Ausgang ausgang = Ausgang::Nichts;   // Berechnet or Nichts
+    AbwicklungRegel regel = AbwicklungRegel::Keine;
+    // Valid when computed: AbwicklungD, AbwicklungUmfang, AbwicklungAlpha
+    // (degrees), AbwicklungHoehe.
+    double d = 0;
+    double umfang = 0;
+    double alphaGrad = 0;
+    double hoehe = 0;
+};
+
+// From D when D > 0, Alpha > 0 and n >= 6; else from U when U > 0, Alpha > 0,
+// n >= 8 and D is not negative. H = D * tan(Alpha), U = pi * D. Alpha must
+// also lie below a right angle: beyond it the height has no sensible value.
+AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e);
+
+// The n + 1 points of the cut edge on the unrolled sheet (k = 0..n), with
+// radius r, the cut angle and the start angle in degrees. Empty when
+// teilung < 1, chi lies outside -360..360 or a value is not finite.
+std::vector<Punkt> AbwicklungPunkte(int32_t teilung, double radius, double alphaGrad, double chiGrad);
+
+// Exit check of the cut angle (value in the field's unit; leer: the field's
+// text is empty). Keine: the page's compute check follows; otherwise the
+// message to show, then the field is emptied and focused.
+MeldungId AbwicklungAlphaPruefen(double alpha, bool leer, bool vollkreis360);
+
+// Exit check of the diameter or circumference field.
+struct LaengenPruefung {
+    bool leeren = false;                    // empty the field's text
+    MeldungId meldung = MeldungId::Keine;   // show, then focus the field
+};
+LaengenPruefung AbwicklungDurchmesserPruefen(double wert, bool leer);
+LaengenPruefung AbwicklungUmfangPruefen(double wert, bool leer);
+
+// Limits of the division count (spin button and exit) and of the start angle.
+Grenzen AbwicklungTeilungGrenzen();
+Grenzen AbwicklungChiGrenzen(bool vollkreis360);
+
+// The start angle a fresh page shows: a right angle in the current unit.
+double AbwicklungChiStandard(bool vollkreis360);
+
+// An angle kept in a field, converted once when the angle unit changes
+// (unchanged when the unit stays).
+double WinkelEinheitWechseln(double wert, bool alt360, bool neu360);
+
+// NEW: the stored results go with the fields, so a later rounding change
+// cannot write them back into the emptied inputs.
+void AbwicklungSpeicherLeeren();
+
+}  // namespace cf

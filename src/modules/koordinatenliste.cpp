@@ -1,0 +1,240 @@
+#include "modules/koordinatenliste.h"
+
+#include "core/gemeinsam.h"
+#include "core/winkel.h"
+#include "core/zahlen.h"
+#include "modules/abwicklung.h"
+
+#include <cmath>
+
+namespace cf {
+
+namespace {
+
+constexpr int kMaxPunkte = 600;
+
+bool Englisch(const ListenFormat& f) { return f.sprache == "EN"; }
+
+std::string Zahl(long double v, const ListenFormat& f)
+{
+    // Formatting straight with the list's separator gives what exchanging the
+    // system separator afterwards would: the masks carry no grouping.
+    return FormatiereZahl(v, f.kommastellen, f.trenner);
+}
+
+std::string Koordinaten(char a1, char a2, const Punkt& p, const ListenFormat& f)
+{
+    std::string s(1, a1);
+    s += Zahl(p.x, f);
+    s += ' ';
+    s += a2;
+    s += Zahl(p.y, f);
+    return s;
+}
+
+std::string PunktZeile(int k, char a1, char a2, const Punkt& p, const ListenFormat& f)
+{
+    const std::string xy = Koordinaten(a1, a2, p, f);
+    return f.nummeriert ? "N" + std::to_string(k) + " " + xy : xy;
+}
+
+bool Endlich(const Punkt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool AlleEndlich(double a, double b, double c, double d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+std::string Richtung(uint8_t g3, bool englisch)
+{
+    if (g3 == 1)
+        return englisch ? "Counterclockwise ( G3 )" : "Gegen Uhrzeigersinn ( G3 )";
+    return englisch ? "Clockwise ( G2 )" : "Im Uhrzeigersinn ( G2 )";
+}
+
+// A list of point lines never carries a number that cannot be shown: a
+// non-finite point discards the whole list.
+ListenZeilen OhneFehler(ListenZeilen zeilen, bool fehler) { return fehler ? ListenZeilen{} : zeilen; }
+
+}  // namespace
+
+ListenFormat ListenFormatAktuell(int kommastellen, bool nummeriert, char achse1, char achse2)
+{
+    ListenFormat f;
+    f.kommastellen = kommastellen;
+    f.trenner = G.DezimalTrenner == "," ? ',' : '.';
+    f.nummeriert = nummeriert;
+    f.achse1 = achse1;
+    f.achse2 = achse2;
+    f.sprache = G.Sprache;
+    return f;
+}
+
+Punkt PunktAufKreis(double xc, double yc, double d, double a)
+{
+    const long double r = static_cast<long double>(d) / 2.0L;
+    const long double x = xc, y = yc;
+    // Exact comparisons on purpose: only the exact axis angles are special.
+    if (a == 0.0 || a == 360.0)
+        return {x + r, y};
+    if (a == 90.0)
+        return {x, y + r};
+    if (a == 180.0)
+        return {x - r, y};
+    if (a == 270.0 || a == -90.0)
+        return {x, y - r};
+    if (a > 90.0 && a < 180.0)
+        return {x - r * CosGrad(180.0 - a), y + r * SinGrad(180.0 - a)};
+    if (a > 180.0 && a < 270.0)
+        return {x - r * CosGrad(a - 180.0), y - r * SinGrad(a - 180.0)};
+    if (a > 270.0 && a < 360.0)
+        return {x + r * SinGrad(a - 270.0), y - r * CosGrad(a - 270.0)};
+    if (a > 360.0)
+        return {x + r * CosGrad(a - 360.0), y + r * SinGrad(a - 360.0)};
+    // -90 < a < 90, and (never passed by the lists) below -90.
+    return {x + r * CosGrad(a), y + r * SinGrad(a)};
+}
+
+char AchsBuchstabe(const std::string& comboText, char standard)
+{
+    if (comboText == "X+")
+        return 'X';
+    if (comboText == "Y+")
+        return 'Y';
+    if (comboText == "Z+")
+        return 'Z';
+    if (comboText == "B+")
+        return 'B';
+    if (comboText == "A+")
+        return 'A';
+    return standard;
+}
+
+std::string AchsenboxAusgleich(const std::string& geaendert, const std::string& andere)
+{
+    if (geaendert != andere)
+        return andere;
+    if (andere == "Y+" || andere == "Z+" || andere == "A+" || andere == "B+")
+        return "X+";
+    if (andere == "X+")
+        return "Y+";
+    return andere;
+}
+
+std::string MittelpunktBeschriftung(char achse) { return std::string("Mittelpunkt ") + achse + "-Achse"; }
+
+int32_t AnzahlAusWert(double anzahl)
+{
+    // Counts truncate toward zero; anything beyond the fields' three digits is
+    // out of every range anyway, and casting it could overflow.
+    if (!std::isfinite(anzahl) || anzahl <= -1.0e6 || anzahl >= 1.0e6)
+        return 0;
+    return static_cast<int32_t>(std::trunc(anzahl));
+}
+
+ListenZeilen N_EckListenZeilen(uint8_t g3, double anzahl, double chi, double d, double xMitte, double yMitte,
+                               const ListenFormat& f)
+{
+    const int n = AnzahlAusWert(anzahl);
+    if (g3 > 1 || n < 3 || n > kMaxPunkte || !AlleEndlich(chi, d, xMitte, yMitte))
+        return {};
+    const bool en = Englisch(f);
+    ListenZeilen z;
+    z.reserve(static_cast<size_t>(n) + 2);
+    z.push_back((en ? "Regular polygon with " : "Regelmäßiges Vieleck mit ") + std::to_string(n) +
+                (en ? " corners" : " Ecken"));
+    z.push_back(Richtung(g3, en));
+    const double teilung = 360.0 / n;
+    bool fehler = false;
+    for (int k = 1; k <= n; ++k) {
+        double a;
+        if (g3 == 1) {
+            a = chi + (k - 1) * teilung;
+        } else {
+            a = chi - (k - 1) * teilung;
+            if (a < -90.0)
+                a += 360.0;
+        }
+        const Punkt p = PunktAufKreis(xMitte, yMitte, d, a);
+        fehler = fehler || !Endlich(p);
+        z.push_back(PunktZeile(k, f.achse1, f.achse2, p, f));
+    }
+    return OhneFehler(std::move(z), fehler);
+}
+
+ListenZeilen EllipseListenZeilen(uint8_t g3, double anzahl, double chi, double dGross, double dKlein,
+                                 double xMitte, double yMitte, const ListenFormat& f)
+{
+    const int n = AnzahlAusWert(anzahl);
+    if (g3 > 1 || n < 20 || n > kMaxPunkte || !AlleEndlich(chi, dGross, dKlein, xMitte) || !std::isfinite(yMitte))
+        return {};
+    const bool en = Englisch(f);
+    ListenZeilen z;
+    z.reserve(static_cast<size_t>(n) + 2);
+    z.push_back((en ? "An ellipse with " : "Eine Ellipse mit ") + std::to_string(n) +
+                (en ? " corners, " : " Ecken, ") + Richtung(g3, en));
+    const long double a1 = static_cast<long double>(dGross) / 2.0L;
+    const long double a2 = static_cast<long double>(dKlein) / 2.0L;
+    bool fehler = false;
+    Punkt erster;
+    for (int k = 1; k <= n; ++k) {
+        const double schritt = (k - 1) * 360.0 / n;
+        const double a = g3 == 1 ? chi + schritt : chi - schritt;
+        const Punkt p{xMitte + a1 * CosGrad(a), yMitte + a2 * SinGrad(a)};
+        if (k == 1)
+            erster = p;
+        fehler = fehler || !Endlich(p);
+        z.push_back(PunktZeile(k, f.achse1, f.achse2, p, f));
+    }
+    const std::string schluss = Koordinaten(f.achse1, f.achse2, erster, f);
+    z.push_back(f.nummeriert ? "END " + schluss : schluss);
+    return OhneFehler(std::move(z), fehler);
+}
+
+ListenZeilen LochkreisListenZeilen(double anzahl, double chi, double d, double xMitte, double yMitte,
+                                   const ListenFormat& f)
+{
+    const int n = AnzahlAusWert(anzahl);
+    if (n < 1 || n > kMaxPunkte || !AlleEndlich(chi, d, xMitte, yMitte))
+        return {};
+    const bool en = Englisch(f);
+    ListenZeilen z;
+    z.reserve(static_cast<size_t>(n) + 1);
+    std::string kopf = (en ? "A regular bolt circle with " : "Ein Regelmäßiger Lochkreis mit ") + std::to_string(n);
+    if (n == 1)
+        kopf += en ? " hole" : " Bohrung";
+    else
+        kopf += en ? " holes" : " Bohrungen";
+    z.push_back(kopf);
+    // A single hole may start anywhere in -360..360; bring it into the range
+    // the circle rule expects.
+    if (chi < -90.0)
+        chi += 360.0;
+    const double teilung = 360.0 / n;
+    bool fehler = false;
+    for (int k = 1; k <= n; ++k) {
+        const double a = chi + (k - 1) * teilung;
+        const Punkt p = PunktAufKreis(xMitte, yMitte, d, a);
+        fehler = fehler || !Endlich(p);
+        z.push_back(PunktZeile(k, 'X', 'Y', p, f));
+    }
+    return OhneFehler(std::move(z), fehler);
+}
+
+ListenZeilen AbwicklungListenZeilen(int32_t teilung, double radius, double alphaGrad, double chiGrad,
+                                    const ListenFormat& f)
+{
+    const std::vector<Punkt> punkte = AbwicklungPunkte(teilung, radius, alphaGrad, chiGrad);
+    if (punkte.empty())
+        return {};
+    const bool en = Englisch(f);
+    ListenZeilen z;
+    z.reserve(punkte.size() + 1);
+    z.push_back((en ? "A cylindrical development with a " : "Eine Abwicklung mit einer ") + std::to_string(teilung) +
+                (en ? " pitch" : " Teilung"));
+    for (size_t k = 0; k + 1 < punkte.size(); ++k)
+        z.push_back(PunktZeile(static_cast<int>(k) + 1, 'X', 'Y', punkte[k], f));
+    z.push_back("END " + Koordinaten('X', 'Y', punkte.back(), f));
+    return z;
+}
+
+}  // namespace cf

@@ -1,0 +1,70 @@
+#pragma once
+// How a module computation ends, and the texts of the messages with which a
+// module refuses its input. Every module's pure computation returns one of
+// these outcomes; the page handler shows the box, clears and focuses.
+
+#include <string>
+
+namespace cf {
+
+enum class Ausgang {
+    Berechnet,     // the result's values are valid
+    Nichts,        // not enough input: nothing computed, no message
+    Meldung,       // refused; the result names the message to show
+    Rechenfehler,  // the arithmetic has no value here: the module's beep path
+};
+
+// Message ids. New modules append their own rows.
+enum class MeldungId {
+    Keine = 0,
+    // Ellipse: d entered larger than D.
+    EllipseDurchmesserTausch,
+    // Cylindrical development.
+    AbwicklungAlphaNichtPositiv,
+    AbwicklungAlphaZuGross,
+    AbwicklungAlphaFehlt,
+    AbwicklungDurchmesserZuKlein,
+    AbwicklungUmfangZuKlein,
+};
+
+// How the text is shown.
+enum class MeldungArt {
+    // The text is the whole box (flags 16, caption "Error message" /
+    // "Fehlermeldung").
+    InfoBox,
+    // The text is the module's own sentence, framed by the standard error box
+    // (`Fehlermeldung`: "Sorry !" ... "Please enter new values !").
+    Fehlermeldung,
+};
+
+struct MeldungEintrag {
+    MeldungId id;
+    MeldungArt art;
+    const char* deutsch;
+    const char* englisch;
+};
+
+// The row of an id (the row of Keine, with empty texts, for an unknown id).
+const MeldungEintrag& MeldungSuchen(MeldungId id);
+
+// The text in the language: English when sprache is exactly "EN", German
+// otherwise. Lines are joined by LF CR.
+std::string MeldungText(MeldungId id, const std::string& sprache);
+
+// Caption of an error box in the language: "Error message" / "Fehlermeldung".
+std::string FehlerTitel(const std::string& sprache);
+
+// Lower and upper limit of a field kept by spin buttons and exit handlers.
+struct Grenzen {
+    double unten;
+    double oben;
+};
+
+// The value held within the limits (the lower one when the value is not a
+// number at all).
+double Begrenzen(double wert, Grenzen g);
+
+// A spin button's step: +1 (hoch) or -1, then held within the limits.
+double SpinSchritt(double wert, bool hoch, Grenzen g);
+
+}  // namespace cf

@@ -1,0 +1,163 @@
+#include "texts/posliste_koordinaten.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/zahlen.h"
+
+namespace cf {
+
+namespace {
+
+// A table value goes through its general text form of 15 significant digits
+// before the rounding mask is applied, so 2.675 stored as 2.67499999... still
+// shows as 2.68 with two decimals.
+std::string TabellenWert(double v)
+{
+    if (!std::isfinite(v))
+        return {};
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    const auto zahl = TextZuZahl(std::string(buf, res.ptr), '.');
+    return zahl ? FormatFloat(G.RundungsMaske, *zahl, SystemDezimalTrenner()) : std::string();
+}
+
+bool GueltigeEckenzahl(int32_t anzahl) { return anzahl >= 1 && anzahl <= BVieleckMaxZeilen; }
+
+}  // namespace
+
+PosBlock PosListeBVieleck(const PosBVieleckEingaben& e)
+{
+    const bool gueltig = GueltigeEckenzahl(e.BVieleckAnzahl);
+    // The closing copy of corner 1 is a row but no corner of its own.
+    const std::string n = std::to_string(gueltig ? e.BVieleckAnzahl - 1 : 0);
+    PosBlockBau b(Englisch() ? "Any polygons with " + n + " corners" : "Beliebiges Vieleck mit " + n + " Ecken");
+
+    if (gueltig) {
+        // Line k of the memo is the corner the line of table row k arrives at;
+        // beyond the table's last row there is nothing to read.
+        for (size_t k = 0; k < e.Memo_Be.size() && k <= static_cast<size_t>(BVieleckMaxZeilen); ++k) {
+            if (k == 0) {
+                b.Zeile(e.Memo_Be[k] + DE_EN(" ..... ( Startpunkt )", " ..... ( starting point )"));
+                continue;
+            }
+            const BVieleckEcke& zeile = e.BVieleckEcken[k];
+            const std::string L = TabellenWert(zeile.Len);
+            const std::string W = TabellenWert(zeile.Angle);
+            if (Englisch())
+                b.Zeile(e.Memo_Be[k] + " ..... length of lines: " + L + " ..... angle: " + W + "°");
+            else
+                b.Zeile(e.Memo_Be[k] + " ..... Länge der Linie: " + L + " ..... Winkel: " + W + "°");
+        }
+    }
+
+    // The two captions end in a colon, so a blank joins them to the value.
+    b.Leer(2);
+    b.Zeile(e.Label35 + " " + e.NumEdit_Flaeche.Text);
+    b.Zeile(e.Label36 + " " + e.NumEdit_Gesmtumfang.Text);
+
+    b.Leer(2);
+    b.Zeile(DE_EN("Grunfläche um das N-Eck :", "The area at the polygons :"));
+    b.Zeile("------------------------");
+    b.Zeile(e.Label27 + " : " + e.NumEdit_BL_Laenge.Text);
+    b.Zeile(e.Label28 + " : " + e.NumEdit_BL_Hoehe.Text);
+    b.Zeile(e.Label29 + " : " + e.NumEdit_BL_Flaeche.Text);
+
+    if (e.NumEdit_Flaeche.Wert > 0 && e.NumEdi_Bneck.Wert > 0) {
+        b.Leer().Trenner().Leer();
+        b.Feld(e.Label_Bneck, e.NumEdi_Bneck);
+        b.Volumen(e.NumEdi_Bneck.Wert, e.NumEdit_Flaeche.Wert);
+        b.Leer();
+    }
+    return b.Fertig();
+}
+
+bool RegVieleckListeNeuBauen(const PosRegVieleckEingaben& e, int32_t modulBerechnet)
+{
+    if (e.ModulNr == 1)
+        return e.Num_nDurchmesser.Wert > 0;
+    if (e.ModulNr == 24)
+        return modulBerechnet == 1;
+    return false;
+}
+
+std::optional<PosBlock> PosListeRegVieleck(const PosRegVieleckEingaben& e)
+{
+    const bool ellipse = e.ModulNr == 24;
+    if (e.ModulNr != 1 && !ellipse)
+        return std::nullopt;
+
+    const std::string n = PosAnzahlText(e.Num_nAnzahl.Wert);
+    std::string titel;
+    if (ellipse)
+        titel = Englisch() ? "Ellipse with " + n + " corners" : "Ellipse mit " + n + " Ecken";
+    else
+        titel = Englisch() ? "Regular polygon with " + n + " corners" : "Regelmäßiges Vieleck mit " + n + " Ecken";
+    PosBlockBau b(titel);
+
+    if (ellipse) {
+        b.Feld(e.Label_elly1, e.Num_nInnkreis);
+        b.Feld(e.Label_elly2, e.Num_nAlpha);
+        b.Feld(e.Label_elly3, e.Num_nSehne);
+    } else {
+        b.Feld(e.Label_nek_D, e.Num_nDurchmesser);
+        b.Feld(e.Label_nek_1, e.Num_nInnkreis);
+        b.Feld(e.Label_nek_2, e.Num_nAlpha);
+        b.Feld(e.Label_nek_3, e.Num_nSehne);
+    }
+    b.Feld(e.Label_nek_4, e.Num_nFlaeche);
+    b.Leer();
+    b.Feld(e.Label_Neck1, e.Num_nChi);
+    b.Feld(e.LabelAnzahl_N, e.Num_nAnzahl);
+
+    if (e.Num_nFlaeche.Wert > 0 && e.NumEdi_Lang_Neck.Wert > 0) {
+        b.Leer(ellipse ? 2 : 3);
+        b.Feld(e.Label_Lang_n, e.NumEdi_Lang_Neck);
+        b.Volumen(e.NumEdi_Lang_Neck.Wert, e.Num_nFlaeche.Wert);
+    }
+
+    b.Leer(2);
+    if (!ellipse)
+        b.Trenner().Leer(2);
+    b.Feld(e.Label12, PosMitteText(e.NumEdit_nXmitte.Text));
+    b.Feld(e.Label13, PosMitteText(e.NumEdit_nYmitte.Text));
+    b.Leer(2);
+    b.Zeilen(e.Memo1);
+    return b.Fertig();
+}
+
+bool LochkreisListeNeuBauen(const PosLochkreisEingaben& e) { return e.Num_GL_D.Wert > 0; }
+
+PosBlock PosListeLochkreis(const PosLochkreisEingaben& e)
+{
+    PosBlockBau b(DE_EN("Regelmäßiger Lochkreis", "Regular bolt circle"));
+    b.Feld(e.Label15, e.Num_GL_D);
+    if (e.Num_GL_AlphaSichtbar)
+        b.Feld(e.Label_GL_Alpha, e.Num_GL_Alpha);
+    b.Leer();
+    b.Feld(e.Label_GL_14, e.Num_GL_Chi);
+    b.Feld(e.Label_GL_Anzahl, e.Num_GL_Anzahl);
+    b.Leer(2);
+    b.Feld(e.Label3, PosMitteText(e.NumEdit_GL_X.Text));
+    b.Feld(e.Label2, PosMitteText(e.NumEdit_GL_Y.Text));
+    b.Leer(2);
+    b.Zeilen(e.Memo_GL);
+    return b.Fertig();
+}
+
+PosBlock PosListeAbwicklung(const PosAbwicklungEingaben& e)
+{
+    PosBlockBau b(DE_EN("Zylinderabwicklung", "Cylindrical development"));
+    b.Feld(e.Label7, e.NumEdit_Abwik_D);
+    b.Feld(e.Label6, e.NumEdit_Abwik_Alpha);
+    b.Feld(e.Label_Abwik_Hoehe, e.NumEdit_Abwik_Umfang);
+    b.Feld(e.Label4, e.NumEdit_Abwik_Hoehe);
+    b.Leer();
+    b.Zeile(e.Label5 + " in ° = " + e.Num_ChiAbwik.Text);
+    b.Feld(e.Label_Anzahl_Abwik, e.NumEdit_Abwik_Teilung);
+    b.Leer(2);
+    b.Zeilen(e.Memo_Abwik);
+    return b.Fertig();
+}
+
+}  // namespace cf

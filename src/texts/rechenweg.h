@@ -1,0 +1,65 @@
+#pragma once
+// The worked-formula store cf::G.Rechenweg (struct RechenwegZeilen in
+// core/gemeinsam.h): its clearing, the legend of function words, and the one
+// shape every module's worked-formula builder follows.
+//
+// Rule for the modules that write worked formulas: a computation that solves a
+// case calls RechenwegLoeschen() before it writes the lines of that case, so
+// the position list never prints a line an earlier case of the same visit left
+// behind. A call that solves nothing (for example the exit of a field while a
+// result already stands) leaves the store as it is. The module set-ups named
+// for it clear the store as well, so no other module's lines survive a switch.
+
+#include <string>
+#include <vector>
+
+#include "core/gemeinsam.h"
+
+namespace cf {
+
+// Empties all 26 lines of the shared store cf::G.Rechenweg.
+void RechenwegLoeschen();
+// The same on a store of one's own (tests, a builder working on a copy).
+void RechenwegLoeschen(RechenwegZeilen& zeilen);
+
+// The legend line of a function word in the language of cf::G.Sprache, e.g.
+// "Sqrt" -> "Sqrt = square root" / "Sqrt = Quadratwurzel". Each word is known
+// in two spellings ("sqrt" and "Sqrt"); any other text, the empty one
+// included, gives the empty text.
+std::string FunktionsLegende(const std::string& wort);
+
+// One case of a worked formula, as a module's builder gathers it from its page:
+// captions of the labels and the texts the fields show, nothing re-formatted.
+struct RechenwegGegebenWert {
+    std::string Caption;  // label caption of the given quantity
+    std::string Text;     // text its field shows
+};
+
+struct RechenwegGesuchterWert {
+    std::string Caption;     // label caption of the searched quantity
+    std::string Formel;      // formula in symbols, with its own joiner: " = ( D * D * Pi ) / 4"
+    std::string Eingesetzt;  // the same with the field texts put in: " = ( 12,00 * 12,00 * 3,14159 ) / 4"
+    std::string Ergebnis;    // text of the quantity's result field
+};
+
+struct RechenwegFall {
+    std::vector<RechenwegGegebenWert> Gegeben;    // in the order of the case table, at most 5
+    std::vector<RechenwegGesuchterWert> Gesucht;  // at most 5
+    std::vector<std::string> Funktionswoerter;    // function words of the case, in order ("Sqrt", "Tan")
+};
+
+// Writes one case into the store, the builders' common steps:
+//   Gegeben[i]    := caption + " = " + field text
+//   Gesucht[i]    := caption
+//   Formel[i]     := Gesucht[i] + formula
+//   Eingesetzt[i] := Gesucht[i] + inserted formula
+//   Ergebnis[i]   := Gesucht[i] + " = " + result text
+//   Legende       := legends of the function words joined by " | "
+// Lines the case does not name keep their content (the caller clears first,
+// see above); a case without function words leaves the legend as it was.
+// Entries beyond the fifth are ignored: the store has five lines per block.
+void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall);
+// The same on the shared store cf::G.Rechenweg.
+void RechenwegSchreiben(const RechenwegFall& fall);
+
+}  // namespace cf

@@ -1,0 +1,109 @@
+#include "texts/rechenweg_familie.h"
+
+namespace cf {
+
+namespace {
+
+using L = LegendenArt;
+using Z = ZusatzArt;
+
+// clang-format off
+constexpr std::array<FamilienMitglied, 15> kFamilie{{
+    {"PosListeKreis",            5, "Circle",              "Kreis",                  1, 2, 2, L::A,     Z::KoerperVolumen,   false},
+    {"PosListeKreisring",        6, "Annulus",             "Kreisring",              2, 1, 1, L::A,     Z::KoerperVolumen,   false},
+    {"PosListeRechteck",         7, "Rectangle",           "Rechteck",               2, 3, 3, L::A,     Z::KoerperVolumen,   false},
+    {"PosListeParallelogramm",   8, "Parallelogram",       "Parallelogramm",         2, 1, 1, L::Keine, Z::KoerperVolumen,   false},
+    {"PosListeRechtwDreieck",    9, "Right triangle",      "Rechtwinkliges Dreieck", 2, 3, 3, L::B,     Z::Dreieck,          false},
+    {"PosListeBelDreieck",      10, "Any triangle",        "Beliebiges Dreieck",     3, 3, 3, L::B,     Z::Dreieck,          false},
+    {"PosListeKreisabschnitt",  11, "Segment of a circle", "Kreisabschnitt",         2, 3, 3, L::B,     Z::VierFlaechen,     false},
+    {"PosListePrisma",          12, "Prism",               "Prisma",                 3, 2, 2, L::B,     Z::Oberflaeche,      false},
+    {"PosListeZylinder",        13, "Cylinder",            "Zylinder",               2, 2, 2, L::B,     Z::ZweiOberflaechen, false},
+    {"PosListeHohlzylinder",    14, "Hollow cylinder",     "Hohlzylinder",           3, 1, 1, L::B,     Z::Keine,            false},
+    {"PosListePyramide",        15, "Pyramid",             "Pyramide",               3, 3, 3, L::B,     Z::Mantel,           false},
+    {"PosListeKegel",           16, "Cone",                "Kegel",                  3, 3, 3, L::B,     Z::ZweiOberflaechen, false},
+    {"PosListeKugel",           17, "Ball",                "Kugel",                  1, 2, 2, L::B,     Z::Keine,            false},
+    {"PosListeKegelstumpf",     25, "Truncated cone",      "Kegelstumpf",            3, 4, 4, L::B,     Z::ZweiOberflaechen, false},
+    {"PosListePyramidenstumpf", 26, "Truncated pyramid",   "Pyramidenstumpf",        5, 5, 5, L::B,     Z::Mantel,           true},
+}};
+// clang-format on
+
+// The store has five lines per block; a count beyond that would read past it.
+int ZeilenGrenze(int n) { return n < 0 ? 0 : (n > 5 ? 5 : n); }
+
+}  // namespace
+
+const std::array<FamilienMitglied, 15>& RechenwegFamilie() { return kFamilie; }
+
+const FamilienMitglied* FamilienMitgliedFuer(int32_t modulNr)
+{
+    for (const auto& m : kFamilie)
+        if (m.ModulNr == modulNr)
+            return &m;
+    return nullptr;
+}
+
+std::vector<std::string> KoerperVolumenZeilen(const std::string& caption, const FeldStand& laenge,
+                                              long double flaeche)
+{
+    if (!(laenge.Wert > 0 && flaeche > 0))
+        return {};
+    return {"", PosTrenner, "", PosFeldZeile(caption, laenge.Text), PosVolumenZeile(laenge.Wert, flaeche), ""};
+}
+
+PosBlock RechenwegFamilieBlock(const FamilienMitglied& m, const RechenwegZeilen& store,
+                               const FamilienEingaben& eingaben)
+{
+    PosBlockBau b(Englisch() ? m.TitelEN : m.TitelDE);
+
+    b.Ueberschrift(PosUeberschrift::Gegeben);
+    for (int i = 1; i <= ZeilenGrenze(m.Gegeben); ++i)
+        if (!m.NurBelegte || !store.Gegeben[i].empty())
+            b.Zeile(" " + store.Gegeben[i]);
+    b.Leer();
+
+    b.Ueberschrift(PosUeberschrift::Gesucht);
+    for (int i = 1; i <= ZeilenGrenze(m.Gesucht); ++i)
+        if (!m.NurBelegte || !store.Gesucht[i].empty())
+            b.Zeile(" " + store.Gesucht[i]);
+    b.Leer();
+
+    b.Trenner().Leer(2);
+
+    b.Ueberschrift(PosUeberschrift::Rechenweg);
+    bool ersteGruppe = true;
+    for (int k = 1; k <= ZeilenGrenze(m.Formeln); ++k) {
+        if (m.NurBelegte && store.Formel[k].empty())
+            continue;
+        // Variant A only divides the groups; the others close every group.
+        if (m.Legende == LegendenArt::A && !ersteGruppe)
+            b.Leer();
+        b.Zeile(" " + store.Formel[k]).Zeile(" " + store.Eingesetzt[k]).Zeile(" " + store.Ergebnis[k]);
+        if (m.Legende != LegendenArt::A)
+            b.Leer();
+        ersteGruppe = false;
+    }
+
+    if (!store.Legende.empty()) {
+        if (m.Legende == LegendenArt::A)
+            b.Leer(2).Ueberschrift(PosUeberschrift::Zeichenerklaerung).Zeile(" " + store.Legende);
+        else if (m.Legende == LegendenArt::B)
+            b.KurzerStrich().Ueberschrift(PosUeberschrift::Zeichenerklaerung).Zeile(" " + store.Legende);
+    }
+
+    if (m.Zusatz == ZusatzArt::KoerperVolumen)
+        b.Zeilen(KoerperVolumenZeilen(eingaben.Label_uni_lang, eingaben.NumEdi_uni_lang,
+                                      eingaben.NumEdit_Kreis_Flaeche.Wert));
+    b.Zeilen(eingaben.Zusatzzeilen);
+    return b.Fertig();
+}
+
+std::optional<PosBlock> PosListeFamilie(int32_t modulNr, const RechenwegZeilen& store,
+                                        const FamilienEingaben& eingaben)
+{
+    const FamilienMitglied* m = FamilienMitgliedFuer(modulNr);
+    if (!m)
+        return std::nullopt;
+    return RechenwegFamilieBlock(*m, store, eingaben);
+}
+
+}  // namespace cf

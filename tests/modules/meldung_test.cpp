@@ -1,0 +1,72 @@
+#include "modules/meldung_id.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using cf::MeldungArt;
+using cf::MeldungId;
+
+struct TextFall {
+    const char* name;
+    MeldungId id;
+    MeldungArt art;
+    const char* englisch;
+    const char* deutsch;
+};
+class MeldungTextTest : public ::testing::TestWithParam<TextFall> {};
+TEST_P(MeldungTextTest, BothLanguages)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(cf::MeldungSuchen(c.id).art, c.art);
+    EXPECT_EQ(cf::MeldungText(c.id, "EN"), c.englisch);
+    EXPECT_EQ(cf::MeldungText(c.id, "DE"), c.deutsch);
+    // Only exactly "EN" selects English.
+    EXPECT_EQ(cf::MeldungText(c.id, "en"), c.deutsch);
+    EXPECT_EQ(cf::MeldungText(c.id, ""), c.deutsch);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Alle, MeldungTextTest,
+    ::testing::Values(
+        TextFall{"EllipseDurchmesserTausch", MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
+                 "The diameter D must be greater than diameter d!\n\r Values are exchanged!",
+                 "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !"},
+        TextFall{"AbwicklungAlphaNichtPositiv", MeldungId::AbwicklungAlphaNichtPositiv, MeldungArt::InfoBox,
+                 "Sorry !\n\rThe value of alpha must be greater than 0.\n\rPlease enter a new value!",
+                 "ACHTUNG!\n\rDer Wert von Alpha muß größer 0 sein.\n\rBitte einen neuen Wert eingeben !"},
+        TextFall{"AbwicklungAlphaZuGross", MeldungId::AbwicklungAlphaZuGross, MeldungArt::InfoBox,
+                 "Sorry !\n\rThe value of alpha is too large.\n\rPlease enter a new value!",
+                 "ACHTUNG!\n\rDer Wert von Alpha ist zu groß.\n\rBitte einen neuen Wert eingeben !"},
+        TextFall{"AbwicklungAlphaFehlt", MeldungId::AbwicklungAlphaFehlt, MeldungArt::InfoBox,
+                 "Sorry !\n\rYou must in the input field\n\rAngle alpha entered a value !",
+                 "ACHTUNG!\n\rSie müssen in dem Eingabefeld \n\rWinkel Alpha \n\reinen Wert eingegeben !"},
+        TextFall{"AbwicklungDurchmesserZuKlein", MeldungId::AbwicklungDurchmesserZuKlein, MeldungArt::InfoBox,
+                 "Sorry !\n\rThe diameter is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!",
+                 "ACHTUNG!\n\rDer Durchmesser ist zu klein.\n\rEr sollte größer wie 0,001 sein.\n\rBitte einen neuen "
+                 "Wert eingeben !"},
+        TextFall{"AbwicklungUmfangZuKlein", MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
+                 "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!",
+                 "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert "
+                 "eingeben !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Meldung, CaptionsAndUnknownId)
+{
+    EXPECT_EQ(cf::FehlerTitel("EN"), "Error message");
+    EXPECT_EQ(cf::FehlerTitel("DE"), "Fehlermeldung");
+    EXPECT_EQ(cf::MeldungText(MeldungId::Keine, "EN"), "");
+    EXPECT_EQ(cf::MeldungText(static_cast<MeldungId>(9999), "DE"), "");
+}
+
+TEST(Grenzen, ClampAndSpin)
+{
+    const cf::Grenzen g{-90, 90};
+    EXPECT_EQ(cf::Begrenzen(NAN, g), -90);
+    EXPECT_EQ(cf::Begrenzen(45, g), 45);
+    EXPECT_EQ(cf::SpinSchritt(89.5, true, g), 90);
+    EXPECT_EQ(cf::SpinSchritt(0, false, g), -1);
+}
+
+}  // namespace
