@@ -1,0 +1,241 @@
+#include "platform/drucker.h"
+
+#include "core/gemeinsam.h"
+#include "platform/meldung.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace cf {
+
+namespace {
+
+Canvas* g_druckCanvas = nullptr;
+MassQuelle g_massQuelle;
+
+QString Titel() { return QString::fromUtf8(DE_EN("Drucken", "Print")); }
+
+}  // namespace
+
+std::optional<PixelProMm> PixelProMmAus(const GeraeteMasse& m)
+{
+    // A device without metrics (no printer, a driver that reports nothing)
+    // cannot be scaled; dividing by its zero millimetres would be the old fault.
+    if (m.breitePx <= 0 || m.hoehePx <= 0 || m.breiteMm <= 0 || m.hoeheMm <= 0 || m.pixelProZollX <= 0 ||
+        m.pixelProZollY <= 0)
+        return std::nullopt;
+    return PixelProMm{m.pixelProZollX / 25.4, m.pixelProZollY / 25.4};
+}
+
+// ---------------------------------------------------------------- service
+Druckerdienst::Druckerdienst() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+Druckerdienst::~Druckerdienst() = default;
+
+QPrinter& Druckerdienst::Printer() { return *m_printer; }
+
+QStringList Druckerdienst::Druckerliste() const
+{
+    QStringList namen = QPrinterInfo::availablePrinterNames();
+    const QString standard = QPrinterInfo::defaultPrinterName();
+    if (namen.removeAll(standard) > 0)
+        namen.prepend(standard);
+    return namen;
+}
+
+QString Druckerdienst::DruckerName() const
+{
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        return m_printer->outputFileName();
+    return m_printer->printerName();
+}
+
+void Druckerdienst::WaehleDrucker(const QString& name)
+{
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
+    m_printer->setPrinterName(name);
+}
+
+void Druckerdienst::SetzePdfDatei(const QString& pfad)
+{
+    if (pfad.isEmpty()) {
+        m_printer->setOutputFileName(QString());
+        m_printer->setOutputFormat(QPrinter::NativeFormat);
+        return;
+    }
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(pfad);
+}
+
+bool Druckerdienst::Einrichten(QWidget* eltern)
+{
+    QPrintDialog dialog(m_printer.get(), eltern);
+    dialog.setWindowModality(eltern ? Qt::WindowModal : Qt::ApplicationModal);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+GeraeteMasse Druckerdienst::Masse() const
+{
+    if (g_massQuelle)
+        return g_massQuelle();
+    QPrinter& p = *m_printer;
+    GeraeteMasse m;
+    m.breitePx = p.width();
+    m.hoehePx = p.height();
+    m.breiteMm = p.widthMM();
+    m.hoeheMm = p.heightMM();
+    m.pixelProZollX = p.logicalDpiX();
+    m.pixelProZollY = p.logicalDpiY();
+    const QRectF papier = p.paperRect(QPrinter::DevicePixel);
+    const QRectF seite = p.pageRect(QPrinter::DevicePixel);
+    m.papierBreitePx = static_cast<int>(papier.width());
+    m.papierHoehePx = static_cast<int>(papier.height());
+    m.versatzXPx = static_cast<int>(seite.left() - papier.left());
+    m.versatzYPx = static_cast<int>(seite.top() - papier.top());
+    return m;
+}
+
+Druckerdienst& Drucker()
+{
+    static Druckerdienst dienst;
+    return dienst;
+}
+
+Canvas* DruckCanvas() { return g_druckCanvas; }
+
+Canvas* SetzeDruckCanvas(Canvas* canvas)
+{
+    Canvas* vorher = g_druckCanvas;
+    g_druckCanvas = canvas;
+    return vorher;
+}
+
+MassQuelle SetzeMassQuelle(MassQuelle quelle)
+{
+    MassQuelle vorher = std::move(g_massQuelle);
+    g_massQuelle = std::move(quelle);
+    return vorher;
+}
+
+// ---------------------------------------------------------------- session
+PrintSession::PrintSession(const QString& titel, Ausrichtung ausrichtung) : m_printer(Drucker().Printer())
+{
+    m_druckAktiv = G.DruckAktiv;
+    m_schriftKorrektur = G.SchriftKorrektur;
+    m_orientierung = static_cast<int>(m_printer.pageLayout().orientation());
+    G.SchriftKorrektur = 0;
+    if (QGuiApplication::instance()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursor = true;
+    }
+
+    if (ausrichtung != Ausrichtung::WieEingestellt)
+        m_printer.setPageOrientation(ausrichtung == Ausrichtung::Querformat ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
+    const GeraeteMasse masse = Drucker().Masse();
+    const std::optional<PixelProMm> skala = PixelProMmAus(masse);
+    if (!skala) {
+        // The previous scale stays: nothing is drawn with a made-up one.
+        Scheitern(QString::fromUtf8(DE_EN("Der Drucker meldet keine Seitengröße.\n\rEs wird nicht gedruckt.",
+                                          "The printer reports no page size.\n\rNothing is printed.")));
+        return;
+    }
+    G.DruckerPixelMmX = skala->x;
+    G.DruckerPixelMmY = skala->y;
+
+    m_printer.setDocName(titel);
+    if (!m_maler.begin(&m_printer)) {
+        const QString ziel = Drucker().DruckerName();
+        Scheitern(QString::fromUtf8(DE_EN("Der Druck konnte nicht gestartet werden:\n\r",
+                                          "The print could not be started:\n\r")) +
+                  (ziel.isEmpty() ? QString::fromUtf8(DE_EN("kein Drucker", "no printer")) : ziel));
+        return;
+    }
+    m_ziel = std::make_unique<DruckZiel>(m_maler, masse.pixelProZollY);
+    m_canvas = std::make_unique<Canvas>(*m_ziel);
+    m_vorigerDruckCanvas = SetzeDruckCanvas(m_canvas.get());
+    m_seite = 1;
+    m_ok = true;
+    G.DruckAktiv = 1;
+}
+
+PrintSession::~PrintSession()
+{
+    if (m_ok)
+        Beenden();
+    Aufraeumen();
+}
+
+GeraeteMasse PrintSession::Masse() const { return Drucker().Masse(); }
+
+bool PrintSession::NeueSeite(Ausrichtung ausrichtung)
+{
+    if (!m_ok)
+        return false;
+    if (ausrichtung != Ausrichtung::WieEingestellt)
+        m_printer.setPageOrientation(ausrichtung == Ausrichtung::Querformat ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
+    if (!m_printer.newPage())
+        return false;
+    ++m_seite;
+    return true;
+}
+
+bool PrintSession::Beenden()
+{
+    if (!m_ok)
+        return false;
+    m_ok = false;
+    const bool fertig = m_maler.end();
+    Aufraeumen();
+    if (!fertig) {
+        m_fehler = QString::fromUtf8(DE_EN("Der Druck ist fehlgeschlagen.", "The print failed."));
+        InfoBox(m_fehler, Titel(), MB_ICONERROR);
+    }
+    return fertig;
+}
+
+void PrintSession::Abbrechen()
+{
+    if (m_ok) {
+        m_ok = false;
+        m_printer.abort();
+        if (m_maler.isActive())
+            m_maler.end();
+    }
+    Aufraeumen();
+}
+
+void PrintSession::Scheitern(const QString& text)
+{
+    m_ok = false;
+    m_fehler = text;
+    // The state comes back before the box shows, so nothing behind the box
+    // sees a print that is not running.
+    Aufraeumen();
+    InfoBox(text, Titel(), MB_ICONERROR);
+}
+
+void PrintSession::Aufraeumen()
+{
+    if (m_aufgeraeumt)
+        return;
+    m_aufgeraeumt = true;
+    if (m_maler.isActive())
+        m_maler.end();
+    if (m_canvas)
+        SetzeDruckCanvas(m_vorigerDruckCanvas);
+    m_canvas.reset();
+    m_ziel.reset();
+    G.DruckAktiv = m_druckAktiv;
+    G.SchriftKorrektur = m_schriftKorrektur;
+    m_printer.setPageOrientation(static_cast<QPageLayout::Orientation>(m_orientierung));
+    if (m_cursor) {
+        QGuiApplication::restoreOverrideCursor();
+        m_cursor = false;
+    }
+}
+
+}  // namespace cf

@@ -1,0 +1,136 @@
+// The print session: whatever way a print ends, the shared state comes back
+// and a failure reaches the user.
+
+#include "core/gemeinsam.h"
+#include "platform/drucker.h"
+#include "platform/testdienste.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace cf {
+namespace {
+
+class Druck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ResetGemeinsam();
+        G.Sprache = "EN";
+        G.SchriftKorrektur = 3;
+        G.DruckerPixelMmX = G.DruckerPixelMmY = 2.0;  // left by a screen sketch
+        Drucker().Printer().setResolution(600);
+        Drucker().Printer().setPageOrientation(QPageLayout::Portrait);
+    }
+    void TearDown() override
+    {
+        SetzeMassQuelle(nullptr);
+        Drucker().SetzePdfDatei(QString());
+        ResetGemeinsam();
+    }
+    void StateIsBack()
+    {
+        EXPECT_EQ(G.DruckAktiv, 0);
+        EXPECT_EQ(G.SchriftKorrektur, 3);
+        EXPECT_EQ(DruckCanvas(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Drucker().Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+    QTemporaryDir m_dir;
+    test::FakeMeldungen m_meldungen;
+};
+
+TEST_F(Druck, UnwritablePathRestoresStateAndReportsFailure)
+{
+    // A path below a plain file can never be created, even by root.
+    QFile datei(m_dir.filePath("datei"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    Drucker().SetzePdfDatei(m_dir.filePath("datei/seite.pdf"));
+    bool zustandBeimMelden = false;
+    m_meldungen.beimZeigen = [&](const auto&) {
+        zustandBeimMelden = G.DruckAktiv == 0 && G.SchriftKorrektur == 3 && !QGuiApplication::overrideCursor();
+    };
+    {
+        PrintSession job(QStringLiteral("Calcuform Ultro10.5"), Ausrichtung::Querformat);
+        EXPECT_FALSE(job.Ok());
+        EXPECT_FALSE(job.NeueSeite());
+        StateIsBack();
+    }
+    StateIsBack();
+    ASSERT_EQ(m_meldungen.boxen.size(), 1u);
+    EXPECT_TRUE(m_meldungen.boxen[0].text.startsWith("The print could not be started:\n\r"));
+    EXPECT_TRUE(m_meldungen.boxen[0].text.contains("seite.pdf"));
+    EXPECT_EQ(m_meldungen.boxen[0].flags, MB_ICONERROR);
+    EXPECT_TRUE(zustandBeimMelden) << "the state must be back before the box shows";
+}
+
+TEST_F(Druck, PrinterWithoutSizeIsRefusedAndKeepsTheScale)
+{
+    G.Sprache = "DE";
+    Drucker().SetzePdfDatei(m_dir.filePath("nie.pdf"));
+    SetzeMassQuelle([] { return GeraeteMasse{}; });
+    {
+        PrintSession job;
+        EXPECT_FALSE(job.Ok());
+    }
+    StateIsBack();
+    EXPECT_EQ(G.DruckerPixelMmX, 2.0);
+    EXPECT_EQ(G.DruckerPixelMmY, 2.0);
+    ASSERT_EQ(m_meldungen.boxen.size(), 1u);
+    EXPECT_EQ(m_meldungen.boxen[0].text, QString::fromUtf8("Der Drucker meldet keine Seitengröße.\n\rEs wird nicht gedruckt."));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("nie.pdf")));
+}
+
+TEST_F(Druck, RunningJobSetsStateAndEveryExitRestoresIt)
+{
+    Drucker().SetzePdfDatei(m_dir.filePath("ok.pdf"));
+    {
+        PrintSession job(QStringLiteral("Calcuform Ultro10.5"), Ausrichtung::Querformat);
+        ASSERT_TRUE(job.Ok());
+        EXPECT_EQ(G.DruckAktiv, 1);
+        EXPECT_EQ(G.SchriftKorrektur, 0);
+        EXPECT_NEAR(G.DruckerPixelMmX, 600 / 25.4, 1e-9);
+        EXPECT_EQ(DruckCanvas(), &job.canvas());
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Drucker().Printer().pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_GT(job.Masse().breitePx, job.Masse().hoehePx);
+        job.canvas().TextOut(0, 0, "x");
+    }
+    StateIsBack();
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("ok.pdf")));
+    EXPECT_TRUE(m_meldungen.boxen.empty());
+}
+
+TEST_F(Druck, ExceptionInsideTheJobRestoresState)
+{
+    Drucker().SetzePdfDatei(m_dir.filePath("wurf.pdf"));
+    try {
+        PrintSession job;
+        ASSERT_TRUE(job.Ok());
+        throw std::runtime_error("half way");
+    } catch (const std::runtime_error&) {
+    }
+    StateIsBack();
+}
+
+TEST_F(Druck, AbortIsSilentAndRestores)
+{
+    Drucker().SetzePdfDatei(m_dir.filePath("ab.pdf"));
+    PrintSession job;
+    ASSERT_TRUE(job.Ok());
+    job.Abbrechen();
+    EXPECT_FALSE(job.Ok());
+    StateIsBack();
+    EXPECT_TRUE(m_meldungen.boxen.empty());
+}
+
+}  // namespace
+}  // namespace cf
