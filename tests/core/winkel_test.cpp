@@ -43,8 +43,9 @@ TEST_P(ArcSinTest, Degrees)
     const auto& f = GetParam();
     const auto r = cf::ArcSinGrad(f.x);
     ASSERT_EQ(r.has_value(), f.gueltig);
-    if (f.gueltig)
+    if (f.gueltig) {
         EXPECT_NEAR(*r, f.grad, 1e-12);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Args, ArcSinTest,
@@ -62,8 +63,9 @@ TEST_P(ArcCosTest, Degrees)
     const auto& f = GetParam();
     const auto r = cf::ArcCosGrad(f.x);
     ASSERT_EQ(r.has_value(), f.gueltig);
-    if (f.gueltig)
+    if (f.gueltig) {
         EXPECT_NEAR(*r, f.grad, 1e-12);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Args, ArcCosTest,

@@ -77,8 +77,9 @@ TEST_P(ParseTest, ConvertsOrRefuses)
     const auto& f = GetParam();
     const auto r = cf::TextZuZahl(f.text, f.trenner);
     ASSERT_EQ(r.has_value(), f.gueltig) << f.text;
-    if (f.gueltig)
+    if (f.gueltig) {
         EXPECT_EQ(*r, f.wert);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
