@@ -25,6 +25,22 @@ MeldungsDienst& Meldungen();
 // Installs a service (nullptr restores the real one); returns the previous.
 MeldungsDienst* SetzeMeldungsDienst(MeldungsDienst* dienst);
 
+// How many boxes have been shown so far, whichever service showed them. The
+// focus mechanism compares it around a field's exit handler: a button click
+// whose exit handler showed a box is dropped, as the box took that click.
+int AngezeigteBoxen();
+
+// The real service: QMessageBox and the system beep.
+class QtMeldungsDienst : public MeldungsDienst {
+public:
+    int InfoBox(const QString& text, const QString& caption, int flags) override;
+    void Beep() override;
+};
+
+// The program's texts break lines with LF CR; a box shows each pair (and a
+// lone LF or CR) as one line break.
+QString ZeilenumbruecheAnzeigen(const QString& text);
+
 inline int InfoBox(const QString& text, const QString& caption, int flags)
 {
     return Meldungen().InfoBox(text, caption, flags);

@@ -3,8 +3,12 @@
 // (Interface fixed for the other layers; the implementation may add members.)
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
+#include <optional>
+
+class QAction;
 
 class TNumEdit : public QLineEdit {
     Q_OBJECT
@@ -28,9 +32,47 @@ public:
     std::function<void(char16_t& key)> OnKeyPress;
     std::function<void()> OnEnterTaste;
 
+    // The display format: "0." followed by Kommastellen zeros.
+    QString Format() const;
+
+    // Leaving the field: the text re-formatted with the field's decimals and
+    // Wert taken from it; a text that is not a number empties the field with
+    // Wert 0. The focus mechanism runs it on every exit, before OnExit.
+    void Verlassen();
+
+    // Maximum length of typed and pasted text (0: none). Unlike
+    // QLineEdit::setMaxLength it never cuts a text written by code.
+    int MaxLaenge() const { return m_maxLaenge; }
+    void SetMaxLaenge(int n) { m_maxLaenge = n > 0 ? n : 0; }
+
+    // Puts outside text (clipboard, function-key value) in place of the
+    // selection under the one paste rule (einfuegen.h). Returns false and
+    // changes nothing when the field is read-only or cannot hold the result;
+    // 'piepen' beeps for a refused text (not for a read-only field).
+    bool Einfuegen(const QString& text, bool piepen);
+
+    // The window's menu commands that own Ctrl+C, Ctrl+V and Ctrl+A: while
+    // such a command is enabled, the key in any field of that window runs it
+    // instead of the field's own handling (any of them may be nullptr).
+    static void SetzeMenueBefehle(QWidget* fenster, QAction* kopieren, QAction* einfuegen,
+                                  QAction* allesMarkieren);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
 private:
+    void Change(const QString& text);
+    std::optional<long double> Zahl(const QString& text) const;
+    QString Formatiert(long double v) const;
+    bool BefehlAusfuehren(char16_t key);
+    void KopierenEigen(bool ausschneiden);
+    std::optional<QString> EigenerEinfuegeText() const;
+
     long double m_wert = 0;
     int m_kommastellen = 2;
     bool m_entertaste = true;
     bool m_minus = false;
+    int m_maxLaenge = 0;
 };

@@ -1,0 +1,95 @@
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace cf {
+
+namespace {
+
+int g_boxen = 0;
+
+QtMeldungsDienst& RealerDienst()
+{
+    static QtMeldungsDienst dienst;
+    return dienst;
+}
+
+MeldungsDienst* g_dienst = nullptr;
+
+// Every caller reaches the installed service through this forwarder, so the
+// box count is right whether the real service or a fake answers.
+class Zaehler : public MeldungsDienst {
+public:
+    int InfoBox(const QString& text, const QString& caption, int flags) override
+    {
+        ++g_boxen;
+        MeldungsDienst& d = g_dienst ? *g_dienst : RealerDienst();
+        return d.InfoBox(text, caption, flags);
+    }
+    void Beep() override
+    {
+        MeldungsDienst& d = g_dienst ? *g_dienst : RealerDienst();
+        d.Beep();
+    }
+};
+
+}  // namespace
+
+MeldungsDienst& Meldungen()
+{
+    static Zaehler zaehler;
+    return zaehler;
+}
+
+MeldungsDienst* SetzeMeldungsDienst(MeldungsDienst* dienst)
+{
+    MeldungsDienst* vorher = g_dienst ? g_dienst : &RealerDienst();
+    g_dienst = dienst;
+    return vorher == &RealerDienst() ? nullptr : vorher;
+}
+
+int AngezeigteBoxen() { return g_boxen; }
+
+QString ZeilenumbruecheAnzeigen(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+int QtMeldungsDienst::InfoBox(const QString& text, const QString& caption, int flags)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    box.setText(ZeilenumbruecheAnzeigen(text));
+    box.setTextFormat(Qt::PlainText);
+    if (flags & MB_ICONERROR)
+        box.setIcon(QMessageBox::Critical);
+    else if (flags & MB_ICONINFORMATION)
+        box.setIcon(QMessageBox::Information);
+    else
+        box.setIcon(QMessageBox::NoIcon);
+
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* abbrechen = nullptr;
+    if (flags & MB_OKCANCEL) {
+        abbrechen = box.addButton(QMessageBox::Cancel);
+        // Closing the box by its title bar or Escape counts as Cancel.
+        box.setEscapeButton(abbrechen);
+    } else {
+        box.setEscapeButton(ok);
+    }
+    box.setDefaultButton(ok);
+    box.exec();
+    if (abbrechen && box.clickedButton() != ok)
+        return ID_CANCEL;
+    return ID_OK;
+}
+
+void QtMeldungsDienst::Beep() { QApplication::beep(); }
+
+}  // namespace cf

@@ -1,0 +1,380 @@
+#include "widgets/fokus.h"
+
+#include "platform/meldung.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace cf::fokus {
+
+namespace {
+
+// Each window keeps its own active control, the one last entered. A box, a
+// popup or a menu lives in a window of its own or in the menu bar, so while it
+// has the focus the form's active control stays, and coming back to it is no
+// change: neither exit nor enter fires. Only a change of the active control
+// of one window, seen after Qt's focus events are over, runs the handlers.
+class Mechanismus : public QObject {
+public:
+    struct Handler {
+        std::function<void()> enter, exit, eigenesExit;
+    };
+
+    explicit Mechanismus(QObject* eltern) : QObject(eltern)
+    {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* alt, QWidget* neu) { FokusGeaendert(alt, neu); });
+        qApp->installEventFilter(this);
+    }
+
+    Handler& HandlerVon(QWidget* w)
+    {
+        auto it = m_handler.find(w);
+        if (it == m_handler.end()) {
+            it = m_handler.emplace(w, Handler{}).first;
+            connect(w, &QObject::destroyed, this, [this, w] { m_handler.erase(w); });
+        }
+        return it->second;
+    }
+
+    void Nachher(std::function<void()> arbeit)
+    {
+        m_nachher.push_back(std::move(arbeit));
+        Posten();
+    }
+
+    void Schritt(QWidget* fenster, std::function<void()> arbeit)
+    {
+        m_schritte.push_back({fenster, std::move(arbeit)});
+        Posten();
+    }
+
+    void Unterdruecken(bool an)
+    {
+        if (an) {
+            // A focus change made before the switch began still gets its
+            // handlers; only the moves of the switch itself are silent.
+            if (m_unterdrueckt == 0 && !m_laeuft && !m_offen.empty())
+                Pumpen();
+            ++m_unterdrueckt;
+            return;
+        }
+        if (m_unterdrueckt > 0 && --m_unterdrueckt == 0) {
+            // Whatever holds the focus now is where the next change starts.
+            for (auto& [fenster, aktiv] : m_aktiv) {
+                QWidget* ist = fenster->focusWidget();
+                if (ist && Zaehlt(ist) && ist->window() == fenster)
+                    aktiv = ist;
+            }
+            m_offen.clear();
+        }
+    }
+
+    bool ArbeitOffen() const { return !m_offen.empty() || !m_schritte.empty() || !m_nachher.empty(); }
+    bool Laeuft() const { return m_laeuft; }
+
+    QWidget* Aktiv(QWidget* w)
+    {
+        if (!w)
+            return nullptr;
+        auto it = m_aktiv.find(w->window());
+        return it == m_aktiv.end() ? nullptr : it->second.data();
+    }
+
+    void Pumpen()
+    {
+        m_gepostet = false;
+        if (m_laeuft) {
+            // A handler below us waits in a modal loop (a box, a dialog):
+            // the modal window goes on working; the rest, and the queued
+            // calls, wait for the handler.
+            PumpenVerschachtelt();
+            return;
+        }
+        m_laeuft = true;
+        struct Ende {
+            bool& f;
+            ~Ende() { f = false; }
+        } ende{m_laeuft};
+        for (;;) {
+            if (!m_offen.empty()) {
+                QPointer<QWidget> fenster = m_offen.front();
+                m_offen.erase(m_offen.begin());
+                if (fenster)
+                    Abgleichen(fenster);
+            } else if (!m_schritte.empty()) {
+                Bewegung s = std::move(m_schritte.front());
+                m_schritte.pop_front();
+                Ausfuehren(s);
+            } else if (!m_nachher.empty()) {
+                auto n = std::move(m_nachher.front());
+                m_nachher.pop_front();
+                if (n)
+                    n();
+            } else {
+                break;
+            }
+        }
+    }
+
+    void PumpenVerschachtelt()
+    {
+        for (;;) {
+            auto offen = std::find_if(m_offen.begin(), m_offen.end(),
+                                      [this](const QPointer<QWidget>& f) { return !f || Verschachtelt(f); });
+            if (offen != m_offen.end()) {
+                QPointer<QWidget> fenster = *offen;
+                m_offen.erase(offen);
+                if (fenster)
+                    Abgleichen(fenster);
+                continue;
+            }
+            auto schritt = std::find_if(m_schritte.begin(), m_schritte.end(),
+                                        [this](const Bewegung& s) { return !s.fenster || Verschachtelt(s.fenster); });
+            if (schritt != m_schritte.end()) {
+                Bewegung s = std::move(*schritt);
+                m_schritte.erase(schritt);
+                Ausfuehren(s);
+                continue;
+            }
+            break;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // A push button that takes the focus on a click: the field being left
+        // runs its exit (its computation) before the button sees the press.
+        // If that exit showed a box, the box took the click, as it would have
+        // when it came up between press and release.
+        if (e->type() == QEvent::MouseButtonPress && !m_offen.empty()) {
+            auto* knopf = qobject_cast<QAbstractButton*>(o);
+            if (knopf && (knopf->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus
+                && (!m_laeuft || Verschachtelt(knopf->window()))) {
+                const int vorher = AngezeigteBoxen();
+                Pumpen();
+                if (AngezeigteBoxen() != vorher)
+                    return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    struct Bewegung {
+        QPointer<QWidget> fenster;
+        std::function<void()> arbeit;
+    };
+
+    bool Beschaeftigt(QWidget* fenster) const
+    {
+        return std::find(m_beschaeftigt.begin(), m_beschaeftigt.end(), fenster) != m_beschaeftigt.end();
+    }
+
+    // While a handler waits in a modal loop, only the modal window on top may
+    // go on: the windows below it are blocked anyway, and their changes wait
+    // until the handler is done.
+    bool Verschachtelt(QWidget* fenster) const
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->window() == fenster && !Beschaeftigt(fenster);
+    }
+
+    void Ausfuehren(Bewegung& s)
+    {
+        if (!s.arbeit)
+            return;
+        m_beschaeftigt.push_back(s.fenster);
+        struct Ende {
+            std::vector<QWidget*>& v;
+            ~Ende() { v.pop_back(); }
+        } ende{m_beschaeftigt};
+        s.arbeit();
+    }
+
+    static bool Zaehlt(QWidget* w) { return !qobject_cast<QMenuBar*>(w) && !qobject_cast<QMenu*>(w); }
+
+    void Posten()
+    {
+        if (m_gepostet)
+            return;
+        m_gepostet = true;
+        QMetaObject::invokeMethod(this, [this] { Pumpen(); }, Qt::QueuedConnection);
+    }
+
+    void Beobachten(QWidget* fenster)
+    {
+        if (m_aktiv.count(fenster))
+            return;
+        m_aktiv.emplace(fenster, QPointer<QWidget>());
+        connect(fenster, &QObject::destroyed, this, [this, fenster] { m_aktiv.erase(fenster); });
+    }
+
+    void FokusGeaendert(QWidget* alt, QWidget* neu)
+    {
+        if (!neu)
+            return;  // the application lost the focus: no change of any form
+        QWidget* fenster = neu->window();
+        if (!m_aktiv.count(fenster)) {
+            Beobachten(fenster);
+            if (alt && alt->window() == fenster && Zaehlt(alt))
+                m_aktiv[fenster] = alt;
+        }
+        for (const auto& f : m_offen)
+            if (f == fenster)
+                return;
+        m_offen.push_back(fenster);
+        Posten();
+    }
+
+    void Abgleichen(QWidget* fenster)
+    {
+        QPointer<QWidget> f = fenster;
+        m_beschaeftigt.push_back(fenster);
+        struct Ende {
+            std::vector<QWidget*>& v;
+            ~Ende() { v.pop_back(); }
+        } ende{m_beschaeftigt};
+        // Bounded: handlers that keep pushing the focus around must not hang
+        // the program.
+        for (int runde = 0; runde < 32 && f; ++runde) {
+            QWidget* ist = f->focusWidget();
+            if (!ist || !Zaehlt(ist) || ist->window() != f)
+                return;
+            QPointer<QWidget> alt = m_aktiv[f];
+            if (alt == ist)
+                return;
+            if (m_unterdrueckt > 0) {
+                m_aktiv[f] = ist;
+                return;
+            }
+            if (alt) {
+                Verlassen(alt);
+                if (!f)
+                    return;
+                QWidget* jetzt = f->focusWidget();
+                // The exit handler put the focus back on its own field: the
+                // change is called off and the next field is not entered.
+                if (alt && jetzt == alt)
+                    return;
+                if (!jetzt || !Zaehlt(jetzt) || jetzt->window() != f)
+                    return;
+                ist = jetzt;
+            }
+            m_aktiv[f] = ist;
+            Betreten(ist);
+        }
+    }
+
+    void Verlassen(QWidget* w)
+    {
+        QPointer<QWidget> p = w;
+        auto it = m_handler.find(w);
+        if (it == m_handler.end())
+            return;
+        auto eigenes = it->second.eigenesExit;
+        auto exit = it->second.exit;
+        if (eigenes)
+            eigenes();
+        if (p && exit)
+            exit();
+    }
+
+    void Betreten(QWidget* w)
+    {
+        auto it = m_handler.find(w);
+        if (it == m_handler.end())
+            return;
+        auto enter = it->second.enter;
+        if (enter)
+            enter();
+    }
+
+    std::unordered_map<QWidget*, Handler> m_handler;
+    std::map<QWidget*, QPointer<QWidget>> m_aktiv;  // window -> active control
+    std::vector<QPointer<QWidget>> m_offen;         // windows whose focus moved
+    std::deque<Bewegung> m_schritte;                  // focus moves (Enter)
+    std::vector<QWidget*> m_beschaeftigt;            // windows whose handlers run
+    std::deque<std::function<void()>> m_nachher;    // work after the change
+    int m_unterdrueckt = 0;
+    bool m_laeuft = false;
+    bool m_gepostet = false;
+};
+
+Mechanismus& M()
+{
+    static QPointer<Mechanismus> m;
+    if (!m)
+        m = new Mechanismus(qApp);
+    return *m;
+}
+
+QWidget* NaechstesSteuerelement(QWidget* fenster, QWidget* von)
+{
+    QWidget* start = von ? von : fenster;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (w->window() == fenster && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SetOnEnter(QWidget* w, std::function<void()> handler) { M().HandlerVon(w).enter = std::move(handler); }
+
+void SetOnExit(QWidget* w, std::function<void()> handler) { M().HandlerVon(w).exit = std::move(handler); }
+
+void SetEigenesExit(QWidget* w, std::function<void()> arbeit) { M().HandlerVon(w).eigenesExit = std::move(arbeit); }
+
+void Nachher(std::function<void()> arbeit) { M().Nachher(std::move(arbeit)); }
+
+void Unterdruecken(bool an) { M().Unterdruecken(an); }
+
+void ZumNaechsten(QWidget* w)
+{
+    QPointer<QWidget> fenster = w ? w->window() : nullptr;
+    M().Schritt(fenster, [fenster] {
+        if (!fenster)
+            return;
+        // Like the dialog's "next control" message: counted from whatever
+        // has the focus when the move runs, so a key handler that moved the
+        // focus itself is followed from there.
+        if (QWidget* n = NaechstesSteuerelement(fenster, fenster->focusWidget()))
+            n->setFocus(Qt::TabFocusReason);
+    });
+}
+
+QWidget* AktivesSteuerelement(QWidget* w) { return M().Aktiv(w); }
+
+bool ArbeitOffen() { return M().ArbeitOffen(); }
+
+void Abarbeiten()
+{
+    Mechanismus& m = M();
+    if (m.Laeuft()) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    for (int runde = 0; runde < 100; ++runde) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (!m.ArbeitOffen())
+            break;
+        m.Pumpen();
+    }
+}
+
+}  // namespace cf::fokus

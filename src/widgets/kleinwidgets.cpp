@@ -1,0 +1,104 @@
+#include "widgets/kleinwidgets.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QToolButton>
+
+namespace cf {
+
+TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    m_oben = new QToolButton(this);
+    m_unten = new QToolButton(this);
+    m_oben->setArrowType(Qt::UpArrow);
+    m_unten->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {m_oben, m_unten}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setAutoRepeatDelay(400);
+        b->setAutoRepeatInterval(100);
+    }
+    connect(m_oben, &QToolButton::clicked, this, [this] { KlickOben(); });
+    connect(m_unten, &QToolButton::clicked, this, [this] { KlickUnten(); });
+}
+
+void TSpinButton::KlickOben()
+{
+    if (OnUpClick)
+        OnUpClick();
+}
+
+void TSpinButton::KlickUnten()
+{
+    if (OnDownClick)
+        OnDownClick();
+}
+
+void TSpinButton::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int h = height() / 2;
+    m_oben->setGeometry(0, 0, width(), h);
+    m_unten->setGeometry(0, h, width(), height() - h);
+}
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent)
+{
+    // Keyboard and mouse both move the current row; the handler follows it.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_vonCode || row < 0)
+            return;
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
+    m_zeileVorDemDruck = currentRow();
+    QListWidget::mousePressEvent(event);
+    // A click on the row that is already selected changes no row, but the
+    // old list box reported it as a click all the same.
+    const int zeile = currentRow();
+    if (event->button() == Qt::LeftButton && zeile >= 0 && zeile == m_zeileVorDemDruck
+        && itemAt(event->position().toPoint()) == item(zeile) && OnClick)
+        OnClick();
+}
+
+void TListBox::SetItemIndex(int index)
+{
+    m_vonCode = true;
+    setCurrentRow(index);
+    m_vonCode = false;
+}
+
+void TListBox::KlickAufZeile(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    if (currentRow() == index) {
+        if (OnClick)
+            OnClick();
+    } else {
+        setCurrentRow(index);
+    }
+}
+
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool an) {
+        if (an && OnClick)
+            OnClick();
+    });
+}
+
+TBevel::TBevel(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Sunken);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+}  // namespace cf

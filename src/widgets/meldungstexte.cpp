@@ -1,0 +1,162 @@
+#include "widgets/meldungstexte.h"
+
+#include "core/gemeinsam.h"
+#include "platform/meldung.h"
+
+#include <initializer_list>
+
+namespace cf {
+
+namespace {
+
+// Lines of a box are joined by line feed and carriage return, in that order.
+const char* const kUmbruch = "\n\r";
+
+QString Zeilen(std::initializer_list<const char*> zeilen)
+{
+    QString s;
+    bool erste = true;
+    for (const char* z : zeilen) {
+        if (!erste)
+            s += QLatin1String(kUmbruch);
+        s += QString::fromUtf8(z);
+        erste = false;
+    }
+    return s;
+}
+
+const char* const kCaptionEN = "Error message";
+const char* const kCaptionDE = "Fehlermeldung";
+
+struct Zeile {
+    FesteMeldung id;
+    std::initializer_list<const char*> en;
+    std::initializer_list<const char*> de;
+    const char* captionEN;
+    const char* captionDE;
+    int flags;
+};
+
+// clang-format off
+const Zeile kBoxen[] = {
+    {FesteMeldung::WerteFalsch,
+     {"Sorry !", "One of the values you entered is incorrect.", "Please enter new values !"},
+     {"ACHTUNG!", "Einer der eingegebenen Werte", "ist falsch. Bitte neue Werte eingeben !"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::FlaecheZuKlein,
+     {"Sorry !", "The area is too small.", "Please enter new values !"},
+     {"ACHTUNG!", "Die Fläche ist zu klein.", "Bitte einen neuen Wert eingeben !"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::WertZuKlein,
+     {"Sorry !", "The value is too small.", "Please enter new values !"},
+     {"ACHTUNG!", "Der Wert ist zu klein.", "Bitte einen neuen Wert eingeben !"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::KeinParallelogramm,
+     {"Sorry !", "The value entered can not be calculated parallelogram.", "Please enter new values !"},
+     {"ACHTUNG!", "Mit den eingegebenen Werten", "kann kein Parallelogramm berechnet werden.",
+      "Bitte neue Werte eingeben !"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::DreieckAusserhalb,
+     {"Sorry !", "The values of the triangle are outside the valid range.", "Please enter new values !"},
+     {"ACHTUNG!", "Die Werte von dem Dreick liegen außerhalb des", "gültigen Wertebereichs.",
+      "Bitte neue Werte eingeben."},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::MindestensDreiWerte,
+     {"Sorry !", "There must be at least 3 values entered.", "Please also enter new values !"},
+     {"ACHTUNG!", "Es müßen mindestens 3 Werte", "eingegeben sein. Bitte noch Werte eingeben !"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::DoppelteWerte,
+     {"Sorry !", "You entered twice the same values.", "Please enter new values !"},
+     {"ACHTUNG!", "Sie haben zweimal die gleichen Werte", "eingegeben. Bitte neue Werte eingeben !"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::WertZuGross,
+     {"Sorry !", "Your Entered value is too large.",
+      "This should not be greater than 100,000,000 and not be less -100000000.", "Please enter new values !"},
+     {"ACHTUNG!", "Ihr Eingegebener Wert ist zu Groß.", "Dieser sollte nicht größer 100.000.000 sein bzw.",
+      "nicht kleiner -100.000.000 sein. Bitte neue Werte eingeben !"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::LinienKreuzen,
+     {"Sorry !", "When you type an irregularity occurred.", "Two lines cross each other."},
+     {"ACHTUNG!", "Bei Ihrer Eingabe trat eine unregelmäßigkeit auf.", "Zwei Linien überkreuzen sich."},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::StartpunktFehlt,
+     {"Sorry !", "You must first determine the starting point.", "For example X=0 Y=0"},
+     {"ACHTUNG!", "Sie müssen erst den Startpunkt bestimmen.", "z.B. X=0 Y=0"},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::VieleckGeschlossen,
+     {"Sorry!", "The polygon is closed and calculated.", "This menu item is disabled."},
+     {"ACHTUNG!", "Das N-Eck wurde geschlossen", "und berechnet. Dieser Menüpunkt ist gesperrt."},
+     kCaptionEN, kCaptionDE, MB_ICONERROR},
+    {FesteMeldung::VollkreisUmschalten,
+     {"INFO!", "Your switchover will not take effect until", "all input values are deleted.",
+      "If they agree, press OK, otherwise Cancel!"},
+     {"ACHTUNG!", "Ihre umschaltung wird erst wirksam, wenn", "alle eingegebenen Werte gelöscht werden.",
+      "Wenn sie einverstanden sind drücken Sie OK, ansonsten Abbrechen !"},
+     "Note", "Hinweis", MB_OKCANCEL},
+};
+// clang-format on
+
+int Zeigen(const BoxInhalt& b) { return InfoBox(b.text, b.caption, b.flags); }
+
+}  // namespace
+
+BoxInhalt FesterBoxInhalt(FesteMeldung m)
+{
+    for (const Zeile& z : kBoxen) {
+        if (z.id != m)
+            continue;
+        if (Englisch())
+            return {Zeilen(z.en), QString::fromUtf8(z.captionEN), z.flags};
+        return {Zeilen(z.de), QString::fromUtf8(z.captionDE), z.flags};
+    }
+    return {};
+}
+
+BoxInhalt FehlermeldungInhalt(const QString& text)
+{
+    const QString umbruch = QLatin1String(kUmbruch);
+    if (Englisch())
+        return {QStringLiteral("Sorry !") + umbruch + text + umbruch + QStringLiteral("Please enter new values !"),
+                QString::fromUtf8(kCaptionEN), MB_ICONERROR};
+    return {QStringLiteral("ACHTUNG!") + umbruch + text + umbruch + QStringLiteral("Bitte neue(n) Wert(e) eingeben !"),
+            QString::fromUtf8(kCaptionDE), MB_ICONERROR};
+}
+
+BoxInhalt KeinEindeutigesDreieckInhalt(const QString& winkelName)
+{
+    // The English sentence runs straight into its last line; the German one
+    // has no last line at all.
+    if (Englisch())
+        return {Zeilen({"Sorry !", "These details can be no clear triangle decide! In the constellation",
+                        "two sides and an angle, the specified angle, the included", " angle ( "})
+                    + winkelName + QStringLiteral(" ) must be.Please enter new values !"),
+                QString::fromUtf8(kCaptionEN), MB_ICONERROR};
+    return {Zeilen({"ACHTUNG!", "Mit diesen Angaben läßt sich kein eindeutiges Dreieck bestimmen!",
+                    "Bei der Konstellation zwei Seiten und ein Winkel, muß der angegebene",
+                    "Winkel der eingeschlossene Winkel ( "})
+                + winkelName + QStringLiteral(" ) sein."),
+            QString::fromUtf8(kCaptionDE), MB_ICONERROR};
+}
+
+void Fehlermeldung(const QString& text) { Zeigen(FehlermeldungInhalt(text)); }
+
+void MeldungWerteFalsch() { Zeigen(FesterBoxInhalt(FesteMeldung::WerteFalsch)); }
+void MeldungFlaecheZuKlein() { Zeigen(FesterBoxInhalt(FesteMeldung::FlaecheZuKlein)); }
+void MeldungWertZuKlein() { Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein)); }
+void MeldungWertZuKleinNurBox() { Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein)); }
+void MeldungKeinParallelogramm() { Zeigen(FesterBoxInhalt(FesteMeldung::KeinParallelogramm)); }
+void MeldungKeinEindeutigesDreieck(const QString& winkelName) { Zeigen(KeinEindeutigesDreieckInhalt(winkelName)); }
+void MeldungDreieckAusserhalb() { Zeigen(FesterBoxInhalt(FesteMeldung::DreieckAusserhalb)); }
+void MeldungMindestensDreiWerte() { Zeigen(FesterBoxInhalt(FesteMeldung::MindestensDreiWerte)); }
+void MeldungDoppelteWerte() { Zeigen(FesterBoxInhalt(FesteMeldung::DoppelteWerte)); }
+void MeldungWertZuGross() { Zeigen(FesterBoxInhalt(FesteMeldung::WertZuGross)); }
+int MeldungLinienKreuzen() { return Zeigen(FesterBoxInhalt(FesteMeldung::LinienKreuzen)); }
+int MeldungStartpunktFehlt() { return Zeigen(FesterBoxInhalt(FesteMeldung::StartpunktFehlt)); }
+void MeldungVieleckGeschlossen() { Zeigen(FesterBoxInhalt(FesteMeldung::VieleckGeschlossen)); }
+
+bool MeldungVollkreisUmschalten()
+{
+    return Zeigen(FesterBoxInhalt(FesteMeldung::VollkreisUmschalten)) != ID_CANCEL;
+}
+
+}  // namespace cf

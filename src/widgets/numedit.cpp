@@ -1,0 +1,356 @@
+#include "widgets/numedit.h"
+
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "platform/meldung.h"
+#include "platform/zwischenablage.h"
+#include "widgets/einfuegen.h"
+#include "widgets/fokus.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr char16_t kEnter = 13;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kStrgA = 1;
+constexpr char16_t kStrgC = 3;
+constexpr char16_t kStrgV = 22;
+constexpr char16_t kStrgX = 24;
+
+struct MenueBefehle {
+    QPointer<QAction> kopieren, einfuegen, allesMarkieren;
+};
+
+std::map<QWidget*, MenueBefehle>& Befehle()
+{
+    static std::map<QWidget*, MenueBefehle> befehle;
+    return befehle;
+}
+
+// The character a key stands for, as the old key filter saw it: printable
+// characters, Enter, Backspace and the Ctrl+letter control characters.
+// Navigation, Delete, function keys and Alt combinations are no characters;
+// they go to the edit control untouched.
+std::optional<char16_t> ZeichenVon(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const int key = e->key();
+    if (mods & Qt::AltModifier)
+        return std::nullopt;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return kEnter;
+    // The edit control's second set of clipboard keys.
+    if (mods == Qt::ShiftModifier && key == Qt::Key_Insert)
+        return kStrgV;
+    if (mods == Qt::ControlModifier && key == Qt::Key_Insert)
+        return kStrgC;
+    if (mods == Qt::ShiftModifier && key == Qt::Key_Delete)
+        return kStrgX;
+    if (mods & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return char16_t(key - Qt::Key_A + 1);
+        return std::nullopt;
+    }
+    if (key == Qt::Key_Backspace)
+        return kBackspace;
+    const QString t = e->text();
+    if (t.size() == 1 && t.at(0).unicode() >= 0x20 && t.at(0).unicode() != 0x7f)
+        return t.at(0).unicode();
+    return std::nullopt;
+}
+
+}  // namespace
+
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // Every way text gets in goes through the key filter or the paste rule:
+    // no drops, no input-method commits.
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, &TNumEdit::Change);
+    cf::fokus::SetEigenesExit(this, [this] { Verlassen(); });
+}
+
+QString TNumEdit::Format() const
+{
+    return QStringLiteral("0.") + QString(std::max(0, m_kommastellen), QLatin1Char('0'));
+}
+
+std::optional<long double> TNumEdit::Zahl(const QString& text) const
+{
+    return cf::TextZuZahl(text.toStdString(), cf::SystemDezimalTrenner());
+}
+
+QString TNumEdit::Formatiert(long double v) const
+{
+    return QString::fromStdString(cf::FormatiereZahl(v, std::max(0, m_kommastellen), cf::SystemDezimalTrenner()));
+}
+
+void TNumEdit::SetKommastellen(int n)
+{
+    // The text stays as it is; the new format shows from the next value
+    // written or the next exit.
+    m_kommastellen = n;
+}
+
+void TNumEdit::SetWert(long double v)
+{
+    if (!std::isfinite(v)) {
+        m_wert = 0;
+        if (!text().isEmpty())
+            setText(QString());
+        return;
+    }
+    // An emptied field (value 0) stays empty when 0 is written.
+    if (v == m_wert)
+        return;
+    m_wert = v;
+    const QString neu = Formatiert(v);
+    if (neu != text())
+        setText(neu);  // Change rounds the value to the shown decimals
+    else
+        m_wert = Zahl(neu).value_or(0);  // same text: no change signal, round here
+}
+
+void TNumEdit::Change(const QString& text)
+{
+    // A lone minus sign is the start of a negative number: the value waits.
+    if (text != QLatin1String("-")) {
+        const auto z = Zahl(text);
+        if (!z) {
+            m_wert = 0;
+            if (!text.isEmpty()) {
+                setText(QString());  // the change for the empty text tells OnChange
+                return;
+            }
+        } else {
+            m_wert = Zahl(Formatiert(*z)).value_or(0);
+        }
+    }
+    if (OnChange)
+        OnChange();
+}
+
+void TNumEdit::Verlassen()
+{
+    const auto z = Zahl(text());
+    if (!z) {
+        m_wert = 0;
+        if (!text().isEmpty())
+            setText(QString());
+        return;
+    }
+    const QString neu = Formatiert(*z);
+    if (neu != text())
+        setText(neu);
+    m_wert = Zahl(neu).value_or(0);
+}
+
+bool TNumEdit::Einfuegen(const QString& text, bool piepen)
+{
+    if (isReadOnly())
+        return false;
+    const char trenner = cf::SystemDezimalTrenner();
+    const QString t = cf::EinfuegeTextVorbereiten(text, trenner);
+    if (t.isEmpty())
+        return false;
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int laenge = hasSelectedText() ? int(selectedText().size()) : 0;
+    if (!cf::TextNachEinfuegen(this->text(), start, laenge, t, m_minus, m_kommastellen, trenner, m_maxLaenge)) {
+        if (piepen)
+            cf::MessageBeep();
+        return false;
+    }
+    insert(t);
+    return true;
+}
+
+std::optional<QString> TNumEdit::EigenerEinfuegeText() const
+{
+    const auto clip = cf::Zwischenablage().Text();
+    if (!clip)
+        return std::nullopt;
+    return *clip;
+}
+
+void TNumEdit::SetzeMenueBefehle(QWidget* fenster, QAction* kopieren, QAction* einfuegen, QAction* allesMarkieren)
+{
+    if (!fenster)
+        return;
+    auto& b = Befehle();
+    const bool neu = b.find(fenster) == b.end();
+    b[fenster] = {kopieren, einfuegen, allesMarkieren};
+    if (neu)
+        QObject::connect(fenster, &QObject::destroyed, [fenster] { Befehle().erase(fenster); });
+}
+
+bool TNumEdit::BefehlAusfuehren(char16_t key)
+{
+    auto it = Befehle().find(window());
+    if (it == Befehle().end())
+        return false;
+    QAction* a = nullptr;
+    if (key == kStrgC)
+        a = it->second.kopieren;
+    else if (key == kStrgV)
+        a = it->second.einfuegen;
+    else if (key == kStrgA)
+        a = it->second.allesMarkieren;
+    if (!a || !a->isEnabled())
+        return false;
+    a->trigger();
+    return true;
+}
+
+void TNumEdit::KopierenEigen(bool ausschneiden)
+{
+    if (!hasSelectedText())
+        return;
+    cf::Zwischenablage().SetzeText(selectedText());
+    if (ausschneiden && !isReadOnly())
+        del();
+}
+
+void TNumEdit::keyPressEvent(QKeyEvent* e)
+{
+    const auto zeichen = ZeichenVon(e);
+    if (!zeichen) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    // While the window's Copy, Paste or Select-all command is enabled, its key
+    // belongs to the menu and never reaches the field's filter.
+    if (BefehlAusfuehren(*zeichen))
+        return;
+
+    char16_t key = *zeichen;
+    const char16_t gefiltert = key;
+    const QChar trenner = QLatin1Char(cf::SystemDezimalTrenner());
+    const QString t = text();
+    const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int selLaenge = hasSelectedText() ? int(selectedText().size()) : 0;
+    bool enter = false;
+    std::optional<QString> einfuegeText;
+
+    if (key == kEnter) {
+        enter = true;
+        if (m_entertaste)
+            cf::fokus::ZumNaechsten(this);  // queued: runs after the handlers below
+        key = 0;
+    } else if (key == kBackspace || key == kStrgC || key == kStrgX) {
+        // allowed as they are
+    } else if (key == kStrgV) {
+        if (!isReadOnly()) {
+            if (const auto clip = EigenerEinfuegeText(); clip && !clip->trimmed().isEmpty()) {
+                const QString p = cf::EinfuegeTextVorbereiten(*clip, cf::SystemDezimalTrenner());
+                if (cf::TextNachEinfuegen(t, selStart, selLaenge, p, m_minus, m_kommastellen,
+                                          cf::SystemDezimalTrenner(), m_maxLaenge)) {
+                    einfuegeText = p;
+                } else {
+                    cf::MessageBeep();
+                    key = 0;
+                }
+            }
+        }
+    } else {
+        const QChar c(key);
+        bool erlaubt = false;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            erlaubt = true;
+        else if (c == trenner)
+            erlaubt = !t.contains(trenner) && m_kommastellen > 0;
+        else if (c == QLatin1Char('-'))
+            erlaubt = m_minus && !t.contains(QLatin1Char('-')) && selStart == 0;
+        if (!erlaubt) {
+            key = 0;
+        } else {
+            const QString neu = t.left(selStart) + c + t.mid(selStart + selLaenge);
+            const int pos = neu.indexOf(trenner);
+            if (pos >= 0 && neu.size() - pos - 1 > m_kommastellen) {
+                cf::MessageBeep();
+                key = 0;
+            }
+        }
+    }
+
+    if (OnKeyPress)
+        OnKeyPress(key);
+    if (enter && OnEnterTaste)
+        OnEnterTaste();
+    if (key == 0)
+        return;
+
+    if (key == gefiltert && key < 0x20) {
+        switch (key) {
+        case kBackspace: {
+            QKeyEvent bs(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QLineEdit::keyPressEvent(&bs);
+            break;
+        }
+        case kStrgC:
+            KopierenEigen(false);
+            break;
+        case kStrgX:
+            KopierenEigen(true);
+            break;
+        case kStrgV:
+            if (einfuegeText)
+                insert(*einfuegeText);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (key < 0x20 || isReadOnly())
+        return;
+    // The edit control refuses what would pass the maximum length; the key
+    // has already been through OnKeyPress, as it had on the old platform.
+    if (m_maxLaenge > 0 && t.size() - selLaenge + 1 > m_maxLaenge)
+        return;
+    insert(QString(QChar(key)));
+}
+
+void TNumEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    // Entered by Tab, Enter or by code: the whole text is selected, ready to
+    // be typed over; a click places the caret instead.
+    if (e->reason() == Qt::OtherFocusReason)
+        selectAll();
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    // Our own short menu, so that its Paste goes through the paste rule like
+    // every other way into the field.
+    auto* menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    const bool schreibbar = !isReadOnly();
+    QAction* a = menue->addAction(QString::fromUtf8(cf::DE_EN("Ausschneiden", "Cut")), this,
+                                  [this] { KopierenEigen(true); });
+    a->setEnabled(schreibbar && hasSelectedText());
+    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Kopieren", "Copy")), this, [this] { KopierenEigen(false); });
+    a->setEnabled(hasSelectedText());
+    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Einfügen", "Paste")), this, [this] {
+        if (const auto clip = EigenerEinfuegeText())
+            Einfuegen(*clip, true);
+    });
+    a->setObjectName(QStringLiteral("edit-paste"));
+    a->setEnabled(schreibbar && EigenerEinfuegeText().has_value());
+    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Löschen", "Delete")), this, [this] { del(); });
+    a->setEnabled(schreibbar && hasSelectedText());
+    menue->addSeparator();
+    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Alles markieren", "Select all")), this, [this] { selectAll(); });
+    a->setEnabled(!text().isEmpty());
+    menue->popup(e->globalPos());
+}

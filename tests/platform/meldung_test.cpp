@@ -1,0 +1,130 @@
+// The message-box service: the real QMessageBox with its flags, buttons and
+// line breaks (answered by a timer, so no test blocks), and the fakes that
+// every other test installs.
+
+#include "platform/meldung.h"
+#include "platform/testdienste.h"
+#include "platform/zwischenablage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Answers the next modal box: 'pruefen' looks at it, 'antworten' closes it.
+struct BoxBeantworter {
+    std::function<void(QMessageBox*)> antworten;
+    QString text, titel;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int knoepfe = 0;
+    QTimer timer;
+
+    BoxBeantworter()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer.stop();
+            text = box->text();
+            titel = box->windowTitle();
+            icon = box->icon();
+            knoepfe = int(box->buttons().size());
+            antworten(box);
+        });
+        timer.start(10);
+    }
+};
+
+void Schliessen(QMessageBox* box) { box->close(); }
+void OkDruecken(QMessageBox* box) { box->button(QMessageBox::Ok)->click(); }
+void AbbrechenDruecken(QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); }
+
+struct BoxFall {
+    const char* name;
+    int flags;
+    void (*antwort)(QMessageBox*);
+    int ergebnis;
+    QMessageBox::Icon icon;
+    int knoepfe;
+};
+
+void PrintTo(const BoxFall& f, std::ostream* os) { *os << f.name; }
+
+class EchteBox : public ::testing::TestWithParam<BoxFall> {};
+
+TEST_P(EchteBox, KnopfSymbolUndErgebnis)
+{
+    const BoxFall& f = GetParam();
+    cf::QtMeldungsDienst dienst;
+    BoxBeantworter b;
+    b.antworten = f.antwort;
+    const int ergebnis = dienst.InfoBox(QStringLiteral("ACHTUNG!\n\rZeile zwei"), QStringLiteral("Titel"), f.flags);
+    EXPECT_EQ(ergebnis, f.ergebnis);
+    EXPECT_EQ(b.icon, f.icon);
+    EXPECT_EQ(b.knoepfe, f.knoepfe);
+    EXPECT_EQ(b.text, QStringLiteral("ACHTUNG!\nZeile zwei"));
+    EXPECT_EQ(b.titel, QStringLiteral("Titel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, EchteBox,
+    ::testing::Values(BoxFall{"FehlerOk", cf::MB_ICONERROR, OkDruecken, cf::ID_OK, QMessageBox::Critical, 1},
+                      BoxFall{"FehlerGeschlossen", cf::MB_ICONERROR, Schliessen, cf::ID_OK, QMessageBox::Critical, 1},
+                      BoxFall{"InfoOk", cf::MB_ICONINFORMATION, OkDruecken, cf::ID_OK, QMessageBox::Information, 1},
+                      BoxFall{"OkCancelOk", cf::MB_OKCANCEL, OkDruecken, cf::ID_OK, QMessageBox::NoIcon, 2},
+                      BoxFall{"OkCancelAbbrechen", cf::MB_OKCANCEL, AbbrechenDruecken, cf::ID_CANCEL,
+                              QMessageBox::NoIcon, 2},
+                      BoxFall{"OkCancelGeschlossen", cf::MB_OKCANCEL, Schliessen, cf::ID_CANCEL,
+                              QMessageBox::NoIcon, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Zeilenumbrueche, LfCrIstEinUmbruch)
+{
+    EXPECT_EQ(cf::ZeilenumbruecheAnzeigen(QStringLiteral("Sorry !\n\r\n\rPlease")),
+              QStringLiteral("Sorry !\n\nPlease"));
+    EXPECT_EQ(cf::ZeilenumbruecheAnzeigen(QStringLiteral("a\r\nb\rc")), QStringLiteral("a\nb\nc"));
+}
+
+TEST(Fakes, VerschachteltUndZurueckgestellt)
+{
+    const int vorher = cf::AngezeigteBoxen();
+    {
+        cf::test::FakeMeldungen aussen;
+        {
+            cf::test::FakeMeldungen innen;
+            innen.antworten = {cf::ID_CANCEL};
+            EXPECT_EQ(cf::InfoBox(QStringLiteral("a"), QStringLiteral("b"), 1), cf::ID_CANCEL);
+            EXPECT_EQ(cf::InfoBox(QStringLiteral("c"), QStringLiteral("d"), 16), cf::ID_OK);
+            cf::MessageBeep();
+            EXPECT_EQ(innen.boxen.size(), 2u);
+            EXPECT_EQ(innen.boxen[1].flags, 16);
+            EXPECT_EQ(innen.beeps, 1);
+        }
+        cf::MessageBeep();
+        EXPECT_EQ(aussen.beeps, 1);
+        EXPECT_TRUE(aussen.boxen.empty());
+    }
+    EXPECT_EQ(cf::AngezeigteBoxen(), vorher + 2);
+    EXPECT_EQ(cf::SetzeMeldungsDienst(nullptr), nullptr) << "the real service is active again";
+}
+
+TEST(Zwischenablage, FakeUndEchteAblage)
+{
+    {
+        cf::test::FakeZwischenablage fake;
+        EXPECT_EQ(cf::Zwischenablage().Text(), std::nullopt);
+        cf::Zwischenablage().SetzeText(QStringLiteral("12,5"));
+        EXPECT_EQ(fake.inhalt, QStringLiteral("12,5"));
+    }
+    cf::Zwischenablage().SetzeText(QStringLiteral("3.25"));
+    EXPECT_EQ(cf::Zwischenablage().Text(), QStringLiteral("3.25"));
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The one focus mechanism of every form: enter and exit handlers run after
+// Qt's focus events, exit before enter, never for menus, popups, boxes or
+// other windows, and handlers may show boxes and move the focus.
+
+#include "platform/meldung.h"
+#include "platform/testdienste.h"
+#include "widgets/fokus.h"
+#include "widgets/numedit.h"
+#include "widgets/tastatur.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using cf::test::FakeMeldungen;
+
+class Fokusfolge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&fenster);
+        for (const char* name : {"A", "B", "C", "D"}) {
+            auto* f = new TNumEdit(&fenster);
+            f->setObjectName(QString::fromLatin1(name));
+            layout->addWidget(f);
+            felder.push_back(f);
+            cf::fokus::SetOnEnter(f, [this, name] { log.push_back(std::string("enter ") + name); });
+            cf::fokus::SetOnExit(f, [this, name] { log.push_back(std::string("exit ") + name); });
+        }
+        knopf = new QPushButton(QStringLiteral("Neu"), &fenster);
+        layout->addWidget(knopf);
+        QObject::connect(knopf, &QPushButton::clicked, [this] { log.push_back("click"); });
+        auto* leiste = new QToolBar(&fenster);
+        werkzeug = leiste->addAction(QStringLiteral("Modul"));
+        QObject::connect(werkzeug, &QAction::triggered, [this] { log.push_back("tool"); });
+        layout->addWidget(leiste);
+        ASSERT_TRUE(cf::test::Aktivieren(&fenster));
+        felder[0]->setFocus();
+        cf::fokus::Abarbeiten();
+        log.clear();
+    }
+
+    void Tab(QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }
+
+    QWidget fenster;
+    std::vector<TNumEdit*> felder;
+    QPushButton* knopf = nullptr;
+    QAction* werkzeug = nullptr;
+    std::vector<std::string> log;
+    FakeMeldungen meldungen;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Fokusfolge, ExitVorEnterUndErstNachDenFokusereignissen)
+{
+    Tab(felder[0]);
+    EXPECT_TRUE(log.empty()) << "handlers are queued, not run inside the focus event";
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A", "enter B"}));
+    EXPECT_EQ(cf::fokus::AktivesSteuerelement(&fenster), felder[1]);
+}
+
+TEST_F(Fokusfolge, MenuePopupAndereFensterUndBoxenLoesenNichtsAus)
+{
+    QMenu menue(&fenster);
+    menue.addAction(QStringLiteral("Eintrag"));
+    menue.popup(fenster.mapToGlobal(QPoint(5, 5)));
+    QTest::qWait(10);
+    menue.close();
+    cf::fokus::Abarbeiten();
+
+    QWidget anderes;
+    auto* feld = new TNumEdit(&anderes);
+    (void)feld;
+    ASSERT_TRUE(cf::test::Aktivieren(&anderes));
+    ASSERT_TRUE(cf::test::Aktivieren(&fenster));
+
+    // A real modal box: it takes the focus and gives it back when closed.
+    cf::SetzeMeldungsDienst(nullptr);
+    QTimer schliessen;
+    QObject::connect(&schliessen, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    schliessen.start(20);
+    cf::InfoBox(QStringLiteral("Text"), QStringLiteral("Titel"), cf::MB_ICONINFORMATION);
+    schliessen.stop();
+    cf::fokus::Abarbeiten();
+
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(fenster.focusWidget(), felder[0]);
+}
+
+TEST_F(Fokusfolge, ExitMitBoxHoltDenFokusZurueckUndBrichtEnterAb)
+{
+    cf::fokus::SetOnExit(felder[0], [this] {
+        log.push_back("exit A");
+        cf::InfoBox(QStringLiteral("zu klein"), QStringLiteral("Fehlermeldung"), cf::MB_ICONERROR);
+        felder[0]->setFocus();
+    });
+    Tab(felder[0]);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A"}));
+    EXPECT_EQ(meldungen.boxen.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), felder[0]);
+    EXPECT_EQ(cf::fokus::AktivesSteuerelement(&fenster), felder[0]);
+
+    // The next attempt to leave runs the same exit again, nothing of B.
+    Tab(felder[0]);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A", "exit A"}));
+}
+
+TEST_F(Fokusfolge, ExitMitEchterBoxImEigenenEreignisLauf)
+{
+    cf::SetzeMeldungsDienst(nullptr);
+    QTimer schliessen;
+    QObject::connect(&schliessen, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    schliessen.start(20);
+    cf::fokus::SetOnExit(felder[0], [this] {
+        log.push_back("exit A");
+        cf::InfoBox(QStringLiteral("zu klein"), QStringLiteral("Fehlermeldung"), cf::MB_ICONERROR);
+        felder[0]->setFocus();
+    });
+    Tab(felder[0]);
+    cf::fokus::Abarbeiten();
+    schliessen.stop();
+    EXPECT_EQ(log, (Log{"exit A"}));
+    EXPECT_EQ(fenster.focusWidget(), felder[0]);
+}
+
+TEST_F(Fokusfolge, KnopfklickNachTippenRechnetErst)
+{
+    cf::test::Tippen(felder[0], "1.5");
+    std::string textImExit;
+    cf::fokus::SetOnExit(felder[0], [this, &textImExit] {
+        textImExit = felder[0]->text().toStdString();
+        log.push_back("exit A");
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A", "click"}));
+    EXPECT_EQ(textImExit, "1.50");
+}
+
+TEST_F(Fokusfolge, KnopfklickEntfaelltWennDerExitEineBoxZeigt)
+{
+    cf::fokus::SetOnExit(felder[0], [this] {
+        log.push_back("exit A");
+        cf::InfoBox(QStringLiteral("Fehler"), QStringLiteral("Fehlermeldung"), cf::MB_ICONERROR);
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A"}));
+}
+
+TEST_F(Fokusfolge, WerkzeugknopfNimmtKeinenFokus)
+{
+    auto* leiste = fenster.findChild<QToolBar*>();
+    QWidget* knopfDerLeiste = leiste->widgetForAction(werkzeug);
+    ASSERT_NE(knopfDerLeiste, nullptr);
+    QTest::mouseClick(knopfDerLeiste, Qt::LeftButton);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"tool"}));
+    EXPECT_EQ(QApplication::focusWidget(), felder[0]);
+}
+
+TEST_F(Fokusfolge, EnterGehtDieReiheInTabFolgeDurch)
+{
+    for (const char* eingabe : {"1|", "2.5|", "3|"}) {
+        cf::test::Tippen(QApplication::focusWidget(), eingabe);
+        cf::fokus::Abarbeiten();
+    }
+    EXPECT_EQ(log, (Log{"exit A", "enter B", "exit B", "enter C", "exit C", "enter D"}));
+    EXPECT_EQ(felder[0]->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(felder[1]->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(felder[2]->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(QApplication::focusWidget(), felder[3]);
+}
+
+TEST_F(Fokusfolge, EnterFolgtDemTastenhandler)
+{
+    // A key handler that moves the focus itself: the queued step goes on
+    // from there, as the old dialog message did.
+    felder[0]->OnEnterTaste = [this] {
+        log.push_back("enter-taste");
+        felder[2]->setFocus();
+    };
+    cf::test::Tippen(felder[0], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"enter-taste", "exit A", "enter C", "exit C", "enter D"}));
+}
+
+TEST_F(Fokusfolge, EnterHandlerDarfWeiterschieben)
+{
+    cf::fokus::SetOnEnter(felder[1], [this] {
+        log.push_back("enter B");
+        felder[3]->setFocus();
+    });
+    Tab(felder[0]);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A", "enter B", "exit B", "enter D"}));
+}
+
+TEST_F(Fokusfolge, NachherLaeuftNachDemWechselUndEinmal)
+{
+    cf::fokus::SetOnEnter(felder[1], [this] {
+        log.push_back("enter B");
+        cf::fokus::Nachher([this] { log.push_back("nachher"); });
+        log.push_back("enter B zu Ende");
+    });
+    cf::fokus::SetOnExit(felder[0], [this] {
+        cf::fokus::Nachher([this] { log.push_back("nachher exit"); });
+        log.push_back("exit A");
+    });
+    Tab(felder[0]);
+    cf::fokus::Abarbeiten();
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A", "enter B", "enter B zu Ende", "nachher exit", "nachher"}));
+    EXPECT_FALSE(cf::fokus::ArbeitOffen());
+}
+
+TEST_F(Fokusfolge, UnterdrueckenIstVerschachteltUndStill)
+{
+    cf::fokus::Unterdruecken(true);
+    cf::fokus::Unterdruecken(true);
+    felder[2]->setFocus();
+    cf::fokus::Unterdruecken(false);
+    cf::fokus::Abarbeiten();
+    felder[3]->setFocus();
+    cf::fokus::Unterdruecken(false);
+    cf::fokus::Abarbeiten();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(cf::fokus::AktivesSteuerelement(&fenster), felder[3]);
+    // After the switch the mechanism starts from where the focus now is.
+    felder[1]->setFocus();
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit D", "enter B"}));
+}
+
+TEST_F(Fokusfolge, DialogAusEinemHandlerArbeitetInSeinerSchleife)
+{
+    // An exit handler opens a modal form: the form's own fields get their
+    // handlers and Enter moves while the handler below still waits.
+    std::string d1Text;
+    cf::fokus::SetOnExit(felder[0], [this, &d1Text] {
+        log.push_back("exit A");
+        QDialog dlg(&fenster);
+        auto* layout = new QVBoxLayout(&dlg);
+        auto* d1 = new TNumEdit(&dlg);
+        auto* d2 = new TNumEdit(&dlg);
+        layout->addWidget(d1);
+        layout->addWidget(d2);
+        cf::fokus::SetOnExit(d1, [this, d1, &d1Text] {
+            d1Text = d1->text().toStdString();
+            log.push_back("exit d1");
+        });
+        cf::fokus::SetOnEnter(d2, [this] { log.push_back("enter d2"); });
+        QTimer::singleShot(0, &dlg, [&dlg, d1] {
+            QApplication::setActiveWindow(&dlg);
+            d1->setFocus();
+            QTest::keyClick(d1, '5');
+            QTest::keyClick(d1, Qt::Key_Return);
+            QTimer::singleShot(50, &dlg, &QDialog::accept);
+        });
+        dlg.exec();
+        log.push_back("dialog zu");
+    });
+    Tab(felder[0]);
+    cf::fokus::Abarbeiten();
+    ASSERT_TRUE(cf::test::Aktivieren(&fenster));
+    EXPECT_EQ(log, (Log{"exit A", "exit d1", "enter d2", "dialog zu", "enter B"}));
+    EXPECT_EQ(d1Text, "5.00");
+}
+
+TEST(FokusMenueleiste, MenueleisteLoestNichtsAus)
+{
+    QMainWindow fenster;
+    auto* feld = new TNumEdit(&fenster);
+    fenster.setCentralWidget(feld);
+    fenster.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("Ende"));
+    std::vector<std::string> log;
+    cf::fokus::SetOnExit(feld, [&] { log.push_back("exit"); });
+    cf::fokus::SetOnEnter(feld, [&] { log.push_back("enter"); });
+    ASSERT_TRUE(cf::test::Aktivieren(&fenster));
+    feld->setFocus();
+    cf::fokus::Abarbeiten();
+    log.clear();
+    fenster.menuBar()->setFocus(Qt::MenuBarFocusReason);
+    cf::fokus::Abarbeiten();
+    feld->setFocus(Qt::MenuBarFocusReason);
+    cf::fokus::Abarbeiten();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(cf::fokus::AktivesSteuerelement(&fenster), feld);
+}
+
+TEST_F(Fokusfolge, ZerstoertesFeldWirdNichtVerlassen)
+{
+    delete felder[0];
+    felder.erase(felder.begin());
+    cf::fokus::Abarbeiten();
+    // Where the focus goes is Qt's choice; the dead field's exit never runs.
+    for (const auto& zeile : log)
+        EXPECT_NE(zeile, "exit A");
+}
+
+}  // namespace

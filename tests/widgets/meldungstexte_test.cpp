@@ -1,0 +1,149 @@
+// The texts of the error box and the fixed boxes in both languages, read
+// through the message-box fake. Only exactly "EN" is English.
+
+#include "core/gemeinsam.h"
+#include "platform/meldung.h"
+#include "platform/testdienste.h"
+#include "widgets/meldungstexte.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const EM = "Error message";
+const char* const FM = "Fehlermeldung";
+
+struct Box {
+    const char* name;
+    void (*zeigen)();
+    const char* en;
+    const char* de;
+    const char* captionEN;
+    const char* captionDE;
+    int flags;
+};
+
+// clang-format off
+const Box kBoxen[] = {
+    {"Fehlermeldung", [] { cf::Fehlermeldung(QStringLiteral("Der Radius fehlt.")); },
+     "Sorry !\n\rDer Radius fehlt.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rDer Radius fehlt.\n\rBitte neue(n) Wert(e) eingeben !", EM, FM, 16},
+    {"FehlermeldungLeer", [] { cf::Fehlermeldung(QString()); },
+     "Sorry !\n\r\n\rPlease enter new values !",
+     "ACHTUNG!\n\r\n\rBitte neue(n) Wert(e) eingeben !", EM, FM, 16},
+    {"WerteFalsch", [] { cf::MeldungWerteFalsch(); },
+     "Sorry !\n\rOne of the values you entered is incorrect.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rEiner der eingegebenen Werte\n\rist falsch. Bitte neue Werte eingeben !", EM, FM, 16},
+    {"FlaecheZuKlein", [] { cf::MeldungFlaecheZuKlein(); },
+     "Sorry !\n\rThe area is too small.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rDie Fläche ist zu klein.\n\rBitte einen neuen Wert eingeben !", EM, FM, 16},
+    {"WertZuKlein", [] { cf::MeldungWertZuKlein(); },
+     "Sorry !\n\rThe value is too small.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rDer Wert ist zu klein.\n\rBitte einen neuen Wert eingeben !", EM, FM, 16},
+    {"WertZuKleinNurBox", [] { cf::MeldungWertZuKleinNurBox(); },
+     "Sorry !\n\rThe value is too small.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rDer Wert ist zu klein.\n\rBitte einen neuen Wert eingeben !", EM, FM, 16},
+    {"KeinParallelogramm", [] { cf::MeldungKeinParallelogramm(); },
+     "Sorry !\n\rThe value entered can not be calculated parallelogram.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rMit den eingegebenen Werten\n\rkann kein Parallelogramm berechnet werden.\n\rBitte neue Werte eingeben !",
+     EM, FM, 16},
+    {"KeinEindeutigesDreieck", [] { cf::MeldungKeinEindeutigesDreieck(QStringLiteral("Beta")); },
+     "Sorry !\n\rThese details can be no clear triangle decide! In the constellation\n\r"
+     "two sides and an angle, the specified angle, the included\n\r angle ( Beta ) must be.Please enter new values !",
+     "ACHTUNG!\n\rMit diesen Angaben läßt sich kein eindeutiges Dreieck bestimmen!\n\r"
+     "Bei der Konstellation zwei Seiten und ein Winkel, muß der angegebene\n\r"
+     "Winkel der eingeschlossene Winkel ( Beta ) sein.", EM, FM, 16},
+    {"DreieckAusserhalb", [] { cf::MeldungDreieckAusserhalb(); },
+     "Sorry !\n\rThe values of the triangle are outside the valid range.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rDie Werte von dem Dreick liegen außerhalb des\n\rgültigen Wertebereichs.\n\rBitte neue Werte eingeben.",
+     EM, FM, 16},
+    {"MindestensDreiWerte", [] { cf::MeldungMindestensDreiWerte(); },
+     "Sorry !\n\rThere must be at least 3 values entered.\n\rPlease also enter new values !",
+     "ACHTUNG!\n\rEs müßen mindestens 3 Werte\n\reingegeben sein. Bitte noch Werte eingeben !", EM, FM, 16},
+    {"DoppelteWerte", [] { cf::MeldungDoppelteWerte(); },
+     "Sorry !\n\rYou entered twice the same values.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rSie haben zweimal die gleichen Werte\n\reingegeben. Bitte neue Werte eingeben !", EM, FM, 16},
+    {"WertZuGross", [] { cf::MeldungWertZuGross(); },
+     "Sorry !\n\rYour Entered value is too large.\n\r"
+     "This should not be greater than 100,000,000 and not be less -100000000.\n\rPlease enter new values !",
+     "ACHTUNG!\n\rIhr Eingegebener Wert ist zu Groß.\n\rDieser sollte nicht größer 100.000.000 sein bzw.\n\r"
+     "nicht kleiner -100.000.000 sein. Bitte neue Werte eingeben !", EM, FM, 16},
+    {"LinienKreuzen", [] { cf::MeldungLinienKreuzen(); },
+     "Sorry !\n\rWhen you type an irregularity occurred.\n\rTwo lines cross each other.",
+     "ACHTUNG!\n\rBei Ihrer Eingabe trat eine unregelmäßigkeit auf.\n\rZwei Linien überkreuzen sich.", EM, FM, 16},
+    {"StartpunktFehlt", [] { cf::MeldungStartpunktFehlt(); },
+     "Sorry !\n\rYou must first determine the starting point.\n\rFor example X=0 Y=0",
+     "ACHTUNG!\n\rSie müssen erst den Startpunkt bestimmen.\n\rz.B. X=0 Y=0", EM, FM, 16},
+    {"VieleckGeschlossen", [] { cf::MeldungVieleckGeschlossen(); },
+     "Sorry!\n\rThe polygon is closed and calculated.\n\rThis menu item is disabled.",
+     "ACHTUNG!\n\rDas N-Eck wurde geschlossen\n\rund berechnet. Dieser Menüpunkt ist gesperrt.", EM, FM, 16},
+    {"VollkreisUmschalten", [] { cf::MeldungVollkreisUmschalten(); },
+     "INFO!\n\rYour switchover will not take effect until\n\rall input values are deleted.\n\r"
+     "If they agree, press OK, otherwise Cancel!",
+     "ACHTUNG!\n\rIhre umschaltung wird erst wirksam, wenn\n\ralle eingegebenen Werte gelöscht werden.\n\r"
+     "Wenn sie einverstanden sind drücken Sie OK, ansonsten Abbrechen !", "Note", "Hinweis", 1},
+};
+// clang-format on
+
+struct Param {
+    Box box;
+    const char* sprache;
+};
+
+void PrintTo(const Param& p, std::ostream* os) { *os << p.box.name << " '" << p.sprache << "'"; }
+
+class Meldungstext : public ::testing::TestWithParam<Param> {
+protected:
+    void TearDown() override { cf::G.Sprache.clear(); }
+    cf::test::FakeMeldungen meldungen;
+};
+
+TEST_P(Meldungstext, WortlautCaptionUndFlags)
+{
+    const Param& p = GetParam();
+    cf::G.Sprache = p.sprache;
+    const bool englisch = std::string(p.sprache) == "EN";
+    p.box.zeigen();
+    ASSERT_EQ(meldungen.boxen.size(), 1u);
+    const auto& b = meldungen.boxen.front();
+    EXPECT_EQ(b.text.toStdString(), englisch ? p.box.en : p.box.de);
+    EXPECT_EQ(b.caption.toStdString(), englisch ? p.box.captionEN : p.box.captionDE);
+    EXPECT_EQ(b.flags, p.box.flags);
+}
+
+std::vector<Param> AlleParameter()
+{
+    std::vector<Param> p;
+    for (const Box& b : kBoxen)
+        for (const char* s : {"EN", "DE", "en"})
+            p.push_back({b, s});
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Meldungstext, ::testing::ValuesIn(AlleParameter()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             const std::string s = info.param.sprache;
+                             return std::string(info.param.box.name) + "_"
+                                    + (s == "EN" ? "EN" : s == "en" ? "en_deutsch" : "DE");
+                         });
+
+TEST(VollkreisUmschalten, NurAbbrechenGibtFalsch)
+{
+    cf::test::FakeMeldungen meldungen;
+    meldungen.antworten = {cf::ID_CANCEL, cf::ID_OK};
+    EXPECT_FALSE(cf::MeldungVollkreisUmschalten());
+    EXPECT_TRUE(cf::MeldungVollkreisUmschalten());
+}
+
+TEST(LinienKreuzen, GibtDenKnopfZurueck)
+{
+    cf::test::FakeMeldungen meldungen;
+    meldungen.antworten = {cf::ID_OK};
+    EXPECT_EQ(cf::MeldungLinienKreuzen(), cf::ID_OK);
+    EXPECT_EQ(cf::MeldungStartpunktFehlt(), cf::ID_OK);
+}
+
+}  // namespace
