@@ -1,0 +1,396 @@
+// Test driver: starts the main window offscreen with a fresh settings folder
+// and runs the steps of its command line in order.
+//
+//   --lang EN|DE          language of the captions from now on
+//   --dpi P               pixels per inch of the screen (before anything else)
+//   --module N            the module's tool button (1..27), 100 position list,
+//                         50 the start screen (menu Info)
+//   --type NAME=TEXT      focus the field, select its text, type TEXT over it
+//                         as key presses, then Tab (exit handlers run)
+//   --click NAME          a named button (mouse click) or menu item (triggered)
+//   --key KEYS            key presses to the focused control ("Return", "ctrl+a")
+//   --select NAME=INDEX   row of a list box or combo box, page of a notebook,
+//                         with the handlers a user's choice fires
+//   --dump NAME           text of a field or label (an empty line when empty),
+//                         every line of a memo or rich edit
+//   --png FILE            the active window (main window or an opened form)
+//
+// A form opened modally by a step stays open: the following steps run inside
+// its loop until one closes it. A message box is answered with its default
+// button and printed as "BOX: <text>" on one line.
+
+#include "app/dienste.h"
+#include "app/spezial.h"
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "platform/meldung.h"
+#include "widgets/fokus.h"
+#include "widgets/kleinwidgets.h"
+#include "widgets/notebook.h"
+#include "widgets/numedit.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Schritt {
+    std::string art;
+    std::string wert;
+};
+
+int g_fehler = 0;
+
+void Fehler(const std::string& text)
+{
+    std::fprintf(stderr, "snapshot: %s\n", text.c_str());
+    g_fehler = 1;
+}
+
+// Every box is answered with its default button; its text goes to stdout.
+class BoxProtokoll : public cf::MeldungsDienst {
+public:
+    int InfoBox(const QString& text, const QString& caption, int flags) override
+    {
+        QString zeile = text;
+        zeile.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
+        zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        zeile.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        std::printf("BOX: %s\n", zeile.toUtf8().constData());
+        std::fflush(stdout);
+        return cf::ID_OK;
+    }
+    void Beep() override {}
+};
+
+void Abarbeiten()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        cf::fokus::Abarbeiten();
+    }
+}
+
+// The window whose components a step addresses: an open form, else Form1.
+QWidget* AktivesFenster()
+{
+    if (QWidget* m = QApplication::activeModalWidget())
+        return m;
+    return Form1;
+}
+
+QObject* Finde(const QString& name)
+{
+    if (QWidget* m = QApplication::activeModalWidget()) {
+        if (m->objectName() == name)
+            return m;
+        if (QObject* o = m->findChild<QObject*>(name))
+            return o;
+    }
+    if (QObject* o = Form1->Objekt(name))
+        return o;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name)
+            return top;
+        if (QObject* o = top->findChild<QObject*>(name))
+            return o;
+    }
+    return nullptr;
+}
+
+QWidget* FokusZiel()
+{
+    if (QWidget* f = QApplication::focusWidget())
+        return f;
+    return AktivesFenster();
+}
+
+void TypeSchritt(const QString& name, const QString& text)
+{
+    auto* w = qobject_cast<QWidget*>(Finde(name));
+    if (!w)
+        return Fehler("--type: unknown component " + name.toStdString());
+    QWidget* fenster = w->window();
+    fenster->activateWindow();
+    w->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        s->selectAll();
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    for (QChar c : text) {
+        // Key codes follow the character so the field's filter sees them.
+        const char16_t u = c.unicode();
+        int key = u;
+        if (u >= 'a' && u <= 'z')
+            key = Qt::Key_A + (u - 'a');
+        QTest::sendKeyEvent(QTest::Press, ziel, Qt::Key(key), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, ziel, Qt::Key(key), QString(c), Qt::NoModifier);
+    }
+    Abarbeiten();
+    if (QWidget* jetzt = QApplication::focusWidget())
+        QTest::keyClick(jetzt, Qt::Key_Tab);
+    Abarbeiten();
+}
+
+void ClickSchritt(const QString& name)
+{
+    QObject* o = Finde(name);
+    if (auto* a = qobject_cast<QAction*>(o)) {
+        if (!a->isEnabled())
+            return Fehler("--click: menu item disabled: " + name.toStdString());
+        a->trigger();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        if (!b->isVisible() || !b->isEnabled())
+            return Fehler("--click: button not clickable: " + name.toStdString());
+        // A real click: a button that takes the focus gets it first, so the
+        // field left runs its exit handler before the click.
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    } else {
+        return Fehler("--click: no button or menu item " + name.toStdString());
+    }
+    Abarbeiten();
+}
+
+void KeySchritt(const QString& tasten)
+{
+    const QKeySequence folge = QKeySequence::fromString(tasten, QKeySequence::PortableText);
+    if (folge.isEmpty())
+        return Fehler("--key: cannot read " + tasten.toStdString());
+    for (int i = 0; i < folge.count(); ++i) {
+        const QKeyCombination k = folge[i];
+        QTest::keyClick(FokusZiel(), k.key(), k.keyboardModifiers());
+        Abarbeiten();
+    }
+}
+
+void SelectSchritt(const QString& name, int index)
+{
+    QObject* o = Finde(name);
+    if (auto* l = dynamic_cast<cf::TListBox*>(o)) {
+        l->KlickAufZeile(index);
+    } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+        c->setCurrentIndex(index);
+        Q_EMIT c->activated(index);
+    } else if (auto* pc = dynamic_cast<cf::TPageControl*>(o)) {
+        pc->SetActivePageIndex(index);
+    } else if (auto* nb = dynamic_cast<cf::TNotebook*>(o)) {
+        nb->SetPageIndex(index);
+    } else if (auto* lw = qobject_cast<QListWidget*>(o)) {
+        lw->setCurrentRow(index);
+    } else {
+        return Fehler("--select: no list, combo box or notebook " + name.toStdString());
+    }
+    Abarbeiten();
+}
+
+void DumpSchritt(const QString& name)
+{
+    QObject* o = Finde(name);
+    QString text;
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        text = e->text();
+    else if (auto* l = qobject_cast<QLabel*>(o))
+        text = l->text();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(o))
+        text = m->toPlainText();
+    else if (auto* r = qobject_cast<QTextEdit*>(o))
+        text = r->toPlainText();
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+        text = c->currentText();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(o))
+        text = s->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        text = b->text();
+    else if (auto* a = qobject_cast<QAction*>(o))
+        text = a->text();
+    else if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+        text = w->windowTitle();
+    else
+        return Fehler("--dump: no text component " + name.toStdString());
+    std::printf("%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void PngSchritt(const QString& datei)
+{
+    QWidget* w = AktivesFenster();
+    Abarbeiten();
+    if (!w->grab().save(datei))
+        Fehler("--png: cannot write " + datei.toStdString());
+}
+
+void ModulSchritt(int nr)
+{
+    if (nr == cf::ModulStartseite)
+        return ClickSchritt(QStringLiteral("Info1"));
+    const char* knoepfe[] = {
+        nullptr, "ToolButt_gl_Vieleck", "ToolButt_Lochkreis", "ToolButt_Abwicklung", "ToolButt_Button_KG",
+        "ToolButt_Kreis", "ToolButt_Kreisring", "ToolButt_Rechteck", "ToolButt_Parallelo", "ToolButt_RD",
+        "ToolButt_SD", "ToolButt_Kreisab", "ToolButt_Prisma", "ToolButt_Zylinder", "ToolButt_Hohlzylinder",
+        "ToolButt_Pyramide", "ToolButt_Kegel", "ToolButt_Kugel", "ToolButt_Einheiten", "ToolButt_GtoM",
+        "ToolButt_beliebigVieleck", "ToolButt_Riemen", "ToolButt_Dichte", "ToolButt_Trapez", "ToolButt_Ellipse",
+        "ToolButt_Kegelstumpf", "ToolButt_Pyramidenstumpf", "ToolButt_Riem",
+    };
+    const char* knopf = nr == cf::ModulPositionsliste ? "ToolButt_POSLISTE"
+                        : nr >= 1 && nr <= 27      ? knoepfe[nr]
+                                                   : nullptr;
+    if (!knopf)
+        return Fehler("--module: no module " + std::to_string(nr));
+    ClickSchritt(QString::fromLatin1(knopf));
+}
+
+void LangSchritt(const std::string& sprache)
+{
+    cf::G.Sprache = cf::Begrenzt(sprache, cf::SpracheMax);
+    cf::StahlprofilNamen();
+    cf::ModulTexteSetzen();
+    Abarbeiten();
+}
+
+std::pair<QString, QString> Teilen(const std::string& s)
+{
+    const QString q = QString::fromUtf8(s.c_str());
+    const int i = q.indexOf(QLatin1Char('='));
+    if (i < 0)
+        return {q, QString()};
+    return {q.left(i), q.mid(i + 1)};
+}
+
+void Ausfuehren(const Schritt& s)
+{
+    if (s.art == "--lang")
+        LangSchritt(s.wert);
+    else if (s.art == "--dpi")
+        ;  // applied before start
+    else if (s.art == "--module")
+        ModulSchritt(std::atoi(s.wert.c_str()));
+    else if (s.art == "--type") {
+        auto [name, text] = Teilen(s.wert);
+        TypeSchritt(name, text);
+    } else if (s.art == "--click")
+        ClickSchritt(QString::fromUtf8(s.wert.c_str()));
+    else if (s.art == "--key")
+        KeySchritt(QString::fromUtf8(s.wert.c_str()));
+    else if (s.art == "--select") {
+        auto [name, index] = Teilen(s.wert);
+        SelectSchritt(name, index.toInt());
+    } else if (s.art == "--dump")
+        DumpSchritt(QString::fromUtf8(s.wert.c_str()));
+    else if (s.art == "--png")
+        PngSchritt(QString::fromUtf8(s.wert.c_str()));
+    else
+        Fehler("unknown step " + s.art);
+}
+
+std::vector<Schritt> g_schritte;
+size_t g_naechster = 0;
+bool g_schrittLaeuft = false;
+QWidget* g_modalBeimStart = nullptr;
+
+// The next step runs once the current one is done, or, when the current one
+// opened a modal form and waits in its loop, inside that loop.
+void NaechsterSchritt()
+{
+    if (g_schrittLaeuft && QApplication::activeModalWidget() == g_modalBeimStart) {
+        QTimer::singleShot(5, [] { NaechsterSchritt(); });
+        return;
+    }
+    if (g_naechster >= g_schritte.size()) {
+        QCoreApplication::exit(g_fehler);
+        return;
+    }
+    const Schritt s = g_schritte[g_naechster++];
+    const bool aussen = g_schrittLaeuft;
+    QWidget* modalAussen = g_modalBeimStart;
+    g_schrittLaeuft = true;
+    g_modalBeimStart = QApplication::activeModalWidget();
+    QTimer::singleShot(0, [] { NaechsterSchritt(); });
+    Ausfuehren(s);
+    g_schrittLaeuft = aussen;
+    g_modalBeimStart = modalAussen;
+}
+
+void NaechsterSchrittStarten() { QTimer::singleShot(0, [] { NaechsterSchritt(); }); }
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    int dpi = 96;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--", 0) != 0 || i + 1 >= argc) {
+            std::fprintf(stderr, "snapshot: step %s needs a value\n", a.c_str());
+            return 2;
+        }
+        g_schritte.push_back({a, argv[++i]});
+        if (a == "--dpi")
+            dpi = std::atoi(argv[i]);
+    }
+    if (dpi < 48 || dpi > 480) {
+        std::fprintf(stderr, "snapshot: --dpi out of range\n");
+        return 2;
+    }
+
+    // A fresh settings folder and an offscreen screen with the asked
+    // density; the toolkit's own device-pixel scaling stays off so the
+    // program's scale is applied once.
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 2;
+    const QString konfig = ordner.filePath(QStringLiteral("bildschirm.json"));
+    {
+        QFile f(konfig);
+        if (!f.open(QIODevice::WriteOnly))
+            return 2;
+        f.write(QStringLiteral("{\"screens\":[{\"name\":\"snapshot\",\"x\":0,\"y\":0,\"width\":1920,"
+                               "\"height\":1200,\"logicalDpi\":%1,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+                    .arg(dpi)
+                    .toUtf8());
+    }
+    QDir(ordner.path()).mkpath(QStringLiteral("config"));
+    QDir(ordner.path()).mkpath(QStringLiteral("runtime"));
+    qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", ordner.filePath(QStringLiteral("runtime")).toUtf8());
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + konfig).toUtf8());
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Calcuform Ultro 10.5"));
+    cf::SetzeSystemDezimalTrenner('.');
+    BoxProtokoll boxen;
+    cf::SetzeMeldungsDienst(&boxen);
+
+    auto* form = new TForm1;
+    form->show();
+    form->activateWindow();
+    Abarbeiten();
+
+    NaechsterSchrittStarten();
+    const int rc = QApplication::exec();
+    cf::SetzeMeldungsDienst(nullptr);
+    delete form;
+    return rc != 0 ? rc : g_fehler;
+}
