@@ -10,6 +10,11 @@
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "drawing/startseite.h"
+#include "drawing/abwicklung_figur.h"
+#include "drawing/ellipse_figur.h"
+#include "drawing/lochkreis_figur.h"
+#include "drawing/n_eck_figur.h"
+#include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
 
 #include <QApplication>
@@ -40,6 +45,86 @@ void Startseite(TPaintBox& box)
     cf::ZeichneStartseite(box.Canvas(), e);
 }
 
+// ---- coordinate modules: regular polygon, bolt circle, development, ellipse
+// (figures and sketches; printed figures on a 300 dpi page cut-out)
+
+cf::Zeichenflaeche Bildschirm(TPaintBox& box)
+{
+    return cf::ZeichenZiel(box, "Arial", 12);
+}
+
+// The paint box stands in for the printer page: 11.811 px/mm (300 dpi),
+// white, fonts converted at 300 dpi.
+cf::Zeichenflaeche Druckseite(TPaintBox& box)
+{
+    box.SetPixelProZoll(300);
+    cf::G.DruckerPixelMmX = cf::G.DruckerPixelMmY = 300 / 25.4;
+    cf::Zeichenflaeche z;
+    z.canvas = &box.Canvas();
+    z.drucker = true;
+    z.breite = box.Width();
+    z.hoehe = box.Height();
+    z.c().Brush = cf::TBrush{cf::clWhite, cf::bsSolid};
+    z.c().FillRect(0, 0, z.breite, z.hoehe);
+    return z;
+}
+
+cf::N_EckFigurEingabe NEck(double anzahl, double chi, bool chiLeer = false)
+{
+    cf::N_EckFigurEingabe e;
+    e.anzahl = anzahl;
+    e.chi = chi;
+    e.chiLeer = chiLeer;
+    return e;
+}
+
+cf::LochkreisFigurEingabe Lochkreis(double anzahl, double chi)
+{
+    cf::LochkreisFigurEingabe e;
+    e.anzahl = anzahl;
+    e.chi = chi;
+    return e;
+}
+
+cf::AbwicklungFigurEingabe Abwicklung(double teilung, double alpha, double chi)
+{
+    cf::AbwicklungFigurEingabe e;
+    e.teilung = teilung;
+    e.alpha = alpha;
+    e.chi = chi;
+    return e;
+}
+
+cf::KoordinatenSkizzeEingabe Skizze()
+{
+    cf::KoordinatenSkizzeEingabe e;
+    e.sprache = cf::G.Sprache;
+    return e;
+}
+
+cf::AbwicklungHilfeEingabe Hilfe(double chi)
+{
+    cf::AbwicklungHilfeEingabe e;
+    e.chi = chi;
+    e.sprache = cf::G.Sprache;
+    return e;
+}
+
+cf::EllipseFigurEingabe Ellipse()
+{
+    cf::EllipseFigurEingabe e;
+    e.markierung = cf::G.MarkierungNr;
+    return e;
+}
+
+void Markierung(int nr)
+{
+    Deutsch();
+    cf::G.MarkierungNr = nr;
+}
+
+// ---- end of the coordinate modules' helpers
+
 const std::vector<GalerieBild>& Bilder()
 {
     static const std::vector<GalerieBild> bilder = {
@@ -52,6 +137,39 @@ const std::vector<GalerieBild>& Bilder()
              cf::G.DiagnoseAnzeige = 1;
          },
          Startseite},
+        // ---- coordinate modules (one row per figure state)
+        {"n_eck_sechseck_leer", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneNEck(Bildschirm(b), NEck(0, 0, true)); }},
+        {"n_eck_quadrat_0", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneNEck(Bildschirm(b), NEck(4, 0)); }},
+        {"n_eck_quadrat_45", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneNEck(Bildschirm(b), NEck(4, 45)); }},
+        {"n_eck_5_90", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneNEck(Bildschirm(b), NEck(5, 90)); }},
+        {"n_eck_zwei_leer", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneNEck(Bildschirm(b), NEck(2, 0)); }},
+        {"n_eck_druck", 1300, 1300, Deutsch, [](TPaintBox& b) { cf::ZeichneNEck(Druckseite(b), NEck(6, 0, true)); }},
+        {"n_eck_skizze_de", 377, 321, Deutsch, [](TPaintBox& b) { cf::ZeichneNEckKoordinaten(Bildschirm(b), Skizze()); }},
+        {"n_eck_skizze_en", 377, 321, Englisch, [](TPaintBox& b) { cf::ZeichneNEckKoordinaten(Bildschirm(b), Skizze()); }},
+        {"lochkreis_6_0", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneLochkreis(Bildschirm(b), Lochkreis(6, 0)); }},
+        {"lochkreis_5_30", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneLochkreis(Bildschirm(b), Lochkreis(5, 30)); }},
+        {"lochkreis_1_minus180", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneLochkreis(Bildschirm(b), Lochkreis(1, -180)); }},
+        {"lochkreis_2_120_leer", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneLochkreis(Bildschirm(b), Lochkreis(2, 120)); }},
+        {"lochkreis_druck", 1300, 1300, Deutsch, [](TPaintBox& b) { cf::ZeichneLochkreis(Druckseite(b), Lochkreis(8, 0)); }},
+        {"lochkreis_skizze_de", 377, 329, Deutsch, [](TPaintBox& b) { cf::ZeichneLochkreisKoordinaten(Bildschirm(b), {cf::G.Sprache}); }},
+        {"lochkreis_skizze_en", 377, 329, Englisch, [](TPaintBox& b) { cf::ZeichneLochkreisKoordinaten(Bildschirm(b), {cf::G.Sprache}); }},
+        {"abwicklung_45_0_12", 617, 340, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklung(Bildschirm(b), Abwicklung(12, 45, 0)); }},
+        {"abwicklung_30_90_300", 617, 340, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklung(Bildschirm(b), Abwicklung(300, 30, 90)); }},
+        {"abwicklung_80_steil", 617, 340, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklung(Bildschirm(b), Abwicklung(101, 80, 0)); }},
+        {"abwicklung_minus400_grundlinie", 617, 340, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklung(Bildschirm(b), Abwicklung(12, 45, -400)); }},
+        {"abwicklung_alpha90_leer", 617, 340, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklung(Bildschirm(b), Abwicklung(12, 90, 0)); }},
+        {"abwicklung_druck", 1300, 900, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklung(Druckseite(b), Abwicklung(12, 45, 0)); }},
+        {"abwicklung_hilfe_de", 262, 346, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklungHilfe(Bildschirm(b), Hilfe(90)); }},
+        {"abwicklung_hilfe_en", 262, 346, Englisch, [](TPaintBox& b) { cf::ZeichneAbwicklungHilfe(Bildschirm(b), Hilfe(90)); }},
+        {"abwicklung_hilfe_minus90", 262, 346, Deutsch, [](TPaintBox& b) { cf::ZeichneAbwicklungHilfe(Bildschirm(b), Hilfe(-90)); }},
+        {"ellipse_markierung_0", 377, 329, [] { Markierung(0); }, [](TPaintBox& b) { cf::EllipseGrafikZeichnen(Bildschirm(b), Ellipse()); }},
+        {"ellipse_markierung_1", 377, 329, [] { Markierung(1); }, [](TPaintBox& b) { cf::EllipseGrafikZeichnen(Bildschirm(b), Ellipse()); }},
+        {"ellipse_markierung_2", 377, 329, [] { Markierung(2); }, [](TPaintBox& b) { cf::EllipseGrafikZeichnen(Bildschirm(b), Ellipse()); }},
+        {"ellipse_markierung_3", 377, 329, [] { Markierung(3); }, [](TPaintBox& b) { cf::EllipseGrafikZeichnen(Bildschirm(b), Ellipse()); }},
+        {"ellipse_markierung_4", 377, 329, [] { Markierung(4); }, [](TPaintBox& b) { cf::EllipseGrafikZeichnen(Bildschirm(b), Ellipse()); }},
+        {"ellipse_skizze_de", 377, 321, Deutsch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
+        {"ellipse_skizze_en", 377, 321, Englisch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
+        // ---- end of the coordinate modules
     };
     return bilder;
 }
