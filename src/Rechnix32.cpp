@@ -8,6 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    // The program scales its own layout from the screen's pixels per inch;
+    // the toolkit's device-pixel scaling would apply it a second time.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calcuform Ultro 10.5"));
 

@@ -20,6 +20,11 @@ namespace {
 
 double g_angewandterFaktor = 0;
 
+// The notebook's working height: 542 at 96 pixels per inch. Kept unscaled,
+// as the old code did, it would cut off the lower fields and the run-time
+// buttons of every page on denser screens, so it scales like the pages.
+int Hoehe542() { return cf::Skaliert(542, cf::G.DpiFaktor > 0 ? cf::G.DpiFaktor : 1.0); }
+
 int Trunc(double x) { return std::isfinite(x) ? int(std::trunc(x)) : 0; }
 
 void ToolBarAnordnen(TForm1* f)
@@ -116,10 +121,10 @@ void TForm1::NotebookHauptPageChanged(QObject*)
 {
     if (NotebookHaupt->ActivePage() == QLatin1String("POS1")) {
         const int h = m_zentrum->height() - ToolBar1->height();
-        NotebookHaupt->resize(NotebookHaupt->width(), std::max(542, h));
+        NotebookHaupt->resize(NotebookHaupt->width(), std::max(Hoehe542(), h));
         cf::ViewerZeigen();
     } else {
-        NotebookHaupt->resize(NotebookHaupt->width(), 542);
+        NotebookHaupt->resize(NotebookHaupt->width(), Hoehe542());
     }
 }
 
@@ -128,11 +133,12 @@ namespace cf {
 void NotebookHauptOben()
 {
     TForm1* f = Form1;
-    f->NotebookHaupt->resize(f->NotebookHaupt->width(), 542);
+    const int h = Hoehe542();
+    f->NotebookHaupt->resize(f->NotebookHaupt->width(), h);
     const int hoehe = f->Zentrum()->height();
     const double a = 4 * G.DpiFaktor + f->ToolBar1->height();
-    const int b = Trunc((hoehe - (a + 542)) / 2.0);
-    f->NotebookHaupt->move(f->NotebookHaupt->x(), a >= b ? Trunc(a) : Trunc((hoehe - 542) / 2.5));
+    const int b = Trunc((hoehe - (a + h)) / 2.0);
+    f->NotebookHaupt->move(f->NotebookHaupt->x(), a >= b ? Trunc(a) : Trunc((hoehe - h) / 2.5));
 }
 
 }  // namespace cf

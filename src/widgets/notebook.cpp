@@ -117,6 +117,7 @@ TPageControl::TPageControl(QWidget* parent) : QWidget(parent)
     m_tabs = new QTabBar(this);
     m_tabs->setFocusPolicy(Qt::TabFocus);
     m_tabs->setDrawBase(true);
+    m_tabs->setExpanding(false);
     m_seiten = new TNotebook(this);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (m_intern)
