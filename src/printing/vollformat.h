@@ -3,12 +3,12 @@
 // counts and sheet layout as plain geometry over a page, so they can be
 // checked without printing. All positions are printer pixels.
 
+#include "platform/drucker.h"  // Ausrichtung
+
 #include <string>
 #include <vector>
 
 namespace cf {
-
-enum class Ausrichtung { Hochformat, Querformat };
 
 // A printer page in one orientation: the printable area in millimetres
 // (as the device reports it, not rounded) and the pixels per millimetre.
@@ -65,14 +65,15 @@ AbwicklungFormat AbwicklungFormatWaehlen(double D, double alphaGrad, const Seite
 // or needs more than 8 sheets).
 int AbwicklungSeitenzahl(double D, double alphaGrad, const SeitenGeometrie& g);
 
-struct Punkt {
+// A point on the printer page, in device pixels.
+struct DruckPunkt {
     int x = 0;
     int y = 0;
 };
 
 struct AbwicklungsBlatt {
-    std::vector<Punkt> grundlinie;   // two points, right to left
-    std::vector<Punkt> umriss;       // left edge, cut curve, right edge
+    std::vector<DruckPunkt> grundlinie;   // two points, right to left
+    std::vector<DruckPunkt> umriss;       // left edge, cut curve, right edge
     std::string nummerLinks;         // join number at the left end ("" for sheet 1)
     std::string nummerRechts;        // join number at the right end ("" for the last)
     int xL = 0, xR = 0, y0 = 0;

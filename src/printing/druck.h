@@ -1,0 +1,179 @@
+#pragma once
+// The print form TForm2: the print dialog of the active module (title, its
+// one option or its print variants, a hint or the sheet count of a full-size
+// print, the line width, the printer) and, on its notebook, the auxiliary
+// pages of which the function-key page is built here.
+//
+// The form reads nothing of the main window directly: the window hands it a
+// data source (DruckDaten) and wires the help and function-key hooks.
+
+#include "core/gemeinsam.h"
+#include "printing/druck_koordinaten.h"
+#include "printing/vollformat.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class TNumEdit;
+
+namespace cf {
+
+// ---------------------------------------------------------------- dialog state
+// Which print a module has: its page here, a page that comes later, or none.
+enum class DruckRoutine { Keine, N_Eck, Lochkreis, Abwicklung, Ellipse, Spaeter };
+
+struct DruckDialogEingabe {
+    int32_t modulNr = 0;               // language: G.Sprache
+    size_t memoZeilen = 0;             // Memo1 (1), Memo_GL (2), Memo_Be (20)
+    bool druckSeiteSichtbar = false;   // 18: the pressure page NotebookDruck shows
+    double abwikD = 0, abwikAlpha = 0; // 3: field values, alpha in the current unit
+    double ellipseD = 0, ellipsed = 0; // 24: Num_nInnkreis, Num_nAlpha
+    SeitenGeometrie hoch, quer;        // the selected printer's page in both orientations
+    int radioWahl = 0;                 // variant chosen at an earlier show (0: none)
+    double dpiFaktor = 1;
+};
+
+struct DruckDialogZustand {
+    std::string titel;
+    bool optionSichtbar = false;
+    std::string option;
+    bool hinweisSichtbar = false;
+    std::string hinweis;               // line breaks as LF CR
+    std::array<bool, 3> radioSichtbar{};
+    std::array<std::string, 3> radio{};
+    bool radio2Aktiv = true;
+    int radioWahl = 0;
+    bool strichstaerke = false;        // SpinEdit_Druck, BevelDruck, Label_druck shown
+    std::string strichLabel;           // new caption of Label_druck ("" keeps it)
+    int bevelHoehe = 121;
+    int blaetter = 0;                  // full-size sheets (3, 24); 0 elsewhere
+    bool druckumrechnung = false;      // DruckumrechnungAktiv
+    DruckRoutine routine = DruckRoutine::Keine;
+};
+
+DruckDialogZustand DruckDialogBerechnen(const DruckDialogEingabe& e);
+
+// ---------------------------------------------------------------- window data
+// Why the form asks the window for its data. For a print the window first
+// does what the print needs on its own page: the regular polygon and the
+// bolt circle rebuild their list from the current fields while a result
+// stands; the development rebuilds its list; the ellipse, for the variant
+// with coordinates, fills its empty centre, start-angle (0) and corner-count
+// (360) fields and rebuilds its list when both diameters are above 0.
+enum class DruckAnlass { Anzeigen, Drucken };
+
+struct DruckAnfrage {
+    DruckAnlass anlass = DruckAnlass::Anzeigen;
+    int32_t modulNr = 0;
+    int variante = 0;  // DruckVariante of modules 3 and 24
+};
+
+struct DruckDaten {
+    bool NotebookDruckSichtbar = false;
+    size_t Memo_BeZeilen = 0;
+    N_EckDruck nEck;
+    LochkreisDruck lochkreis;
+    AbwicklungDruck abwicklung;
+    EllipseDruck ellipse;
+};
+
+using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
+
+// Where printing goes when no printer is installed.
+QString StandardPdfPfad();
+
+}  // namespace cf
+
+// ---------------------------------------------------------------- the form
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Hooks the window wires.
+    cf::DruckDatenQuelle datenQuelle;
+    std::function<void(int kontext)> hilfeAnfordern;  // help context 1033
+    std::function<void()> tastenGeaendert;           // TastenMenueBeschriften
+
+    // The window's commands: the print dialog (SpeedDruckerClick), an
+    // auxiliary page by name ("umkreis", "kreisabschnit", "Grad_Minute"),
+    // the function-key page (FTastenbelegungeinstellen1Click). Each shows the
+    // form window-modally and returns when it closes.
+    int DruckDialogZeigen();
+    int HilfsseiteZeigen(const QString& seite);
+    int FunktionstastenZeigen();
+
+    // Event handlers (also called by tests).
+    void FormShow();
+    void ButtonbeginDruckenClick();
+    void ButtonDruckerwahlClick();
+    void ButtonABBRUCHClick();
+    void ButtonDruck_HelpClick();
+    void But_F_OKClick();
+
+    // The module print routines.
+    cf::DruckAusgang N_ECKDrucken();
+    cf::DruckAusgang LochkreisDrucken();
+    cf::DruckAusgang AbwicklungDrucken();
+    cf::DruckAusgang EllypseDrucken();
+
+    int DruckumrechnungAktiv = 0;
+    const cf::DruckDialogZustand& Zustand() const { return m_zustand; }
+    int RadioWahl() const;
+    int LinienBreite() const;
+
+    // Print mode controls.
+    QLabel* LabelDruck;
+    QCheckBox* CheckBoxDrucker1;
+    QRadioButton* RadioDrucker1;
+    QRadioButton* RadioDrucker2;
+    QRadioButton* RadioDrucker3;
+    QFrame* Bevel_Gr_druck;
+    QFrame* BevelDruck;
+    QLabel* Label_druck;
+    QSpinBox* SpinEdit_Druck;
+    QLabel* LabelDruck2;
+    QPushButton* ButtonbeginDrucken;
+    QPushButton* ButtonDruckerwahl;
+    QPushButton* ButtonDruck_Help;
+    QPushButton* ButtonABBRUCH;
+    QStackedWidget* Notebookform2;
+
+    // Function-key page.
+    std::array<TNumEdit*, cf::TastenAnzahl> NumEdit_F{};  // F2 .. F11
+    std::array<QLabel*, cf::TastenAnzahl> LabelF{};
+    QPushButton* But_F_OK;
+
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Aufbauen();
+    void FunktionstastenSeiteAufbauen();
+    void SeiteWaehlen(const QString& name);
+    void GroesseSetzen();
+    void DruckModus();
+    void HilfsModus();
+    void ZustandAnzeigen();
+    void FormCaption();
+    cf::DruckDaten Daten(cf::DruckAnlass anlass, int variante) const;
+
+    cf::DruckDialogZustand m_zustand;
+    QButtonGroup* m_radios = nullptr;
+};
+
+extern TForm2* Form2;

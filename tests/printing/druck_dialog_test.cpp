@@ -1,0 +1,392 @@
+// The print dialog's state for every module number, the variant modules at
+// and around their sheet-count limits, and the form itself: print mode, the
+// dispatch, the function-key page and snapshots.
+
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "platform/testdienste.h"
+#include "printing/druck.h"
+#include "widgets/numedit.h"
+#include "pdf_hilfe.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cf;
+
+// A 200 x 280 mm printable area at 10 pixels per mm: usable 186 x 266 mm in
+// portrait, 266 x 186 mm in landscape.
+const SeitenGeometrie kHoch{200, 280, 10, 10};
+
+DruckDialogEingabe Eingabe(int modul)
+{
+    DruckDialogEingabe e;
+    e.modulNr = modul;
+    e.hoch = kHoch;
+    e.quer = kHoch.gedreht();
+    return e;
+}
+
+// ---------------------------------------------------------------- every module
+struct ModulFall {
+    const char* name;
+    int modul;
+    const char* sprache;
+    size_t memoZeilen;
+    const char* titel;
+    const char* option;  // nullptr: no check box
+    bool hinweis;        // LabelDruck2 shown
+    DruckRoutine routine;
+};
+
+class DialogPerModule : public ::testing::TestWithParam<ModulFall> {
+protected:
+    void SetUp() override
+    {
+        ResetGemeinsam();
+        G.Vollkreis360Aktiv = 1;
+        SetzeSystemDezimalTrenner('.');
+    }
+};
+
+TEST_P(DialogPerModule, TitleOptionAndHint)
+{
+    const auto& f = GetParam();
+    G.Sprache = f.sprache;
+    DruckDialogEingabe e = Eingabe(f.modul);
+    e.memoZeilen = f.memoZeilen;
+    const DruckDialogZustand z = DruckDialogBerechnen(e);
+    EXPECT_EQ(z.titel, f.titel);
+    EXPECT_EQ(z.optionSichtbar, f.option != nullptr);
+    if (f.option)
+        EXPECT_EQ(z.option, f.option);
+    EXPECT_EQ(z.hinweisSichtbar, f.hinweis);
+    EXPECT_EQ(z.routine, f.routine);
+    EXPECT_EQ(z.radioSichtbar, (std::array<bool, 3>{false, false, false}));
+    EXPECT_FALSE(z.strichstaerke);
+}
+
+constexpr const char* kKein = "Es liegt kein Objekt zum Drucken vor.";
+constexpr auto S = DruckRoutine::Spaeter;
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, DialogPerModule,
+    ::testing::Values(
+        ModulFall{"m0", 0, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
+        ModulFall{"m1_twoLines", 1, "DE", 2, "Regelmäßiges N-Eck", "Mit Text Ausdrucken", true, DruckRoutine::N_Eck},
+        ModulFall{"m1_oneLine", 1, "DE", 1, "Regelmäßiges N-Eck", nullptr, true, DruckRoutine::N_Eck},
+        ModulFall{"m1_en", 1, "EN", 5, "Regular polygon", "With Text Print", true, DruckRoutine::N_Eck},
+        ModulFall{"m2_twoLines", 2, "DE", 2, "Lochkreis", "Mit Text Ausdrucken", true, DruckRoutine::Lochkreis},
+        ModulFall{"m2_empty_en", 2, "EN", 0, "Regular bolt circle calculation", nullptr, true,
+                  DruckRoutine::Lochkreis},
+        ModulFall{"m4", 4, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
+        ModulFall{"m4_en", 4, "EN", 0, "There is no object for printing.", nullptr, false, DruckRoutine::Keine},
+        ModulFall{"m5", 5, "DE", 0, "Kreis", nullptr, false, S}, ModulFall{"m6", 6, "EN", 0, "Annulus", nullptr, false, S},
+        ModulFall{"m7", 7, "DE", 0, "Rechteck", nullptr, false, S},
+        ModulFall{"m8", 8, "EN", 0, "Parallelogram", nullptr, false, S},
+        ModulFall{"m9", 9, "DE", 0, "Rechtwinkliges Dreieck", "Mit Höhe und Fläche", true, S},
+        ModulFall{"m10", 10, "EN", 0, "Any triangle", "With height and area", true, S},
+        ModulFall{"m11", 11, "DE", 0, "Kreisabschnitt", nullptr, false, S},
+        ModulFall{"m12", 12, "DE", 0, "Prisma", "Mit Oberfläche ausdrucken", true, S},
+        ModulFall{"m13", 13, "EN", 0, "Cylinder", "Curved surface area + surface area", true, S},
+        ModulFall{"m14", 14, "DE", 0, "Hohlzylinder", nullptr, false, S},
+        ModulFall{"m15", 15, "EN", 0, "Pyramid", "Curved surface area", true, S},
+        ModulFall{"m16", 16, "DE", 0, "Kegel", "Oberfläche + Mantel", true, S},
+        ModulFall{"m17", 17, "EN", 0, "Ball", nullptr, false, S},
+        ModulFall{"m18", 18, "DE", 0, "Einheitenumrechnung", nullptr, false, S},
+        ModulFall{"m19", 19, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
+        ModulFall{"m21", 21, "EN", 0, "Circles and lines with each other", "Coordinates of \"P1\" + \"P2\"", true, S},
+        ModulFall{"m22", 22, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
+        ModulFall{"m23", 23, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, S},
+        ModulFall{"m25", 25, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
+        ModulFall{"m26", 26, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},
+        ModulFall{"m27", 27, "EN", 0, "Belt", nullptr, true, S},
+        ModulFall{"m50", 50, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
+        ModulFall{"m100", 100, "EN", 0, "There is no object for printing.", nullptr, false, DruckRoutine::Keine}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DialogHints, OddRowsOfTheHintTable)
+{
+    ResetGemeinsam();
+    G.Sprache = "EN";
+    // The pyramid's hint is German in both languages; circles and lines show
+    // an empty hint in English.
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(15)).hinweis,
+              "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.");
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(21)).hinweis, "");
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(1)).hinweis.rfind("If you want to print out the text for regular polygon, "
+                                                             "you need",
+                                                             0),
+              0u);
+    DruckDialogEingabe e = Eingabe(18);
+    e.druckSeiteSichtbar = true;
+    const auto z = DruckDialogBerechnen(e);
+    EXPECT_EQ(z.titel, "Pressure Conversion");
+    EXPECT_TRUE(z.druckumrechnung);
+}
+
+// ---------------------------------------------------------------- variants
+struct VariantenFall {
+    const char* name;
+    int modul;
+    double D, d;  // development: D and alpha; ellipse: both diameters; polygon: memo lines in D
+    int vorherWahl;
+    int blaetter;
+    bool radio2Aktiv;
+    int wahl;
+    std::array<bool, 3> radios;
+    const char* hinweisAnfang;
+};
+
+class DialogVariants : public ::testing::TestWithParam<VariantenFall> {};
+
+TEST_P(DialogVariants, SheetsRadiosAndHint)
+{
+    const auto& f = GetParam();
+    ResetGemeinsam();
+    G.Sprache = "DE";
+    G.Vollkreis360Aktiv = 1;
+    SetzeSystemDezimalTrenner('.');
+    DruckDialogEingabe e = Eingabe(f.modul);
+    e.radioWahl = f.vorherWahl;
+    if (f.modul == 3) {
+        e.abwikD = f.D;
+        e.abwikAlpha = f.d;
+    } else if (f.modul == 24) {
+        e.ellipseD = f.D;
+        e.ellipsed = f.d;
+    } else {
+        e.memoZeilen = static_cast<size_t>(f.D);
+    }
+    const DruckDialogZustand z = DruckDialogBerechnen(e);
+    EXPECT_EQ(z.blaetter, f.blaetter);
+    EXPECT_EQ(z.radio2Aktiv, f.radio2Aktiv);
+    EXPECT_EQ(z.radioWahl, f.wahl);
+    EXPECT_EQ(z.radioSichtbar, f.radios);
+    EXPECT_TRUE(z.strichstaerke);
+    EXPECT_EQ(z.hinweis.rfind(f.hinweisAnfang, 0), 0u) << z.hinweis;
+}
+
+constexpr std::array<bool, 3> kZwei{true, true, false}, kDrei{true, true, true}, kKeine{false, false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, DialogVariants,
+    ::testing::Values(
+        // Development, landscape run 266 mm: 8 widths are 2128 mm (D 677.36).
+        VariantenFall{"dev_one", 3, 50, 30, 0, 1, true, 1, kZwei, "Es werden 1 Blatt"},
+        VariantenFall{"dev_eight", 3, 677, 5, 2, 8, true, 2, kZwei, "Es werden 8 Blatt"},
+        VariantenFall{"dev_nine_fullSizeChosen", 3, 678, 5, 2, 9, false, 1, kZwei,
+                      "Die zu druckende Abwicklung ist zu groß"},
+        VariantenFall{"dev_noAngle", 3, 50, 0, 2, 0, true, 2, kKeine, "Es müssen Durchmesser und Winkel Alpha"},
+        VariantenFall{"dev_rightAngle", 3, 50, 90, 1, 0, true, 1, kKeine, "Der Winkel Alpha muss kleiner als 90"},
+        VariantenFall{"dev_noDiameter", 3, 0, 30, 0, 0, true, 0, kKeine, "Es müssen Durchmesser"},
+        // Ellipse on landscape sheets of 266 x 186 mm usable.
+        VariantenFall{"ell_oneExact", 24, 266, 186, 0, 1, true, 1, kDrei, "Es werden 1 Blatt"},
+        VariantenFall{"ell_twoWider", 24, 267, 186, 3, 2, true, 3, kDrei, "Es werden 2 Blatt"},
+        VariantenFall{"ell_fourExact", 24, 532, 372, 2, 4, true, 2, kDrei, "Es werden 4 Blatt"},
+        VariantenFall{"ell_tooLarge", 24, 533, 372, 2, 5, false, 1, kDrei, "Die zu druckende Ellipse ist zu groß"},
+        VariantenFall{"ell_missing", 24, 100, 0, 0, 0, true, 0, kKeine, "Es müssen beide Durchmesser"},
+        // Arbitrary polygon: the middle variant is preselected.
+        VariantenFall{"poly_twoLines", 20, 2, 0, 0, 0, true, 0, kKeine, "Es liegen zu wenig Koordinaten"},
+        VariantenFall{"poly_threeLines", 20, 3, 0, 0, 0, true, 2, kDrei, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DialogVariantsText, SizeOfThePrintInWholeMillimetres)
+{
+    ResetGemeinsam();
+    G.Vollkreis360Aktiv = 1;
+    SetzeSystemDezimalTrenner('.');
+    G.Sprache = "EN";
+    DruckDialogEingabe e = Eingabe(3);
+    e.abwikD = 100;
+    e.abwikAlpha = 45;
+    EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
+              "There are 2 leaf (leaves) needed for the settlement in full size print. If the size of the expression "
+              "approximately :\n\r314 mm to 100 mm");
+    e = Eingabe(24);
+    e.ellipseD = 100.4;
+    e.ellipsed = 50.5;
+    EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
+              "There are 1 sheets (leaves) needed around the ellipse full size print.If the size of the expression "
+              "approximately :\n\r100 mm to 51 mm");
+    EXPECT_EQ(DruckDialogBerechnen(e).titel, "Ellipse\n\rPlease select options to print");
+    // In gon the angle is converted before the sheets are counted.
+    G.Vollkreis360Aktiv = 0;
+    e = Eingabe(3);
+    e.abwikD = 100;
+    e.abwikAlpha = 50;
+    EXPECT_NE(DruckDialogBerechnen(e).hinweis.find("314 mm to 100 mm"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- the form
+class PrintForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGemeinsam();
+        G.Sprache = "DE";
+        G.Vollkreis360Aktiv = 1;
+        G.DpiFaktor = 1;
+        G.RundungsMaske = "0.000";
+        SetzeSystemDezimalTrenner('.');
+        form.datenQuelle = [this](const DruckAnfrage& a) {
+            anfragen.push_back(a);
+            return daten;
+        };
+    }
+    void TearDown() override { form.hide(); }
+
+    void Zeigen(int modul)
+    {
+        G.ModulNr = modul;
+        form.Notebookform2->hide();
+        form.show();
+    }
+
+    TForm2 form;
+    DruckDaten daten;
+    std::vector<DruckAnfrage> anfragen;
+    cf::test::FakeMeldungen boxen;
+};
+
+TEST_F(PrintForm, PrintModeShowsTheModulesOption)
+{
+    daten.lochkreis.Memo_GL = {"a", "b"};
+    Zeigen(2);
+    EXPECT_EQ(form.LabelDruck->text(), "Lochkreis");
+    EXPECT_TRUE(form.CheckBoxDrucker1->isVisible());
+    EXPECT_EQ(form.CheckBoxDrucker1->text(), "Mit Text Ausdrucken");
+    EXPECT_FALSE(form.RadioDrucker1->isVisible());
+    EXPECT_EQ(form.ButtonbeginDrucken->text(), "Drucken");
+    EXPECT_EQ(form.size(), QSize(520, 405));
+    EXPECT_EQ(form.windowModality(), Qt::WindowModal);
+    ASSERT_FALSE(anfragen.empty());
+    EXPECT_EQ(anfragen.back().anlass, DruckAnlass::Anzeigen);
+}
+
+TEST_F(PrintForm, FullSizeChoiceFallsBackWhenTooLarge)
+{
+    daten.ellipse.Num_nInnkreis = {"100", 100};
+    daten.ellipse.Num_nAlpha = {"50", 50};
+    Zeigen(24);
+    form.RadioDrucker2->setChecked(true);
+    form.hide();
+    daten.ellipse.Num_nInnkreis = {"5000", 5000};
+    Zeigen(24);
+    EXPECT_FALSE(form.RadioDrucker2->isEnabled());
+    EXPECT_TRUE(form.RadioDrucker1->isChecked());
+}
+
+TEST_F(PrintForm, ModuleWithoutItsPrintYetPrintsNothingAndStaysOpen)
+{
+    G.SchriftKorrektur = 4;
+    Zeigen(5);
+    form.ButtonbeginDruckenClick();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.LabelDruck2->text(), "Für dieses Modul gibt es noch nichts zu drucken.");
+    EXPECT_EQ(G.SchriftKorrektur, 4);
+    EXPECT_EQ(G.DruckAktiv, 0);
+}
+
+TEST_F(PrintForm, PrintButtonPrintsThroughTheDataSourceAndCloses)
+{
+    if (!cf::test::PopplerDa())
+        GTEST_SKIP() << "poppler-utils not installed";
+    cf::test::PdfDrucker pdf;
+    daten.nEck.Num_nDurchmesser = {"100.000", 100};
+    daten.nEck.Memo1 = {"Liste", "N1 X1"};
+    daten.nEck.figur.anzahl = 6;
+    G.SchriftKorrektur = 3;
+    Zeigen(1);
+    form.CheckBoxDrucker1->setChecked(true);
+    form.ButtonbeginDruckenClick();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(anfragen.back().anlass, DruckAnlass::Drucken);
+    EXPECT_EQ(G.SchriftKorrektur, 3);
+    EXPECT_EQ(pdf.Seiten(), 1);
+    bool liste = false;
+    for (const auto& w : pdf.Woerter())
+        liste = liste || w.text == "Liste";
+    EXPECT_TRUE(liste);
+}
+
+TEST_F(PrintForm, FailedPrintKeepsTheFormOpen)
+{
+    Drucker().SetzePdfDatei("/nonexistent-folder/for/sure/druck.pdf");
+    G.SchriftKorrektur = 3;
+    Zeigen(1);
+    form.ButtonbeginDruckenClick();
+    Drucker().SetzePdfDatei(QString());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(G.SchriftKorrektur, 3);
+    EXPECT_EQ(G.DruckAktiv, 0);
+}
+
+TEST_F(PrintForm, FunctionKeyPageEditsTheKeyValues)
+{
+    G.TastenBelegung.fill("leer");
+    G.TastenBelegung[1] = "12.5";
+    G.F_TastenDialog = 1;
+    int menue = 0;
+    form.tastenGeaendert = [&] { ++menue; };
+    form.Notebookform2->setCurrentIndex(3);
+    form.Notebookform2->show();
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "F-Tastenbelegung");
+    EXPECT_FALSE(form.ButtonbeginDrucken->isVisible());
+    EXPECT_EQ(form.LabelF[0]->text(), "F2 - Taste");
+    EXPECT_EQ(form.LabelF[2]->text(), "F4- Taste");
+    EXPECT_EQ(form.NumEdit_F[0]->text(), "12.5");
+    EXPECT_EQ(form.NumEdit_F[1]->text(), "");
+    EXPECT_EQ(form.NumEdit_F[0]->Kommastellen(), 3);
+    form.NumEdit_F[0]->setText("");
+    form.NumEdit_F[9]->setText("1234567890123456789012345");
+    form.But_F_OKClick();
+    EXPECT_EQ(G.TastenBelegung[1], "leer");
+    EXPECT_EQ(G.TastenBelegung[10], "12345678901234567890");
+    EXPECT_EQ(menue, 1);
+    EXPECT_EQ(G.F_TastenDialog, 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(PrintForm, HelpButtonAsksForContext1033)
+{
+    int kontext = 0;
+    form.hilfeAnfordern = [&](int k) { kontext = k; };
+    form.ButtonDruck_HelpClick();
+    EXPECT_EQ(kontext, 1033);
+}
+
+// Snapshots of the print form for a look (written next to the test binary's
+// working folder, in "snapshots").
+TEST_F(PrintForm, Snapshots)
+{
+    QDir().mkpath("snapshots");
+    daten.nEck.Memo1 = {"a", "b", "c"};
+    daten.abwicklung.NumEdit_Abwik_D = {"100", 100};
+    daten.abwicklung.NumEdit_Abwik_Alpha = {"30", 30};
+    daten.ellipse.Num_nInnkreis = {"120", 120};
+    daten.ellipse.Num_nAlpha = {"60", 60};
+    for (const char* sprache : {"DE", "EN"})
+        for (int modul : {1, 3, 24}) {
+            G.Sprache = sprache;
+            Zeigen(modul);
+            const QImage bild = form.grab().toImage();
+            ASSERT_FALSE(bild.isNull());
+            EXPECT_TRUE(bild.save(QStringLiteral("snapshots/druckform_%1_%2.png").arg(modul).arg(sprache)));
+            EXPECT_FALSE(form.LabelDruck->text().isEmpty());
+            form.hide();
+        }
+}
+
+}  // namespace

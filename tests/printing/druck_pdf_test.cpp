@@ -1,0 +1,243 @@
+// The coordinate modules' print pages through the real print path into a
+// PDF (600 dpi, uneven margins), read back with pdfinfo and pdftotext.
+
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "platform/testdienste.h"
+#include "printing/druck_koordinaten.h"
+#include "printing/druck_seite.h"
+#include "pdf_hilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace cf;
+using cf::test::PdfDrucker;
+
+FeldStand Feld(const char* text, long double wert) { return {text, wert}; }
+
+// A label or value expected at (x, y) mm from the printable area's corner.
+struct Erwartet {
+    const char* text;  // its first word
+    double x, y;
+};
+
+class PrintPage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (!cf::test::PopplerDa())
+            GTEST_SKIP() << "poppler-utils not installed";
+        ResetGemeinsam();
+        G.Sprache = GetParam();
+        G.Vollkreis360Aktiv = 1;
+        G.SchriftKorrektur = 2;
+        SetzeSystemDezimalTrenner('.');
+        m_pdf.emplace();
+    }
+    bool En() const { return G.Sprache == "EN"; }
+
+    // Every expected word is found on page 1 within 0.5 mm.
+    void PositionenPruefen(const std::vector<Erwartet>& erwartet)
+    {
+        const auto woerter = m_pdf->Woerter();
+        for (const Erwartet& e : erwartet) {
+            const double x = cf::test::kRaender.left() + e.x;
+            const double y = cf::test::kRaender.top() + e.y;
+            bool gefunden = false;
+            double naechster = 1e9;
+            for (const auto& w : woerter) {
+                if (w.seite != 1 || w.text != QString::fromUtf8(e.text))
+                    continue;
+                const double abstand = std::max(std::abs(w.xMm - x), std::abs(w.yMm - y));
+                naechster = std::min(naechster, abstand);
+                gefunden = gefunden || abstand <= 0.5;
+            }
+            EXPECT_TRUE(gefunden) << e.text << " expected at " << e.x << ", " << e.y << " mm; nearest off by "
+                                  << naechster << " mm";
+        }
+    }
+    void KopfPruefen(int seiten)
+    {
+        EXPECT_EQ(m_pdf->Seiten(), seiten);
+        EXPECT_EQ(m_pdf->Titel(), "Calcuform Ultro10.5");
+        EXPECT_NE(m_pdf->Info().indexOf("595 x 842 pts (A4)"), -1) << m_pdf->Info().toStdString();
+    }
+
+    std::optional<PdfDrucker> m_pdf;
+    cf::test::FakeMeldungen m_boxen;
+};
+
+TEST_P(PrintPage, RegularPolygonLabelsValuesAndList)
+{
+    N_EckDruck e;
+    e.Label_nek_D = "Durchmesser";
+    e.Label_nek_1 = "Schluesselweite";
+    e.Label_nek_2 = "Winkel";
+    e.Label_nek_3 = "Sehne";
+    e.Label_nek_4 = "Flaeche";
+    e.Num_nDurchmesser = Feld("100.00", 100);
+    e.Num_nInnkreis = Feld("86.60", 86.6);
+    e.Num_nAlpha = Feld("60.00", 60);
+    e.Num_nSehne = Feld("50.00", 50);
+    e.Num_nFlaeche = Feld("6495.19", 6495.19);
+    e.Num_nChi = Feld("30.00", 30);
+    e.Num_nAnzahl = Feld("6", 6);
+    e.Memo1 = {"Ecke1", "N10 X86.603 Y50.000"};
+    e.figur.anzahl = 6;
+    e.figur.chi = 30;
+    e.figur.chiLeer = false;
+    ASSERT_EQ(N_ECKDrucken(e, true).art, DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{"Durchmesser", En() ? 139. : 138., 11},
+                       {"Schluesselweite", En() ? 131. : 134., 26},
+                       {"Winkel", 140, 41},
+                       {"Sehne", En() ? 140. : 138., 56},
+                       {"Flaeche", En() ? 144. : 143., 71},
+                       {En() ? "Chi" : "Winkel", 120, 86},
+                       {En() ? "Number" : "Anzahl", En() ? 156. : 157., 86},
+                       {"100.00", 115, 17},
+                       {"86.60", 115, 32},
+                       {"60.00", 115, 47},
+                       {"50.00", 115, 62},
+                       {"6495.19", 115, 77},
+                       {"30.00", 115, 92},
+                       {"6", 169, 92},
+                       {"Ecke1", 10, 105},
+                       {"N10", 10, 109}});
+    EXPECT_EQ(G.SchriftKorrektur, 2);
+    EXPECT_EQ(G.DruckAktiv, 0);
+    EXPECT_TRUE(m_boxen.boxen.empty());
+}
+
+TEST_P(PrintPage, BoltCircleWithoutTextPrintsNoList)
+{
+    LochkreisDruck e;
+    e.Label15 = "Lochkreis";
+    e.Label_GL_Alpha = "Teilung";
+    e.Num_GL_D = Feld("80.00", 80);
+    e.Num_GL_Alpha = Feld("45.00", 45);
+    e.Num_GL_Chi = Feld("", 0);  // empty: box and label, no value
+    e.Num_GL_Anzahl = Feld("8", 8);
+    e.Memo_GL = {"Liste", "N1 X40.000 Y0.000"};
+    e.figur.anzahl = 8;
+    ASSERT_EQ(LochkreisDrucken(e, false).art, DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{"Lochkreis", En() ? 141. : 138., 36},
+                       {"Teilung", 140, 51},
+                       {En() ? "Chi" : "Winkel", 120, 66},
+                       {En() ? "Number" : "Anzahl", En() ? 158. : 157., 66},
+                       {"80.00", 115, 42},
+                       {"45.00", 115, 57},
+                       {"8", 169, 72}});
+    for (const auto& w : m_pdf->Woerter())
+        EXPECT_NE(w.text, "Liste") << "the list is printed only with the option";
+}
+
+TEST_P(PrintPage, DevelopmentPageWithRebuiltList)
+{
+    AbwicklungDruck e;
+    e.Label7 = "Durchmesser";
+    e.Label6 = "Winkel";
+    e.Label_Abwik_Hoehe = "Umfang";
+    e.Label4 = "Hoehe";
+    e.NumEdit_Abwik_D = Feld("50.00", 50);
+    e.NumEdit_Abwik_Alpha = Feld("30.00", 30);
+    e.NumEdit_Abwik_Umfang = Feld("157.08", 157.08);
+    e.NumEdit_Abwik_Hoehe = Feld("28.87", 28.87);
+    e.NumEdit_Abwik_Teilung = Feld("12", 12);
+    e.Num_ChiAbwik = Feld("90.00", 90);
+    e.Memo_Abwik = {"Abwicklung", "X0.000 Y14.434", "END"};
+    ASSERT_EQ(AbwicklungDrucken(e, MitKoordinaten, 3).art, DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{"Durchmesser", En() ? 141. : 139., 26},
+                       {"Winkel", 140, 41},
+                       {"Umfang", En() ? 123. : 132., 56},
+                       {"Hoehe", En() ? 125. : 134., 71},
+                       {En() ? "Number" : "Anzahl", En() ? 131. : 133., 86},
+                       {"50.00", 115, 32},
+                       {"157.08", 115, 62},
+                       {"12", 115, 92},
+                       {"Abwicklung", 10, 105},
+                       {"END", 10, 113}});
+}
+
+TEST_P(PrintPage, EllipsePageThirdValueSitsHigher)
+{
+    EllipseDruck e;
+    e.Label_elly1 = "Durchmesser";
+    e.Label_elly2 = "Nebenachse";
+    e.Label_elly3 = "Umfang";
+    e.Label_nek_4 = "Flaeche";
+    e.Num_nInnkreis = Feld("120.00", 120);
+    e.Num_nAlpha = Feld("60.00", 60);
+    e.Num_nSehne = Feld("290.65", 290.65);
+    e.Num_nFlaeche = Feld("5654.87", 5654.87);
+    e.Num_nChi = Feld("-30.00", -30);
+    e.Memo1 = {"Ellipse", "N1 X60.000 Y0.000"};
+    ASSERT_EQ(EllypseDrucken(e, MitKoordinaten, 3).art, DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    // One set of positions for both languages.
+    PositionenPruefen({{"Durchmesser", 138, 26},
+                       {"Nebenachse", 138, 41},
+                       {"Umfang", 142, 56},
+                       {"Flaeche", 144, 71},
+                       {"120.00", 115, 32},
+                       {"60.00", 115, 47},
+                       {"290.65", 115, 60},
+                       {"5654.87", 115, 77},
+                       {"Ellipse", 10, 105}});
+}
+
+TEST_P(PrintPage, LongMemoPagesOnWithPageNumbers)
+{
+    N_EckDruck e;
+    e.figur.anzahl = 6;
+    for (int i = 1; i <= 900; ++i)
+        e.Memo1.push_back("Z" + std::to_string(i));
+    ASSERT_EQ(N_ECKDrucken(e, true).art, DruckAusgang::Gedruckt);
+    // Printable height 257 mm: 34 + 33 lines on sheet 1, 114 on every further
+    // one, so 900 lines need 9 sheets; the old limit of 7 would drop lines.
+    EXPECT_EQ(m_pdf->Seiten(), 9);
+    const auto woerter = m_pdf->Woerter();
+    for (int seite = 2; seite <= 9; ++seite) {
+        bool nummer = false;
+        for (size_t i = 0; i + 1 < woerter.size(); ++i)
+            nummer = nummer || (woerter[i].seite == seite && woerter[i].text == "Seite" &&
+                                woerter[i + 1].text == QString::number(seite));
+        EXPECT_TRUE(nummer) << "Seite " << seite;
+    }
+    int letzteSeite = 0;
+    int zeilen = 0;
+    for (const auto& w : woerter) {
+        if (w.text.startsWith('Z'))
+            ++zeilen;
+        if (w.text == "Z900")
+            letzteSeite = w.seite;
+        // Every line stays on the paper, above the bottom margin.
+        EXPECT_LT(w.yMm, 297 - cf::test::kRaender.bottom()) << w.text.toStdString();
+    }
+    EXPECT_EQ(zeilen, 900);
+    EXPECT_EQ(letzteSeite, 9);
+}
+
+TEST_P(PrintPage, UnwritablePdfRestoresStateAndReportsFailure)
+{
+    Drucker().SetzePdfDatei("/nonexistent-folder/for/sure/druck.pdf");
+    G.DruckAktiv = 0;
+    N_EckDruck e;
+    const DruckAusgang a = N_ECKDrucken(e, false);
+    EXPECT_EQ(a.art, DruckAusgang::Fehlgeschlagen);
+    EXPECT_EQ(G.DruckAktiv, 0);
+    EXPECT_EQ(G.SchriftKorrektur, 2);
+    ASSERT_EQ(m_boxen.boxen.size(), 1u);
+    EXPECT_EQ(m_boxen.boxen[0].flags & MB_ICONERROR, MB_ICONERROR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrintPage, ::testing::Values("EN", "DE"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

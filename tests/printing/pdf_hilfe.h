@@ -1,0 +1,124 @@
+#pragma once
+// Printing into a real PDF at 600 dpi with uneven margins, and reading it
+// back with poppler's tools (pdfinfo, pdftotext -bbox, pdftoppm).
+
+#include "core/gemeinsam.h"
+#include "platform/drucker.h"
+
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace cf::test {
+
+inline bool PopplerDa()
+{
+    return !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
+           !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+           !QStandardPaths::findExecutable("pdftoppm").isEmpty();
+}
+
+inline QString Ausfuehren(const QString& programm, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Uneven on purpose, so a position taken from the wrong corner shows.
+inline const QMarginsF kRaender{12, 17, 8, 23};  // left, top, right, bottom (mm)
+
+// Points the printer service at a PDF in a fresh folder; restores the
+// printer's settings afterwards.
+class PdfDrucker {
+public:
+    PdfDrucker()
+    {
+        // Set CALCUFORM_PDF_BEHALTEN to keep the files for a look.
+        m_ordner.setAutoRemove(qEnvironmentVariableIsEmpty("CALCUFORM_PDF_BEHALTEN"));
+        QPrinter& p = Drucker().Printer();
+        m_vorher = p.pageLayout();
+        m_pfad = m_ordner.filePath("druck.pdf");
+        Drucker().SetzePdfDatei(m_pfad);
+        p.setResolution(600);
+        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kRaender,
+                                    QPageLayout::Millimeter));
+        p.setFullPage(false);
+    }
+    ~PdfDrucker()
+    {
+        Drucker().Printer().setPageLayout(m_vorher);
+        Drucker().SetzePdfDatei(QString());
+    }
+    const QString& Pfad() const { return m_pfad; }
+    QString Ordner() const { return m_ordner.path(); }
+
+    QString Info() const { return Ausfuehren("pdfinfo", {m_pfad}); }
+    int Seiten() const
+    {
+        const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Info());
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+    QString Titel() const
+    {
+        const auto m = QRegularExpression("Title:\\s+(.*)\\n").match(Info());
+        return m.hasMatch() ? m.captured(1).trimmed() : QString();
+    }
+
+    struct Wort {
+        int seite = 0;
+        QString text;
+        double xMm = 0, yMm = 0;  // top-left from the paper's corner
+    };
+    std::vector<Wort> Woerter() const
+    {
+        const QString html = Ausfuehren("pdftotext", {"-bbox", m_pfad, "-"});
+        std::vector<Wort> woerter;
+        int seite = 0;
+        const QRegularExpression re(
+            "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>");
+        auto it = re.globalMatch(html);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (m.captured(0).startsWith("<page")) {
+                ++seite;
+                continue;
+            }
+            woerter.push_back({seite, m.captured(3), m.captured(1).toDouble() * 25.4 / 72,
+                               m.captured(2).toDouble() * 25.4 / 72});
+        }
+        return woerter;
+    }
+
+    // One page (or a part of it, in pixels of the raster) as a grey image at
+    // the given resolution.
+    QImage Raster(int seite, int dpi, const QRect& ausschnitt = {}) const
+    {
+        const QString basis = m_ordner.filePath(QStringLiteral("r%1_%2").arg(seite).arg(dpi));
+        QStringList arg{"-r", QString::number(dpi), "-gray", "-f", QString::number(seite), "-l",
+                        QString::number(seite), "-singlefile"};
+        if (!ausschnitt.isNull())
+            arg << "-x" << QString::number(ausschnitt.x()) << "-y" << QString::number(ausschnitt.y()) << "-W"
+                << QString::number(ausschnitt.width()) << "-H" << QString::number(ausschnitt.height());
+        Ausfuehren("pdftoppm", arg << m_pfad << basis);
+        return QImage(basis + ".pgm");
+    }
+
+private:
+    QTemporaryDir m_ordner;
+    QString m_pfad;
+    QPageLayout m_vorher;
+};
+
+}  // namespace cf::test
