@@ -32,6 +32,27 @@ void N_EckNeu(QObject* Sender);
 void EllipseEinrichten(QObject* Sender);
 void EllipseFelderZeigen();
 void EllipseNeu(QObject* Sender);
+// The page's text view (the list in Memo1); N_EckTextZeigen hands over to the
+// ellipse in module 24.
+void N_EckTextZeigen();
+void EllipseTextZeigen();
+// The list writers of Memo1 (page "N_Eck" only): G3 1 counterclockwise, 0
+// clockwise; angles in degrees. A count out of range leaves the memo empty.
+void N_EckKoordinatenListe(unsigned char G3, double Anzahl, double Chi, double D, double XMitte, double YMitte);
+void EllipseKoordinatenListe(unsigned char G3, double Anzahl, double Chi, double D, double d, double XMitte,
+                             double YMitte);
+// Bolt circle (page "Lochkreis"): the text view, which rewrites Memo_GL; the
+// hole-count change (also run by the angle-unit switch: pitch field shown or
+// hidden, Chi caption and clamp, figure); the list writer of Memo_GL (Chi in
+// degrees; a count outside 1..600 leaves the memo empty).
+void LochkreisTextZeigen();
+void LochkreisAnzahlGeaendert();
+void LochkreisKoordinatenListe(double Anzahl, double Chi, double D, double XMitte, double YMitte);
+// Cylindrical development (page "Zylinderabwicklung"): the list view, which
+// rewrites Memo_Abwik; the list writer (angles in degrees), which leaves the
+// memo alone unless the diameter and cut-angle fields hold values above 0.
+void AbwicklungTextZeigen();
+void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double Chi);
 // Arbitrary polygon
 void BVieleckAnzeigen(QObject* Sender);
 void BVieleckWinkelHinweis();
@@ -44,6 +65,20 @@ void KreisNeu(QObject* Sender);
 void StahlprofilNamen();
 // Bodies (page "Koerper")
 void KoerperKnoepfeVerbergen();
+void KoerperZeichnen(QObject* Sender);
+void KoerperEingabeGeaendert();
+// Unit conversion (page "Einheiten" and its pressure page NotebookDruck). The
+// four category lists disable their own view button and enable the other
+// three (the module's set-up reads the disabled one as the view chosen last).
+void EinheitenLaengeListe();
+void EinheitenLaengeEnglischListe();
+void EinheitenFlaecheListe();
+void EinheitenVolumenListe();
+void EinheitNeu();
+void EinheitUmrechnen(QObject* Sender);
+void EinheitenDruckListe();
+void EinheitDruckNeu();
+void EinheitDruckUmrechnen(QObject* Sender);
 void KoerperWerteLoeschen(QObject* Sender);
 void PrismaBeschriften();
 void ZylinderBeschriften();
@@ -55,6 +90,9 @@ void KegelstumpfEinrichten(QObject* Sender);
 void PyramidenstumpfEinrichten(QObject* Sender);
 // Degree-minute
 void GradMinuteNeu(QObject* Sender);
+void GradMinuteDeziPruefen();
+void GradMinuteGradPruefen();
+void GradMinuteUmwandeln();
 // Circles and lines, density, trapeze, belt
 void KreisGeradeEinrichten(QObject* Sender);
 void DichteEinrichten(QObject* Sender);
@@ -70,8 +108,13 @@ void OptionenSpeichern();
 // The start page, painted on the main window while ModulNr is 50. During
 // TForm1::FormPaint, Form1->FormCanvas() is the painter of the window's
 // client area.
-void ZeichneStartseite();
-void DruckerPixelProMm();
+// Entering the start page (ModulNr already 50): copy and paste disabled, the
+// options menu hidden, the start page's texts set, the window repainted.
+void StartseiteBetreten();
+// The start page's texts in the current language (and the diagnostics line).
+void StartseiteTexteSetzen();
+// Paints the start page on Form1->FormCanvas(); TForm1::FormPaint calls it.
+void StartseiteMalen();
 
 // ---- Worked formulas and position list -------------------------------------
 void PositionslisteZeigen();
@@ -101,5 +144,11 @@ void KreisGeradeInViewer();
 void RiemenInViewer();
 void EinheitenInViewer();
 void GradMinuteInViewer();
+
+// ---- Printing --------------------------------------------------------------
+// Shows an auxiliary page of the print form modally ("umkreis",
+// "kreisabschnit", "Grad_Minute"); on "Grad_Minute" the print form's button
+// Butt_GTM3 is shown when 'gradMinuteKnopf' is true, hidden otherwise.
+void DruckHilfsseiteZeigen(const QString& seite, bool gradMinuteKnopf);
 
 }  // namespace cf

@@ -198,7 +198,7 @@ void TForm1::FormPaint()
 {
     QPainter p(m_zentrum);
     m_formCanvas = &p;
-    cf::ZeichneStartseite();
+    cf::StartseiteMalen();
     m_formCanvas = nullptr;
 }
 

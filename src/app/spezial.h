@@ -241,6 +241,51 @@ public:
     void Butt_LaengeEnglischClick(QObject* Sender = nullptr);
     void ButtonFlaecheClick(QObject* Sender = nullptr);
     void ButtonVolumenClick(QObject* Sender = nullptr);
+    void ButtonEinheitNeuClick(QObject* Sender = nullptr);
+    void NumEditEinheit1Enter(QObject* Sender = nullptr);   // all seven rows
+    void NumEditEinheit7KeyPress(QObject* Sender = nullptr);  // Enter in the field
+    void ButtonDruckClick(QObject* Sender = nullptr);
+    void ButtonDruchOKClick(QObject* Sender = nullptr);
+    void Button_Einheit_DruckNEUClick(QObject* Sender = nullptr);
+    void NumEdi_D01Enter(QObject* Sender = nullptr);        // all twenty rows
+    void NumEdi_D20KeyPress(QObject* Sender = nullptr);     // Enter in the field
+    // Degree-minute page
+    void NumEditGtoM_DeziChange(QObject* Sender = nullptr);
+    void NumEditGtoM_GradChange(QObject* Sender = nullptr);
+    void NumEditGtoM_DeziExit(QObject* Sender = nullptr);
+    void ButtonUmwandelnClick(QObject* Sender = nullptr);
+    void ButtonGtoM_NeuClick(QObject* Sender = nullptr);
+    // Body page. The KeyPress handlers run on Enter in their field only: a
+    // refused key must not move the focus.
+    void PaintBoxkoerperPaint(QObject* Sender = nullptr);
+    void NumEdit_Koerper1Change(QObject* Sender = nullptr);  // all eight rows
+    void ButtonKoerperNeuClick(QObject* Sender = nullptr);
+    void ButtonKoerperNeuEnter(QObject* Sender = nullptr);
+    void NumEdit_Koerper1Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper2Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper3Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper4Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper5Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper6Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper7Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper8Enter(QObject* Sender = nullptr);
+    void NumEdit_Koerper4KeyPress(QObject* Sender = nullptr);
+    void NumEdit_Koerper5KeyPress(QObject* Sender = nullptr);
+    void NumEdit_Koerper6KeyPress(QObject* Sender = nullptr);
+    void NumEdit_Koerper7KeyPress(QObject* Sender = nullptr);
+    void NumEdit_Koerper8KeyPress(QObject* Sender = nullptr);
+    // Carry to the position list
+    void BitBtnNeckClick(QObject* Sender = nullptr);
+    void BitBtn_GL_in_POSClick(QObject* Sender = nullptr);
+    void BitBtnAB_in_posClick(QObject* Sender = nullptr);
+    void BitBtn_inPOSListe1Click(QObject* Sender = nullptr);
+    void BitBtnDreieckClick(QObject* Sender = nullptr);
+    void BitBtnKreisabschnittClick(QObject* Sender = nullptr);
+    // Shared by the carry buttons of the circle, body, unit, pressure,
+    // degree-minute, circles-and-lines, density, trapeze and belt pages.
+    void BitBtnKreisClick(QObject* Sender = nullptr);
+    // Start page picture
+    void Image1DblClick(QObject* Sender = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

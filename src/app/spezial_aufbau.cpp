@@ -5,6 +5,12 @@
 #include "app/spezial.h"
 
 #include "app/komponenten.h"
+#include "app/optionen_fenster.h"
+#include "app/positionsliste_seite.h"
+#include "app/seite_abwicklung.h"
+#include "app/seite_lochkreis.h"
+#include "app/seite_n_eck.h"
+#include "app/spezial_handler.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
@@ -443,4 +449,10 @@ void TForm1::SeitenVerbinden()
 {
     // Each page file wires its handlers to the components built above; calls
     // are added here as the pages are written.
+    cf::N_EckSeiteVerbinden(this);
+    cf::PositionslisteSeiteVerbinden(this);
+    cf::LochkreisSeiteVerbinden(this);
+    cf::HandlerVerbinden(this);
+    cf::AbwicklungSeiteVerbinden(this);
+    cf::OptionenVerbinden(this);
 }

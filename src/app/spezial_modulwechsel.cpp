@@ -14,6 +14,7 @@
 
 #include "app/dienste.h"
 #include "core/gemeinsam.h"
+#include "modules/abwicklung.h"
 #include "platform/hilfekontext.h"
 #include "widgets/fokus.h"
 #include "widgets/notebook.h"
@@ -249,7 +250,7 @@ void AbwicklungEinrichten(QObject* Sender)
         if (Leer("NumEdit_Abwik_Teilung"))
             Feld("NumEdit_Abwik_Teilung")->SetWert(16);
         if (Leer("Num_ChiAbwik"))
-            Feld("Num_ChiAbwik")->SetWert(90);
+            Feld("Num_ChiAbwik")->SetWert(AbwicklungChiStandard(G.Vollkreis360Aktiv != 0));
         F()->Button_Grafik_AbwikClick(Sender);
         Hilfe(1004);
     }
@@ -508,5 +509,5 @@ void TForm1::Info1Click(QObject* Sender)
     cf::G.ModulNr = cf::ModulStartseite;
     cf::NotebookHauptVerbergen();
     Zeigen(QStringLiteral("RichEdi_Info"), true);
-    m_zentrum->update();
+    cf::StartseiteBetreten();
 }

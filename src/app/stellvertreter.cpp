@@ -54,14 +54,6 @@ void EinheitenAnsicht(const char* eigener)
         Frei(n, qstrcmp(n, eigener) != 0);
 }
 
-void Rundung(QAction* eigenes, const char* maske)
-{
-    TForm1* f = F();
-    for (QAction* a : {f->Runden2, f->Runden3, f->Runden4, f->Runden8, f->Runden10})
-        a->setChecked(a == eigenes);
-    cf::G.RundungsMaske = maske;
-}
-
 void Builder()
 {
     // Writes no text yet; shows the list and leaves 100 behind as every
@@ -77,44 +69,6 @@ void Builder()
 namespace cf {
 
 // ---- Calculation modules -----------------------------------------------------
-
-void N_EckNeu(QObject* Sender)
-{
-    EingabenFreigeben();
-    if (G.ModulNr == 24) {
-        EllipseNeu(Sender);
-        return;
-    }
-    G.N_EckDurchmesser = G.N_EckInnkreis = G.N_EckAlpha = G.N_EckSehne = G.N_EckFlaeche = 0;
-    NeuGemeinsam({"Memo1", "Num_nInnkreis", "Num_nDurchmesser", "Num_nAlpha", "Num_nSehne", "Num_nFlaeche"},
-                 G.ModulNr == 1 ? "Num_nDurchmesser" : nullptr);
-}
-
-void EllipseFelderZeigen()
-{
-    const bool nEck = G.ModulNr == 1;
-    for (const char* n : {"Bevelnek_D", "Label_nek_D", "Label_nek_1", "Label_nek_2", "Label_nek_3"})
-        Zeige(n, nEck);
-    for (const char* n : {"Label_elly1", "Label_elly2", "Label_elly3"})
-        Zeige(n, !nEck);
-}
-
-void EllipseEinrichten(QObject* Sender)
-{
-    if (!ModulEinrichtenGemeinsam(24, "N_Eck", 1022, [Sender] {
-            N_EckButtonsErzeugen();
-            EllipseFelderZeigen();
-            F()->Button_nGrafikClick(Sender);
-        }))
-        return;
-    EllipseNeu(Sender);
-}
-
-void EllipseNeu(QObject*)
-{
-    NeuGemeinsam({"Memo1", "Num_nInnkreis", "Num_nAlpha", "Num_nSehne", "Num_nFlaeche", "NumEdi_Lang_Neck"},
-                 "Num_nInnkreis");
-}
 
 void BVieleckAnzeigen(QObject*)
 {
@@ -169,6 +123,59 @@ void KoerperWerteLoeschen(QObject*)
                  "NumEdit_Koerper1");
 }
 
+void KoerperZeichnen(QObject*) {}
+void KoerperEingabeGeaendert() {}
+
+void EinheitenLaengeListe()
+{
+    EinheitenAnsicht("ButtonLaenge");
+    EinheitNeu();
+}
+
+void EinheitenLaengeEnglischListe()
+{
+    EinheitenAnsicht("Butt_LaengeEnglisch");
+    EinheitNeu();
+}
+
+void EinheitenFlaecheListe()
+{
+    EinheitenAnsicht("ButtonFlaeche");
+    EinheitNeu();
+}
+
+void EinheitenVolumenListe()
+{
+    EinheitenAnsicht("ButtonVolumen");
+    EinheitNeu();
+}
+
+void EinheitNeu()
+{
+    G.Wert1 = G.Wert2 = G.Wert3 = G.Wert4 = G.Wert5 = G.Wert6 = G.Wert7 = 0;
+    NeuGemeinsam({"NumEditEinheit1", "NumEditEinheit2", "NumEditEinheit3", "NumEditEinheit4", "NumEditEinheit5",
+                  "NumEditEinheit6", "NumEditEinheit7"},
+                 "NumEditEinheit1");
+}
+
+void EinheitUmrechnen(QObject*) {}
+
+void EinheitenDruckListe()
+{
+    Zeige("NotebookDruck");
+    EinheitDruckNeu();
+}
+
+void EinheitDruckNeu()
+{
+    NeuGemeinsam({"NumEdi_D01", "NumEdi_D02", "NumEdi_D03", "NumEdi_D04", "NumEdi_D05", "NumEdi_D06", "NumEdi_D07",
+                  "NumEdi_D08", "NumEdi_D09", "NumEdi_D10", "NumEdi_D11", "NumEdi_D12", "NumEdi_D13", "NumEdi_D14",
+                  "NumEdi_D15", "NumEdi_D16", "NumEdi_D17", "NumEdi_D18", "NumEdi_D19", "NumEdi_D20"},
+                 "NumEdi_D01");
+}
+
+void EinheitDruckUmrechnen(QObject*) {}
+
 void PrismaBeschriften() {}
 void ZylinderBeschriften() {}
 void HohlzylinderBeschriften() {}
@@ -195,6 +202,10 @@ void GradMinuteNeu(QObject*)
                   "NumEditGtoM_400"},
                  "NumEditGtoM_Dezi");
 }
+
+void GradMinuteDeziPruefen() {}
+void GradMinuteGradPruefen() {}
+void GradMinuteUmwandeln() {}
 
 void KreisGeradeEinrichten(QObject*)
 {
@@ -227,93 +238,11 @@ void RiemenEinrichten(QObject*)
                      "NumEdi_RiemD1");
 }
 
-// ---- Captions and options --------------------------------------------------------
-
-void ModulTexteSetzen() {}
-
-void OptionenLaden()
-{
-    TForm1* f = F();
-    G.ModulNr = ModulStartseite;
-    ZeichneStartseite();
-    f->NotebookHaupt->hide();
-    f->NotebookHaupt->SetActivePage(N("Kreis"));
-    f->setWindowTitle(QStringLiteral("Calcuform Ultro 10.5"));
-    f->Hilfebenutzen1->setVisible(false);
-    G.F_TastenDialog = 0;
-    if (auto* nb = f->Notebook(N("Notebook_Keisab")))
-        nb->SetActivePage(N("Kreisabschnitt"));
-    if (auto* nb = f->Notebook(N("Notebook_RealDreieck"))) {
-        nb->SetActivePage(N("Dreieck"));
-        nb->hide();
-    }
-    DreieckFelderLeeren();
-    f->BildschirmMassstabSetzen();
-    G.Vollkreis360Aktiv = 1;
-    if (G.Sprache.empty())
-        G.Sprache = "DE";
-    ModulTexteSetzen();
-    f->Runden3Click(nullptr);
-    f->KommaAlsDeziClick(nullptr);
-    f->Vollkreis360Click(nullptr);
-    G.ViewerHatDaten = 0;
-    f->NotebookHaupt->SetActivePage(N("leer"));
-    for (auto [nb, seite] : {std::pair{"NotebookN_Eck", "Grafik"}, {"Notebook_Lochkreis", "Grafik"},
-                             {"NotebookAbwicklung", "Eingabe_Abwicklung"}, {"Notebook_Klein_abwicklung", "Grafik"}})
-        if (auto* n = f->Notebook(N(nb)))
-            n->SetActivePage(N(seite));
-    for (const char* n : {"NumEdit_nXmitte", "NumEdit_nYmitte", "NumEdit_GL_X", "NumEdit_GL_Y"})
-        if (TNumEdit* e = f->Num(N(n)))
-            e->setText(QStringLiteral("0"));
-    StahlprofilNamen();
-    Frei("NumEditRDhoehe", false);
-    Frei("NumEditFlaeche", false);
-}
-
-void OptionenSpeichern() {}
-
 // ---- Figures ---------------------------------------------------------------------
 
-void ZeichneStartseite()
-{
-    if (G.ModulNr != ModulStartseite || !F() || !F()->FormCanvas())
-        return;
-    QPainter& p = *F()->FormCanvas();
-    for (const char* n : {"LabelLeer1", "LabelLeer2"})
-        if (auto* l = F()->Komp<QLabel>(N(n)))
-            l->setText(QStringLiteral("Calcuform Ultro"));
-    if (auto* l = F()->Komp<QLabel>(N("Labell_version1")))
-        l->setText(QStringLiteral("Version 10.5"));
-    if (QWidget* b4 = F()->Widget(N("Bevelbox4")))
-        p.fillRect(b4->x(), b4->y(), b4->width() - 3, b4->height(), QColor(0, 0, 128));
-    if (QWidget* b1 = F()->Widget(N("Bevelbox1")))
-        p.fillRect(b1->geometry().adjusted(-1, -1, 1, 1), F()->palette().button());
-}
-
-void DruckerPixelProMm() {}
 
 // ---- Position list ---------------------------------------------------------------
 
-void PositionslisteZeigen()
-{
-    {
-        ModulWechsel wechsel;
-        ModulZuruecksetzen(nullptr);
-        NotebookHauptVerbergen();
-        F()->NotebookHaupt->SetActivePage(QStringLiteral("POS1"));
-        G.ModulNr = ModulPositionsliste;
-        SetHelpContext(F()->NotebookHaupt, 1028);
-        NotebookHauptZeigen();
-    }
-    F()->NotebookHauptPageChanged(nullptr);
-}
-
-void ViewerZeigen() {}
-
-void PosListeRegVieleck() { Builder(); }
-void PosListeLochkreis() { Builder(); }
-void PosListeAbwicklung() { Builder(); }
-void PosListeBVieleck() { Builder(); }
 void PosListeKreis() { Builder(); }
 void PosListeKreisring() { Builder(); }
 void PosListeRechteck() { Builder(); }
@@ -336,138 +265,18 @@ void RiemenInViewer() { Builder(); }
 void EinheitenInViewer() { Builder(); }
 void GradMinuteInViewer() { Builder(); }
 
+// ---- Printing ----------------------------------------------------------------------
+
+void DruckHilfsseiteZeigen(const QString&, bool) {}
+
 }  // namespace cf
 
 // ---- Handlers of TForm1 written with their pages and options ------------------------
 
-void TForm1::SpeedDruckerClick(QObject*) {}
-void TForm1::ExButt_TaschenrechnerClick(QObject*) {}
-void TForm1::AllesMakieren1Click(QObject*) {}
-void TForm1::Kopieren1Click(QObject*) {}
-void TForm1::Einfgen1Click(QObject*) {}
-void TForm1::Runden2Click(QObject*) { Rundung(Runden2, "0.00"); }
-void TForm1::Runden3Click(QObject*) { Rundung(Runden3, "0.000"); }
-void TForm1::Runden4Click(QObject*) { Rundung(Runden4, "0.0000"); }
-void TForm1::Runden8Click(QObject*) { Rundung(Runden8, "0.00000000"); }
-void TForm1::Runden10Click(QObject*) { Rundung(Runden10, "0.0000000000"); }
-void TForm1::F02Click(QObject*) {}
-void TForm1::F03Click(QObject*) {}
-void TForm1::F04Click(QObject*) {}
-void TForm1::F05Click(QObject*) {}
-void TForm1::F06Click(QObject*) {}
-void TForm1::F07Click(QObject*) {}
-void TForm1::F08Click(QObject*) {}
-void TForm1::F09Click(QObject*) {}
-void TForm1::F010Click(QObject*) {}
-void TForm1::F011Click(QObject*) {}
-void TForm1::FTastenbelegungeinstellen1Click(QObject*) {}
-void TForm1::Umkreis1Click(QObject*) {}
-void TForm1::Dreieck_GMGClick(QObject*) {}
-
-void TForm1::DEDei1Click(QObject*)
-{
-    cf::G.Sprache = "DE";
-    Aktion(N("DEDei1"))->setChecked(true);
-    Aktion(N("ENEnglisch1"))->setChecked(false);
-    cf::ModulTexteSetzen();
-}
-
-void TForm1::ENEnglisch1Click(QObject*)
-{
-    cf::G.Sprache = "EN";
-    Aktion(N("DEDei1"))->setChecked(false);
-    Aktion(N("ENEnglisch1"))->setChecked(true);
-    cf::ModulTexteSetzen();
-}
-
-void TForm1::KommaAlsDeziClick(QObject*)
-{
-    cf::G.DezimalTrenner = ",";
-    Aktion(N("KommaAlsDezi"))->setChecked(true);
-    Aktion(N("PunktAlsDezi"))->setChecked(false);
-}
-
-void TForm1::PunktAlsDeziClick(QObject*)
-{
-    cf::G.DezimalTrenner = ".";
-    Aktion(N("KommaAlsDezi"))->setChecked(false);
-    Aktion(N("PunktAlsDezi"))->setChecked(true);
-}
-
-void TForm1::Vollkreis360Click(QObject*)
-{
-    cf::G.Vollkreis360Aktiv = 1;
-    cf::G.VollkreisText = "90°";
-    Aktion(N("Vollkreis360"))->setChecked(true);
-    Aktion(N("Vollkreis400"))->setChecked(false);
-}
-
-void TForm1::Vollkreis400Click(QObject*)
-{
-    cf::G.Vollkreis360Aktiv = 0;
-    cf::G.VollkreisText = "100 gon";
-    Aktion(N("Vollkreis360"))->setChecked(false);
-    Aktion(N("Vollkreis400"))->setChecked(true);
-}
-
-void TForm1::Bedienung1Click(QObject*) {}
-void TForm1::Hilfebenutzen1Click(QObject*) {}
-void TForm1::Hinweis1Click(QObject*) {}
 
 // Run-time buttons
 void TForm1::Button_Kreis_NeuClick(QObject* Sender) { cf::KreisNeu(Sender); }
 void TForm1::Button_Kreis_NeuEnter(QObject*) { cf::G.MarkierungNr = 0; }
-void TForm1::Button_nNeuClick(QObject* Sender) { cf::N_EckNeu(Sender); }
-void TForm1::Button_nGrafikClick(QObject*)
-{
-    Ansicht("NotebookN_Eck", "Grafik", Button_nGrafik, {Button_nText, Button_nX_Y});
-}
-void TForm1::Button_nTextClick(QObject*)
-{
-    Ansicht("NotebookN_Eck", "Text", Button_nText, {Button_nGrafik, Button_nX_Y});
-}
-void TForm1::Button_nX_YClick(QObject*)
-{
-    Ansicht("NotebookN_Eck", "Koordinaten_nEck", Button_nX_Y, {Button_nGrafik, Button_nText});
-}
-void TForm1::Button_GL_NeuClick(QObject*)
-{
-    NeuGemeinsam({"Memo_GL", "Num_GL_D", "Num_GL_Alpha"}, "Num_GL_D");
-}
-void TForm1::Button_GL_GrafikClick(QObject*)
-{
-    Ansicht("Notebook_Lochkreis", "Grafik", Button_GL_Grafik, {Button_GL_Text, ButtonXY_GL_Lochkreis});
-}
-void TForm1::Button_GL_TextClick(QObject*)
-{
-    Ansicht("Notebook_Lochkreis", "Text", Button_GL_Text, {Button_GL_Grafik, ButtonXY_GL_Lochkreis});
-}
-void TForm1::ButtonXY_GL_LochkreisClick(QObject*)
-{
-    Ansicht("Notebook_Lochkreis", "Koordinaten_GL", ButtonXY_GL_Lochkreis, {Button_GL_Grafik, Button_GL_Text});
-}
-void TForm1::Button_AbwicklungZeigenClick(QObject*)
-{
-    Ansicht("NotebookAbwicklung", "Grafik", Button_AbwicklungZeigen, {Button_Text_Abwik, Button_Grafik_Abwik});
-}
-void TForm1::Button_Text_AbwikClick(QObject*)
-{
-    Ansicht("NotebookAbwicklung", "Eingabe_Abwicklung", Button_Text_Abwik,
-            {Button_AbwicklungZeigen, Button_Grafik_Abwik});
-    Ansicht("Notebook_Klein_abwicklung", "Text", nullptr, {});
-}
-void TForm1::Button_Grafik_AbwikClick(QObject*)
-{
-    Ansicht("NotebookAbwicklung", "Eingabe_Abwicklung", Button_Grafik_Abwik,
-            {Button_AbwicklungZeigen, Button_Text_Abwik});
-    Ansicht("Notebook_Klein_abwicklung", "Grafik", nullptr, {});
-}
-void TForm1::Button_Neu_AbwikClick(QObject*)
-{
-    NeuGemeinsam({"Memo_Abwik", "NumEdit_Abwik_D", "NumEdit_Abwik_Alpha", "NumEdit_Abwik_Hoehe",
-                  "NumEdit_Abwik_Umfang"},
-                 "NumEdit_Abwik_D");
-}
 void TForm1::Button_GewichtNeuClick(QObject*)
 {
     for (const char* n : {"NumEditGewichtMeter", "NumEditGewichtErgebnis"})
@@ -490,8 +299,3 @@ void TForm1::Button_D3Click(QObject*)
     Ansicht("", "", Button_D3, {Button_D1, Button_D2});
 }
 
-// Unit conversion views
-void TForm1::ButtonLaengeClick(QObject*) { EinheitenAnsicht("ButtonLaenge"); }
-void TForm1::Butt_LaengeEnglischClick(QObject*) { EinheitenAnsicht("Butt_LaengeEnglisch"); }
-void TForm1::ButtonFlaecheClick(QObject*) { EinheitenAnsicht("ButtonFlaeche"); }
-void TForm1::ButtonVolumenClick(QObject*) { EinheitenAnsicht("ButtonVolumen"); }

@@ -93,6 +93,8 @@ const std::vector<TextZeile>& TexteWerkzeuge()
         z.push_back({"Riemen1", Eigenschaft::Caption, "Kreise und Geraden zueinander", "Circles and lines with each other"});
         z.push_back({"ToolButt_POSLISTE", Eigenschaft::Hint, "Viewer", "Viewer", 0, -1, gleich});
         z.push_back({"Viewer1", Eigenschaft::Caption, "Viewer", "Viewer", 0, -1, gleich});
+        // The title caption of the position list has no English form.
+        z.push_back({"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Bezeichnung :", 0, -1, gleich});
         return z;
     }();
     return zeilen;

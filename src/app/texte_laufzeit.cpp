@@ -10,6 +10,7 @@ const std::vector<const char*>& LaufzeitBeschriftet()
     static const std::vector<const char*> namen = {
         "Label_BV",             // angle range, by language and unit
         "Label_GL_14",          // chi range of the bolt circle
+        "Label_POS_angabe",     // written when the position list shows
         "Label_Anzahl_punkte",  // corner count
         "LabelKg_proM",         // weight per metre of the chosen profile
         // The function-key menu items show the bound values.

@@ -430,6 +430,7 @@ void TForm2::FunktionstastenSeiteAufbauen()
         SetHelpContext(NumEdit_F[i], 32);
     }
     But_F_OK = new QPushButton(QStringLiteral("&OK"), seite);
+    But_F_OK->setObjectName(QStringLiteral("But_F_OK"));
     But_F_OK->setGeometry(200, 294, 89, 28);
     But_F_OK->setAutoDefault(false);
     SetHelpContext(But_F_OK, 32);

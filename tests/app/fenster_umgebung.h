@@ -1,13 +1,22 @@
 #pragma once
 // A main window for the window tests: fresh shared state, German, "." as the
-// system separator, a fixed screen density, shown offscreen and active.
+// system separator, a fixed screen density, shown offscreen and active. Its
+// options file lives in a private folder (German stored, the rest defaults)
+// and goes with the fixture; help requests reach a recording help back end
+// and the help files built beside the program, so no help message box shows.
 
+#include "app/optionen_fenster.h"
 #include "app/spezial.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "help/hh.h"
+#include "help/hilfe_backend.h"
+#include "platform/einstellungen.h"
 #include "widgets/fokus.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -29,6 +38,16 @@ public:
         G.Sprache = "DE";
         SetzeSystemDezimalTrenner('.');
         TForm1::SetzePixelProZollFuerTests(pixelProZoll);
+        const QString datei = m_konfig.filePath(QStringLiteral("Calcuform Ultro.ini"));
+        {
+            SettingsStore speicher(datei);
+            speicher.WriteString(AbschnittOptionen, "Language", "DE");
+            speicher.Speichern();
+        }
+        SetzeOptionenDatei(datei);
+        // The test binaries sit one folder below the help files.
+        SetzeHilfeOrdner(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+        m_vorherHilfe = SetzeHilfeBackend(&m_hilfe);
         m_form = std::make_unique<TForm1>();
         m_form->show();
         m_form->activateWindow();
@@ -37,13 +56,23 @@ public:
     ~Fenster()
     {
         m_form.reset();
+        SetzeHilfeBackend(m_vorherHilfe);
+        SetzeHilfeOrdner(QString());
+        SetzeOptionenDatei(QString());
         TForm1::SetzePixelProZollFuerTests(0);
         QApplication::processEvents();
     }
     TForm1* operator->() const { return m_form.get(); }
     TForm1* get() const { return m_form.get(); }
+    // The options file of this window.
+    QString OptionenPfad() const { return m_konfig.filePath(QStringLiteral("Calcuform Ultro.ini")); }
+    // What the help back end was asked to show.
+    HilfeBackendAttrappe& Hilfe() { return m_hilfe; }
 
 private:
+    QTemporaryDir m_konfig;
+    HilfeBackendAttrappe m_hilfe;
+    HilfeBackend* m_vorherHilfe = nullptr;
     std::unique_ptr<TForm1> m_form;
 };
 

@@ -122,7 +122,7 @@ void Pruefen(TForm1* f, const Modul& ziel, int hilfeVorher, const std::string& w
     SCOPED_TRACE(weg);
     EXPECT_EQ(G.ModulNr, ziel.nr);
     for (QToolButton* k : f->ToolKnoepfe()) {
-        const bool soll = ziel.nr != 100 && k->objectName() == QLatin1String(ziel.knopf);
+        const bool soll = k->objectName() == QLatin1String(ziel.knopf);
         EXPECT_EQ(k->isChecked(), soll) << k->objectName().toStdString();
     }
     EXPECT_EQ(f->NotebookHaupt->ActivePage().toStdString(), ziel.seite);

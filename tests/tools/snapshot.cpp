@@ -12,18 +12,28 @@
 //   --select NAME=INDEX   row of a list box or combo box, page of a notebook,
 //                         with the handlers a user's choice fires
 //   --dump NAME           text of a field or label (an empty line when empty),
-//                         every line of a memo or rich edit
+//                         every line of a memo or rich edit; "Optionen" prints
+//                         the options the window would store now
+//   --size WxH            resizes the main window
+//   --config DIR          settings folder (before anything else) in place of a
+//                         fresh one, so a later run sees what this run stored
 //   --png FILE            the active window (main window or an opened form)
 //
 // A form opened modally by a step stays open: the following steps run inside
 // its loop until one closes it. A message box is answered with its default
-// button and printed as "BOX: <text>" on one line.
+// button and printed as "BOX: <text>" on one line. At the end the main window
+// is closed as by the user, so its options are stored.
 
 #include "app/dienste.h"
+#include "app/druck_anbindung.h"
+#include "app/optionen.h"
 #include "app/spezial.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "help/hh.h"
 #include "platform/meldung.h"
+#include "printing/druck.h"
+#include "widgets/hinweis.h"
 #include "widgets/fokus.h"
 #include "widgets/kleinwidgets.h"
 #include "widgets/notebook.h"
@@ -36,6 +46,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,9 +216,25 @@ void SelectSchritt(const QString& name, int index)
     Abarbeiten();
 }
 
+// The options as OptionenSpeichern would store them now, on one line.
+void OptionenAusgeben()
+{
+    const cf::Optionen o = cf::OptionenAusZustand(
+        {Form1->x(), Form1->y(), Form1->width(), Form1->height()}, Form1->isMaximized());
+    std::string zeile = "OPTIONS: Language=" + o.sprache + " Runden=" + std::to_string(o.runden) +
+                        " Trenner=" + cf::G.DezimalTrenner + " Vollkreis=" + (o.vollkreis360 ? "360" : "400") +
+                        " Fenster=" + std::to_string(o.fenster.breite) + "x" + std::to_string(o.fenster.hoehe);
+    for (int k : {0, 1, 9})
+        zeile += " F" + std::to_string(k + 2) + "=" + cf::TastenAnzeigeText(o.tasten[k]);
+    std::printf("%s\n", zeile.c_str());
+    std::fflush(stdout);
+}
+
 void DumpSchritt(const QString& name)
 {
     QObject* o = Finde(name);
+    if (!o && name == QLatin1String("Optionen"))
+        return OptionenAusgeben();
     QString text;
     if (auto* e = qobject_cast<QLineEdit*>(o))
         text = e->text();
@@ -282,8 +309,15 @@ void Ausfuehren(const Schritt& s)
 {
     if (s.art == "--lang")
         LangSchritt(s.wert);
-    else if (s.art == "--dpi")
+    else if (s.art == "--dpi" || s.art == "--config")
         ;  // applied before start
+    else if (s.art == "--size") {
+        const QStringList wh = QString::fromStdString(s.wert).split(QLatin1Char('x'));
+        if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0)
+            return Fehler("--size: WxH expected");
+        Form1->resize(wh[0].toInt(), wh[1].toInt());
+        Abarbeiten();
+    }
     else if (s.art == "--module")
         ModulSchritt(std::atoi(s.wert.c_str()));
     else if (s.art == "--type") {
@@ -339,6 +373,7 @@ void NaechsterSchrittStarten() { QTimer::singleShot(0, [] { NaechsterSchritt(); 
 int main(int argc, char* argv[])
 {
     int dpi = 96;
+    std::string konfigOrdner;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--", 0) != 0 || i + 1 >= argc) {
@@ -348,6 +383,8 @@ int main(int argc, char* argv[])
         g_schritte.push_back({a, argv[++i]});
         if (a == "--dpi")
             dpi = std::atoi(argv[i]);
+        if (a == "--config")
+            konfigOrdner = argv[i];
     }
     if (dpi < 48 || dpi > 480) {
         std::fprintf(stderr, "snapshot: --dpi out of range\n");
@@ -372,7 +409,8 @@ int main(int argc, char* argv[])
     }
     QDir(ordner.path()).mkpath(QStringLiteral("config"));
     QDir(ordner.path()).mkpath(QStringLiteral("runtime"));
-    qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", konfigOrdner.empty() ? ordner.filePath(QStringLiteral("config")).toUtf8()
+                                                    : QByteArray(konfigOrdner.c_str()));
     qputenv("XDG_RUNTIME_DIR", ordner.filePath(QStringLiteral("runtime")).toUtf8());
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + konfig).toUtf8());
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -382,15 +420,30 @@ int main(int argc, char* argv[])
     cf::SetzeSystemDezimalTrenner('.');
     BoxProtokoll boxen;
     cf::SetzeMeldungsDienst(&boxen);
+    // The help files are built beside the program, one folder above the
+    // driver.
+    {
+        const QString hier = QCoreApplication::applicationDirPath();
+        if (!QFileInfo::exists(hier + QStringLiteral("/Calcuform.rcc")))
+            cf::SetzeHilfeOrdner(QDir(hier + QStringLiteral("/..")).absolutePath());
+    }
+    cf::HilfeStarten();
 
     auto* form = new TForm1;
+    Form2 = new TForm2(form);
+    cf::DruckFormVerbinden(Form2);
+    BtnBottomDlg = new TBtnBottomDlg(form);
     form->show();
     form->activateWindow();
     Abarbeiten();
 
     NaechsterSchrittStarten();
     const int rc = QApplication::exec();
+    form->close();
     cf::SetzeMeldungsDienst(nullptr);
     delete form;
+    Form2 = nullptr;
+    BtnBottomDlg = nullptr;
+    cf::HilfeBeenden();
     return rc != 0 ? rc : g_fehler;
 }
