@@ -166,6 +166,7 @@ void TForm1::DEDei1Click(QObject*)
     cf::G.Sprache = "DE";
     cf::StahlprofilNamen();
     cf::ModulTexteSetzen();
+    cf::AnzeigenAuffrischen(true);
     cf::InfoBox(QString::fromUtf8(cf::SprachHinweisDeutsch), QString::fromUtf8(cf::ProduktTitel), cf::MB_OK);
 }
 
@@ -174,5 +175,6 @@ void TForm1::ENEnglisch1Click(QObject*)
     cf::G.Sprache = "EN";
     cf::StahlprofilNamen();
     cf::ModulTexteSetzen();
+    cf::AnzeigenAuffrischen(true);
     cf::InfoBox(QString::fromUtf8(cf::SprachHinweisEnglisch), QString::fromUtf8(cf::ProduktTitel), cf::MB_OK);
 }

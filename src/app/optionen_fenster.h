@@ -28,6 +28,9 @@ void OptionenVerbinden(TForm1* f);
 // Stores the mask, gives every result field its decimals and rewrites the
 // results on screen with the new mask.
 void RundungSetzen(const std::string& maske, int stellen);
+// Rewrites the coordinate list that shows (after a change of rounding,
+// separator or language) and, with figurenNeu, redraws the visible figures.
+void AnzeigenAuffrischen(bool figurenNeu);
 
 // The angle unit: the refresh of the active module after a switch.
 void VollkreisAnwenden(QObject* Sender);

@@ -6,6 +6,9 @@
 #include "app/optionen.h"
 #include "app/optionen_fenster.h"
 #include "app/rundung.h"
+#include "app/seite_abwicklung.h"
+#include "app/seite_lochkreis.h"
+#include "app/seite_n_eck.h"
 #include "app/spezial.h"
 
 #include "core/gemeinsam.h"
@@ -55,6 +58,7 @@ void TrennerWaehlen(TForm1& f, bool komma)
     G.DezimalTrenner = komma ? "," : ".";
     f.Aktion(N("KommaAlsDezi"))->setChecked(komma);
     f.Aktion(N("PunktAlsDezi"))->setChecked(!komma);
+    AnzeigenAuffrischen(false);
 }
 
 void VollkreisWaehlen(TForm1& f, bool neu360, QObject* Sender)
@@ -103,6 +107,35 @@ void RundungSetzen(const std::string& maske, int stellen)
         if (const auto text = RundungNeuerText(feld, e->text().toStdString(), maske, trenner))
             e->setText(QString::fromStdString(*text));
     }
+    AnzeigenAuffrischen(false);
+}
+
+void AnzeigenAuffrischen(bool figurenNeu)
+{
+    TForm1* f = Form1;
+    if (!f)
+        return;
+    // The lists carry numbers in the rounding and separator of the moment
+    // and headings in the language of the moment: rewrite the one showing.
+    switch (G.ModulNr) {
+    case 1:
+    case 24:
+        N_EckListeAuffrischen();
+        break;
+    case 2:
+        LochkreisListeAuffrischen();
+        break;
+    case 3:
+        AbwicklungAnsichtAuffrischen();
+        break;
+    default:
+        break;
+    }
+    // Figures label in the current language.
+    if (figurenNeu)
+        for (TPaintBox* box : f->findChildren<TPaintBox*>())
+            if (box->isVisible())
+                box->Neuzeichnen();
 }
 
 void VollkreisAnwenden(QObject* Sender)

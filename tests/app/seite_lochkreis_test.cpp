@@ -157,6 +157,24 @@ TEST_F(Lochkreis, TheShownListFollowsEveryInputChange)
     EXPECT_EQ(Liste()[1].toStdString(), "X10,87 Y49,99");
 }
 
+TEST_F(Lochkreis, TheShownListFollowsRoundingSeparatorAndLanguageAtOnce)
+{
+    FakeMeldungen boxen;  // the language items answer with a notice
+    Starten();
+    Berechnen();
+    Klick("Button_GL_Text");
+    ASSERT_EQ(Liste()[1].toStdString(), "N1 X50.000 Y0.000");
+
+    f->Runden8Click(nullptr);
+    EXPECT_EQ(Liste()[1].toStdString(), "N1 X50.00000000 Y0.00000000");
+    f->KommaAlsDeziClick(nullptr);
+    EXPECT_EQ(Liste()[1].toStdString(), "N1 X50,00000000 Y0,00000000");
+    f->ENEnglisch1Click(nullptr);
+    EXPECT_EQ(Liste()[0].toStdString(), "A regular bolt circle with 6 holes");
+    f->DEDei1Click(nullptr);
+    EXPECT_EQ(Liste()[0].toStdString(), "Ein Regelmäßiger Lochkreis mit 6 Bohrungen");
+}
+
 TEST_F(Lochkreis, CountIsRetypedFreelyAndTakesItsDefaultsOnLeaving)
 {
     Starten();
