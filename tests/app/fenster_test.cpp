@@ -94,15 +94,17 @@ TEST_P(Layout, SichtbareKomponentenUeberlappenNurWieEntworfen)
             const std::string name = ka->name;
             const bool viewer = name == "Notebook_POS" || name == "Panel_POS1" || name == "Panel_POSrechts"
                                 || name == "StatusBarPOS" || name == "RichEdi_POS";
-            if (ka->art != KompArt::TabSheet && !viewer)
+            if (ka->art != KompArt::TabSheet && !viewer) {
                 EXPECT_EQ(wa->geometry(), soll) << ka->name;
+            }
             for (size_t j = i + 1; j < sichtbar.size(); ++j) {
                 const auto& [kb, wb] = sichtbar[j];
                 if (wa->parentWidget() != wb->parentWidget())
                     continue;
-                if (wa->geometry().intersects(wb->geometry()))
+                if (wa->geometry().intersects(wb->geometry())) {
                     EXPECT_TRUE(Entwurf(*ka).intersects(Entwurf(*kb)))
                         << ka->name << " overlaps " << kb->name << " only after scaling";
+                }
             }
         }
         // The run-time buttons lie above the page: they must hide nothing

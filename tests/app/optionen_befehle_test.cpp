@@ -211,8 +211,9 @@ TEST_P(Einfuegen, NachDerEinenRegel)
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     Abarbeiten();
     EXPECT_EQ(e->text().toStdString(), c.nachher);
-    if (std::string(c.nachher) == c.vorher)
+    if (std::string(c.nachher) == c.vorher) {
         EXPECT_EQ(e->Wert(), wertVorher);
+    }
     EXPECT_EQ(boxen.beeps, c.beeps);
     SetzeSystemDezimalTrenner('.');
 }

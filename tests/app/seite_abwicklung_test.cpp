@@ -301,8 +301,9 @@ TEST_F(Abwicklung, ViewButtonsActAsARadioGroup)
     for (const Ansicht& a : ansichten) {
         Klick(a.knopf);
         EXPECT_EQ(f->Notebook(N("NotebookAbwicklung"))->ActivePage().toStdString(), a.gross) << a.knopf;
-        if (a.klein)
+        if (a.klein) {
             EXPECT_EQ(f->Notebook(N("Notebook_Klein_abwicklung"))->ActivePage().toStdString(), a.klein) << a.knopf;
+        }
         for (const char* b : {"Button_AbwicklungZeigen", "Button_Text_Abwik", "Button_Grafik_Abwik"})
             EXPECT_EQ(Frei(b), qstrcmp(b, a.knopf) != 0) << a.knopf << " / " << b;
         EXPECT_EQ(f->Button_Neu_Abwik->isVisible(), qstrcmp(a.gross, "Grafik") != 0) << a.knopf;

@@ -66,8 +66,9 @@ TEST_P(DialogPerModule, TitleOptionAndHint)
     const DruckDialogZustand z = DruckDialogBerechnen(e);
     EXPECT_EQ(z.titel, f.titel);
     EXPECT_EQ(z.optionSichtbar, f.option != nullptr);
-    if (f.option)
+    if (f.option) {
         EXPECT_EQ(z.option, f.option);
+    }
     EXPECT_EQ(z.hinweisSichtbar, f.hinweis);
     EXPECT_EQ(z.routine, f.routine);
     EXPECT_EQ(z.radioSichtbar, (std::array<bool, 3>{false, false, false}));

@@ -144,10 +144,12 @@ TEST_P(DevelopmentTemplate, PiecesAddUpToTheCircumference)
                     return true;
             return false;
         };
-        if (s + 1 < f.blaetter)
+        if (s + 1 < f.blaetter) {
             EXPECT_TRUE(nummerBei(b.xR, s + 1)) << "right end of sheet " << s + 1;
-        if (s > 0)
+        }
+        if (s > 0) {
             EXPECT_TRUE(nummerBei(b.xL, s)) << "left end of sheet " << s + 1;
+        }
     }
     EXPECT_NEAR(summe / g.pixelMmX, kPi * f.D, 0.5);
     int zahlen = 0;
