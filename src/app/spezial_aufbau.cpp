@@ -3,6 +3,7 @@
 // context; positions are the 96-dpi design values times DpiFaktor.
 
 #include "app/spezial.h"
+#include "app/symbole.h"
 
 #include "app/komponenten.h"
 #include "app/optionen_fenster.h"
@@ -27,6 +28,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -360,10 +363,10 @@ void TForm1::StartseiteErzeugen()
         QRect design;
     };
     const Teil teile[] = {
-        {"Bevel30", cf::KompArt::Bevel, {52, 73, 533, 314}},
+        {"Bevel30", cf::KompArt::Bevel, {52, 73, 533, 360}},
         {"Bevelbox4", cf::KompArt::Bevel, {57, 78, 523, 304}},
         {"Bevelbox1", cf::KompArt::Bevel, {112, 145, 420, 192}},
-        {"Bevelbox2", cf::KompArt::Bevel, {112, 209, 420, 21}},
+        {"Bevelbox2", cf::KompArt::Bevel, {112, 209, 420, 65}},
         {"LabelLeer1", cf::KompArt::Label, {55, 85, 523, 60}},
         {"LabelLeer2", cf::KompArt::Label, {60, 83, 520, 60}},
         {"Image1", cf::KompArt::Image, {111, 166, 126, 65}},
@@ -410,6 +413,16 @@ void TForm1::StartseiteErzeugen()
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
     };
+    // The start page's picture: three of the program's own module pictures.
+    if (auto* bild = Komp<QLabel>(QStringLiteral("Image1"))) {
+        QImage b(126, 65, QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::transparent);
+        QPainter p(&b);
+        for (int i = 0; i < 3; ++i)
+            p.drawImage(3 + i * 41, 12, cf::SymbolBild(i + 1, 38));
+        p.end();
+        bild->setPixmap(QPixmap::fromImage(b));
+    }
     schrift("LabelLeer1", "Verdana", 48, QColor(192, 192, 192));
     schrift("LabelLeer2", "Verdana", 48, Qt::white);
     schrift("Labell_version1", "Times New Roman", 37, QColor(128, 128, 128));
