@@ -25,8 +25,6 @@ double g_angewandterFaktor = 0;
 // buttons of every page on denser screens, so it scales like the pages.
 int Hoehe542() { return cf::Skaliert(542, cf::G.DpiFaktor > 0 ? cf::G.DpiFaktor : 1.0); }
 
-int Trunc(double x) { return std::isfinite(x) ? int(std::trunc(x)) : 0; }
-
 void ToolBarAnordnen(TForm1* f)
 {
     QToolBar* t = f->ToolBar1;
@@ -40,11 +38,11 @@ void StartseiteAnordnen(TForm1* f)
     if (!bevel30)
         return;
     const int nbHoehe = f->NotebookHaupt->height();
-    bevel30->move(bevel30->x(), f->NotebookHaupt->y() + Trunc((nbHoehe - bevel30->height()) / 2.0));
+    bevel30->move(bevel30->x(), f->NotebookHaupt->y() + cf::Trunc((nbHoehe - bevel30->height()) / 2.0));
     const int oben = bevel30->y();
     const int links = bevel30->x();
-    auto t = [d](int n) { return Trunc(d * n); };
-    auto mitte = [&](QWidget* w) { return links + Trunc((bevel30->width() - w->width()) / 2.0); };
+    auto t = [d](int n) { return cf::Trunc(d * n); };
+    auto mitte = [&](QWidget* w) { return links + cf::Trunc((bevel30->width() - w->width()) / 2.0); };
 
     if (QWidget* w = f->Widget(QStringLiteral("Bevelbox4")))
         w->setGeometry(links + t(5), oben + t(5), bevel30->width() - t(10), bevel30->height() - t(10));
@@ -100,19 +98,19 @@ void TForm1::FormResize()
     // 5. Centre the notebook across.
     const int breite = m_zentrum->width();
     const int hoehe = m_zentrum->height();
-    const int links = Trunc((breite - NotebookHaupt->width()) / 2.0);
+    const int links = cf::Trunc((breite - NotebookHaupt->width()) / 2.0);
     if (links >= 0) {
         NotebookHaupt->move(links, NotebookHaupt->y());
         if (QWidget* bevel30 = Widget(QStringLiteral("Bevel30")))
-            bevel30->move(Trunc((breite - bevel30->width()) / 2.0), bevel30->y());
+            bevel30->move(cf::Trunc((breite - bevel30->width()) / 2.0), bevel30->y());
     } else {
         NotebookHaupt->move(0, NotebookHaupt->y());
     }
     // 6. Top of the notebook.
     const double a = 4 * cf::G.DpiFaktor + ToolBar1->height();
-    const int b = Trunc((hoehe - (a + NotebookHaupt->height())) / 2.0);
+    const int b = cf::Trunc((hoehe - (a + NotebookHaupt->height())) / 2.0);
     NotebookHaupt->move(NotebookHaupt->x(),
-                        a >= b ? Trunc(a) : Trunc((hoehe - NotebookHaupt->height()) / 2.5));
+                        a >= b ? cf::Trunc(a) : cf::Trunc((hoehe - NotebookHaupt->height()) / 2.5));
     // 7. The start page inside Bevel30.
     StartseiteAnordnen(this);
 }
@@ -137,8 +135,8 @@ void NotebookHauptOben()
     f->NotebookHaupt->resize(f->NotebookHaupt->width(), h);
     const int hoehe = f->Zentrum()->height();
     const double a = 4 * G.DpiFaktor + f->ToolBar1->height();
-    const int b = Trunc((hoehe - (a + h)) / 2.0);
-    f->NotebookHaupt->move(f->NotebookHaupt->x(), a >= b ? Trunc(a) : Trunc((hoehe - h) / 2.5));
+    const int b = cf::Trunc((hoehe - (a + h)) / 2.0);
+    f->NotebookHaupt->move(f->NotebookHaupt->x(), a >= b ? cf::Trunc(a) : cf::Trunc((hoehe - h) / 2.5));
 }
 
 }  // namespace cf

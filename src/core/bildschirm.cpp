@@ -1,6 +1,7 @@
 #include "core/bildschirm.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace cf {
@@ -20,10 +21,13 @@ int SchriftKorrekturFuer(int p) { return p > 96 ? (p - 96) / 12 : 0; }
 
 int KorrigierteSchrift(int basis, int korrektur) { return std::max(1, basis - korrektur); }
 
-int Skaliert(double designWert, double dpiFaktor)
+int Trunc(double wert)
 {
-    const double v = std::trunc(designWert * dpiFaktor);
-    return std::isfinite(v) ? static_cast<int>(v) : 0;
+    if (!std::isfinite(wert) || wert >= static_cast<double>(INT_MAX) || wert <= static_cast<double>(INT_MIN))
+        return 0;
+    return static_cast<int>(std::trunc(wert));
 }
+
+int Skaliert(double designWert, double dpiFaktor) { return Trunc(designWert * dpiFaktor); }
 
 }  // namespace cf

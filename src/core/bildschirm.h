@@ -14,6 +14,10 @@ int SchriftKorrekturFuer(int pixelProZoll);
 // the toolkit would reject (the correction reaches 9 and 10 above 200 dpi).
 int KorrigierteSchrift(int basis, int korrektur);
 
+// Truncation toward zero of a pixel coordinate or count; a value that is not
+// finite or lies outside the int range gives 0 instead of undefined behaviour.
+int Trunc(double wert);
+
 // A design position times the scale, truncated toward zero.
 int Skaliert(double designWert, double dpiFaktor);
 

@@ -32,13 +32,6 @@ Canvas& VerwerfenCanvas()
 
 }  // namespace
 
-int Trunc(double wert)
-{
-    if (!std::isfinite(wert) || wert >= static_cast<double>(INT_MAX) || wert <= static_cast<double>(INT_MIN))
-        return 0;
-    return static_cast<int>(std::trunc(wert));
-}
-
 int DruckX(double mm) { return Trunc(mm * G.DruckerPixelMmX); }
 int DruckY(double mm) { return Trunc(mm * G.DruckerPixelMmY); }
 

@@ -4,6 +4,7 @@
 // of that surface, the truncating millimetre conversion of the printer, the
 // printer scale and the page frame of the print pages.
 
+#include "core/bildschirm.h"  // Trunc
 #include "platform/canvas.h"
 
 class TPaintBox;
@@ -32,10 +33,6 @@ int FigurSchrift(int basis);
 // On screen: the whole paint box in clBtnFace (brush left solid clBtnFace).
 // On the printer nothing is filled; the page is white.
 void HintergrundFuellen(const Zeichenflaeche& z);
-
-// Truncation toward zero of a pixel coordinate; a value that is not finite
-// or out of range gives 0 instead of undefined behaviour.
-int Trunc(double wert);
 
 // Millimetres to printer device pixels, each coordinate truncated by itself.
 int DruckX(double mm);

@@ -1,5 +1,6 @@
 #include "printing/vollformat.h"
 
+#include "core/bildschirm.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr double kRandMm = 7.0;
 constexpr double kPi = 3.14159265358979323846;
-
-int Trunc(double v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0; }
 
 bool Endlich(std::initializer_list<double> werte)
 {
