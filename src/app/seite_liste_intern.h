@@ -2,6 +2,7 @@
 // Small lookups shared by the bolt circle and development pages
 // (seite_lochkreis.cpp, seite_abwicklung.cpp). Not for other pages.
 
+#include "app/seite_werkzeug.h"
 #include "app/spezial.h"
 
 #include "core/gemeinsam.h"
@@ -25,22 +26,20 @@
 
 namespace cf::liste {
 
-inline QString N(const char* s) { return QString::fromLatin1(s); }
-
-// A field of the page (nullptr only if the component table lacks it).
-inline TNumEdit* Feld(const char* name) { return Form1 ? Form1->Num(N(name)) : nullptr; }
-
-inline double Wert(const char* name)
-{
-    const TNumEdit* f = Feld(name);
-    return f ? static_cast<double>(f->Wert()) : 0.0;
-}
-
-inline bool Leer(const char* name)
-{
-    const TNumEdit* f = Feld(name);
-    return !f || f->text().isEmpty();
-}
+using seite::Feld;
+using seite::Frei;
+using seite::HauptSeiteIst;
+using seite::HauptSichtbar;
+using seite::InnereSeite;
+using seite::InnereSeiteIst;
+using seite::Leer;
+using seite::Leere;
+using seite::ListenKommastellen;
+using seite::N;
+using seite::Neuzeichnen;
+using seite::Vollkreis360;
+using seite::Wert;
+using seite::Zeige;
 
 // Writes a value unless the field shows it already (SetWert rewrites the
 // text and so fires the field's OnChange).
@@ -48,38 +47,6 @@ inline void Setzen(const char* name, double v)
 {
     if (TNumEdit* f = Feld(name); f && static_cast<double>(f->Wert()) != v)
         f->SetWert(v);
-}
-
-inline void Zeige(const char* name, bool an) { Form1->Zeigen(N(name), an); }
-inline void Frei(const char* name, bool an) { Form1->Freigeben(N(name), an); }
-inline void Leere(const char* name) { Form1->Leeren(N(name)); }
-
-inline bool Vollkreis360() { return G.Vollkreis360Aktiv != 0; }
-
-inline bool HauptSichtbar() { return Form1 && Form1->NotebookHaupt && Form1->NotebookHaupt->isVisible(); }
-
-// The active page of NotebookHaupt (shown or not).
-inline bool HauptSeiteIst(const char* seite)
-{
-    return Form1 && Form1->NotebookHaupt && Form1->NotebookHaupt->ActivePage() == QLatin1String(seite);
-}
-
-inline bool InnereSeiteIst(const char* notebook, const char* seite)
-{
-    const TNotebook* nb = Form1 ? Form1->Notebook(N(notebook)) : nullptr;
-    return nb && nb->ActivePage() == QLatin1String(seite);
-}
-
-inline void InnereSeite(const char* notebook, const char* seite)
-{
-    if (TNotebook* nb = Form1 ? Form1->Notebook(N(notebook)) : nullptr)
-        nb->SetActivePage(N(seite));
-}
-
-inline void Neuzeichnen(const char* box)
-{
-    if (auto* b = Form1 ? Form1->Komp<TPaintBox>(N(box)) : nullptr)
-        b->Neuzeichnen();
 }
 
 // The focus moves only while the page can be seen; a set-up that runs with
@@ -94,21 +61,6 @@ inline bool HatFokus(const char* name)
 {
     QWidget* w = Form1 ? Form1->Widget(N(name)) : nullptr;
     return w && QApplication::focusWidget() == w;
-}
-
-// Decimals of the ticked rounding item: the list writes its numbers with
-// them. The ten-decimal item is never ticked on these pages; should it be, the
-// list keeps to eight.
-inline int ListenKommastellen()
-{
-    const TForm1* f = Form1;
-    if (f->Runden2->isChecked())
-        return 2;
-    if (f->Runden4->isChecked())
-        return 4;
-    if (f->Runden8->isChecked() || f->Runden10->isChecked())
-        return 8;
-    return 3;
 }
 
 inline bool Gewaehlt(const char* radio)

@@ -22,21 +22,6 @@ using namespace n_eck;
 
 namespace {
 
-// The decimals of the list come from the ticked rounding item, read at each
-// call. The 10-decimal item is never ticked on this page (every module switch
-// turns it into 8), but should it be, 8 is what the list would have shown.
-int ListenKommastellen()
-{
-    const TForm1* f = Form1;
-    if (f->Runden2->isChecked())
-        return 2;
-    if (f->Runden4->isChecked())
-        return 4;
-    if (f->Runden8->isChecked() || f->Runden10->isChecked())
-        return 8;
-    return 3;
-}
-
 std::string KomboText(const char* name)
 {
     const auto* c = Form1->Komp<QComboBox>(N(name));
