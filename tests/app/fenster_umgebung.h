@@ -13,12 +13,18 @@
 #include "help/hilfe_backend.h"
 #include "platform/einstellungen.h"
 #include "widgets/fokus.h"
+#include "widgets/numedit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace cf::test {
 
@@ -74,6 +80,53 @@ private:
     HilfeBackendAttrappe m_hilfe;
     HilfeBackend* m_vorherHilfe = nullptr;
     std::unique_ptr<TForm1> m_form;
+};
+
+// Base of the page tests: a window with "." and three decimals, and the
+// user's ways of typing into fields and clicking buttons.
+class SeitenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = fenster.get();
+        f->PunktAlsDeziClick(nullptr);
+        f->Runden3Click(nullptr);
+    }
+
+    TNumEdit* Feld(const char* name) const { return f->Num(QString::fromLatin1(name)); }
+    std::string Text(const char* name) const { return Feld(name)->text().toStdString(); }
+    bool Frei(const char* name) const { return f->Widget(QString::fromLatin1(name))->isEnabled(); }
+
+    // Types as key presses over the selected text, without leaving the field.
+    void TippenOhneVerlassen(const char* name, const QString& text)
+    {
+        TNumEdit* e = Feld(name);
+        e->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        Abarbeiten();
+    }
+
+    // Types and leaves the field with Tab, so its exit handler runs.
+    void Tippen(const char* name, const QString& text)
+    {
+        TippenOhneVerlassen(name, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Abarbeiten();
+    }
+
+    void Klick(const char* name)
+    {
+        auto* b = f->Komp<QAbstractButton>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+        Abarbeiten();
+    }
+
+    Fenster fenster;
+    TForm1* f = nullptr;
 };
 
 }  // namespace cf::test

@@ -31,15 +31,8 @@ namespace {
 
 QString N(const char* s) { return QString::fromLatin1(s); }
 
-class Abwicklung : public ::testing::Test {
+class Abwicklung : public SeitenTest {
 protected:
-    void SetUp() override
-    {
-        f = fenster.get();
-        f->PunktAlsDeziClick(nullptr);
-        f->Runden3Click(nullptr);
-    }
-
     void Starten(bool gon = false)
     {
         if (gon)
@@ -49,41 +42,10 @@ protected:
         ASSERT_EQ(G.ModulNr, 3);
     }
 
-    TNumEdit* Feld(const char* name) const { return f->Num(N(name)); }
-    std::string Text(const char* name) const { return Feld(name)->text().toStdString(); }
-
-    void TippenOhneVerlassen(const char* name, const QString& text)
-    {
-        TNumEdit* e = Feld(name);
-        e->setFocus(Qt::TabFocusReason);
-        Abarbeiten();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        Abarbeiten();
-    }
-
-    void Tippen(const char* name, const QString& text)
-    {
-        TippenOhneVerlassen(name, text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        Abarbeiten();
-    }
-
-    void Klick(const char* name)
-    {
-        auto* b = f->Komp<QAbstractButton>(N(name));
-        ASSERT_NE(b, nullptr) << name;
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-        Abarbeiten();
-    }
-
     QStringList Liste() const
     {
         return f->Komp<QPlainTextEdit>(N("Memo_Abwik"))->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
-
-    bool Frei(const char* name) const { return f->Widget(N(name))->isEnabled(); }
 
     // D 100, Alpha 45, 8 divisions from the lowest point.
     void Berechnen()
@@ -93,9 +55,6 @@ protected:
         Tippen("NumEdit_Abwik_D", QStringLiteral("100"));
         Tippen("NumEdit_Abwik_Alpha", QStringLiteral("45"));
     }
-
-    Fenster fenster;
-    TForm1* f = nullptr;
 };
 
 TEST_F(Abwicklung, TypingAndLeavingComputesLocksAndFillsTheList)

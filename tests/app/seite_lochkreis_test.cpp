@@ -31,15 +31,8 @@ namespace {
 
 QString N(const char* s) { return QString::fromLatin1(s); }
 
-class Lochkreis : public ::testing::Test {
+class Lochkreis : public SeitenTest {
 protected:
-    void SetUp() override
-    {
-        f = fenster.get();
-        f->PunktAlsDeziClick(nullptr);
-        f->Runden3Click(nullptr);
-    }
-
     void Starten(bool gon = false)
     {
         if (gon)
@@ -47,37 +40,6 @@ protected:
         f->ToolKnopf(N("ToolButt_Lochkreis"))->click();
         Abarbeiten();
         ASSERT_EQ(G.ModulNr, 2);
-    }
-
-    TNumEdit* Feld(const char* name) const { return f->Num(N(name)); }
-    std::string Text(const char* name) const { return Feld(name)->text().toStdString(); }
-
-    // Types as key presses over the selected text, without leaving the field.
-    void TippenOhneVerlassen(const char* name, const QString& text)
-    {
-        TNumEdit* e = Feld(name);
-        e->setFocus(Qt::TabFocusReason);
-        Abarbeiten();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        Abarbeiten();
-    }
-
-    // Types and leaves the field with Tab, so its exit handler runs.
-    void Tippen(const char* name, const QString& text)
-    {
-        TippenOhneVerlassen(name, text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        Abarbeiten();
-    }
-
-    void Klick(const char* name)
-    {
-        auto* b = f->Komp<QAbstractButton>(N(name));
-        ASSERT_NE(b, nullptr) << name;
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-        Abarbeiten();
     }
 
     void Spin(const char* name, bool hoch, int mal = 1)
@@ -102,9 +64,6 @@ protected:
         Tippen("Num_GL_Anzahl", QStringLiteral("6"));
         Tippen("Num_GL_D", QStringLiteral("100"));
     }
-
-    Fenster fenster;
-    TForm1* f = nullptr;
 };
 
 TEST_F(Lochkreis, TypingAndLeavingComputesLocksAndFillsTheList)
