@@ -67,12 +67,23 @@ int QtMeldungsDienst::InfoBox(const QString& text, const QString& caption, int f
     box.setWindowTitle(caption);
     box.setText(ZeilenumbruecheAnzeigen(text));
     box.setTextFormat(Qt::PlainText);
-    if (flags & MB_ICONERROR)
+    switch (flags & MB_ICONMASK) {
+    case MB_ICONERROR:
         box.setIcon(QMessageBox::Critical);
-    else if (flags & MB_ICONINFORMATION)
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
         box.setIcon(QMessageBox::Information);
-    else
+        break;
+    default:
         box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
 
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* abbrechen = nullptr;

@@ -9,7 +9,17 @@
 namespace cf {
 
 // Flags of InfoBox: 16 error, 64 information, 1 OK/Cancel (may be combined).
-enum InfoBoxFlag { MB_OK = 0, MB_OKCANCEL = 1, MB_ICONERROR = 16, MB_ICONINFORMATION = 64 };
+// The icon is one value of the bits 0xF0, not a set of bits: 48 is the
+// exclamation mark, not an error with something added.
+enum InfoBoxFlag {
+    MB_OK = 0,
+    MB_OKCANCEL = 1,
+    MB_ICONERROR = 16,
+    MB_ICONQUESTION = 32,
+    MB_ICONEXCLAMATION = 48,
+    MB_ICONINFORMATION = 64,
+    MB_ICONMASK = 0xF0,
+};
 enum InfoBoxAntwort { ID_OK = 1, ID_CANCEL = 2 };
 
 class MeldungsDienst {
