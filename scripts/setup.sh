@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Shared set-up of ./run and ./test: packages, configure, build.
+# Shared set-up of ./run and ./test: packages, configure, build. Arguments
+# name the targets to build (default: everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +20,11 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# Let moc look at every header again: a header that gained Q_OBJECT after the
+# build folder was made is otherwise missed and the link fails. Unchanged
+# headers are not compiled again.
+find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
+
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j "$(nproc)" "${targets[@]}"
