@@ -56,12 +56,10 @@ void EinheitenAnsicht(const char* eigener)
 
 void Builder()
 {
-    // Writes no text yet; shows the list and leaves 100 behind as every
-    // builder does.
-    F()->NotebookHaupt->SetActivePage(QStringLiteral("POS1"));
-    F()->NotebookHaupt->show();
-    cf::G.ModulNr = cf::ModulPositionsliste;
-    F()->FormResize();
+    // Writes no text yet: the module is left and the position list shown as
+    // it stands, with 100 behind as every builder leaves it, so a carry
+    // never loses the user's list.
+    cf::PositionslisteZeigen();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
@@ -491,6 +490,31 @@ TEST(PositionslisteSeite, ZweiteUebertragungErsetztDieErste)
     EXPECT_EQ(Zeilen(z.end() - 2, z.end()), (Zeilen{"M1", "M2"})) << "no diameter: the memo as it stands";
     for (const std::string& zeile : z)
         EXPECT_EQ(zeile.find("Vieleck"), std::string::npos) << zeile;
+}
+
+TEST(PositionslisteSeite, UebertragOhneEigenenBlockBehaeltDieListe)
+{
+    // A module whose block is not written yet still leaves its page for the
+    // list; the list keeps what the user had and no button of the module
+    // stays behind on it.
+    FakeMeldungen boxen;  // a page may answer a value with a box
+    Fenster f;
+    Einstellen(f.get(), false, ',', 2);
+    Wechseln(f.get(), "ToolButt_Lochkreis");
+    MemoFuellen(f.get(), "Memo_GL", {"M1", "M2"});
+    PosListeLochkreis();
+    Abarbeiten();
+    const Zeilen vorher = PositionslisteZeilen();
+    ASSERT_FALSE(vorher.empty());
+
+    Wechseln(f.get(), "ToolButt_Kreis");
+    ASSERT_FALSE(f->LaufzeitButtons().empty());
+    f->BitBtnKreisClick(nullptr);  // the button itself waits for a result
+    Abarbeiten();
+    EXPECT_EQ(G.ModulNr, ModulPositionsliste);
+    EXPECT_EQ(f->NotebookHaupt->ActivePage(), QStringLiteral("POS1"));
+    EXPECT_TRUE(f->LaufzeitButtons().empty());
+    EXPECT_EQ(PositionslisteZeilen(), vorher);
 }
 
 TEST(PositionslisteSeite, LangerTitelBleibtGanzUndNurTippenIstBegrenzt)
