@@ -165,7 +165,9 @@ void OptionenSpeichern()
     // silently, and the old file stays as it was.
     try {
         SettingsStore speicher(OptionenDatei());
-        Optionen opt = OptionenAusZustand(Rechteck(f->geometry()), f->isMaximized());
+        // A maximised window keeps the size it returns to, not the screen's.
+        const QRect normal = f->isMaximized() ? f->normalGeometry() : f->geometry();
+        Optionen opt = OptionenAusZustand(Rechteck(normal.isValid() ? normal : f->geometry()), f->isMaximized());
         opt.runden = AngehakteRundung(*f);
         OptionenInSpeicher(speicher, opt);
     } catch (const std::exception&) {

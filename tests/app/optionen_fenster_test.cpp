@@ -185,6 +185,20 @@ TEST_F(OptionenUmgebung, MaximiertGespeichertOeffnetMaximiert)
     EXPECT_TRUE(f->isMaximized());
 }
 
+TEST_F(OptionenUmgebung, MaximiertGeschlossenBehaeltDieNormaleGroesse)
+{
+    TForm1* f = Starten();
+    const QSize normal = f->size();
+    f->showMaximized();
+    Warten();
+    ASSERT_TRUE(f->isMaximized());
+    Schliessen();
+    const SettingsStore s(Datei());
+    EXPECT_EQ(s.ReadString(AbschnittOptionen, "MAXI", ""), "1");
+    EXPECT_EQ(s.ReadInteger(AbschnittOptionen, "BREIT", 0), normal.width());
+    EXPECT_EQ(s.ReadInteger(AbschnittOptionen, "HOCH", 0), normal.height());
+}
+
 TEST_F(OptionenUmgebung, UnschreibbareDateiHaeltDasSchliessenNichtAuf)
 {
     // The options file's folder is an ordinary file: nothing can be written.
