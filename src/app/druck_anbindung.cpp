@@ -2,6 +2,7 @@
 
 #include "app/dienste.h"
 #include "app/optionen_fenster.h"
+#include "app/seite_werkzeug.h"
 #include "app/spezial.h"
 #include "core/gemeinsam.h"
 #include "core/winkel.h"
@@ -20,43 +21,12 @@ namespace {
 
 QString N(const char* name) { return QString::fromLatin1(name); }
 
-std::string Beschriftung(const TForm1& f, const char* name)
-{
-    const auto* l = f.Komp<QLabel>(N(name));
-    return l ? l->text().toStdString() : std::string();
-}
+using seite::Beschriftung;
+using seite::MemoZeilen;
 
-FeldStand Feld(const TForm1& f, const char* name)
-{
-    const TNumEdit* e = f.Num(N(name));
-    return e ? FeldStand{e->text().toStdString(), e->Wert()} : FeldStand{};
-}
+FeldStand Feld(const TForm1& f, const char* name) { return seite::FeldStandLesen(f, name); }
 
-double Wert(const TForm1& f, const char* name)
-{
-    const TNumEdit* e = f.Num(N(name));
-    return e ? static_cast<double>(e->Wert()) : 0.0;
-}
-
-// The memo's lines as a list: an empty memo has none, and a closing line
-// break opens no further line.
-std::vector<std::string> MemoZeilen(const TForm1& f, const char* name)
-{
-    const auto* m = f.Komp<QPlainTextEdit>(N(name));
-    if (!m)
-        return {};
-    const QString text = m->toPlainText();
-    if (text.isEmpty())
-        return {};
-    QStringList zeilen = text.split(QLatin1Char('\n'));
-    if (zeilen.size() > 1 && zeilen.back().isEmpty())
-        zeilen.removeLast();
-    std::vector<std::string> ergebnis;
-    ergebnis.reserve(static_cast<size_t>(zeilen.size()));
-    for (const QString& z : zeilen)
-        ergebnis.push_back(z.toStdString());
-    return ergebnis;
-}
+double Wert(const TForm1& f, const char* name) { return static_cast<double>(Feld(f, name).Wert); }
 
 // Counter-clockwise (G3) while its speed button is down.
 uint8_t G3Richtung(const TForm1& f)

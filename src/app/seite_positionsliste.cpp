@@ -2,6 +2,7 @@
 // title edit, and the steps every transfer into it shares.
 
 #include "app/positionsliste_seite.h"
+#include "app/seite_werkzeug.h"
 
 #include "app/dienste.h"
 #include "app/spezial.h"
@@ -28,7 +29,6 @@
 namespace {
 
 TForm1* F() { return Form1; }
-QString N(const char* s) { return QString::fromLatin1(s); }
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
 QLineEdit* TitelEdit() { return F()->Komp<QLineEdit>(QStringLiteral("Edi_POS_oben1")); }
@@ -303,35 +303,10 @@ void PosBlockUebertragen(const PosBlock& block, bool modulZuruecksetzen)
     PosListeAbschluss();
 }
 
-FeldStand FeldLesen(const char* name)
-{
-    FeldStand s;
-    if (TNumEdit* n = F()->Num(N(name))) {
-        s.Text = n->text().toStdString();
-        s.Wert = n->Wert();
-    }
-    return s;
-}
+FeldStand FeldLesen(const char* name) { return seite::FeldStandLesen(*F(), name); }
 
-std::string Beschriftung(const char* name)
-{
-    if (auto* l = F()->Komp<QLabel>(N(name)))
-        return l->text().toStdString();
-    return {};
-}
+std::string Beschriftung(const char* name) { return seite::Beschriftung(*F(), name); }
 
-std::vector<std::string> MemoZeilen(const char* name)
-{
-    std::vector<std::string> zeilen;
-    auto* m = F()->Komp<QPlainTextEdit>(N(name));
-    if (!m || m->document()->isEmpty())
-        return zeilen;
-    for (QTextBlock b = m->document()->firstBlock(); b.isValid(); b = b.next())
-        zeilen.push_back(b.text().toStdString());
-    // A closing line break opens no further line of the list.
-    if (zeilen.size() > 1 && zeilen.back().empty())
-        zeilen.pop_back();
-    return zeilen;
-}
+std::vector<std::string> MemoZeilen(const char* name) { return seite::MemoZeilen(*F(), name); }
 
 }  // namespace cf

@@ -9,7 +9,12 @@
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
+#include "texts/positionsliste.h"
+
 #include <QString>
+
+#include <string>
+#include <vector>
 
 namespace cf::seite {
 
@@ -77,5 +82,12 @@ inline int ListenKommastellen()
         return 8;
     return 3;
 }
+
+// What builders and prints read of a page: a numeric field's text and
+// value, a label's caption, a memo's lines (an empty memo has none, a closing
+// line break opens no further line). Unknown names give empty results.
+FeldStand FeldStandLesen(const TForm1& f, const char* name);
+std::string Beschriftung(const TForm1& f, const char* name);
+std::vector<std::string> MemoZeilen(const TForm1& f, const char* name);
 
 }  // namespace cf::seite
