@@ -19,7 +19,7 @@ namespace cf {
 
 namespace {
 
-QString N(const char* name) { return QString::fromLatin1(name); }
+using cf::seite::N;
 
 using seite::Beschriftung;
 using seite::MemoZeilen;

@@ -3,6 +3,7 @@
 // and the two language menu items.
 
 #include "app/dienste.h"
+#include "app/seite_werkzeug.h"
 #include "app/optionen_fenster.h"
 #include "app/spezial.h"
 #include "app/texte.h"
@@ -27,7 +28,7 @@ namespace cf {
 
 namespace {
 
-QString N(const char* s) { return QString::fromLatin1(s); }
+using cf::seite::N;
 
 TPageControl* PageControlVon(QWidget* blatt)
 {
@@ -137,6 +138,7 @@ void ModulTexteSetzen()
     // service, the one help object pointed at the file.
     HilfeFuerSpracheEinrichten();
     BVieleckWinkelHinweis();
+    StartseiteTexteSetzen();
 
     const bool en = Englisch();
     if (QAction* a = f->Aktion(N("ENEnglisch1")))

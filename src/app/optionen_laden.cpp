@@ -3,6 +3,7 @@
 // writes the options back when the window closes.
 
 #include "app/dienste.h"
+#include "app/seite_werkzeug.h"
 #include "app/optionen.h"
 #include "app/optionen_fenster.h"
 #include "app/rundung.h"
@@ -28,7 +29,7 @@ namespace {
 
 QString g_optionenDatei;
 
-QString N(const char* s) { return QString::fromLatin1(s); }
+using cf::seite::N;
 
 FensterRechteck Rechteck(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 

@@ -4,6 +4,7 @@
 // pure builder and hands it to the page.
 
 #include "app/dienste.h"
+#include "app/seite_werkzeug.h"
 #include "app/positionsliste_seite.h"
 #include "app/spezial.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 TForm1* F() { return Form1; }
-QString N(const char* s) { return QString::fromLatin1(s); }
+using cf::seite::N;
 
 double Wert(const char* name)
 {

@@ -25,6 +25,16 @@ double g_angewandterFaktor = 0;
 // buttons of every page on denser screens, so it scales like the pages.
 int Hoehe542() { return cf::Skaliert(542, cf::G.DpiFaktor > 0 ? cf::G.DpiFaktor : 1.0); }
 
+// The notebook's top: below the tool bar, or lower on a tall window.
+void NotebookObenSetzen(TForm1* f)
+{
+    const int hoehe = f->Zentrum()->height();
+    const int h = f->NotebookHaupt->height();
+    const double a = 4 * cf::G.DpiFaktor + f->ToolBar1->height();
+    const int b = cf::Trunc((hoehe - (a + h)) / 2.0);
+    f->NotebookHaupt->move(f->NotebookHaupt->x(), a >= b ? cf::Trunc(a) : cf::Trunc((hoehe - h) / 2.5));
+}
+
 void ToolBarAnordnen(TForm1* f)
 {
     QToolBar* t = f->ToolBar1;
@@ -97,7 +107,6 @@ void TForm1::FormResize()
     }
     // 5. Centre the notebook across.
     const int breite = m_zentrum->width();
-    const int hoehe = m_zentrum->height();
     const int links = cf::Trunc((breite - NotebookHaupt->width()) / 2.0);
     if (links >= 0) {
         NotebookHaupt->move(links, NotebookHaupt->y());
@@ -107,12 +116,10 @@ void TForm1::FormResize()
         NotebookHaupt->move(0, NotebookHaupt->y());
     }
     // 6. Top of the notebook.
-    const double a = 4 * cf::G.DpiFaktor + ToolBar1->height();
-    const int b = cf::Trunc((hoehe - (a + NotebookHaupt->height())) / 2.0);
-    NotebookHaupt->move(NotebookHaupt->x(),
-                        a >= b ? cf::Trunc(a) : cf::Trunc((hoehe - NotebookHaupt->height()) / 2.5));
-    // 7. The start page inside Bevel30.
+    NotebookObenSetzen(this);
+    // 7. The start page inside Bevel30; its diagnostics line shows the size.
     StartseiteAnordnen(this);
+    cf::StartseiteTexteSetzen();
 }
 
 void TForm1::NotebookHauptPageChanged(QObject*)
@@ -131,12 +138,8 @@ namespace cf {
 void NotebookHauptOben()
 {
     TForm1* f = Form1;
-    const int h = Hoehe542();
-    f->NotebookHaupt->resize(f->NotebookHaupt->width(), h);
-    const int hoehe = f->Zentrum()->height();
-    const double a = 4 * G.DpiFaktor + f->ToolBar1->height();
-    const int b = cf::Trunc((hoehe - (a + h)) / 2.0);
-    f->NotebookHaupt->move(f->NotebookHaupt->x(), a >= b ? cf::Trunc(a) : cf::Trunc((hoehe - h) / 2.5));
+    f->NotebookHaupt->resize(f->NotebookHaupt->width(), Hoehe542());
+    NotebookObenSetzen(f);
 }
 
 }  // namespace cf

@@ -11,6 +11,7 @@
 // shown again, and the set-up focuses its first field itself.
 
 #include "app/spezial.h"
+#include "app/seite_werkzeug.h"
 
 #include "app/dienste.h"
 #include "core/gemeinsam.h"
@@ -37,7 +38,7 @@ const char* const ModulKnoepfe[] = {
 };
 
 TForm1* F() { return Form1; }
-QString N(const char* s) { return QString::fromLatin1(s); }
+using cf::seite::N;
 void Zeige(const char* n, bool an = true) { F()->Zeigen(N(n), an); }
 void Frei(const char* n, bool an = true) { F()->Freigeben(N(n), an); }
 void Leere(const char* n) { F()->Leeren(N(n)); }

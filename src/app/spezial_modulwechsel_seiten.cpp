@@ -3,6 +3,7 @@
 // "Koerper" (prism, cylinder, hollow cylinder), in the order of their steps.
 
 #include "app/spezial.h"
+#include "app/seite_werkzeug.h"
 
 #include "app/dienste.h"
 #include "core/gemeinsam.h"
@@ -16,7 +17,7 @@
 namespace {
 
 TForm1* F() { return Form1; }
-QString N(const char* s) { return QString::fromLatin1(s); }
+using cf::seite::N;
 void Zeige(const char* n, bool an = true) { F()->Zeigen(N(n), an); }
 void Frei(const char* n, bool an = true) { F()->Freigeben(N(n), an); }
 void Hilfe(int kontext) { cf::SetHelpContext(F()->NotebookHaupt, kontext); }

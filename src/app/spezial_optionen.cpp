@@ -2,6 +2,7 @@
 // and the angle unit; and the binding of the option commands.
 
 #include "app/dienste.h"
+#include "app/seite_werkzeug.h"
 #include "app/komponenten_listen.h"
 #include "app/optionen.h"
 #include "app/optionen_fenster.h"
@@ -29,7 +30,7 @@ namespace cf {
 
 namespace {
 
-QString N(const char* s) { return QString::fromLatin1(s); }
+using cf::seite::N;
 
 void Neuzeichnen(const char* paintBox)
 {

@@ -48,7 +48,6 @@ StartseiteEingaben Eingaben(TForm1* f)
 
 void Text(TForm1* f, const char* name, const QString& text)
 {
-    // Unchanged texts are left alone: this runs on every paint.
     if (auto* l = f->Komp<QLabel>(QString::fromLatin1(name)); l && l->text() != text)
         l->setText(text);
 }
@@ -106,9 +105,6 @@ void StartseiteMalen()
     TForm1* f = Form1;
     if (!f || !f->FormCanvas() || G.ModulNr != ModulStartseite)
         return;
-    // The texts follow the language and, in the diagnostics line, the
-    // window's size, both of which change without entering the page again.
-    StartseiteTexteSetzen();
     DruckZiel ziel(*f->FormCanvas(), f->PixelProZoll());
     Canvas canvas(ziel);
     ZeichneStartseite(canvas, Eingaben(f));

@@ -4,6 +4,7 @@
 // (the linker reports the pair otherwise).
 
 #include "app/dienste.h"
+#include "app/seite_werkzeug.h"
 #include "app/spezial.h"
 
 #include "core/gemeinsam.h"
@@ -19,7 +20,7 @@
 namespace {
 
 TForm1* F() { return Form1; }
-QString N(const char* s) { return QString::fromLatin1(s); }
+using cf::seite::N;
 void Zeige(const char* n, bool an = true) { F()->Zeigen(N(n), an); }
 void Frei(const char* n, bool an = true) { F()->Freigeben(N(n), an); }
 
