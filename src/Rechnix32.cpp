@@ -1,7 +1,7 @@
 // Program block: the application, its forms and the message loop.
 
 #include "app/programm.h"
-#include "app/spezial.h"
+#include "app/fenster/spezial.h"
 #include "core/zahlen.h"
 
 #include <QApplication>

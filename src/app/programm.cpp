@@ -1,7 +1,7 @@
 #include "app/programm.h"
 
-#include "app/druck_anbindung.h"
-#include "app/spezial.h"
+#include "app/fenster/druck_anbindung.h"
+#include "app/fenster/spezial.h"
 #include "help/hh.h"
 #include "printing/druck.h"
 #include "printing/druck_richedi.h"

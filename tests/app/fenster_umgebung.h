@@ -5,8 +5,8 @@
 // and goes with the fixture; help requests reach a recording help back end
 // and the help files built beside the program, so no help message box shows.
 
-#include "app/optionen_fenster.h"
-#include "app/spezial.h"
+#include "app/fenster/optionen_fenster.h"
+#include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "help/hh.h"

@@ -2,7 +2,7 @@
 // first (its create event loads the options and ends on the start page),
 // then the print form, the note dialog and the position-list print form.
 
-#include "fenster_umgebung.h"
+#include "app/fenster_umgebung.h"
 
 #include "app/programm.h"
 #include "printing/druck.h"

@@ -24,10 +24,10 @@
 // button and printed as "BOX: <text>" on one line. At the end the main window
 // is closed as by the user, so its options are stored.
 
-#include "app/dienste.h"
-#include "app/druck_anbindung.h"
-#include "app/optionen.h"
-#include "app/spezial.h"
+#include "app/fenster/dienste.h"
+#include "app/fenster/druck_anbindung.h"
+#include "app/fenster/optionen.h"
+#include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "help/hh.h"

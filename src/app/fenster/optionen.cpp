@@ -1,0 +1,167 @@
+#include "app/fenster/optionen.h"
+
+#include "core/winkel.h"
+#include "core/zahlen.h"
+#include "platform/einstellungen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cf {
+
+namespace {
+
+const char* const TastenNamen[TastenAnzahl] = {"F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11"};
+
+bool RundungErlaubt(int stellen)
+{
+    return stellen == 2 || stellen == 3 || stellen == 4 || stellen == 8 || stellen == 10;
+}
+
+// The maximised window's normal size; truncated like every scaled position.
+int MaxiMass(double dpiFaktor, int design)
+{
+    const double v = dpiFaktor * design;
+    return std::isfinite(v) && v > 0 && v < 1e6 ? static_cast<int>(v) : design;
+}
+
+}  // namespace
+
+Optionen OptionenAusSpeicher(const SettingsStore& speicher, const FensterRechteck& aktuell)
+{
+    const std::string o = AbschnittOptionen;
+    Optionen opt;
+    opt.fenster.links = speicher.ReadInteger(o, "LINKS", aktuell.links);
+    opt.fenster.oben = speicher.ReadInteger(o, "OBEN", aktuell.oben);
+    opt.fenster.hoehe = std::max(FensterMindestMass, speicher.ReadInteger(o, "HOCH", aktuell.hoehe));
+    opt.fenster.breite = std::max(FensterMindestMass, speicher.ReadInteger(o, "BREIT", aktuell.breite));
+    const int runden = speicher.ReadInteger(o, "RUNDEN", 3);
+    opt.runden = RundungErlaubt(runden) ? runden : 3;
+    opt.kommaFuerKopien = speicher.ReadBool(o, "WUNSCH", true);
+    opt.maximiert = speicher.ReadBool(o, "MAXI", false);
+    opt.vollkreis360 = speicher.ReadBool(o, "ALT", true);
+    opt.sprache = Begrenzt(speicher.ReadString(o, "Language", "EN"), SpracheMax);
+    for (int k = 0; k < TastenAnzahl; ++k)
+        opt.tasten[k] = Begrenzt(speicher.ReadString(AbschnittTasten, TastenNamen[k], "leer"), TastenTextMax);
+    return opt;
+}
+
+bool OptionenInSpeicher(SettingsStore& speicher, const Optionen& opt)
+{
+    const std::string o = AbschnittOptionen;
+    speicher.WriteInteger(o, "LINKS", opt.fenster.links);
+    speicher.WriteInteger(o, "OBEN", opt.fenster.oben);
+    speicher.WriteInteger(o, "HOCH", opt.fenster.hoehe);
+    speicher.WriteInteger(o, "BREIT", opt.fenster.breite);
+    speicher.WriteInteger(o, "RUNDEN", opt.runden);
+    speicher.WriteBool(o, "WUNSCH", opt.kommaFuerKopien);
+    speicher.WriteBool(o, "MAXI", opt.maximiert);
+    speicher.WriteBool(o, "ALT", opt.vollkreis360);
+    speicher.WriteString(o, "Language", opt.sprache);
+    for (int k = 0; k < TastenAnzahl; ++k)
+        speicher.WriteString(AbschnittTasten, TastenNamen[k], opt.tasten[k]);
+    return speicher.Speichern();
+}
+
+void OptionenAnwenden(const Optionen& opt)
+{
+    G.Sprache = opt.sprache;
+    G.Vollkreis360Aktiv = opt.vollkreis360 ? 1 : 0;
+    G.VollkreisText = VollkreisText(opt.vollkreis360);
+    G.DezimalTrenner = opt.kommaFuerKopien ? "," : ".";
+    G.RundungsMaske = MaskeFuer(opt.runden);
+    for (int k = 0; k < TastenAnzahl; ++k)
+        G.TastenBelegung[k + 1] = opt.tasten[k];
+}
+
+int RundenAusMaske(const std::string& maske)
+{
+    const int stellen = maske.rfind("0.", 0) == 0 ? MaskenKommastellen(maske) : 0;
+    return RundungErlaubt(stellen) ? stellen : 3;
+}
+
+Optionen OptionenAusZustand(const FensterRechteck& fenster, bool maximiert)
+{
+    Optionen opt;
+    opt.fenster = fenster;
+    opt.maximiert = maximiert;
+    opt.runden = RundenAusMaske(G.RundungsMaske);
+    opt.kommaFuerKopien = G.DezimalTrenner != ".";
+    opt.vollkreis360 = G.Vollkreis360Aktiv != 0;
+    opt.sprache = Begrenzt(G.Sprache, SpracheMax);
+    for (int k = 0; k < TastenAnzahl; ++k)
+        opt.tasten[k] = Begrenzt(G.TastenBelegung[k + 1], TastenTextMax);
+    return opt;
+}
+
+FensterStart StartFenster(const Optionen& opt, double dpiFaktor)
+{
+    FensterStart start;
+    start.rechteck = opt.fenster;
+    start.maximieren = opt.maximiert;
+    if (opt.maximiert) {
+        start.rechteck.hoehe = MaxiMass(dpiFaktor, 635);
+        start.rechteck.breite = MaxiMass(dpiFaktor, 820);
+    }
+    return start;
+}
+
+FensterRechteck FensterAufBildschirm(const FensterRechteck& f, const std::vector<FensterRechteck>& bildschirme)
+{
+    if (bildschirme.empty())
+        return f;
+    const long long greifbar = std::min(f.breite, 100);
+    auto ueberlappungX = [&](const FensterRechteck& s) {
+        const long long a = std::max<long long>(f.links, s.links);
+        const long long e = std::min<long long>(static_cast<long long>(f.links) + f.breite,
+                                                static_cast<long long>(s.links) + s.breite);
+        return std::max<long long>(0, e - a);
+    };
+    auto ueberlappungY = [&](const FensterRechteck& s) {
+        const long long a = std::max<long long>(f.oben, s.oben);
+        const long long e = std::min<long long>(static_cast<long long>(f.oben) + f.hoehe,
+                                                static_cast<long long>(s.oben) + s.hoehe);
+        return std::max<long long>(0, e - a);
+    };
+    for (const auto& s : bildschirme) {
+        const bool obenDrin = f.oben >= s.oben && static_cast<long long>(f.oben) < static_cast<long long>(s.oben) + s.hoehe;
+        if (obenDrin && ueberlappungX(s) >= greifbar)
+            return f;
+    }
+    const FensterRechteck* ziel = &bildschirme.front();
+    long long besteFlaeche = 0;
+    for (const auto& s : bildschirme) {
+        const long long flaeche = ueberlappungX(s) * ueberlappungY(s);
+        if (flaeche > besteFlaeche) {
+            besteFlaeche = flaeche;
+            ziel = &s;
+        }
+    }
+    auto einpassen = [](int pos, int mass, int sPos, int sMass) {
+        if (mass >= sMass)
+            return sPos;
+        return std::clamp(pos, sPos, sPos + sMass - mass);
+    };
+    FensterRechteck r = f;
+    r.links = einpassen(f.links, f.breite, ziel->links, ziel->breite);
+    r.oben = einpassen(f.oben, f.hoehe, ziel->oben, ziel->hoehe);
+    return r;
+}
+
+std::string TastenAnzeigeText(const std::string& belegung) { return belegung == "leer" ? std::string() : belegung; }
+
+std::string TastenBelegungAusFeld(const std::string& feldText)
+{
+    return feldText.empty() ? std::string("leer") : Begrenzt(feldText, TastenTextMax);
+}
+
+VollkreisSchritt VollkreisUmschaltenPruefen(bool neu360, bool aktiv360, int modulNr, bool notebookSichtbar)
+{
+    if (neu360 == aktiv360)
+        return VollkreisSchritt::Nichts;
+    const bool seiteMitWinkeln = (notebookSichtbar && modulNr == 3) || modulNr == 1 || modulNr == 9 ||
+                                 modulNr == 10 || modulNr == 11 || modulNr == 23 || modulNr == 24;
+    return seiteMitWinkeln ? VollkreisSchritt::Fragen : VollkreisSchritt::Umschalten;
+}
+
+}  // namespace cf

@@ -1,0 +1,202 @@
+#include "app/fenster/texte.h"
+
+#include "app/fenster/komponenten_listen.h"
+
+#include <cmath>
+
+namespace cf {
+
+const char* const ProduktTitel = "Calcuform Ultro 10.5";
+
+const TextPaar KopierHinweis = {"Wert in Zwischenablage kopieren", "Copy value to clipboard"};
+const TextPaar UebertragKnopf = {"Übertrag in Viewer", "Carry to Viewer"};
+const char* const SprachHinweisDeutsch = "Calcuform wurde auf \"DEUTSCH\" eingestellt.\rBitte Calcuform NEU starten!";
+const char* const SprachHinweisEnglisch = "Calcuform was set to English.\rPlease Calcuform restart!";
+// Both help messages speak German in either language.
+const char* const HilfeDateiFehlt = "Hilfe-Datei nicht gefunden";
+const char* const HilfeZuAlt = "Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher";
+
+const std::vector<ModulEintrag>& ModulTabelle()
+{
+    static const std::vector<ModulEintrag> tabelle = {
+        {1, "Regelmäßiges Vieleck", "Regular polygon", nullptr, nullptr, "ToolButt_gl_Vieleck", "BeliebigesNEck1", 1002},
+        {2, "Lochkreisberechnung", "Regular bolt circle calculation", nullptr, "Regular bolt circle",
+         "ToolButt_Lochkreis", "Lochkreisberechnung1", 1003},
+        {3, "Zylinderabwicklung", "Cylindrical development", nullptr, nullptr, "ToolButt_Abwicklung", "Zylinderabwicklung1", 1004},
+        {4, "Profile aus Stahl(Kg/m)", "Steel beam (Kg/m)", "Profile aus Stahl (Kg/m)", nullptr, "ToolButt_Button_KG",
+         "ProfileausStahl", 0},
+        {5, "Kreis", "Circle", nullptr, nullptr, "ToolButt_Kreis", "Kreis1", 1006},
+        {6, "Kreisring", "Annulus", nullptr, nullptr, "ToolButt_Kreisring", "Kreisring1", 1007},
+        {7, "Rechteck", "Rectangle", nullptr, nullptr, "ToolButt_Rechteck", "Rechteck1", 1008},
+        {8, "Parallelogramm", "Parallelogram", nullptr, nullptr, "ToolButt_Parallelo", "Parallelogramm1", 1009},
+        {9, "Rechtwinkliges Dreieck", "Right triangle", nullptr, nullptr, "ToolButt_RD", "RechtDreieck1", 1010},
+        {10, "Beliebiges Dreieck", "Any triangle", nullptr, nullptr, "ToolButt_SD", "BeliebDreieck1", 1011},
+        {11, "Kreisabschnitt", "Segment of a circle", nullptr, nullptr, "ToolButt_Kreisab", "Kreisabschnitt1", 1012},
+        {12, "Prisma", "Prism", nullptr, nullptr, "ToolButt_Prisma", "Prisma1", 1013},
+        {13, "Zylinder", "Cylinder", nullptr, nullptr, "ToolButt_Zylinder", "Zylinder1", 1014},
+        {14, "Hohlzylinder", "Hollow cylinder", nullptr, nullptr, "ToolButt_Hohlzylinder", "Hohlzylinder1", 1015},
+        {15, "Pyramide", "Pyramid", nullptr, nullptr, "ToolButt_Pyramide", "Pyramide1", 1016},
+        {16, "Kegel", "Cone", nullptr, nullptr, "ToolButt_Kegel", "Kegel1", 1017},
+        {17, "Kugel", "Ball", nullptr, nullptr, "ToolButt_Kugel", "Kugel1", 1018},
+        {18, "Einheitenumrechnung", "Unit Conversion", nullptr, nullptr, "ToolButt_Einheiten", "Einheitenumrechnung1", 1024},
+        {19, "Grad-Minute-Grad", "Degree-minute-degree", nullptr, nullptr, "ToolButt_GtoM", "GradMinuteGrad1", 1025},
+        {20, "Beliebiges Vieleck", "Any polygon", nullptr, nullptr, "ToolButt_beliebigVieleck", "BeliebigesVieleck1", 1001},
+        {21, "Kreise und Geraden zueinander", "Circles and lines with each other", nullptr, nullptr, "ToolButt_Riemen",
+         "Kreiseund1", 1026},
+        {22, "Dichte", "Density", nullptr, nullptr, "ToolButt_Dichte", "Dichte1", 1023},
+        {23, "Trapez", "Trapeze", nullptr, nullptr, "ToolButt_Trapez", "Trapez1", 1021},
+        {24, "Ellipse", "Ellipse", nullptr, nullptr, "ToolButt_Ellipse", "Ellipse1", 1022},
+        {25, "Kegelstumpf", "Truncated cone", nullptr, nullptr, "ToolButt_Kegelstumpf", "Kegelstumpf1", 1019},
+        {26, "Pyramidenstumpf", "Truncated pyramid", nullptr, nullptr, "ToolButt_Pyramidenstumpf", "Pyramidenstumpf1", 1020},
+        // The belt's set-up gives the notebook 28 (module number plus one).
+        {27, "Riemen", "Belt", nullptr, nullptr, "ToolButt_Riem", "Riemen2", 28},
+    };
+    return tabelle;
+}
+
+const ModulEintrag* FindeModul(int modulNr)
+{
+    for (const auto& m : ModulTabelle())
+        if (m.modulNr == modulNr)
+            return &m;
+    return nullptr;
+}
+
+std::optional<std::string> FensterTitel(int modulNr, bool englisch)
+{
+    const ModulEintrag* m = FindeModul(modulNr);
+    if (!m)
+        return std::nullopt;
+    const char* titel = englisch ? (m->titelEnglisch ? m->titelEnglisch : m->englisch)
+                                 : (m->titelDeutsch ? m->titelDeutsch : m->deutsch);
+    return std::string(ProduktTitel) + " - " + titel;
+}
+
+const std::vector<TextZeile>& TexteWerkzeuge()
+{
+    static const std::vector<TextZeile> zeilen = [] {
+        std::vector<TextZeile> z;
+        const bool gleich = true;
+        for (const auto& m : ModulTabelle()) {
+            const bool identisch = std::string(m.deutsch) == m.englisch;
+            z.push_back({m.werkzeugKnopf, Eigenschaft::Hint, m.deutsch, m.englisch, 0, -1, identisch});
+            z.push_back({m.menuePunkt, Eigenschaft::Caption, m.deutsch, m.englisch, 0, -1, identisch});
+        }
+        z.push_back({"ToolButt_Taschenrechner", Eigenschaft::Hint, "Taschenrechner", "Calculator"});
+        z.push_back({"Taschenrechner1", Eigenschaft::Caption, "Taschenrechner", "Calculator"});
+        z.push_back({"ToolButt_Drucken", Eigenschaft::Hint, "Drucken", "Print"});
+        z.push_back({"Drucken1", Eigenschaft::Caption, "&Drucken", "Print"});
+        z.push_back({"ToolButt_End", Eigenschaft::Hint, "Programm Beenden", "Exit program"});
+        z.push_back({"ProgrammBeenden1", Eigenschaft::Caption, "Programm Beenden", "Exit program"});
+        // Not in the module table, but a German caption must not stay in
+        // English mode: the second menu item of module 21 and the viewer.
+        z.push_back({"Riemen1", Eigenschaft::Caption, "Kreise und Geraden zueinander", "Circles and lines with each other"});
+        z.push_back({"ToolButt_POSLISTE", Eigenschaft::Hint, "Viewer", "Viewer", 0, -1, gleich});
+        z.push_back({"Viewer1", Eigenschaft::Caption, "Viewer", "Viewer", 0, -1, gleich});
+        // The title caption of the position list has no English form.
+        z.push_back({"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Bezeichnung :", 0, -1, gleich});
+        return z;
+    }();
+    return zeilen;
+}
+
+const std::vector<TextZeile>& TexteKopierKnoepfe()
+{
+    static const std::vector<TextZeile> zeilen = [] {
+        std::vector<TextZeile> z;
+        for (const auto& k : KopierKnoepfe())
+            z.push_back({k.knopf, Eigenschaft::Hint, KopierHinweis.deutsch, KopierHinweis.englisch});
+        return z;
+    }();
+    return zeilen;
+}
+
+const std::vector<TextZeile>& AlleTextZeilen()
+{
+    static const std::vector<TextZeile> alle = [] {
+        std::vector<TextZeile> z;
+        for (const auto* teil :
+             {&TexteBeliebigesEck(), &TexteNEck(), &TexteLochkreis(), &TexteAbwicklung(), &TexteTraeger(),
+              &TexteKreis(), &TexteDreieck(), &TexteKreisabschnitt(), &TexteKoerper(), &TexteTrapez(),
+              &TexteDichte(), &TexteEinheiten(), &TexteGradMinute(), &TexteRiemen(), &TexteRiem(),
+              &TexteMenues(), &TexteWerkzeuge(), &TexteKopierKnoepfe()})
+            z.insert(z.end(), teil->begin(), teil->end());
+        return z;
+    }();
+    return alle;
+}
+
+bool ZeileGilt(const TextZeile& zeile, int modulNr, bool vollkreis360)
+{
+    if (zeile.module != 0 && (modulNr < 0 || modulNr > 31 || (zeile.module & M(modulNr)) == 0))
+        return false;
+    if (zeile.vollkreis >= 0 && (zeile.vollkreis == 1) != vollkreis360)
+        return false;
+    return true;
+}
+
+std::vector<TextZuweisung> ModulTexte(int modulNr, bool vollkreis360, bool englisch)
+{
+    std::vector<TextZuweisung> ergebnis;
+    for (const auto& z : AlleTextZeilen())
+        if (ZeileGilt(z, modulNr, vollkreis360))
+            ergebnis.push_back({z.komponente, z.eigenschaft, englisch ? z.englisch : z.deutsch});
+    return ergebnis;
+}
+
+const std::vector<LabelPosition>& LabelPositionen()
+{
+    // Labels that end at the same place in both languages; the bolt circle's
+    // two labels sit at their design place whatever the screen scale.
+    static const std::vector<LabelPosition> positionen = {
+        {"Label15", 559, 572, 0, false},
+        {"Label_GL_Alpha", 568, 572, 0, false},
+        {"LabelKreis_D", 532, 544, 0, true},
+        {"LabelKreis_Umfang", 552, 536, 0, true},
+        {"LabelKreis_Flaeche", 556, 560, 0, true},
+        {"Label_uni_lang", 213, 213, 0, true},
+        {"LabelKreis_D", 517, 524, M(6), true},
+        {"LabelKreis_Umfang", 519, 526, M(6), true},
+        {"LabelKreis_D", 554, 554, M(7), true},
+        {"LabelKreis_Umfang", 544, 544, M(7), true},
+        {"LabelUmfang", 552, 556, M(7), true},
+        {"LabelKreis_D", 538, 538, M(8), true},
+        {"LabelKreis_Umfang", 553, 553, M(8), true},
+        {"LabelUmfang", 552, 556, M(8), true},
+        {"LabelRDhoehe", 171, 167, M(9), true},
+        {"LabelFlaeche", 168, 172, M(9), true},
+        {"LabelRDhoehe", 173, 166, M(10), true},
+        {"LabelFlaeche", 168, 172, M(10), true},
+        {"LabelSeiteA", 463, 463, 0, true},
+        {"LabelSeiteB", 463, 463, 0, true},
+        {"LabelSeiteC", 463, 463, 0, true},
+        {"LabelAlpha", 445, 443, 0, true},
+        {"LabelBeta", 448, 448, 0, true},
+        {"LabelGamma", 441, 441, 0, true},
+        {"Label20", 456, 456, 0, true},
+        {"Label19", 443, 446, 0, true},
+        {"Label18", 440, 440, 0, true},
+        {"Label17", 446, 430, 0, true},
+        {"Label16", 460, 455, 0, true},
+    };
+    return positionen;
+}
+
+std::vector<LabelLinks> LabelPositionenFuer(int modulNr, bool englisch, double dpiFaktor)
+{
+    std::vector<LabelLinks> ergebnis;
+    for (const auto& p : LabelPositionen()) {
+        if (p.module != 0 && (modulNr < 0 || modulNr > 31 || (p.module & M(modulNr)) == 0))
+            continue;
+        const int design = englisch ? p.englisch : p.deutsch;
+        int links = design;
+        if (p.skaliert) {
+            const double v = design * dpiFaktor;
+            links = std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(std::lround(v)) : design;
+        }
+        ergebnis.push_back({p.label, links});
+    }
+    return ergebnis;
+}
+
+}  // namespace cf

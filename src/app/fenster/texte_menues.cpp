@@ -1,0 +1,57 @@
+// Captions of the main menu.
+
+#include "app/fenster/texte.h"
+
+namespace cf {
+
+namespace {
+constexpr Eigenschaft C = Eigenschaft::Caption;
+constexpr bool Gleich = true;
+}  // namespace
+
+const std::vector<TextZeile>& TexteMenues()
+{
+    static const std::vector<TextZeile> z = {
+        {"Bearbeiten1", C, "Bearbeiten", "Modify"},
+        {"Optionen1", C, "&Optionen", "Options"},
+        {"Einstellungen1", C, "Einstellungen", "Settings"},
+        {"AllesMakieren1", C, "Alles markieren", "Select all"},
+        {"Kopieren1", C, "Kopiern", "Copy"},
+        {"Einfgen1", C, "Einfügen", "Insert"},
+        {"Runden2", C, "Runden &2 - 0,00", "Round &2 - 0,00"},
+        {"Runden3", C, "Runden &3 - 0,000", "Round &3 - 0,000"},
+        {"Runden4", C, "Runden &4 - 0,0000", "Round &4 - 0,0000"},
+        {"Runden8", C, "Runden &8- 0,00000000", "Round &8- 0,00000000"},
+        {"Runden10", C, "Runden &10 - 0,0000000000", "Round &10 - 0,0000000000"},
+        {"FTastenbelegung1", C, "F - &Tastenbelegung", "F - Key assignmen"},
+        {"FTastenbelegungeinstellen1", C, "&F - &Tastenbelegung einstellen", "F - Setting the key assignment"},
+        {"Hilfe1", C, "&Hilfe", "Help"},
+        {"InZwischenablagekopierenmit1", C, "In Zwischenablage kopieren mit", "Copy to Clipboard with ..."},
+        {"KommaAlsDezi", C, "Komma \",\" als Dezimaltrenner", "Comma \",\" as decimal separator"},
+        {"PunktAlsDezi", C, "Punkt \".\" als Dezimaltrenner", "Point \".\" as decimal separato"},
+        {"Gadeinstellungen", C, "Winkeleingabe in Alt-Neugrad", "Angle input in Old Grad"},
+        {"Vollkreis360", C, "Vollkreis = 360°", "Full circle = 360 "},
+        {"Vollkreis400", C, "Vollkreis = 400 gon", "Full circle = 400 go"},
+        {"Bedienung1", C, "Inhalt       F1", "Content       F1"},
+        {"Info1", C, "Info", "Info", 0, -1, Gleich},
+        {"Hinweis1", C, "Hin&weis", "Please Note"},
+        {"Option1", C, "Zusätzlich", "Additionally"},
+        // Every module but the segment of a circle shows the circumcircle;
+        // the segment's row follows and replaces it.
+        {"Umkreis1", C, "Umkreis", "Circumcircle"},
+        {"Umkreis1", C, "&Flächen im Kreis", "&Areas in circuit", M(11)},
+        {"Dreieck_GMG", C, "Grad-Minute-Grad", "Degree-minute-degree"},
+        // The language menu and the hidden items keep no German caption in
+        // English mode either; the language names read the same in both.
+        {"Language1", C, "Language", "Language", 0, -1, Gleich},
+        {"DEDei1", C, "DE - German", "DE - German", 0, -1, Gleich},
+        {"ENEnglisch1", C, "EN - Englisch", "EN - English"},
+        {"Hilfebenutzen1", C, "Hilfe benutzen", "Using help"},
+        {"Waeehrung", C, "Währung", "Currency"},
+        {"EUR1", C, "EUR", "EUR", 0, -1, Gleich},
+        {"SFR1", C, "Sfr", "Sfr", 0, -1, Gleich},
+    };
+    return z;
+}
+
+}  // namespace cf

@@ -1,0 +1,294 @@
+// Page "Zylinderabwicklung": the cylindrical development's handlers, views,
+// list writer and paint routines.
+
+#include "app/seiten/abwicklung/seite_abwicklung.h"
+
+#include "app/fenster/dienste.h"
+#include "app/seiten/seite_liste_intern.h"
+#include "core/winkel.h"
+#include "drawing/abwicklung_figur.h"
+#include "modules/abwicklung.h"
+#include "modules/koordinatenliste.h"
+#include "widgets/kleinwidgets.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+using namespace cf::liste;
+
+namespace cf {
+
+namespace {
+
+bool GrosseAnsichtZeigt() { return InnereSeiteIst("NotebookAbwicklung", "Grafik"); }
+
+bool KleineSeiteZeigt(const char* seite)
+{
+    return InnereSeiteIst("NotebookAbwicklung", "Eingabe_Abwicklung") &&
+           InnereSeiteIst("Notebook_Klein_abwicklung", seite);
+}
+
+double AlphaGrad() { return GonInGrad(Wert("NumEdit_Abwik_Alpha"), Vollkreis360()); }
+double ChiGrad() { return GonInGrad(Wert("Num_ChiAbwik"), Vollkreis360()); }
+int Teilung() { return AnzahlAusWert(Wert("NumEdit_Abwik_Teilung")); }
+
+void ListeSchreiben()
+{
+    AbwicklungKoordinatenListe(Teilung(), Wert("NumEdit_Abwik_D") / 2, AlphaGrad(), ChiGrad());
+}
+
+// The development from the fields (AbwicklungBerechnen of the module).
+// 'fokusFrei' is false while the division count is being typed: the focus
+// must not leave the field between two keys.
+void AbwicklungSeiteBerechnen(bool fokusFrei)
+{
+    if (G.ModulNr != 3)
+        return;
+    AbwicklungEingabe e;
+    e.d = Wert("NumEdit_Abwik_D");
+    e.umfang = Wert("NumEdit_Abwik_Umfang");
+    e.alpha = Wert("NumEdit_Abwik_Alpha");
+    e.teilung = Wert("NumEdit_Abwik_Teilung");
+    e.vollkreis360 = Vollkreis360();
+    const AbwicklungErgebnis r = AbwicklungBerechnen(e);
+    if (r.ausgang == Ausgang::Berechnet) {
+        G.AbwicklungD = r.d;
+        G.AbwicklungAlpha = r.alphaGrad;
+        G.AbwicklungHoehe = r.hoehe;
+        G.AbwicklungUmfang = r.umfang;
+        Setzen("NumEdit_Abwik_Hoehe", r.hoehe);
+        if (r.regel == AbwicklungRegel::AusDurchmesser)
+            Setzen("NumEdit_Abwik_Umfang", r.umfang);
+        else
+            Setzen("NumEdit_Abwik_D", r.d);
+        EingabenSperren();
+    }
+    if (e.alpha < 0)
+        return;
+    Frei("NumEdit_Abwik_Hoehe", true);
+    // Only a result may be carried: an empty development would replace the
+    // user's position list with nothing.
+    if (r.ausgang == Ausgang::Berechnet)
+        Frei("BitBtnAB_in_pos", true);
+    AbwicklungAnsichtAuffrischen();
+    if (fokusFrei && Wert("NumEdit_Abwik_D") > 0 && Wert("NumEdit_Abwik_Umfang") > 0 && KleineSeiteZeigt("Grafik"))
+        FokusWennSichtbar("Button_Neu_Abwik");
+}
+
+// Diameter and circumference: 0 empties the field, a positive value below
+// 0.001 is refused; the compute check follows in every case.
+void LaengeVerlassen(const char* feld, LaengenPruefung (*pruefen)(double, bool))
+{
+    const LaengenPruefung p = pruefen(Wert(feld), Leer(feld));
+    if (p.leeren)
+        Leere(feld);
+    if (p.meldung != MeldungId::Keine) {
+        Melden(p.meldung);
+        FokusWennSichtbar(feld);
+    }
+    Check_Abwicklung();
+}
+
+void NumEdit_Abwik_AlphaExit()
+{
+    const MeldungId m = AbwicklungAlphaPruefen(Wert("NumEdit_Abwik_Alpha"), Leer("NumEdit_Abwik_Alpha"),
+                                               Vollkreis360());
+    if (m != MeldungId::Keine) {
+        Melden(m);
+        Leere("NumEdit_Abwik_Alpha");
+        FokusWennSichtbar("NumEdit_Abwik_Alpha");
+        return;
+    }
+    Check_Abwicklung();
+}
+
+void NumEdit_Abwik_TeilungExit()
+{
+    if (G.ModulNr != 3)
+        return;
+    const double n = Wert("NumEdit_Abwik_Teilung");
+    Setzen("NumEdit_Abwik_Teilung", Begrenzen(n, AbwicklungTeilungGrenzen()));
+    Check_Abwicklung();
+    if (!HatFokus("Button_Neu_Abwik"))
+        FokusWennSichtbar("NumEdit_Abwik_D");
+}
+
+// The start angle shows in the help sketch and moves every point of the list.
+void ChiGeaendert()
+{
+    Neuzeichnen("PaintBoxZyAbwik");
+    AbwicklungAnsichtAuffrischen();
+}
+
+void SpinTeilung(bool hoch)
+{
+    Setzen("NumEdit_Abwik_Teilung", SpinSchritt(Wert("NumEdit_Abwik_Teilung"), hoch, AbwicklungTeilungGrenzen()));
+}
+
+void SpinChi(bool hoch)
+{
+    Setzen("Num_ChiAbwik", SpinSchritt(Wert("Num_ChiAbwik"), hoch, AbwicklungChiGrenzen(Vollkreis360())));
+}
+
+}  // namespace
+
+// ---- Compute check ---------------------------------------------------------------
+
+void AbwicklungAnsichtAuffrischen()
+{
+    if (GrosseAnsichtZeigt())
+        Neuzeichnen("PaintBoxZeichneAbwicklung");
+    if (KleineSeiteZeigt("Text") && Wert("NumEdit_Abwik_D") > 0 && Wert("NumEdit_Abwik_Umfang") > 0)
+        ListeSchreiben();
+}
+
+void Check_Abwicklung() { AbwicklungSeiteBerechnen(true); }
+
+// ---- Views -----------------------------------------------------------------------
+
+void AbwicklungZeigen()
+{
+    if (Leer("NumEdit_Abwik_Alpha")) {
+        Melden(MeldungId::AbwicklungAlphaFehlt);
+        return;
+    }
+    Form1->AllesMakieren1->setVisible(false);
+    InnereSeite("NotebookAbwicklung", "Grafik");
+    Frei("Button_AbwicklungZeigen", false);
+    Frei("Button_Text_Abwik", true);
+    Frei("Button_Grafik_Abwik", true);
+    Zeige("Button_Neu_Abwik", false);
+    Neuzeichnen("PaintBoxZeichneAbwicklung");
+    FokusWennSichtbar("Button_Text_Abwik");
+}
+
+void AbwicklungTextZeigen()
+{
+    Form1->AllesMakieren1->setVisible(true);
+    Zeige("Button_Neu_Abwik", true);
+    Leere("Memo_Abwik");
+    InnereSeite("NotebookAbwicklung", "Eingabe_Abwicklung");
+    InnereSeite("Notebook_Klein_abwicklung", "Text");
+    Frei("Button_AbwicklungZeigen", true);
+    Frei("Button_Text_Abwik", false);
+    Frei("Button_Grafik_Abwik", true);
+    // The height belongs to the list's heading values; it is written only
+    // where it has a value (a diameter, a cut angle below a right angle).
+    const double d = Wert("NumEdit_Abwik_D");
+    const double alpha = AlphaGrad();
+    if (d > 0 && alpha > 0 && alpha < 90.0)
+        if (const double h = TanGradMalWert(d, alpha); std::isfinite(h))
+            Setzen("NumEdit_Abwik_Hoehe", h);
+    ListeSchreiben();
+    FokusWennSichtbar("Button_Grafik_Abwik");
+}
+
+void AbwicklungGrafikZeigen()
+{
+    Form1->AllesMakieren1->setVisible(false);
+    Zeige("Button_Neu_Abwik", true);
+    InnereSeite("NotebookAbwicklung", "Eingabe_Abwicklung");
+    InnereSeite("Notebook_Klein_abwicklung", "Grafik");
+    Neuzeichnen("PaintBoxZyAbwik");
+    Frei("Button_AbwicklungZeigen", true);
+    Frei("Button_Text_Abwik", true);
+    Frei("Button_Grafik_Abwik", false);
+    FokusWennSichtbar("Button_AbwicklungZeigen");
+}
+
+void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double Chi)
+{
+    if (!(Wert("NumEdit_Abwik_D") > 0) || !(Wert("NumEdit_Abwik_Alpha") > 0))
+        return;
+    const ListenFormat format = ListenFormatAktuell(ListenKommastellen(), Gewaehlt("RadioButton_Abwik_Ein"));
+    MemoSchreiben("Memo_Abwik", AbwicklungListenZeilen(Teilung, Radius, Alpha, Chi, format));
+}
+
+// ---- Paint routines ----------------------------------------------------------------
+
+void Paint_Abwicklung()
+{
+    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBoxZeichneAbwicklung")) : nullptr;
+    if (!box)
+        return;
+    AbwicklungFigurEingabe e;
+    e.teilung = Wert("NumEdit_Abwik_Teilung");
+    e.alpha = Wert("NumEdit_Abwik_Alpha");
+    e.chi = Wert("Num_ChiAbwik");
+    e.vollkreis360 = Vollkreis360();
+    ZeichneAbwicklung(ZeichenZiel(*box, "Arial", FigurSchrift(12)), e);
+}
+
+void Paint_HelpAbwiklung()
+{
+    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBoxZyAbwik")) : nullptr;
+    if (!box)
+        return;
+    AbwicklungHilfeEingabe e;
+    e.chi = Wert("Num_ChiAbwik");
+    e.vollkreis360 = Vollkreis360();
+    e.sprache = G.Sprache;
+    ZeichneAbwicklungHilfe(ZeichenZiel(*box, "Times New Roman", FigurSchrift(12)), e);
+}
+
+// ---- Binding ---------------------------------------------------------------------
+
+void AbwicklungSeiteVerbinden(TForm1* f)
+{
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBoxZeichneAbwicklung")))
+        b->OnPaint = [] { Paint_Abwicklung(); };
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBoxZyAbwik")))
+        b->OnPaint = [] { Paint_HelpAbwiklung(); };
+
+    if (TNumEdit* d = Feld("NumEdit_Abwik_D"))
+        fokus::SetOnExit(d, [] { LaengeVerlassen("NumEdit_Abwik_D", &AbwicklungDurchmesserPruefen); });
+    if (TNumEdit* u = Feld("NumEdit_Abwik_Umfang"))
+        fokus::SetOnExit(u, [] { LaengeVerlassen("NumEdit_Abwik_Umfang", &AbwicklungUmfangPruefen); });
+    if (TNumEdit* a = Feld("NumEdit_Abwik_Alpha"))
+        fokus::SetOnExit(a, [] { NumEdit_Abwik_AlphaExit(); });
+    if (TNumEdit* t = Feld("NumEdit_Abwik_Teilung")) {
+        t->OnChange = [] { AbwicklungSeiteBerechnen(false); };
+        fokus::SetOnExit(t, [] { NumEdit_Abwik_TeilungExit(); });
+    }
+    if (TNumEdit* c = Feld("Num_ChiAbwik")) {
+        c->OnChange = [] { ChiGeaendert(); };
+        fokus::SetOnExit(c, [] { ChiGeaendert(); });
+    }
+
+    if (auto* s = f->Komp<TSpinButton>(N("SpinButton_Abwik_Teilung"))) {
+        s->OnUpClick = [] { SpinTeilung(true); };
+        s->OnDownClick = [] { SpinTeilung(false); };
+    }
+    if (auto* s = f->Komp<TSpinButton>(N("Spin_ChiAbwik"))) {
+        s->OnUpClick = [] { SpinChi(true); };
+        s->OnDownClick = [] { SpinChi(false); };
+    }
+    for (const char* n : {"RadioButton_Abwik_Ein", "RadioButton_Abwik_Aus"})
+        if (auto* r = f->Komp<TRadioButton>(N(n)))
+            r->OnClick = [f, r] { f->Button_Text_AbwikClick(r); };
+}
+
+}  // namespace cf
+
+// ---- Run-time buttons ----------------------------------------------------------------
+
+void TForm1::Button_Neu_AbwikClick(QObject*)
+{
+    Leeren(QStringLiteral("Memo_Abwik"));
+    cf::EingabenFreigeben();
+    for (const char* n : {"NumEdit_Abwik_D", "NumEdit_Abwik_Alpha", "NumEdit_Abwik_Hoehe", "NumEdit_Abwik_Umfang"})
+        Leeren(QString::fromLatin1(n));
+    Freigeben(QStringLiteral("NumEdit_Abwik_Hoehe"), false);
+    // The stored result goes with the fields (a later rounding change would
+    // write it back), and nothing is left to carry to the position list. The
+    // start angle stays as the user set it.
+    cf::AbwicklungSpeicherLeeren();
+    Freigeben(QStringLiteral("BitBtnAB_in_pos"), false);
+    cf::liste::Neuzeichnen("PaintBoxZyAbwik");
+    cf::liste::FokusWennSichtbar("NumEdit_Abwik_D");
+}
+
+void TForm1::Button_AbwicklungZeigenClick(QObject*) { cf::AbwicklungZeigen(); }
+void TForm1::Button_Text_AbwikClick(QObject*) { cf::AbwicklungTextZeigen(); }
+void TForm1::Button_Grafik_AbwikClick(QObject*) { cf::AbwicklungGrafikZeigen(); }

@@ -1,0 +1,96 @@
+// Page "Einheiten" (module 18): the four category views of length, English
+// length, area and volume with seven rows, and the pressure page NotebookDruck
+// with twenty rows laid over it. Entering a row converts from the filled one.
+
+#include "app/fenster/spezial_handler.h"
+
+#include "app/fenster/dienste.h"
+#include "app/fenster/spezial.h"
+#include "core/gemeinsam.h"
+#include "widgets/fokus.h"
+#include "widgets/numedit.h"
+
+#include <QPushButton>
+
+namespace cf {
+
+namespace {
+
+using Handler = void (TForm1::*)(QObject*);
+
+void Klick(TForm1* f, const char* name, Handler h)
+{
+    if (auto* b = f->Komp<QPushButton>(QString::fromLatin1(name)))
+        QObject::connect(b, &QPushButton::clicked, f, [f, b, h] { (f->*h)(b); });
+}
+
+}  // namespace
+
+void EinheitenSeiteVerbinden(TForm1* f)
+{
+    Klick(f, "ButtonLaenge", &TForm1::ButtonLaengeClick);
+    Klick(f, "Butt_LaengeEnglisch", &TForm1::Butt_LaengeEnglischClick);
+    Klick(f, "ButtonFlaeche", &TForm1::ButtonFlaecheClick);
+    Klick(f, "ButtonVolumen", &TForm1::ButtonVolumenClick);
+    Klick(f, "ButtonEinheitNeu", &TForm1::ButtonEinheitNeuClick);
+    Klick(f, "ButtonDruck", &TForm1::ButtonDruckClick);
+    Klick(f, "ButtonDruchOK", &TForm1::ButtonDruchOKClick);
+    Klick(f, "Button_Einheit_DruckNEU", &TForm1::Button_Einheit_DruckNEUClick);
+
+    for (int i = 1; i <= 7; ++i)
+        if (TNumEdit* feld = f->Num(QStringLiteral("NumEditEinheit%1").arg(i)))
+            fokus::SetOnEnter(feld, [f, feld] { f->NumEditEinheit1Enter(feld); });
+    if (TNumEdit* feld = f->Num(QStringLiteral("NumEditEinheit7")))
+        feld->OnEnterTaste = [f, feld] { f->NumEditEinheit7KeyPress(feld); };
+
+    for (int i = 1; i <= 20; ++i)
+        if (TNumEdit* feld = f->Num(QStringLiteral("NumEdi_D%1").arg(i, 2, 10, QLatin1Char('0'))))
+            fokus::SetOnEnter(feld, [f, feld] { f->NumEdi_D01Enter(feld); });
+    if (TNumEdit* feld = f->Num(QStringLiteral("NumEdi_D20")))
+        feld->OnEnterTaste = [f, feld] { f->NumEdi_D20KeyPress(feld); };
+}
+
+}  // namespace cf
+
+void TForm1::ButtonLaengeClick(QObject*) { cf::Weiterleiten("EinheitenLaengeListe", &cf::EinheitenLaengeListe); }
+
+void TForm1::Butt_LaengeEnglischClick(QObject*)
+{
+    cf::Weiterleiten("EinheitenLaengeEnglischListe", &cf::EinheitenLaengeEnglischListe);
+}
+
+void TForm1::ButtonFlaecheClick(QObject*) { cf::Weiterleiten("EinheitenFlaecheListe", &cf::EinheitenFlaecheListe); }
+void TForm1::ButtonVolumenClick(QObject*) { cf::Weiterleiten("EinheitenVolumenListe", &cf::EinheitenVolumenListe); }
+void TForm1::ButtonEinheitNeuClick(QObject*) { cf::Weiterleiten("EinheitNeu", &cf::EinheitNeu); }
+
+void TForm1::NumEditEinheit1Enter(QObject* Sender)
+{
+    cf::Weiterleiten("EinheitUmrechnen", [Sender] { cf::EinheitUmrechnen(Sender); });
+}
+
+void TForm1::NumEditEinheit7KeyPress(QObject*)
+{
+    if (cf::G.ModulNr == 18)
+        cf::FokusAuf("NumEditEinheit1");
+}
+
+void TForm1::ButtonDruckClick(QObject*) { cf::Weiterleiten("EinheitenDruckListe", &cf::EinheitenDruckListe); }
+
+void TForm1::ButtonDruchOKClick(QObject*)
+{
+    Zeigen(QStringLiteral("NotebookDruck"), false);
+    cf::Weiterleiten("EinheitenLaengeListe", &cf::EinheitenLaengeListe);
+}
+
+void TForm1::Button_Einheit_DruckNEUClick(QObject*) { cf::Weiterleiten("EinheitDruckNeu", &cf::EinheitDruckNeu); }
+
+void TForm1::NumEdi_D01Enter(QObject* Sender)
+{
+    cf::Weiterleiten("EinheitDruckUmrechnen", [Sender] { cf::EinheitDruckUmrechnen(Sender); });
+}
+
+void TForm1::NumEdi_D20KeyPress(QObject*)
+{
+    if (cf::G.ModulNr == 18)
+        cf::FokusAuf("NumEdi_D01");
+}

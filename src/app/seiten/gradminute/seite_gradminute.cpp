@@ -1,0 +1,61 @@
+// Page "GradMinute" (module 19): an angle as decimal degrees, as gon, or as
+// degrees, minutes and seconds. Typing checks the fields; leaving a decimal
+// field that holds an angle, or the convert button, converts.
+
+#include "app/fenster/spezial_handler.h"
+
+#include "app/fenster/dienste.h"
+#include "app/fenster/spezial.h"
+#include "widgets/fokus.h"
+#include "widgets/numedit.h"
+
+#include <QPushButton>
+
+namespace cf {
+
+void GradMinuteSeiteVerbinden(TForm1* f)
+{
+    for (const char* n : {"NumEditGtoM_Dezi", "NumEditGtoM_400"})
+        if (TNumEdit* feld = f->Num(QString::fromLatin1(n))) {
+            feld->OnChange = [f, feld] { f->NumEditGtoM_DeziChange(feld); };
+            fokus::SetOnExit(feld, [f, feld] { f->NumEditGtoM_DeziExit(feld); });
+        }
+    for (const char* n : {"NumEditGtoM_Grad", "NumEditGtoM_Minute", "NumEditGtoM_Sekunde"})
+        if (TNumEdit* feld = f->Num(QString::fromLatin1(n)))
+            feld->OnChange = [f, feld] { f->NumEditGtoM_GradChange(feld); };
+    if (auto* b = f->Komp<QPushButton>(QStringLiteral("ButtonUmwandeln")))
+        QObject::connect(b, &QPushButton::clicked, f, [f, b] { f->ButtonUmwandelnClick(b); });
+    if (auto* b = f->Komp<QPushButton>(QStringLiteral("ButtonGtoM_Neu")))
+        QObject::connect(b, &QPushButton::clicked, f, [f, b] { f->ButtonGtoM_NeuClick(b); });
+}
+
+}  // namespace cf
+
+void TForm1::NumEditGtoM_DeziChange(QObject*)
+{
+    cf::Weiterleiten("GradMinuteDeziPruefen", &cf::GradMinuteDeziPruefen);
+}
+
+void TForm1::NumEditGtoM_GradChange(QObject*)
+{
+    cf::Weiterleiten("GradMinuteGradPruefen", &cf::GradMinuteGradPruefen);
+}
+
+void TForm1::NumEditGtoM_DeziExit(QObject* Sender)
+{
+    // Only the field left counts: an angle in the other field was converted
+    // when that one was left.
+    auto* feld = dynamic_cast<TNumEdit*>(Sender);
+    if (!feld || feld->Wert() <= 0)
+        return;
+    const QString name = feld->objectName();
+    if (name == QLatin1String("NumEditGtoM_Dezi") || name == QLatin1String("NumEditGtoM_400"))
+        cf::Weiterleiten("GradMinuteUmwandeln", &cf::GradMinuteUmwandeln);
+}
+
+void TForm1::ButtonUmwandelnClick(QObject*) { cf::Weiterleiten("GradMinuteUmwandeln", &cf::GradMinuteUmwandeln); }
+
+void TForm1::ButtonGtoM_NeuClick(QObject* Sender)
+{
+    cf::Weiterleiten("GradMinuteNeu", [Sender] { cf::GradMinuteNeu(Sender); });
+}

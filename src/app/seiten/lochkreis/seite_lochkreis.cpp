@@ -1,0 +1,289 @@
+// Page "Lochkreis": the bolt circle's handlers, views, list writer and paint
+// routines.
+
+#include "app/seiten/lochkreis/seite_lochkreis.h"
+
+#include "app/fenster/dienste.h"
+#include "app/seiten/seite_liste_intern.h"
+#include "core/winkel.h"
+#include "drawing/lochkreis_figur.h"
+#include "modules/koordinatenliste.h"
+#include "modules/lochkreis.h"
+#include "widgets/kleinwidgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace cf::liste;
+
+namespace cf {
+
+namespace {
+
+bool TextSeiteZeigt() { return InnereSeiteIst("Notebook_Lochkreis", "Text"); }
+
+// The pitch of the holes from the fields (LochkreisBerechnen of the module).
+void Lochkreis_Berechnen()
+{
+    if (!HauptSeiteIst("Lochkreis"))
+        return;
+    LochkreisEingabe e;
+    e.d = Wert("Num_GL_D");
+    e.anzahl = Wert("Num_GL_Anzahl");
+    e.gespeichertD = G.LochkreisD;
+    e.vollkreis360 = Vollkreis360();
+    const LochkreisErgebnis r = LochkreisBerechnen(e);
+    G.LochkreisD = r.lochkreisD;
+    if (r.alphaFreigeben)
+        Frei("Num_GL_Alpha", true);
+    if (r.ausgang == Ausgang::Rechenfehler) {
+        MessageBeep();
+        return;
+    }
+    if (r.ausgang != Ausgang::Berechnet)
+        return;
+    G.LochkreisAlpha = r.alphaGrad;
+    Setzen("Num_GL_Alpha", r.alphaAnzeige);
+    if (G.ModulNr == 2) {
+        Frei("BitBtn_GL_in_POS", true);
+        FokusWennSichtbar("Button_GL_Neu");
+        EingabenSperren();
+    }
+}
+
+void FigurGeaendert()
+{
+    Neuzeichnen("PaintBox_Lochkreis");
+    LochkreisListeAuffrischen();
+}
+
+// ---- Fields ------------------------------------------------------------------
+
+void Num_GL_AnzahlExit()
+{
+    // The count's defaults are applied when the field is left, so the user can
+    // delete the count and type a new one.
+    TNumEdit* a = Feld("Num_GL_Anzahl");
+    const Grenzen g = LochkreisAnzahlGrenzen();
+    if (a->text().isEmpty() || a->Wert() < g.unten)
+        a->setText(QStringLiteral("1"));
+    else if (a->Wert() > g.oben)
+        a->SetWert(g.oben);
+    Check_GLochkreis();
+}
+
+void Num_GL_ChiChange()
+{
+    // No default while typing: a lone minus sign must stay in the field.
+    FigurGeaendert();
+}
+
+void Num_GL_ChiExit()
+{
+    TNumEdit* c = Feld("Num_GL_Chi");
+    if (c->text().isEmpty())
+        c->setText(QStringLiteral("0"));
+    // The limits are those of the field's own unit, as for the spin button;
+    // the caption states both ends, so both are kept.
+    const double wert = static_cast<double>(c->Wert());
+    const double gehalten = Begrenzen(wert, LochkreisChiGrenzen(Vollkreis360(), Wert("Num_GL_Anzahl")));
+    if (gehalten != wert)
+        c->SetWert(gehalten);
+    Check_GLochkreis();
+}
+
+void SpinAnzahl(bool hoch)
+{
+    TNumEdit* a = Feld("Num_GL_Anzahl");
+    Setzen("Num_GL_Anzahl", SpinSchritt(static_cast<double>(a->Wert()), hoch, LochkreisAnzahlGrenzen()));
+    Check_GLochkreis();
+}
+
+void SpinChi(bool hoch)
+{
+    TNumEdit* c = Feld("Num_GL_Chi");
+    const Grenzen g = LochkreisChiGrenzen(Vollkreis360(), Wert("Num_GL_Anzahl"));
+    Setzen("Num_GL_Chi", SpinSchritt(static_cast<double>(c->Wert()), hoch, g));
+}
+
+}  // namespace
+
+// ---- Compute check, count change -------------------------------------------------
+
+void Check_GLochkreis()
+{
+    if (Wert("Num_GL_D") > 0 && Wert("Num_GL_Anzahl") >= 1) {
+        Lochkreis_Berechnen();
+        if (TextSeiteZeigt())
+            Form1->Button_GL_TextClick(nullptr);
+    }
+}
+
+void LochkreisAnzahlGeaendert()
+{
+    TNumEdit* a = Feld("Num_GL_Anzahl");
+    if (!a)
+        return;
+    const Grenzen g = LochkreisAnzahlGrenzen();
+    if (a->Wert() > g.oben) {
+        // The new text comes back through this handler.
+        a->SetWert(g.oben);
+        return;
+    }
+    const double anzahl = static_cast<double>(a->Wert());
+    const bool teilung = LochkreisTeilungSichtbar(anzahl);
+    for (const char* n : {"Num_GL_Alpha", "Bevel_GL_Alpha", "Label_GL_Alpha", "BitBtn39"})
+        Zeige(n, teilung);
+    if (auto* l = Form1->Komp<QLabel>(N("Label_GL_14")))
+        l->setText(QString::fromStdString(LochkreisChiBeschriftung(Vollkreis360(), anzahl, G.Sprache)));
+    // While the count is being retyped (empty) the start angle keeps its range.
+    if (teilung && !a->text().isEmpty()) {
+        const double chi = Wert("Num_GL_Chi");
+        const double gehalten = Begrenzen(chi, LochkreisChiGrenzen(Vollkreis360(), anzahl));
+        if (gehalten != chi)
+            Setzen("Num_GL_Chi", gehalten);
+    }
+    FigurGeaendert();
+}
+
+// ---- Views -----------------------------------------------------------------------
+
+void LochkreisTextZeigen()
+{
+    TForm1* f = Form1;
+    InnereSeite("Notebook_Lochkreis", "Text");
+    Frei("ButtonXY_GL_Lochkreis", true);
+    Frei("Button_GL_Text", false);
+    Frei("Button_GL_Grafik", true);
+    f->AllesMakieren1->setVisible(true);
+    // The list is written around the centre shown, so an empty centre reads 0.
+    for (const char* n : {"NumEdit_GL_X", "NumEdit_GL_Y"})
+        if (TNumEdit* e = Feld(n); e && e->text().isEmpty()) {
+            e->setText(QStringLiteral("0"));
+            e->Verlassen();
+        }
+    if (Wert("Num_GL_D") > 0)
+        LochkreisKoordinatenListe(Wert("Num_GL_Anzahl"), GonInGrad(Wert("Num_GL_Chi"), Vollkreis360()),
+                                  Wert("Num_GL_D"), Wert("NumEdit_GL_X"), Wert("NumEdit_GL_Y"));
+    FokusWennSichtbar("Button_GL_Grafik");
+}
+
+void LochkreisGrafikZeigen()
+{
+    Form1->AllesMakieren1->setVisible(false);
+    InnereSeite("Notebook_Lochkreis", "Grafik");
+    Frei("ButtonXY_GL_Lochkreis", true);
+    Frei("Button_GL_Text", true);
+    Frei("Button_GL_Grafik", false);
+    Neuzeichnen("PaintBox_Lochkreis");
+    FokusWennSichtbar("ButtonXY_GL_Lochkreis");
+}
+
+void LochkreisKoordinatenZeigen()
+{
+    Form1->AllesMakieren1->setVisible(false);
+    InnereSeite("Notebook_Lochkreis", "Koordinaten_GL");
+    Frei("ButtonXY_GL_Lochkreis", false);
+    Frei("Button_GL_Text", true);
+    Frei("Button_GL_Grafik", true);
+    Neuzeichnen("PaintBox_GL_XY");
+    FokusWennSichtbar("Button_GL_Text");
+}
+
+void LochkreisListeAuffrischen()
+{
+    if (TextSeiteZeigt() && Wert("Num_GL_D") > 0)
+        LochkreisKoordinatenListe(Wert("Num_GL_Anzahl"), GonInGrad(Wert("Num_GL_Chi"), Vollkreis360()),
+                                  Wert("Num_GL_D"), Wert("NumEdit_GL_X"), Wert("NumEdit_GL_Y"));
+}
+
+void LochkreisKoordinatenListe(double Anzahl, double Chi, double D, double XMitte, double YMitte)
+{
+    const ListenFormat format = ListenFormatAktuell(ListenKommastellen(), Gewaehlt("RadioBut_GL_Ein"));
+    MemoSchreiben("Memo_GL", LochkreisListenZeilen(Anzahl, Chi, D, XMitte, YMitte, format));
+}
+
+// ---- Paint routines ----------------------------------------------------------------
+
+void Paint_Lochkreis()
+{
+    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBox_Lochkreis")) : nullptr;
+    if (!box)
+        return;
+    LochkreisFigurEingabe e;
+    e.anzahl = Wert("Num_GL_Anzahl");
+    e.chi = Wert("Num_GL_Chi");
+    e.vollkreis360 = Vollkreis360();
+    e.seiteSichtbar = HauptSeiteIst("Lochkreis");
+    ZeichneLochkreis(ZeichenZiel(*box, "Arial", FigurSchrift(12)), e);
+}
+
+void Paint_GL_Koordinaten()
+{
+    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBox_GL_XY")) : nullptr;
+    if (!box)
+        return;
+    ZeichneLochkreisKoordinaten(ZeichenZiel(*box, "System", FigurSchrift(12)), LochkreisSkizzeEingabe{G.Sprache});
+}
+
+// ---- Binding ---------------------------------------------------------------------
+
+void LochkreisSeiteVerbinden(TForm1* f)
+{
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBox_Lochkreis")))
+        b->OnPaint = [] { Paint_Lochkreis(); };
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBox_GL_XY")))
+        b->OnPaint = [] { Paint_GL_Koordinaten(); };
+
+    if (TNumEdit* d = Feld("Num_GL_D"))
+        fokus::SetOnExit(d, [] { Check_GLochkreis(); });
+    if (TNumEdit* a = Feld("Num_GL_Anzahl")) {
+        a->OnChange = [] { LochkreisAnzahlGeaendert(); };
+        a->OnEnterTaste = [] { cf::FokusAuf("Num_GL_D"); };
+        fokus::SetOnExit(a, [] { Num_GL_AnzahlExit(); });
+    }
+    if (TNumEdit* c = Feld("Num_GL_Chi")) {
+        c->OnChange = [] { Num_GL_ChiChange(); };
+        fokus::SetOnExit(c, [] { Num_GL_ChiExit(); });
+    }
+    // The centre moves every point of the list.
+    for (const char* n : {"NumEdit_GL_X", "NumEdit_GL_Y"})
+        if (TNumEdit* m = Feld(n))
+            m->OnChange = [] { LochkreisListeAuffrischen(); };
+
+    if (auto* s = f->Komp<TSpinButton>(N("SpinButton_GL_Anzahl"))) {
+        s->OnUpClick = [] { SpinAnzahl(true); };
+        s->OnDownClick = [] { SpinAnzahl(false); };
+    }
+    if (auto* s = f->Komp<TSpinButton>(N("SpinButton_GL_Chi"))) {
+        s->OnUpClick = [] { SpinChi(true); };
+        s->OnDownClick = [] { SpinChi(false); };
+    }
+    // Numbering on or off: the list is written again.
+    for (const char* n : {"RadioBut_GL_Ein", "RadioBut_GL_Aus"})
+        if (auto* r = f->Komp<TRadioButton>(N(n)))
+            r->OnClick = [f, r] { f->Button_GL_TextClick(r); };
+}
+
+}  // namespace cf
+
+// ---- Run-time buttons ----------------------------------------------------------------
+
+void TForm1::Button_GL_NeuClick(QObject*)
+{
+    cf::EingabenFreigeben();
+    Leeren(QStringLiteral("Memo_GL"));
+    Leeren(QStringLiteral("Num_GL_D"));
+    Freigeben(QStringLiteral("Num_GL_Alpha"), false);
+    Leeren(QStringLiteral("Num_GL_Alpha"));
+    // The stored result goes with the fields: a later rounding change would
+    // otherwise write it back into the emptied inputs, and carrying it to the
+    // position list would carry a bolt circle no longer shown.
+    cf::LochkreisSpeicherLeeren();
+    Freigeben(QStringLiteral("BitBtn_GL_in_POS"), false);
+    cf::liste::FokusWennSichtbar("Num_GL_D");
+}
+
+void TForm1::Button_GL_GrafikClick(QObject*) { cf::LochkreisGrafikZeigen(); }
+void TForm1::Button_GL_TextClick(QObject*) { cf::LochkreisTextZeigen(); }
+void TForm1::ButtonXY_GL_LochkreisClick(QObject*) { cf::LochkreisKoordinatenZeigen(); }

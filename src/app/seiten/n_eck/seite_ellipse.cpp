@@ -1,0 +1,145 @@
+// The ellipse (module 24) on the regular polygon's page "N_Eck": its set-up,
+// its captions, its NEW command and its computation. The page's handlers
+// (seite_n_eck.cpp) call these while ModulNr is 24.
+
+#include "app/seiten/n_eck/seite_n_eck.h"
+#include "app/seiten/n_eck/seite_n_eck_intern.h"
+
+#include "app/fenster/dienste.h"
+#include "core/gemeinsam.h"
+#include "modules/ellipse.h"
+#include "modules/meldung_id.h"
+#include "platform/hilfekontext.h"
+#include "platform/meldung.h"
+#include "widgets/meldungstexte.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace cf {
+
+using namespace n_eck;
+
+namespace {
+
+void Melden(MeldungId id)
+{
+    const QString text = QString::fromStdString(MeldungText(id, G.Sprache));
+    if (MeldungSuchen(id).art == MeldungArt::Fehlermeldung)
+        Fehlermeldung(text);
+    else
+        InfoBox(text, QString::fromStdString(FehlerTitel(G.Sprache)), MB_ICONERROR);
+}
+
+}  // namespace
+
+void EllipseFelderZeigen()
+{
+    const bool nEck = G.ModulNr == 1;
+    for (const char* n : {"Bevelnek_D", "Label_nek_D", "Label_nek_1", "Label_nek_2", "Label_nek_3"})
+        Zeige(n, nEck);
+    for (const char* n : {"Label_elly1", "Label_elly2", "Label_elly3"})
+        Zeige(n, !nEck);
+}
+
+void EllipseEinrichten(QObject* Sender)
+{
+    if (G.ModulNr == 24)
+        return;
+    TForm1* f = Form1;
+    {
+        ModulWechsel wechsel;
+        ModulZuruecksetzen(Sender);
+        G.ModulNr = 24;
+        f->ToolKnopfDruecken(N("ToolButt_Ellipse"), true);
+        NotebookHauptVerbergen();
+        Frei("BitBtnNeck", false);
+        if (!SeiteAktiv())
+            f->NotebookHaupt->SetActivePage(N("N_Eck"));
+        N_EckButtonsErzeugen();
+        Leere("Memo1");
+        EllipseFelderZeigen();
+        for (const char* n : {"Num_nDurchmesser", "Bevelnek_D", "Label_nek_D"})
+            Zeige(n, false);
+        if (TNumEdit* anzahl = Feld("Num_nAnzahl"))
+            anzahl->SetKommastellen(0);
+        ModulTexteSetzen();
+        // The inner page and its view buttons agree: the disabled button
+        // names the view that shows.
+        if (f->Button_nX_Y && !f->Button_nX_Y->isEnabled())
+            f->Button_nX_YClick(Sender);
+        else if (f->Button_nText && !f->Button_nText->isEnabled())
+            f->Button_nTextClick(Sender);
+        else
+            f->Button_nGrafikClick(Sender);
+        SetHelpContext(f->NotebookHaupt, 1022);
+        if (auto* g3 = f->Komp<QToolButton>(N("SpeedB_G3"))) {
+            g3->setCheckable(true);
+            g3->setChecked(true);
+        }
+        Zeige("BitBtnVieleck", false);
+        NotebookHauptZeigen();
+    }
+    EllipseNeu(Sender);
+}
+
+void EllipseNeu(QObject*)
+{
+    EingabenFreigeben();
+    Leere("Memo1");
+    G.N_EckDurchmesser = G.N_EckInnkreis = G.N_EckAlpha = G.N_EckSehne = G.N_EckFlaeche = 0;
+    Frei("Num_nInnkreis", true);
+    Leere("Num_nInnkreis");
+    Frei("Num_nAlpha", true);
+    Frei("Num_nFlaeche", true);
+    Frei("Num_nSehne", false);
+    for (const char* n : {"Num_nAlpha", "Num_nSehne", "Num_nFlaeche", "NumEdi_Lang_Neck"})
+        Leere(n);
+    // Carrying an empty ellipse to the position list would replace the
+    // user's list with nothing: the button waits for the next result.
+    Frei("BitBtnNeck", false);
+    G.ModulBerechnet = 0;
+    N_EckGrafikNeuzeichnen();
+    FokusAuf("Num_nInnkreis");
+}
+
+void EllipseBerechnen()
+{
+    if (!SeiteAktiv() || !HauptSichtbar() || G.ModulBerechnet == 1)
+        return;
+    const EllipseEingabe e{Wert("Num_nInnkreis"), Wert("Num_nAlpha"), Wert("Num_nFlaeche")};
+    const EllipseErgebnis r = EllipseBerechnen(e);
+    switch (r.ausgang) {
+    case Ausgang::Nichts:
+        return;
+    case Ausgang::Meldung:
+        Melden(r.meldung);
+        // The diameters change places; the next request computes.
+        Setzen("Num_nInnkreis", r.dGross);
+        Setzen("Num_nAlpha", r.dKlein);
+        FokusAuf("Num_nInnkreis");
+        return;
+    case Ausgang::Rechenfehler:
+        MessageBeep();
+        Form1->Button_nNeuClick(nullptr);
+        return;
+    case Ausgang::Berechnet:
+        break;
+    }
+    G.ModulBerechnet = 1;
+    G.N_EckInnkreis = r.dGross;
+    G.N_EckAlpha = r.dKlein;
+    G.N_EckSehne = r.umfang;
+    G.N_EckFlaeche = r.flaeche;
+    Frei("BitBtnNeck", true);
+    Setzen("Num_nInnkreis", r.dGross);
+    Setzen("Num_nAlpha", r.dKlein);
+    Setzen("Num_nSehne", r.umfang);
+    Setzen("Num_nFlaeche", r.flaeche);
+    Frei("Num_nSehne", true);
+    EingabenSperren();
+    N_EckListeAuffrischen();
+    FokusAuf("Button_nNeu");
+}
+
+}  // namespace cf

@@ -1,0 +1,447 @@
+// Page "N_Eck" shared by the regular polygon (module 1) and the ellipse
+// (module 24): the regular polygon's routines, the handlers of the page's
+// fields, spin buttons, direction buttons, axis boxes and views, the two
+// paint routines, and the binding of all of them.
+
+#include "app/seiten/n_eck/seite_n_eck.h"
+#include "app/seiten/n_eck/seite_n_eck_intern.h"
+
+#include "app/fenster/dienste.h"
+#include "core/gemeinsam.h"
+#include "core/winkel.h"
+#include "drawing/ellipse_figur.h"
+#include "drawing/n_eck_figur.h"
+#include "modules/koordinatenliste.h"
+#include "modules/n_eck.h"
+#include "platform/meldung.h"
+#include "platform/paintbox.h"
+#include "widgets/fokus.h"
+#include "widgets/kleinwidgets.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace cf {
+
+using namespace n_eck;
+
+namespace {
+
+// Where the polygon's computation starts: the diameter D (true) or the width
+// across flats d. Chosen by the input check while no result stands and kept
+// for the compute requests of the spin buttons after it.
+bool g_vomDurchmesser = true;
+
+TPaintBox* Box(const char* name) { return Form1 ? Form1->Komp<TPaintBox>(N(name)) : nullptr; }
+
+std::string KomboText(const char* name)
+{
+    const auto* c = Form1->Komp<QComboBox>(N(name));
+    return c ? c->currentText().toStdString() : std::string();
+}
+
+KoordinatenSkizzeEingabe SkizzenEingabe()
+{
+    KoordinatenSkizzeEingabe e;
+    e.sprache = G.Sprache;
+    e.achseX = KomboText("ComboBox_X_achse");
+    e.achseY = KomboText("ComboBox_Y_achse");
+    e.seiteSichtbar = SeiteAktiv();
+    return e;
+}
+
+// ---- field handlers ------------------------------------------------------------
+
+// The count or the start angle changed: the figure follows, and so does the
+// list while it shows. Defaults are not applied here: the field may be empty
+// for a moment while the user types.
+void FigurUndListeFolgen()
+{
+    N_EckGrafikNeuzeichnen();
+    N_EckListeAuffrischen();
+}
+
+void Num_nAnzahlExit()
+{
+    TNumEdit* f = Feld("Num_nAnzahl");
+    if (!f)
+        return;
+    if (f->Wert() > 600)
+        f->SetWert(600);
+    if (G.ModulNr == 24) {
+        if (f->Wert() < 20)
+            f->SetWert(20);
+        if (TextSeiteZeigt() && G.ModulBerechnet == 1)
+            EllipseTextZeigen();
+    } else if (G.ModulNr == 1) {
+        // An emptied count has the value 0, so one test covers both.
+        if (f->Wert() < 3)
+            f->SetWert(3);
+        N_EckGrafikNeuzeichnen();
+    }
+    Check_nBerechnen();
+}
+
+void Num_nAnzahlEnterTaste()
+{
+    if (G.ModulNr == 24) {
+        FokusAuf("Num_nInnkreis");
+        return;
+    }
+    const QWidget* d = Feld("Num_nDurchmesser");
+    FokusAuf(d && d->isEnabled() ? "Num_nDurchmesser" : "Num_nInnkreis");
+}
+
+void Num_nChiExit()
+{
+    if (Leer("Num_nChi"))
+        Setzen("Num_nChi", 0);
+    N_EckChiPruefen();
+}
+
+void MarkierungSetzen(int nr)
+{
+    G.MarkierungNr = nr;
+    N_EckGrafikNeuzeichnen();
+}
+
+// ---- spin buttons --------------------------------------------------------------
+
+void SpinAnzahl(bool hoch)
+{
+    TNumEdit* f = Feld("Num_nAnzahl");
+    if (!f)
+        return;
+    // Writing the value fires the field's change handler: figure and list.
+    f->SetWert(SpinSchritt(static_cast<double>(f->Wert()), hoch, N_EckAnzahlGrenzen(G.ModulNr)));
+    n_Berechnen();
+    if (G.ModulNr == 24 && TextSeiteZeigt() && G.ModulBerechnet == 1)
+        EllipseTextZeigen();
+    N_EckListeAuffrischen();
+}
+
+void SpinChi(bool hoch)
+{
+    TNumEdit* f = Feld("Num_nChi");
+    if (!f)
+        return;
+    f->SetWert(SpinSchritt(static_cast<double>(f->Wert()), hoch, N_EckChiGrenzen(G.Vollkreis360Aktiv != 0)));
+}
+
+// ---- axis boxes ----------------------------------------------------------------
+
+void AchsenboxGeaendert(const char* geaendert, const char* andere)
+{
+    auto* g = Form1->Komp<QComboBox>(N(geaendert));
+    auto* a = Form1->Komp<QComboBox>(N(andere));
+    if (!g || !a)
+        return;
+    const std::string neu = AchsenboxAusgleich(g->currentText().toStdString(), a->currentText().toStdString());
+    if (QString::fromStdString(neu) != a->currentText())
+        a->setCurrentText(QString::fromStdString(neu));
+    if (auto* l = Form1->Komp<QLabel>(N("Label12")))
+        l->setText(QString::fromStdString(MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_X_achse"), 'X'))));
+    if (auto* l = Form1->Komp<QLabel>(N("Label13")))
+        l->setText(QString::fromStdString(MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_Y_achse"), 'Y'))));
+    N_EckKoordinatenNeuzeichnen();
+    // The ellipse's figure names its axes too.
+    N_EckGrafikNeuzeichnen();
+    N_EckListeAuffrischen();
+}
+
+// ---- views -----------------------------------------------------------------------
+
+void Ansicht(const char* seite, QPushButton* eigener, std::initializer_list<QPushButton*> andere)
+{
+    Form1->AllesMakieren1->setVisible(false);
+    if (TNotebook* nb = InneresNotebook())
+        nb->SetActivePage(N(seite));
+    if (eigener)
+        eigener->setEnabled(false);
+    for (QPushButton* b : andere)
+        if (b)
+            b->setEnabled(true);
+}
+
+}  // namespace
+
+bool N_EckVomDurchmesser() { return g_vomDurchmesser; }
+
+// ---- compute checks and requests ---------------------------------------------------
+
+void Check_nBerechnen()
+{
+    if (G.ModulBerechnet == 1)
+        return;
+    if (G.ModulNr == 1)
+        N_EckEingabePruefen();
+    else if (G.ModulNr == 24)
+        EllipseBerechnen();
+}
+
+void n_Berechnen()
+{
+    if (G.ModulNr == 1)
+        N_EckBerechnen();
+    else if (G.ModulNr == 24)
+        EllipseBerechnen();
+}
+
+void N_EckEingabePruefen()
+{
+    const N_EckEingabe e{Wert("Num_nDurchmesser"), Wert("Num_nInnkreis"), Wert("Num_nAnzahl")};
+    // A result stands while the area field is enabled.
+    const TNumEdit* flaeche = Feld("Num_nFlaeche");
+    const N_EckStart start = N_EckEingabePruefen(e, flaeche && flaeche->isEnabled());
+    if (start == N_EckStart::Keiner)
+        return;
+    Frei("BitBtnNeck", true);
+    if (TNumEdit* lang = Feld("NumEdi_Lang_Neck"))
+        lang->setReadOnly(false);
+    Frei("Label_Lang_n", true);
+    if (start == N_EckStart::VomDurchmesser)
+        g_vomDurchmesser = true;
+    else if (start == N_EckStart::VomInnkreis)
+        g_vomDurchmesser = false;
+    n_Berechnen();
+    if (TextSeiteZeigt())
+        Form1->Button_nTextClick(nullptr);
+}
+
+void N_EckBerechnen()
+{
+    if (!SeiteAktiv() || !HauptSichtbar())
+        return;
+    const N_EckEingabe e{Wert("Num_nDurchmesser"), Wert("Num_nInnkreis"), Wert("Num_nAnzahl")};
+    const N_EckErgebnis r = N_EckBerechnen(e, g_vomDurchmesser);
+    if (r.ausgang == Ausgang::Rechenfehler) {
+        MessageBeep();
+        Form1->Button_nNeuClick(nullptr);
+        return;
+    }
+    if (r.ausgang != Ausgang::Berechnet)
+        return;
+    G.N_EckDurchmesser = r.durchmesser;
+    G.N_EckInnkreis = r.innkreis;
+    G.N_EckAlpha = r.alphaGrad;
+    G.N_EckSehne = r.sehne;
+    G.N_EckFlaeche = r.flaeche;
+    for (const char* n : {"Num_nDurchmesser", "Num_nInnkreis", "Num_nAlpha", "Num_nSehne", "Num_nFlaeche"})
+        Frei(n, true);
+    // The pitch is shown in degrees in both angle units.
+    Setzen("Num_nAlpha", r.alphaGrad);
+    Setzen("Num_nSehne", r.sehne);
+    Setzen("Num_nDurchmesser", r.durchmesser);
+    Setzen("Num_nInnkreis", r.innkreis);
+    Setzen("Num_nFlaeche", r.flaeche);
+    EingabenSperren();
+    N_EckListeAuffrischen();
+    if (G.ModulNr == 1)
+        FokusAuf("Button_nNeu");
+}
+
+void N_EckChiPruefen()
+{
+    if (TNumEdit* f = Feld("Num_nChi")) {
+        const double wert = static_cast<double>(f->Wert());
+        const double begrenzt = Begrenzen(wert, N_EckChiGrenzen(G.Vollkreis360Aktiv != 0));
+        if (begrenzt != wert)
+            f->SetWert(begrenzt);
+    }
+    Check_nBerechnen();
+}
+
+void N_EckNeu(QObject* Sender)
+{
+    EingabenFreigeben();
+    if (G.ModulNr == 24) {
+        EllipseNeu(Sender);
+        return;
+    }
+    Leere("Memo1");
+    G.N_EckDurchmesser = G.N_EckInnkreis = G.N_EckAlpha = G.N_EckSehne = G.N_EckFlaeche = 0;
+    for (const char* n : {"Num_nInnkreis", "Num_nDurchmesser"}) {
+        Frei(n, true);
+        Leere(n);
+    }
+    for (const char* n : {"Num_nAlpha", "Num_nSehne", "Num_nFlaeche"}) {
+        Frei(n, false);
+        Leere(n);
+    }
+    Frei("BitBtnNeck", false);
+    Leere("NumEdi_Lang_Neck");
+    if (TNumEdit* lang = Feld("NumEdi_Lang_Neck"))
+        lang->setReadOnly(true);
+    Frei("Label_Lang_n", false);
+    if (TNumEdit* chi = Feld("Num_nChi")) {
+        chi->SetWert(0);
+        Setzen("Num_nChi", 0);
+    }
+    if (auto* l = Form1->Komp<QLabel>(N("Label_Neck1")))
+        l->setText(QString::fromStdString(N_EckChiBeschriftung(G.Vollkreis360Aktiv != 0, G.Sprache)));
+    N_EckGrafikNeuzeichnen();
+    if (G.ModulNr == 1)
+        FokusAuf("Num_nDurchmesser");
+}
+
+// ---- figures -------------------------------------------------------------------------
+
+void Paint_nEcke()
+{
+    TPaintBox* box = Box("PaintBox_nGrafik");
+    // The paint box draws on the screen only; the print pages call the
+    // figure routines themselves.
+    if (!box || G.DruckAktiv == 1)
+        return;
+    const Zeichenflaeche z = ZeichenZiel(*box, "Arial", FigurSchrift(12));
+    if (G.ModulNr == 1) {
+        N_EckFigurEingabe e;
+        e.anzahl = Wert("Num_nAnzahl");
+        e.chi = Wert("Num_nChi");
+        e.chiLeer = Leer("Num_nChi");
+        e.vollkreis360 = G.Vollkreis360Aktiv != 0;
+        e.seiteSichtbar = SeiteAktiv();
+        ZeichneNEck(z, e);
+        return;
+    }
+    EllipseFigurEingabe e;
+    e.markierung = G.MarkierungNr;
+    e.anzahl = Wert("Num_nAnzahl");
+    e.chi = Wert("Num_nChi");
+    e.chiLeer = Leer("Num_nChi");
+    e.vollkreis360 = G.Vollkreis360Aktiv != 0;
+    e.seiteSichtbar = SeiteAktiv();
+    e.textSeiteSichtbar = TextSeiteZeigt();
+    e.achseX = KomboText("ComboBox_X_achse");
+    e.achseY = KomboText("ComboBox_Y_achse");
+    EllipseGrafikZeichnen(z, e);
+}
+
+void Paint_nKoordinaten()
+{
+    TPaintBox* box = Box("PaintBox_nKoordi");
+    if (!box || G.DruckAktiv == 1)
+        return;
+    const Zeichenflaeche z = ZeichenZiel(*box, "System", FigurSchrift(12));
+    if (G.ModulNr == 1)
+        ZeichneNEckKoordinaten(z, SkizzenEingabe());
+    else
+        EllipseKoordinatenSkizze(z, SkizzenEingabe());
+}
+
+void N_EckGrafikNeuzeichnen()
+{
+    if (TPaintBox* box = Box("PaintBox_nGrafik"))
+        box->Neuzeichnen();
+}
+
+void N_EckKoordinatenNeuzeichnen()
+{
+    if (TPaintBox* box = Box("PaintBox_nKoordi"))
+        box->Neuzeichnen();
+}
+
+// ---- binding -----------------------------------------------------------------------
+
+void N_EckSeiteVerbinden(TForm1* f)
+{
+    auto feld = [f](const char* n) { return f->Num(N(n)); };
+
+    // Measure fields: leaving one computes; entering one marks its dimension.
+    for (const char* n : {"Num_nDurchmesser", "Num_nInnkreis", "Num_nAlpha", "Num_nSehne", "Num_nFlaeche"})
+        if (TNumEdit* e = feld(n))
+            fokus::SetOnExit(e, [] { Check_nBerechnen(); });
+    int nr = 1;
+    for (const char* n : {"Num_nInnkreis", "Num_nAlpha", "Num_nSehne", "Num_nFlaeche"}) {
+        if (TNumEdit* e = feld(n))
+            fokus::SetOnEnter(e, [nr] { MarkierungSetzen(nr); });
+        ++nr;
+    }
+
+    if (TNumEdit* e = feld("Num_nAnzahl")) {
+        e->SetMaxLaenge(3);  // up to 600
+        e->OnChange = [] { FigurUndListeFolgen(); };
+        e->OnEnterTaste = [] { Num_nAnzahlEnterTaste(); };
+        fokus::SetOnExit(e, [] { Num_nAnzahlExit(); });
+    }
+    if (TNumEdit* e = feld("Num_nChi")) {
+        e->OnChange = [] { FigurUndListeFolgen(); };
+        fokus::SetOnExit(e, [] { Num_nChiExit(); });
+    }
+    for (const char* n : {"NumEdit_nXmitte", "NumEdit_nYmitte"})
+        if (TNumEdit* e = feld(n))
+            e->OnChange = [] { N_EckListeAuffrischen(); };
+
+    if (auto* s = f->Komp<TSpinButton>(N("SpinButton_nAnzahl"))) {
+        s->OnUpClick = [] { SpinAnzahl(true); };
+        s->OnDownClick = [] { SpinAnzahl(false); };
+    }
+    if (auto* s = f->Komp<TSpinButton>(N("SpinButton_nChi"))) {
+        s->OnUpClick = [] { SpinChi(true); };
+        s->OnDownClick = [] { SpinChi(false); };
+    }
+
+    // The direction pair: whichever becomes pressed, the list follows.
+    for (const char* n : {"SpeedB_G3", "SpeedB_G2"})
+        if (auto* b = f->Komp<QToolButton>(N(n)))
+            QObject::connect(b, &QToolButton::toggled, b, [](bool gedrueckt) {
+                if (gedrueckt)
+                    N_EckListeAuffrischen();
+            });
+
+    // Numbering on or off rewrites the list through the text view.
+    for (const char* n : {"RadioButton1", "RadioButton2"})
+        if (auto* r = f->Komp<TRadioButton>(N(n)))
+            r->OnClick = [] { Form1->Button_nTextClick(nullptr); };
+
+    // Axis names of the list: the plane's letters. Only a user's choice runs
+    // the handler; the box turned by the rule does not answer back.
+    const QStringList achsen = {QStringLiteral("X+"), QStringLiteral("Y+"), QStringLiteral("Z+"),
+                                QStringLiteral("B+"), QStringLiteral("A+")};
+    const std::pair<const char*, const char*> boxen[] = {{"ComboBox_X_achse", "ComboBox_Y_achse"},
+                                                        {"ComboBox_Y_achse", "ComboBox_X_achse"}};
+    for (const auto& [eigene, andere] : boxen) {
+        auto* c = f->Komp<QComboBox>(N(eigene));
+        if (!c)
+            continue;
+        if (c->count() == 0)
+            c->addItems(achsen);
+        c->setCurrentText(QString::fromLatin1(eigene == boxen[0].first ? "X+" : "Y+"));
+        QObject::connect(c, &QComboBox::activated, c,
+                         [eigene = eigene, andere = andere](int) { AchsenboxGeaendert(eigene, andere); });
+    }
+
+    if (TPaintBox* b = Box("PaintBox_nGrafik"))
+        b->OnPaint = [] { Paint_nEcke(); };
+    if (TPaintBox* b = Box("PaintBox_nKoordi"))
+        b->OnPaint = [] { Paint_nKoordinaten(); };
+}
+
+}  // namespace cf
+
+// ---- run-time buttons of the page ------------------------------------------------------
+
+void TForm1::Button_nNeuClick(QObject* Sender) { cf::N_EckNeu(Sender); }
+
+void TForm1::Button_nGrafikClick(QObject*)
+{
+    cf::Ansicht("Grafik", Button_nGrafik, {Button_nX_Y, Button_nText});
+    // While the list showed, the figure was not drawn (the ellipse's stays
+    // behind the text page): draw it now from the fields.
+    cf::N_EckGrafikNeuzeichnen();
+    if (cf::n_eck::HauptSichtbar())
+        cf::FokusAuf("Button_nX_Y");
+}
+
+void TForm1::Button_nTextClick(QObject*) { cf::N_EckTextZeigen(); }
+
+void TForm1::Button_nX_YClick(QObject*)
+{
+    cf::Ansicht("Koordinaten_nEck", Button_nX_Y, {Button_nText, Button_nGrafik});
+    cf::N_EckKoordinatenNeuzeichnen();
+    if (cf::n_eck::HauptSichtbar())
+        cf::FokusAuf("Button_nText");
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Small lookups shared by the files of page "N_Eck" (seite_n_eck*.cpp,
+// seite_ellipse.cpp). Not for other pages.
+
+#include "app/seiten/seite_werkzeug.h"
+#include "app/fenster/spezial.h"
+
+#include "core/zahlen.h"
+#include "widgets/notebook.h"
+#include "widgets/numedit.h"
+
+#include <QString>
+
+namespace cf::n_eck {
+
+using seite::Feld;
+using seite::Frei;
+using seite::HauptSichtbar;
+using seite::Leer;
+using seite::Leere;
+using seite::ListenKommastellen;
+using seite::N;
+using seite::Wert;
+using seite::Zeige;
+
+// Writes a value as the field's own format shows it. Unlike SetWert this also
+// fills an empty field with 0.
+inline void Setzen(const char* name, long double v)
+{
+    if (TNumEdit* f = Feld(name)) {
+        if (v == 0 && f->text().isEmpty())
+            f->setText(QString::fromStdString(FormatiereZahl(0, f->Kommastellen(), SystemDezimalTrenner())));
+        else
+            f->SetWert(v);
+    }
+}
+
+inline TNotebook* InneresNotebook() { return Form1 ? Form1->Notebook(N("NotebookN_Eck")) : nullptr; }
+
+// NotebookHaupt has page "N_Eck" as its active page (shown or not).
+inline bool SeiteAktiv() { return seite::HauptSeiteIst("N_Eck"); }
+
+// The inner notebook shows its list page.
+inline bool TextSeiteZeigt()
+{
+    return seite::InnereSeiteIst("NotebookN_Eck", "Text");
+}
+
+}  // namespace cf::n_eck
