@@ -8,6 +8,8 @@
 // The rows of a page live in its folder (app/seiten/<page>/texte.cpp), those
 // of the window itself in app/fenster/.
 
+#include "core/textpaar.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,13 +30,6 @@ struct TextZeile {
     uint32_t module = 0;        // written only while ModulNr is one of these; 0 = always
     int8_t vollkreis = -1;      // 1: only in degree mode, 0: only in gon mode, -1: always
     bool gleichGewollt = false; // the same text in both languages on purpose
-};
-
-// A pair of texts shown by code (message boxes, form captions).
-struct TextPaar {
-    const char* deutsch;
-    const char* englisch;
-    const char* Text(bool englisch) const { return englisch ? this->englisch : deutsch; }
 };
 
 // The rows of each page and concern, in writing order.
