@@ -13,9 +13,38 @@
 
 namespace cf {
 
-// Module numbers other than the 27 modules.
+// The module numbers: the 27 modules in the order of the module list, and the
+// states that are no module.
 enum : int32_t {
     ModulKeins = 0,          // during a switch
+    ModulN_Eck = 1,          // regular polygon
+    ModulLochkreis = 2,
+    ModulAbwicklung = 3,     // cylindrical development
+    ModulTraeger = 4,        // steel profiles
+    ModulKreis = 5,
+    ModulKreisring = 6,
+    ModulRechteck = 7,
+    ModulParallelogramm = 8,
+    ModulRechtwDreieck = 9,
+    ModulBelDreieck = 10,
+    ModulKreisabschnitt = 11,
+    ModulPrisma = 12,
+    ModulZylinder = 13,
+    ModulHohlzylinder = 14,
+    ModulPyramide = 15,
+    ModulKegel = 16,
+    ModulKugel = 17,
+    ModulEinheiten = 18,     // units and pressure
+    ModulGradMinute = 19,
+    ModulBVieleck = 20,      // arbitrary polygon
+    ModulKreisGerade = 21,   // circles and lines
+    ModulDichte = 22,
+    ModulTrapez = 23,
+    ModulEllipse = 24,
+    ModulKegelstumpf = 25,
+    ModulPyramidenstumpf = 26,
+    ModulRiemen = 27,        // belt drive
+    ModulAnzahl = 27,
     ModulStartseite = 50,
     ModulPositionsliste = 100,
 };

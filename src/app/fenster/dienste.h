@@ -55,6 +55,7 @@ void AbwicklungTextZeigen();
 void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double Chi);
 // Arbitrary polygon
 void BVieleckAnzeigen(QObject* Sender);
+void BVieleckNeu(QObject* Sender);
 void BVieleckWinkelHinweis();
 // Triangles and circle segment
 void DreieckNeu(QObject* Sender);
@@ -95,9 +96,13 @@ void GradMinuteGradPruefen();
 void GradMinuteUmwandeln();
 // Circles and lines, density, trapeze, belt
 void KreisGeradeEinrichten(QObject* Sender);
+void KreisGeradeNeu(QObject* Sender);
 void DichteEinrichten(QObject* Sender);
+void DichteNeu(QObject* Sender);
 void TrapezEinrichten(QObject* Sender);
+void TrapezNeu(QObject* Sender);
 void RiemenEinrichten(QObject* Sender);
+void RiemenNeu(QObject* Sender);
 
 // ---- Captions and options (main window, other files) -----------------------
 void ModulTexteSetzen();

@@ -22,6 +22,31 @@ namespace cf {
 // changes nothing.
 DruckDaten DruckDatenSammeln(TForm1& fenster, const DruckAnfrage& anfrage);
 
+// The pages' parts of the above, named by the module table: the page made
+// ready for a print, and its values gathered (app/seiten/<page>/druck.cpp).
+void N_EckDruckVorbereiten(TForm1& fenster, int variante);
+void EllipseDruckVorbereiten(TForm1& fenster, int variante);
+void LochkreisDruckVorbereiten(TForm1& fenster, int variante);
+void AbwicklungDruckVorbereiten(TForm1& fenster, int variante);
+void N_EckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void EllipseDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void LochkreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void AbwicklungDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void EinheitenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void BVieleckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+
+// Reading a page for a print.
+namespace druckseite {
+FeldStand Feld(const TForm1& f, const char* name);
+double Wert(const TForm1& f, const char* name);
+// NotebookHaupt shows this page.
+bool HauptseiteZeigt(const TForm1& f, const char* seite);
+bool Vollkreis360();
+// A result of the regular polygon or the bolt circle stands: the module says
+// so, or its computed diameter is kept.
+bool ErgebnisSteht(double gespeicherterDurchmesser);
+}  // namespace druckseite
+
 // Sets the form's data source (reading the window Form1 at each request),
 // its help hook and its function-key hook.
 void DruckFormVerbinden(TForm2* form);

@@ -320,25 +320,45 @@ namespace cf {
 // ---- Module switching ------------------------------------------------------
 // Undoes what the module being left set on the window; ModulNr becomes 0.
 void ModulZuruecksetzen(QObject* Sender);
-// Set-ups of the modules whose set-up belongs to the window.
+// The set-ups, each with its page (app/seiten/<page>/einrichten.cpp); the
+// module table names them for every module.
 void N_EckEinrichten(QObject* Sender);
 void LochkreisEinrichten(QObject* Sender);
 void AbwicklungEinrichten(QObject* Sender);
 void TraegerEinrichten(QObject* Sender);
+void KreisEinrichten(QObject* Sender);
+void KreisringEinrichten(QObject* Sender);
+void RechteckEinrichten(QObject* Sender);
+void ParallelogrammEinrichten(QObject* Sender);
+void RechtwDreieckEinrichten(QObject* Sender);
+void BelDreieckEinrichten(QObject* Sender);
 void KreisabschnittEinrichten(QObject* Sender);
+void PrismaEinrichten(QObject* Sender);
+void ZylinderEinrichten(QObject* Sender);
+void HohlzylinderEinrichten(QObject* Sender);
 void PyramideEinrichten(QObject* Sender);
 void KegelEinrichten(QObject* Sender);
 void KugelEinrichten(QObject* Sender);
 void EinheitenEinrichten(QObject* Sender);
 void GradMinuteEinrichten(QObject* Sender);
 
-// The steps every set-up shares, for set-ups that live elsewhere: unless the
-// module is active: reset, ModulNr, tool button, NotebookHaupt hidden and
-// turned to 'seite', 'vorbereiten' (inner pages, run-time buttons), captions,
-// help context (0 keeps the notebook's), shown. Returns false when the module
-// was already active (nothing done). The caller then runs its NEW command.
-bool ModulEinrichtenGemeinsam(int modulNr, const char* seite, int hilfeKontext,
-                              const std::function<void()>& vorbereiten = {});
+// What a module's set-up adds to the common steps: 'vorbereiten' runs once
+// the page is turned (inner pages, run-time buttons, fields), 'nachTexten'
+// after the captions, whose own texts it may replace; both before the page
+// shows. 'beschriften' false leaves the captions to the module.
+struct ModulEinrichtung {
+    std::function<void()> vorbereiten;
+    std::function<void()> nachTexten;
+    bool beschriften = true;
+};
+
+// The set-up of 'modulNr' from its row of the module table: unless the module
+// is active, reset, ModulNr, tool button pressed, NotebookHaupt hidden and
+// turned to the row's page (and inner page), the module's own steps, captions,
+// help context (0 keeps the notebook's), shown; then the row's NEW command
+// and the focus on its first field. Returns false when the module was
+// already active (nothing done).
+bool ModulEinrichtenGemeinsam(int modulNr, QObject* Sender, const ModulEinrichtung& eigenes = {});
 
 // A switch under way: enter and exit handlers are suppressed while it lives.
 class ModulWechsel {

@@ -6,6 +6,7 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
+#include "app/modultabelle.h"
 #include "core/gemeinsam.h"
 #include "platform/meldung.h"
 #include "printing/druck.h"
@@ -100,15 +101,10 @@ void TForm1::ExButt_TaschenrechnerClick(QObject*)
 
 void TForm1::AllesMakieren1Click(QObject*)
 {
-    const char* memo = nullptr;
-    switch (cf::G.ModulNr) {
-    case 1:
-    case 24: memo = "Memo1"; break;
-    case 2: memo = "Memo_GL"; break;
-    case 3: memo = "Memo_Abwik"; break;
-    case 20: memo = "Memo_Be"; break;
-    default: return;
-    }
+    const cf::ModulZeile* zeile = cf::AktiveModulZeile();
+    const char* memo = zeile ? zeile->memo : nullptr;
+    if (!memo)
+        return;
     auto* m = Komp<QPlainTextEdit>(QString::fromLatin1(memo));
     if (!m)
         return;
@@ -122,7 +118,7 @@ void TForm1::AllesMakieren1Click(QObject*)
 void TForm1::Umkreis1Click(QObject*)
 {
     cf::Weiterleiten("DruckHilfsseiteZeigen", [] {
-        cf::DruckHilfsseiteZeigen(cf::G.ModulNr == 11 ? QStringLiteral("kreisabschnit") : QStringLiteral("umkreis"),
+        cf::DruckHilfsseiteZeigen(cf::G.ModulNr == cf::ModulKreisabschnitt ? QStringLiteral("kreisabschnit") : QStringLiteral("umkreis"),
                                   true);
     });
 }
@@ -130,7 +126,7 @@ void TForm1::Umkreis1Click(QObject*)
 void TForm1::Dreieck_GMGClick(QObject*)
 {
     cf::Weiterleiten("DruckHilfsseiteZeigen",
-                     [] { cf::DruckHilfsseiteZeigen(QStringLiteral("Grad_Minute"), cf::G.ModulNr != 9); });
+                     [] { cf::DruckHilfsseiteZeigen(QStringLiteral("Grad_Minute"), cf::G.ModulNr != cf::ModulRechtwDreieck); });
 }
 
 // Help on the old Windows help itself: there is no such help here, and the

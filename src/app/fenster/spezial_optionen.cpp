@@ -11,6 +11,7 @@
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/fenster/spezial.h"
+#include "app/modultabelle.h"
 
 #include "core/gemeinsam.h"
 #include "core/winkel.h"
@@ -31,15 +32,6 @@ namespace cf {
 namespace {
 
 using cf::seite::N;
-
-void Neuzeichnen(const char* paintBox)
-{
-    QWidget* w = Form1->Widget(N(paintBox));
-    if (auto* box = dynamic_cast<TPaintBox*>(w))
-        box->Neuzeichnen();
-    else if (w)
-        w->update();
-}
 
 bool NotebookHauptSichtbar() { return Form1->NotebookHaupt && Form1->NotebookHaupt->isVisibleTo(Form1); }
 
@@ -118,20 +110,8 @@ void AnzeigenAuffrischen(bool figurenNeu)
         return;
     // The lists carry numbers in the rounding and separator of the moment
     // and headings in the language of the moment: rewrite the one showing.
-    switch (G.ModulNr) {
-    case 1:
-    case 24:
-        N_EckListeAuffrischen();
-        break;
-    case 2:
-        LochkreisListeAuffrischen();
-        break;
-    case 3:
-        AbwicklungAnsichtAuffrischen();
-        break;
-    default:
-        break;
-    }
+    if (const ModulZeile* zeile = AktiveModulZeile(); zeile && zeile->auffrischen)
+        zeile->auffrischen();
     // Figures label in the current language.
     if (figurenNeu)
         for (TPaintBox* box : f->findChildren<TPaintBox*>())
@@ -144,46 +124,10 @@ void VollkreisAnwenden(QObject* Sender)
     TForm1* f = Form1;
     if (!f || !NotebookHauptSichtbar())
         return;
-    switch (G.ModulNr) {
-    case 1:
-        N_EckNeu(Sender);
-        Neuzeichnen("PaintBox_nGrafik");
-        break;
-    case 24:
-        Neuzeichnen("PaintBox_nGrafik");
-        N_EckNeu(Sender);
-        break;
-    case 2:
-        f->Button_GL_NeuClick(Sender);
-        // Limits of count and start angle in the new unit, figure redrawn.
-        LochkreisAnzahlGeaendert();
-        break;
-    case 3:
-        f->Button_Neu_AbwikClick(Sender);
-        break;
-    case 9:
-        DreieckNeu(Sender);
-        Neuzeichnen("PaintBoxDreick");
-        break;
-    case 10:
-        DreieckNeu(Sender);
-        break;
-    case 11:
-        KreisabschnittNeu();
-        break;
-    case 23:
-        // The trapeze's NEW command.
-        if (auto* neu = f->Komp<QPushButton>(N("Button_NEU_Trapez")); neu && neu->isEnabled())
-            neu->click();
-        break;
-    case 20:
-        BVieleckWinkelHinweis();
-        break;
-    default:
-        // The other modules keep their values; their next computation uses
-        // the new unit.
-        break;
-    }
+    // The other modules keep their values; their next computation uses the
+    // new unit.
+    if (const ModulZeile* zeile = AktiveModulZeile(); zeile && zeile->vollkreis)
+        zeile->vollkreis(Sender);
 }
 
 void OptionenVerbinden(TForm1* f)

@@ -1,15 +1,14 @@
 // Carry to the position list ("Übertrag in Viewer"): each page's button hands
 // its module's results to the position-list builder of that module.
 //
-// Every builder leaves ModulNr at 100, so the shared button picks its builder
-// with one decision on the module number read at the click: a chain of tests
-// that re-reads ModulNr after a builder ran would depend on the order of the
-// tests to run only one.
+// Every builder leaves ModulNr at 100, so a button picks its builder from the
+// module table once, by the module number read at the click.
 
 #include "app/fenster/spezial_handler.h"
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
+#include "app/modultabelle.h"
 #include "core/gemeinsam.h"
 
 #include <QPushButton>
@@ -18,32 +17,32 @@ namespace cf {
 
 namespace {
 
-// The builder by its name, so that the forwarding reports what runs.
-#define CF_BUILDER(name) ::cf::Weiterleiten(#name, &::cf::name)
+// The buttons of the circle, body, unit, pressure, degree-minute,
+// circles-and-lines, density, trapeze and belt pages share one handler: each
+// of them carries whichever of these modules is active.
+const char* const GeteilteKnoepfe[] = {"BitBtnKreis", "BitBtnKoerper", "BitBtnEinheiten", "BitBtn64", "BitBtn65",
+                                       "BitBtnRiemen1", "BitBtnDichte", "BitBtnTrapez", "BitBtn63"};
 
-void KreisUebertrag(int modulNr)
+bool Geteilt(const char* knopf)
 {
-    switch (modulNr) {
-    case 5: CF_BUILDER(PosListeKreis); break;
-    case 6: CF_BUILDER(PosListeKreisring); break;
-    case 7: CF_BUILDER(PosListeRechteck); break;
-    case 8: CF_BUILDER(PosListeParallelogramm); break;
-    case 12: CF_BUILDER(PosListePrisma); break;
-    case 13: CF_BUILDER(PosListeZylinder); break;
-    case 14: CF_BUILDER(PosListeHohlzylinder); break;
-    case 15: CF_BUILDER(PosListePyramide); break;
-    case 16: CF_BUILDER(PosListeKegel); break;
-    case 17: CF_BUILDER(PosListeKugel); break;
-    case 25: CF_BUILDER(PosListeKegelstumpf); break;
-    case 26: CF_BUILDER(PosListePyramidenstumpf); break;
-    case 23: CF_BUILDER(PosListeTrapez); break;
-    case 22: CF_BUILDER(PosListeDichte); break;
-    case 21: CF_BUILDER(KreisGeradeInViewer); break;
-    case 27: CF_BUILDER(RiemenInViewer); break;
-    case 18: CF_BUILDER(EinheitenInViewer); break;
-    case 19: CF_BUILDER(GradMinuteInViewer); break;
-    default: break;
-    }
+    for (const char* k : GeteilteKnoepfe)
+        if (knopf && qstrcmp(k, knopf) == 0)
+            return true;
+    return false;
+}
+
+// The active module's builder, reported by its name, when 'knopf' is its
+// carry button; nullptr stands for any of the shared buttons. A page shared
+// by several modules thus carries only the modules whose button it is.
+void Uebertragen(const char* knopf)
+{
+    const ModulZeile* zeile = AktiveModulZeile();
+    if (!zeile || !zeile->uebertrag.bauen)
+        return;
+    const UebertragBauer& u = zeile->uebertrag;
+    const bool seinKnopf = knopf ? qstrcmp(knopf, u.knopf) == 0 : Geteilt(u.knopf);
+    if (seinKnopf)
+        Weiterleiten(u.name, u.bauen);
 }
 
 void Binden(TForm1* f, const char* name, void (TForm1::*handler)(QObject*))
@@ -62,27 +61,16 @@ void UebertragVerbinden(TForm1* f)
     Binden(f, "BitBtn_inPOSListe1", &TForm1::BitBtn_inPOSListe1Click);
     Binden(f, "BitBtnDreieck", &TForm1::BitBtnDreieckClick);
     Binden(f, "BitBtnKreisabschnitt", &TForm1::BitBtnKreisabschnittClick);
-    for (const char* n : {"BitBtnKreis", "BitBtnKoerper", "BitBtnEinheiten", "BitBtn64", "BitBtn65", "BitBtnRiemen1",
-                          "BitBtnDichte", "BitBtnTrapez", "BitBtn63"})
+    for (const char* n : GeteilteKnoepfe)
         Binden(f, n, &TForm1::BitBtnKreisClick);
 }
 
 }  // namespace cf
 
-void TForm1::BitBtnNeckClick(QObject*) { CF_BUILDER(PosListeRegVieleck); }
-void TForm1::BitBtn_GL_in_POSClick(QObject*) { CF_BUILDER(PosListeLochkreis); }
-void TForm1::BitBtnAB_in_posClick(QObject*) { CF_BUILDER(PosListeAbwicklung); }
-void TForm1::BitBtn_inPOSListe1Click(QObject*) { CF_BUILDER(PosListeBVieleck); }
-
-void TForm1::BitBtnDreieckClick(QObject*)
-{
-    switch (cf::G.ModulNr) {
-    case 9: CF_BUILDER(PosListeRechtwDreieck); break;
-    case 10: CF_BUILDER(PosListeBelDreieck); break;
-    default: break;
-    }
-}
-
-void TForm1::BitBtnKreisabschnittClick(QObject*) { CF_BUILDER(PosListeKreisabschnitt); }
-
-void TForm1::BitBtnKreisClick(QObject*) { cf::KreisUebertrag(cf::G.ModulNr); }
+void TForm1::BitBtnNeckClick(QObject*) { cf::Uebertragen("BitBtnNeck"); }
+void TForm1::BitBtn_GL_in_POSClick(QObject*) { cf::Uebertragen("BitBtn_GL_in_POS"); }
+void TForm1::BitBtnAB_in_posClick(QObject*) { cf::Uebertragen("BitBtnAB_in_pos"); }
+void TForm1::BitBtn_inPOSListe1Click(QObject*) { cf::Uebertragen("BitBtn_inPOSListe1"); }
+void TForm1::BitBtnDreieckClick(QObject*) { cf::Uebertragen("BitBtnDreieck"); }
+void TForm1::BitBtnKreisabschnittClick(QObject*) { cf::Uebertragen("BitBtnKreisabschnitt"); }
+void TForm1::BitBtnKreisClick(QObject*) { cf::Uebertragen(nullptr); }

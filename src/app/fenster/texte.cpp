@@ -1,6 +1,8 @@
 #include "app/fenster/texte.h"
 
 #include "app/fenster/komponenten_listen.h"
+#include "app/modultabelle.h"
+#include "core/gemeinsam.h"
 
 #include <cmath>
 
@@ -16,56 +18,10 @@ const char* const SprachHinweisEnglisch = "Calcuform was set to English.\rPlease
 const char* const HilfeDateiFehlt = "Hilfe-Datei nicht gefunden";
 const char* const HilfeZuAlt = "Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher";
 
-const std::vector<ModulEintrag>& ModulTabelle()
-{
-    static const std::vector<ModulEintrag> tabelle = {
-        {1, "Regelmäßiges Vieleck", "Regular polygon", nullptr, nullptr, "ToolButt_gl_Vieleck", "BeliebigesNEck1", 1002},
-        {2, "Lochkreisberechnung", "Regular bolt circle calculation", nullptr, "Regular bolt circle",
-         "ToolButt_Lochkreis", "Lochkreisberechnung1", 1003},
-        {3, "Zylinderabwicklung", "Cylindrical development", nullptr, nullptr, "ToolButt_Abwicklung", "Zylinderabwicklung1", 1004},
-        {4, "Profile aus Stahl(Kg/m)", "Steel beam (Kg/m)", "Profile aus Stahl (Kg/m)", nullptr, "ToolButt_Button_KG",
-         "ProfileausStahl", 0},
-        {5, "Kreis", "Circle", nullptr, nullptr, "ToolButt_Kreis", "Kreis1", 1006},
-        {6, "Kreisring", "Annulus", nullptr, nullptr, "ToolButt_Kreisring", "Kreisring1", 1007},
-        {7, "Rechteck", "Rectangle", nullptr, nullptr, "ToolButt_Rechteck", "Rechteck1", 1008},
-        {8, "Parallelogramm", "Parallelogram", nullptr, nullptr, "ToolButt_Parallelo", "Parallelogramm1", 1009},
-        {9, "Rechtwinkliges Dreieck", "Right triangle", nullptr, nullptr, "ToolButt_RD", "RechtDreieck1", 1010},
-        {10, "Beliebiges Dreieck", "Any triangle", nullptr, nullptr, "ToolButt_SD", "BeliebDreieck1", 1011},
-        {11, "Kreisabschnitt", "Segment of a circle", nullptr, nullptr, "ToolButt_Kreisab", "Kreisabschnitt1", 1012},
-        {12, "Prisma", "Prism", nullptr, nullptr, "ToolButt_Prisma", "Prisma1", 1013},
-        {13, "Zylinder", "Cylinder", nullptr, nullptr, "ToolButt_Zylinder", "Zylinder1", 1014},
-        {14, "Hohlzylinder", "Hollow cylinder", nullptr, nullptr, "ToolButt_Hohlzylinder", "Hohlzylinder1", 1015},
-        {15, "Pyramide", "Pyramid", nullptr, nullptr, "ToolButt_Pyramide", "Pyramide1", 1016},
-        {16, "Kegel", "Cone", nullptr, nullptr, "ToolButt_Kegel", "Kegel1", 1017},
-        {17, "Kugel", "Ball", nullptr, nullptr, "ToolButt_Kugel", "Kugel1", 1018},
-        {18, "Einheitenumrechnung", "Unit Conversion", nullptr, nullptr, "ToolButt_Einheiten", "Einheitenumrechnung1", 1024},
-        {19, "Grad-Minute-Grad", "Degree-minute-degree", nullptr, nullptr, "ToolButt_GtoM", "GradMinuteGrad1", 1025},
-        {20, "Beliebiges Vieleck", "Any polygon", nullptr, nullptr, "ToolButt_beliebigVieleck", "BeliebigesVieleck1", 1001},
-        {21, "Kreise und Geraden zueinander", "Circles and lines with each other", nullptr, nullptr, "ToolButt_Riemen",
-         "Kreiseund1", 1026},
-        {22, "Dichte", "Density", nullptr, nullptr, "ToolButt_Dichte", "Dichte1", 1023},
-        {23, "Trapez", "Trapeze", nullptr, nullptr, "ToolButt_Trapez", "Trapez1", 1021},
-        {24, "Ellipse", "Ellipse", nullptr, nullptr, "ToolButt_Ellipse", "Ellipse1", 1022},
-        {25, "Kegelstumpf", "Truncated cone", nullptr, nullptr, "ToolButt_Kegelstumpf", "Kegelstumpf1", 1019},
-        {26, "Pyramidenstumpf", "Truncated pyramid", nullptr, nullptr, "ToolButt_Pyramidenstumpf", "Pyramidenstumpf1", 1020},
-        // The belt's set-up gives the notebook 28 (module number plus one).
-        {27, "Riemen", "Belt", nullptr, nullptr, "ToolButt_Riem", "Riemen2", 28},
-    };
-    return tabelle;
-}
-
-const ModulEintrag* FindeModul(int modulNr)
-{
-    for (const auto& m : ModulTabelle())
-        if (m.modulNr == modulNr)
-            return &m;
-    return nullptr;
-}
-
 std::optional<std::string> FensterTitel(int modulNr, bool englisch)
 {
-    const ModulEintrag* m = FindeModul(modulNr);
-    if (!m)
+    const ModulZeile* m = ModulZeileFuer(modulNr);
+    if (!m || m->nr > ModulAnzahl)
         return std::nullopt;
     const char* titel = englisch ? (m->titelEnglisch ? m->titelEnglisch : m->englisch)
                                  : (m->titelDeutsch ? m->titelDeutsch : m->deutsch);
@@ -79,7 +35,7 @@ const std::vector<TextZeile>& TexteWerkzeuge()
         const bool gleich = true;
         for (const auto& m : ModulTabelle()) {
             const bool identisch = std::string(m.deutsch) == m.englisch;
-            z.push_back({m.werkzeugKnopf, Eigenschaft::Hint, m.deutsch, m.englisch, 0, -1, identisch});
+            z.push_back({m.toolKnopf, Eigenschaft::Hint, m.deutsch, m.englisch, 0, -1, identisch});
             z.push_back({m.menuePunkt, Eigenschaft::Caption, m.deutsch, m.englisch, 0, -1, identisch});
         }
         z.push_back({"ToolButt_Taschenrechner", Eigenschaft::Hint, "Taschenrechner", "Calculator"});
@@ -89,10 +45,8 @@ const std::vector<TextZeile>& TexteWerkzeuge()
         z.push_back({"ToolButt_End", Eigenschaft::Hint, "Programm Beenden", "Exit program"});
         z.push_back({"ProgrammBeenden1", Eigenschaft::Caption, "Programm Beenden", "Exit program"});
         // Not in the module table, but a German caption must not stay in
-        // English mode: the second menu item of module 21 and the viewer.
+        // English mode: the second menu item of module 21.
         z.push_back({"Riemen1", Eigenschaft::Caption, "Kreise und Geraden zueinander", "Circles and lines with each other"});
-        z.push_back({"ToolButt_POSLISTE", Eigenschaft::Hint, "Viewer", "Viewer", 0, -1, gleich});
-        z.push_back({"Viewer1", Eigenschaft::Caption, "Viewer", "Viewer", 0, -1, gleich});
         // The title caption of the position list has no English form.
         z.push_back({"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Bezeichnung :", 0, -1, gleich});
         return z;

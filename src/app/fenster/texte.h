@@ -75,19 +75,6 @@ const std::vector<const char*>& LaufzeitBeschriftet();
 
 // ---- Modules, window title ----
 
-struct ModulEintrag {
-    int modulNr;
-    const char* deutsch;          // tool-button hint and menu caption
-    const char* englisch;
-    const char* titelDeutsch;     // nullptr: the same as the name
-    const char* titelEnglisch;
-    const char* werkzeugKnopf;
-    const char* menuePunkt;
-    int hilfeKontext;             // given to NotebookHaupt by the set-up; 0: none
-};
-const std::vector<ModulEintrag>& ModulTabelle();
-const ModulEintrag* FindeModul(int modulNr);
-
 extern const char* const ProduktTitel;  // "Calcuform Ultro 10.5"
 // "Calcuform Ultro 10.5 - " + the module's title for modules 1 to 27;
 // nothing for other numbers (the title is left as it is).

@@ -69,15 +69,9 @@ namespace cf {
 
 // ---- Calculation modules -----------------------------------------------------
 
-void BVieleckAnzeigen(QObject*)
-{
-    if (!ModulEinrichtenGemeinsam(20, "Beliebiges_Eck", 1001, [] {
-            if (auto* pc = F()->Komp<TPageControl>(N("PageControlNotebook_BL")))
-                pc->SetActivePage(N("TSGrafik"));
-        }))
-        return;
-    NeuGemeinsam({"NumEdi_Bneck"}, nullptr);
-}
+void BVieleckAnzeigen(QObject* Sender) { ModulEinrichtenGemeinsam(ModulBVieleck, Sender); }
+
+void BVieleckNeu(QObject*) { NeuGemeinsam({"NumEdi_Bneck"}, nullptr); }
 
 void BVieleckWinkelHinweis() {}
 
@@ -184,14 +178,12 @@ void KugelBeschriften() {}
 
 void KegelstumpfEinrichten(QObject* Sender)
 {
-    if (ModulEinrichtenGemeinsam(25, "Koerper", 1019, [] { KoerperKnoepfeVerbergen(); }))
-        KoerperWerteLoeschen(Sender);
+    ModulEinrichtenGemeinsam(ModulKegelstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
 }
 
 void PyramidenstumpfEinrichten(QObject* Sender)
 {
-    if (ModulEinrichtenGemeinsam(26, "Koerper", 1020, [] { KoerperKnoepfeVerbergen(); }))
-        KoerperWerteLoeschen(Sender);
+    ModulEinrichtenGemeinsam(ModulPyramidenstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
 }
 
 void GradMinuteNeu(QObject*)
@@ -206,35 +198,35 @@ void GradMinuteDeziPruefen() {}
 void GradMinuteGradPruefen() {}
 void GradMinuteUmwandeln() {}
 
-void KreisGeradeEinrichten(QObject*)
+void KreisGeradeEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulKreisGerade, Sender); }
+
+void KreisGeradeNeu(QObject*) { NeuGemeinsam({"Num_Riem_L", "Num_Riem_D1", "Num_Riem_D2"}, "Num_Riem_D1"); }
+
+void DichteEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulDichte, Sender); }
+
+void DichteNeu(QObject*)
 {
-    if (ModulEinrichtenGemeinsam(21, "Riemen", 1026))
-        NeuGemeinsam({"Num_Riem_L", "Num_Riem_D1", "Num_Riem_D2"}, "Num_Riem_D1");
+    NeuGemeinsam({"Num_Dichte_A", "Num_Dichte_H", "Num_Dichte_V", "Num_Dichte_to", "Num_Dichte_kg", "Num_Dichte_gr"},
+                 "Num_Dichte_A");
 }
 
-void DichteEinrichten(QObject*)
+void TrapezEinrichten(QObject* Sender)
 {
-    if (ModulEinrichtenGemeinsam(22, "Dichte", 1023))
-        NeuGemeinsam({"Num_Dichte_A", "Num_Dichte_H", "Num_Dichte_V", "Num_Dichte_to", "Num_Dichte_kg",
-                      "Num_Dichte_gr"},
-                     "Num_Dichte_A");
+    ModulEinrichtenGemeinsam(ModulTrapez, Sender, {[] { G.SkizzenArt = 0; }});
 }
 
-void TrapezEinrichten(QObject*)
+void TrapezNeu(QObject*)
 {
-    if (!ModulEinrichtenGemeinsam(23, "Trapez", 1021, [] { G.SkizzenArt = 0; }))
-        return;
     NeuGemeinsam({"Num_TR_L1", "Num_TR_L2", "Num_TR_LM", "Num_TR_Breit", "Num_TR_A", "Num_TR_Alpha", "Num_TR_Beta",
                   "Num_TR_Gamma", "Num_TR_Delta"},
                  "Num_TR_L1");
 }
 
-void RiemenEinrichten(QObject*)
+void RiemenEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulRiemen, Sender); }
+
+void RiemenNeu(QObject*)
 {
-    // The page's own fields carry 1027; the notebook takes the same.
-    if (ModulEinrichtenGemeinsam(27, "Riem", 1027))
-        NeuGemeinsam({"NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_D1zu", "NumEdi_riemlang"},
-                     "NumEdi_RiemD1");
+    NeuGemeinsam({"NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_D1zu", "NumEdi_riemlang"}, "NumEdi_RiemD1");
 }
 
 // ---- Figures ---------------------------------------------------------------------

@@ -190,17 +190,6 @@ TEST(TexteTest, FenstertitelNurFuerModule)
     EXPECT_EQ(TextVon(50, true, true, "Lochkreisberechnung1"), "Regular bolt circle calculation");
 }
 
-TEST(TexteTest, ModultabelleVollstaendig)
-{
-    for (int n = 1; n <= 27; ++n) {
-        const ModulEintrag* m = FindeModul(n);
-        ASSERT_NE(m, nullptr) << n;
-        EXPECT_EQ(m->hilfeKontext == 0, n == 4) << "only the steel profiles set no help context";
-    }
-    EXPECT_EQ(FindeModul(20)->hilfeKontext, 1001);
-    EXPECT_EQ(FindeModul(28), nullptr);
-}
-
 TEST(TexteTest, LabelPositionenNachSpracheUndMassstab)
 {
     auto links = [](int modul, bool englisch, double dpi, const char* label) {

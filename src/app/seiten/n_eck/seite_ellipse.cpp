@@ -1,5 +1,4 @@
-// The ellipse (module 24) on the regular polygon's page "N_Eck": its set-up,
-// its captions, its NEW command and its computation. The page's handlers
+// The ellipse (module 24) on the regular polygon's page "N_Eck": its captions, its NEW command and its computation. The page's handlers
 // (seite_n_eck.cpp) call these while ModulNr is 24.
 
 #include "app/seiten/n_eck/seite_n_eck.h"
@@ -40,47 +39,6 @@ void EllipseFelderZeigen()
         Zeige(n, nEck);
     for (const char* n : {"Label_elly1", "Label_elly2", "Label_elly3"})
         Zeige(n, !nEck);
-}
-
-void EllipseEinrichten(QObject* Sender)
-{
-    if (G.ModulNr == 24)
-        return;
-    TForm1* f = Form1;
-    {
-        ModulWechsel wechsel;
-        ModulZuruecksetzen(Sender);
-        G.ModulNr = 24;
-        f->ToolKnopfDruecken(N("ToolButt_Ellipse"), true);
-        NotebookHauptVerbergen();
-        Frei("BitBtnNeck", false);
-        if (!SeiteAktiv())
-            f->NotebookHaupt->SetActivePage(N("N_Eck"));
-        N_EckButtonsErzeugen();
-        Leere("Memo1");
-        EllipseFelderZeigen();
-        for (const char* n : {"Num_nDurchmesser", "Bevelnek_D", "Label_nek_D"})
-            Zeige(n, false);
-        if (TNumEdit* anzahl = Feld("Num_nAnzahl"))
-            anzahl->SetKommastellen(0);
-        ModulTexteSetzen();
-        // The inner page and its view buttons agree: the disabled button
-        // names the view that shows.
-        if (f->Button_nX_Y && !f->Button_nX_Y->isEnabled())
-            f->Button_nX_YClick(Sender);
-        else if (f->Button_nText && !f->Button_nText->isEnabled())
-            f->Button_nTextClick(Sender);
-        else
-            f->Button_nGrafikClick(Sender);
-        SetHelpContext(f->NotebookHaupt, 1022);
-        if (auto* g3 = f->Komp<QToolButton>(N("SpeedB_G3"))) {
-            g3->setCheckable(true);
-            g3->setChecked(true);
-        }
-        Zeige("BitBtnVieleck", false);
-        NotebookHauptZeigen();
-    }
-    EllipseNeu(Sender);
 }
 
 void EllipseNeu(QObject*)

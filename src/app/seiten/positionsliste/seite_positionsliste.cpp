@@ -219,24 +219,13 @@ void ViewerZeigen()
 
 void PositionslisteZeigen()
 {
-    if (G.ModulNr == ModulPositionsliste)
-        return;
-    TForm1* f = F();
-    {
-        ModulWechsel wechsel;
-        ModulZuruecksetzen(nullptr);
-        G.ModulNr = ModulPositionsliste;
-        f->ToolKnopfDruecken(QStringLiteral("ToolButt_POSLISTE"), true);
-        NotebookHauptVerbergen();
-        f->NotebookHaupt->SetActivePage(QStringLiteral("POS1"));
-        f->FormResize();
-        ViewerZeigen();
-        SetHelpContext(f->NotebookHaupt, 1028);
-        if (cf::TNotebook* nb = NotebookPos())
-            SetHelpContext(nb, 1028);
-        NotebookHauptZeigen();
-        FokusAuf("Edi_POS_oben1");
-    }
+    // The list writes its own title over the module captions.
+    ModulEinrichtenGemeinsam(ModulPositionsliste, nullptr, {nullptr, [] {
+                                 Form1->FormResize();
+                                 ViewerZeigen();
+                                 if (cf::TNotebook* nb = NotebookPos())
+                                     SetHelpContext(nb, 1028);
+                             }});
 }
 
 std::vector<std::string> PositionslisteZeilen()
