@@ -1,6 +1,7 @@
 #include "drawing/abwicklung_figur.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "drawing/n_eck_figur.h"
 #include "modules/koordinatenliste.h"
@@ -13,6 +14,11 @@ namespace cf {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+// Labels of the help sketch; "Alpha" and the axis names read the same in both
+// languages.
+const TextPaar kDurchmesser{"Ø  Durchmesser D", "Ø  Diameter D"};
+const TextPaar kHoehe{"Höhe", "Hight"};
 
 // Where the development lies on its surface, in device pixels.
 struct AbwicklungRahmen {
@@ -160,7 +166,7 @@ void ZeichneAbwicklungHilfe(const Zeichenflaeche& z, const AbwicklungHilfeEingab
     c.LineTo(cx - 65, y1 + 80);
     c.MoveTo(cx - 65, y1 + 77);
     c.LineTo(cx + 65, y1 + 77);
-    Beschriften(c, cx - 46, y1 + 58, en ? "Ø  Diameter D" : "Ø  Durchmesser D");
+    Beschriften(c, cx - 46, y1 + 58, kDurchmesser.Text(en));
 
     // Height of the cut.
     c.Pen.Color = clPurple;
@@ -170,7 +176,7 @@ void ZeichneAbwicklungHilfe(const Zeichenflaeche& z, const AbwicklungHilfeEingab
     c.LineTo(cx + 65, y1);
     c.MoveTo(cx - 96, y1 - 85);
     c.LineTo(cx - 96, y1);
-    Beschriften(c, cx - 111, y1 - 49, en ? "Hight" : "Höhe");
+    Beschriften(c, cx - 111, y1 - 49, kHoehe.Text(en));
 
     // Cut angle Alpha.
     c.Pen.Color = clTeal;

@@ -1,12 +1,15 @@
 #include "drawing/ellipse_figur.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "modules/koordinatenliste.h"
 
 namespace cf {
 
 namespace {
+
+const TextPaar kAnfangspunkt{"Anfangspunkt", "Starting point"};
 
 // Axes through the centre, 'laenge' each way, named after the plane of the
 // coordinate list in bold blue.
@@ -99,7 +102,7 @@ void EllipseKoordinatenSkizze(const Zeichenflaeche& z, const KoordinatenSkizzeEi
     c.MoveTo(px, cy - a);
     c.LineTo(px, cy - b / 2);
 
-    Beschriften(c, px - 10, cy - a - 13, en ? "Starting point" : "Anfangspunkt");
+    Beschriften(c, px - 10, cy - a - 13, kAnfangspunkt.Text(en));
 }
 
 }  // namespace cf

@@ -1,6 +1,7 @@
 #include "drawing/lochkreis_figur.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "drawing/n_eck_figur.h"
 #include "modules/koordinatenliste.h"
@@ -8,6 +9,11 @@
 namespace cf {
 
 namespace {
+
+// Labels of the coordinate sketch; "Chi" and "Alpha" read the same in both
+// languages.
+const TextPaar kDurchmesser{"Lochkreisduchmesser - D", "Bolt circle Diameter D"};
+const TextPaar kErstesLoch{"Erstes Loch", "first hole"};
 
 // A hole on screen: a red circle of radius 6 filled with the brush, so the
 // pitch circle and the axes do not run through it, and a black cross.
@@ -115,7 +121,7 @@ void ZeichneLochkreisKoordinaten(const Zeichenflaeche& z, const LochkreisSkizzeE
     c.LineTo(cx + 100, cy + 144);
     c.MoveTo(cx - 100, cy + 142);
     c.LineTo(cx + 100, cy + 142);
-    Beschriften(c, cx - 80, cy + 126, en ? "Bolt circle Diameter D" : "Lochkreisduchmesser - D");
+    Beschriften(c, cx - 80, cy + 126, kDurchmesser.Text(en));
 
     c.Pen = TPen{clBlue, 1, psDash};
     c.MoveTo(cx - 120, cy);
@@ -139,7 +145,7 @@ void ZeichneLochkreisKoordinaten(const Zeichenflaeche& z, const LochkreisSkizzeE
     c.Arc(cx - 50, cy - 50, cx + 50, cy + 50, cx + 50, cy, loch[1].x(), loch[1].y());
 
     c.Font.Color = clRed;
-    c.TextOut(loch[1].x() - 15, loch[1].y() - 24, en ? "first hole" : "Erstes Loch");
+    c.TextOut(loch[1].x() - 15, loch[1].y() - 24, kErstesLoch.Text(en));
 
     // Pitch angle between holes 3 and 4.
     c.Pen = TPen{clTeal, 1, psSolid};

@@ -1,6 +1,7 @@
 #include "drawing/n_eck_figur.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "modules/koordinatenliste.h"
 
@@ -62,6 +63,11 @@ void Beschriften(Canvas& c, int x, int y, const char* text)
 }
 
 namespace {
+
+// Labels of the polygon's coordinate sketch; "D", "Chi" and "Alpha" read the
+// same in both languages.
+const TextPaar kSchluesselweite{"d - oder Schlüsselweite", "Width across flats (SW)"};
+const TextPaar kErstesEck{"Erstes Eck", "First corner"};
 
 // The axes through the centre, 20 units beyond the circle each way, with
 // their bold "X+" and "Y+"; yPlusAbstand is the gap of "Y+" above the circle.
@@ -152,7 +158,7 @@ void ZeichneNEckKoordinaten(const Zeichenflaeche& z, const KoordinatenSkizzeEing
     c.LineTo(cx + r, cy + 124);
     c.MoveTo(cx - r, cy + 122);
     c.LineTo(cx + r, cy + 122);
-    Beschriften(c, cx - r + 8, cy + 106, en ? "Width across flats (SW)" : "d - oder Schlüsselweite");
+    Beschriften(c, cx - r + 8, cy + 106, kSchluesselweite.Text(en));
 
     // Axes, named after the plane chosen for the coordinate list.
     c.Pen = TPen{clBlue, 1, psDash};
@@ -194,7 +200,7 @@ void ZeichneNEckKoordinaten(const Zeichenflaeche& z, const KoordinatenSkizzeEing
     c.Arc(cx - 60, cy - 60, cx + 60, cy + 60, ecke[3].x(), ecke[3].y(), ecke[4].x(), ecke[4].y());
 
     c.Font.Color = clRed;
-    c.TextOut(ecke[1].x() - 10, ecke[1].y() - 24, en ? "First corner" : "Erstes Eck");
+    c.TextOut(ecke[1].x() - 10, ecke[1].y() - 24, kErstesEck.Text(en));
 }
 
 }  // namespace cf

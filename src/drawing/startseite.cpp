@@ -2,12 +2,20 @@
 
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/zahlen.h"
 #include "drawing/zeichenrahmen.h"
 
 namespace cf {
 
 namespace {
+
+// The program's name and version read the same in both languages.
+const TextPaar kHinweis{"Geometrie für Werkstatt, Konstruktion und Schule",
+                        "Geometry for workshop, drawing office and school"};
+const TextPaar kRechte{"Alle Rechte vorbehalten.", "All rights reserved."};
+const TextPaar kKommentare{"Wählen Sie ein Rechenmodul in der Werkzeugleiste.",
+                           "Choose a calculation module on the tool bar."};
 
 // A label's text centred across its box, top-aligned, transparent.
 void Zentriert(Canvas& c, const QRect& box, const QString& text)
@@ -33,11 +41,9 @@ StartseiteTexte StartseiteTexteFuer(const StartseiteEingaben& e)
     StartseiteTexte t;
     t.name = QStringLiteral("Calcuform Ultro");
     t.version = G.DiagnoseAnzeige == 1 ? DiagnoseZeile(e) : QStringLiteral("Version 10.5");
-    t.hinweis = QString::fromUtf8(DE_EN("Geometrie für Werkstatt, Konstruktion und Schule",
-                                        "Geometry for workshop, drawing office and school"));
-    t.rechte = QString::fromUtf8(DE_EN("Alle Rechte vorbehalten.", "All rights reserved."));
-    t.kommentare = QString::fromUtf8(DE_EN("Wählen Sie ein Rechenmodul in der Werkzeugleiste.",
-                                           "Choose a calculation module on the tool bar."));
+    t.hinweis = QString::fromUtf8(kHinweis.Text());
+    t.rechte = QString::fromUtf8(kRechte.Text());
+    t.kommentare = QString::fromUtf8(kKommentare.Text());
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/koordinatenliste.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
 #include "modules/abwicklung.h"
@@ -12,6 +13,22 @@ namespace cf {
 namespace {
 
 constexpr int kMaxPunkte = 600;
+
+// The words of the lists. "N" and "END" are words of the CNC format, the same
+// in both languages, and stay in the code that writes the point lines.
+const TextPaar kGegenUhrzeigersinn{"Gegen Uhrzeigersinn ( G3 )", "Counterclockwise ( G3 )"};
+const TextPaar kImUhrzeigersinn{"Im Uhrzeigersinn ( G2 )", "Clockwise ( G2 )"};
+// %1 the number of corners.
+const TextPaar kN_EckKopf{"Regelmäßiges Vieleck mit %1 Ecken", "Regular polygon with %1 corners"};
+// %1 the number of corners, %2 the direction.
+const TextPaar kEllipseKopf{"Eine Ellipse mit %1 Ecken, %2", "An ellipse with %1 corners, %2"};
+// %1 the number of holes.
+const TextPaar kLochkreisKopfEins{"Ein Regelmäßiger Lochkreis mit %1 Bohrung", "A regular bolt circle with %1 hole"};
+const TextPaar kLochkreisKopf{"Ein Regelmäßiger Lochkreis mit %1 Bohrungen", "A regular bolt circle with %1 holes"};
+// %1 the pitch.
+const TextPaar kAbwicklungKopf{"Eine Abwicklung mit einer %1 Teilung", "A cylindrical development with a %1 pitch"};
+// The centre captions are German in both languages; %1 the axis letter.
+constexpr const char* kMittelpunktAchse = "Mittelpunkt %1-Achse";
 
 bool Englisch(const ListenFormat& f) { return f.sprache == "EN"; }
 
@@ -46,9 +63,7 @@ bool AlleEndlich(double a, double b, double c, double d) {
 
 std::string Richtung(uint8_t g3, bool englisch)
 {
-    if (g3 == 1)
-        return englisch ? "Counterclockwise ( G3 )" : "Gegen Uhrzeigersinn ( G3 )";
-    return englisch ? "Clockwise ( G2 )" : "Im Uhrzeigersinn ( G2 )";
+    return (g3 == 1 ? kGegenUhrzeigersinn : kImUhrzeigersinn).Text(englisch);
 }
 
 // A list of point lines never carries a number that cannot be shown: a
@@ -120,7 +135,7 @@ std::string AchsenboxAusgleich(const std::string& geaendert, const std::string& 
     return andere;
 }
 
-std::string MittelpunktBeschriftung(char achse) { return std::string("Mittelpunkt ") + achse + "-Achse"; }
+std::string MittelpunktBeschriftung(char achse) { return Einsetzen(kMittelpunktAchse, {std::string(1, achse)}); }
 
 int32_t AnzahlAusWert(double anzahl)
 {
@@ -140,8 +155,7 @@ ListenZeilen N_EckListenZeilen(uint8_t g3, double anzahl, double chi, double d, 
     const bool en = Englisch(f);
     ListenZeilen z;
     z.reserve(static_cast<size_t>(n) + 2);
-    z.push_back((en ? "Regular polygon with " : "Regelmäßiges Vieleck mit ") + std::to_string(n) +
-                (en ? " corners" : " Ecken"));
+    z.push_back(Einsetzen(kN_EckKopf.Text(en), {std::to_string(n)}));
     z.push_back(Richtung(g3, en));
     const double teilung = 360.0 / n;
     bool fehler = false;
@@ -170,8 +184,7 @@ ListenZeilen EllipseListenZeilen(uint8_t g3, double anzahl, double chi, double d
     const bool en = Englisch(f);
     ListenZeilen z;
     z.reserve(static_cast<size_t>(n) + 2);
-    z.push_back((en ? "An ellipse with " : "Eine Ellipse mit ") + std::to_string(n) +
-                (en ? " corners, " : " Ecken, ") + Richtung(g3, en));
+    z.push_back(Einsetzen(kEllipseKopf.Text(en), {std::to_string(n), Richtung(g3, en)}));
     const long double a1 = static_cast<long double>(dGross) / 2.0L;
     const long double a2 = static_cast<long double>(dKlein) / 2.0L;
     bool fehler = false;
@@ -199,12 +212,7 @@ ListenZeilen LochkreisListenZeilen(double anzahl, double chi, double d, double x
     const bool en = Englisch(f);
     ListenZeilen z;
     z.reserve(static_cast<size_t>(n) + 1);
-    std::string kopf = (en ? "A regular bolt circle with " : "Ein Regelmäßiger Lochkreis mit ") + std::to_string(n);
-    if (n == 1)
-        kopf += en ? " hole" : " Bohrung";
-    else
-        kopf += en ? " holes" : " Bohrungen";
-    z.push_back(kopf);
+    z.push_back(Einsetzen((n == 1 ? kLochkreisKopfEins : kLochkreisKopf).Text(en), {std::to_string(n)}));
     // A single hole may start anywhere in -360..360; bring it into the range
     // the circle rule expects.
     if (chi < -90.0)
@@ -229,8 +237,7 @@ ListenZeilen AbwicklungListenZeilen(int32_t teilung, double radius, double alpha
     const bool en = Englisch(f);
     ListenZeilen z;
     z.reserve(punkte.size() + 1);
-    z.push_back((en ? "A cylindrical development with a " : "Eine Abwicklung mit einer ") + std::to_string(teilung) +
-                (en ? " pitch" : " Teilung"));
+    z.push_back(Einsetzen(kAbwicklungKopf.Text(en), {std::to_string(teilung)}));
     for (size_t k = 0; k + 1 < punkte.size(); ++k)
         z.push_back(PunktZeile(static_cast<int>(k) + 1, 'X', 'Y', punkte[k], f));
     z.push_back("END " + Koordinaten('X', 'Y', punkte.back(), f));

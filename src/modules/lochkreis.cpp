@@ -1,12 +1,24 @@
 #include "modules/lochkreis.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "modules/koordinatenliste.h"
 
 #include <cmath>
 
 namespace cf {
+
+namespace {
+
+// Captions of the start-angle range: a single hole may start anywhere on the
+// full circle, several holes only within a quarter.
+const TextPaar kChiEinLochGrad{"Winkel Chi -360° bis 360°", "Chi angle -360 ° to 360 °"};
+const TextPaar kChiEinLochGon{"Winkel Chi -400 bis 400", "Chi angle -400 to 400"};
+const TextPaar kChiGrad{"Winkel Chi von -90° bis 90°", "Chi angle -90 ° to 90 °"};
+const TextPaar kChiGon{"Winkel Chi von -100 bis 100", "Chi angle -100 to 100"};
+
+}  // namespace
 
 LochkreisErgebnis LochkreisBerechnen(const LochkreisEingabe& e)
 {
@@ -44,14 +56,9 @@ bool LochkreisTeilungSichtbar(double anzahl) { return anzahl != 1.0; }
 std::string LochkreisChiBeschriftung(bool vollkreis360, double anzahl, const std::string& sprache)
 {
     const bool en = sprache == "EN";
-    if (anzahl == 1.0) {
-        if (vollkreis360)
-            return en ? "Chi angle -360 ° to 360 °" : "Winkel Chi -360° bis 360°";
-        return en ? "Chi angle -400 to 400" : "Winkel Chi -400 bis 400";
-    }
-    if (vollkreis360)
-        return en ? "Chi angle -90 ° to 90 °" : "Winkel Chi von -90° bis 90°";
-    return en ? "Chi angle -100 to 100" : "Winkel Chi von -100 bis 100";
+    if (anzahl == 1.0)
+        return (vollkreis360 ? kChiEinLochGrad : kChiEinLochGon).Text(en);
+    return (vollkreis360 ? kChiGrad : kChiGon).Text(en);
 }
 
 void LochkreisSpeicherLeeren()

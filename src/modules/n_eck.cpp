@@ -1,5 +1,6 @@
 #include "modules/n_eck.h"
 
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "modules/koordinatenliste.h"
 
@@ -8,8 +9,13 @@
 namespace cf {
 
 namespace {
+
 constexpr double kMindestMass = 0.0001;
-}
+
+const TextPaar kChiGrad{"Winkel Chi von -90° bis 90°", "Chi angle of -90° bis 90°"};
+const TextPaar kChiGon{"Winkel Chi von -100 bis 100", "Chi angle of -100 bis 100"};
+
+}  // namespace
 
 N_EckStart N_EckEingabePruefen(const N_EckEingabe& e, bool ergebnisDa)
 {
@@ -83,10 +89,7 @@ Grenzen N_EckAnzahlGrenzen(int32_t modulNr) { return modulNr == 24 ? Grenzen{20,
 
 std::string N_EckChiBeschriftung(bool vollkreis360, const std::string& sprache)
 {
-    const bool en = sprache == "EN";
-    if (vollkreis360)
-        return en ? "Chi angle of -90° bis 90°" : "Winkel Chi von -90° bis 90°";
-    return en ? "Chi angle of -100 bis 100" : "Winkel Chi von -100 bis 100";
+    return (vollkreis360 ? kChiGrad : kChiGon).Text(sprache == "EN");
 }
 
 }  // namespace cf

@@ -1,22 +1,39 @@
 #include "texts/positionsliste.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "core/zahlen.h"
+
+#include <array>
 
 namespace cf {
 
+namespace {
+
+struct UeberschriftZeile {
+    PosUeberschrift art;
+    TextPaar text;
+};
+
+const std::array<UeberschriftZeile, 4> kUeberschriften{{
+    {PosUeberschrift::Gegeben, {"Gegeben:", "Given:"}},
+    {PosUeberschrift::Gesucht, {"Gesucht:", "Searched:"}},
+    {PosUeberschrift::Rechenweg, {"Rechenweg:", "Calculating method:"}},
+    {PosUeberschrift::Zeichenerklaerung, {"Zeichenerklärung:", "Explanation of symbols:"}},
+}};
+
+// %1 the volume as PosVolumenWert writes it.
+const TextPaar kVolumenZeile{"Volumen des Körpers = %1", "Volume of the body = %1"};
+// The trailing blank belongs to the title.
+const TextPaar kKeineDaten{"Es liegen keine Daten vor! ", "There are no data! "};
+
+}  // namespace
+
 std::string PosUeberschriftText(PosUeberschrift u)
 {
-    switch (u) {
-    case PosUeberschrift::Gegeben:
-        return DE_EN("Gegeben:", "Given:");
-    case PosUeberschrift::Gesucht:
-        return DE_EN("Gesucht:", "Searched:");
-    case PosUeberschrift::Rechenweg:
-        return DE_EN("Rechenweg:", "Calculating method:");
-    case PosUeberschrift::Zeichenerklaerung:
-        return DE_EN("Zeichenerklärung:", "Explanation of symbols:");
-    }
+    for (const auto& z : kUeberschriften)
+        if (z.art == u)
+            return z.text.Text();
     return {};
 }
 
@@ -29,7 +46,7 @@ std::string PosVolumenWert(long double laenge, long double flaeche)
 
 std::string PosVolumenZeile(long double laenge, long double flaeche)
 {
-    return std::string(DE_EN("Volumen des Körpers = ", "Volume of the body = ")) + PosVolumenWert(laenge, flaeche);
+    return Einsetzen(kVolumenZeile.Text(), {PosVolumenWert(laenge, flaeche)});
 }
 
 std::string PosAnzahlText(long double wert) { return FormatiereZahl(wert, 0, SystemDezimalTrenner()); }
@@ -88,6 +105,6 @@ void PosTitelZeileErsetzen(std::vector<std::string>& zeilen, const std::string& 
 
 std::string ViewerFensterTitel() { return "Calcuform Ultro 10.5 - Viewer"; }
 
-std::string ViewerKeineDatenTitel() { return DE_EN("Es liegen keine Daten vor! ", "There are no data! "); }
+std::string ViewerKeineDatenTitel() { return kKeineDaten.Text(); }
 
 }  // namespace cf

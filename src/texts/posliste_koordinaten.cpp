@@ -3,11 +3,26 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/textpaar.h"
 #include "core/zahlen.h"
 
 namespace cf {
 
 namespace {
+
+// %1 the number of corners.
+const TextPaar kBVieleckTitel{"Beliebiges Vieleck mit %1 Ecken", "Any polygons with %1 corners"};
+const TextPaar kEllipseTitel{"Ellipse mit %1 Ecken", "Ellipse with %1 corners"};
+const TextPaar kN_EckTitel{"Regelmäßiges Vieleck mit %1 Ecken", "Regular polygon with %1 corners"};
+const TextPaar kLochkreisTitel{"Regelmäßiger Lochkreis", "Regular bolt circle"};
+const TextPaar kAbwicklungTitel{"Zylinderabwicklung", "Cylindrical development"};
+// %1 the memo line of corner 1.
+const TextPaar kStartpunktZeile{"%1 ..... ( Startpunkt )", "%1 ..... ( starting point )"};
+// %1 the memo line of the corner, %2 the length and %3 the angle of the line
+// arriving at it.
+const TextPaar kEckZeile{"%1 ..... Länge der Linie: %2 ..... Winkel: %3°",
+                         "%1 ..... length of lines: %2 ..... angle: %3°"};
+const TextPaar kGrundflaeche{"Grunfläche um das N-Eck :", "The area at the polygons :"};
 
 // A table value goes through its general text form of 15 significant digits
 // before the rounding mask is applied, so 2.675 stored as 2.67499999... still
@@ -31,23 +46,20 @@ PosBlock PosListeBVieleck(const PosBVieleckEingaben& e)
     const bool gueltig = GueltigeEckenzahl(e.BVieleckAnzahl);
     // The closing copy of corner 1 is a row but no corner of its own.
     const std::string n = std::to_string(gueltig ? e.BVieleckAnzahl - 1 : 0);
-    PosBlockBau b(Englisch() ? "Any polygons with " + n + " corners" : "Beliebiges Vieleck mit " + n + " Ecken");
+    PosBlockBau b(Einsetzen(kBVieleckTitel.Text(), {n}));
 
     if (gueltig) {
         // Line k of the memo is the corner the line of table row k arrives at;
         // beyond the table's last row there is nothing to read.
         for (size_t k = 0; k < e.Memo_Be.size() && k <= static_cast<size_t>(BVieleckMaxZeilen); ++k) {
             if (k == 0) {
-                b.Zeile(e.Memo_Be[k] + DE_EN(" ..... ( Startpunkt )", " ..... ( starting point )"));
+                b.Zeile(Einsetzen(kStartpunktZeile.Text(), {e.Memo_Be[k]}));
                 continue;
             }
             const BVieleckEcke& zeile = e.BVieleckEcken[k];
             const std::string L = TabellenWert(zeile.Len);
             const std::string W = TabellenWert(zeile.Angle);
-            if (Englisch())
-                b.Zeile(e.Memo_Be[k] + " ..... length of lines: " + L + " ..... angle: " + W + "°");
-            else
-                b.Zeile(e.Memo_Be[k] + " ..... Länge der Linie: " + L + " ..... Winkel: " + W + "°");
+            b.Zeile(Einsetzen(kEckZeile.Text(), {e.Memo_Be[k], L, W}));
         }
     }
 
@@ -57,7 +69,7 @@ PosBlock PosListeBVieleck(const PosBVieleckEingaben& e)
     b.Zeile(e.Label36 + " " + e.NumEdit_Gesmtumfang.Text);
 
     b.Leer(2);
-    b.Zeile(DE_EN("Grunfläche um das N-Eck :", "The area at the polygons :"));
+    b.Zeile(kGrundflaeche.Text());
     b.Zeile("------------------------");
     b.Zeile(e.Label27 + " : " + e.NumEdit_BL_Laenge.Text);
     b.Zeile(e.Label28 + " : " + e.NumEdit_BL_Hoehe.Text);
@@ -88,12 +100,7 @@ std::optional<PosBlock> PosListeRegVieleck(const PosRegVieleckEingaben& e)
         return std::nullopt;
 
     const std::string n = PosAnzahlText(e.Num_nAnzahl.Wert);
-    std::string titel;
-    if (ellipse)
-        titel = Englisch() ? "Ellipse with " + n + " corners" : "Ellipse mit " + n + " Ecken";
-    else
-        titel = Englisch() ? "Regular polygon with " + n + " corners" : "Regelmäßiges Vieleck mit " + n + " Ecken";
-    PosBlockBau b(titel);
+    PosBlockBau b(Einsetzen((ellipse ? kEllipseTitel : kN_EckTitel).Text(), {n}));
 
     if (ellipse) {
         b.Feld(e.Label_elly1, e.Num_nInnkreis);
@@ -130,7 +137,7 @@ bool LochkreisListeNeuBauen(const PosLochkreisEingaben& e) { return e.Num_GL_D.W
 
 PosBlock PosListeLochkreis(const PosLochkreisEingaben& e)
 {
-    PosBlockBau b(DE_EN("Regelmäßiger Lochkreis", "Regular bolt circle"));
+    PosBlockBau b(kLochkreisTitel.Text());
     b.Feld(e.Label15, e.Num_GL_D);
     if (e.Num_GL_AlphaSichtbar)
         b.Feld(e.Label_GL_Alpha, e.Num_GL_Alpha);
@@ -147,7 +154,7 @@ PosBlock PosListeLochkreis(const PosLochkreisEingaben& e)
 
 PosBlock PosListeAbwicklung(const PosAbwicklungEingaben& e)
 {
-    PosBlockBau b(DE_EN("Zylinderabwicklung", "Cylindrical development"));
+    PosBlockBau b(kAbwicklungTitel.Text());
     b.Feld(e.Label7, e.NumEdit_Abwik_D);
     b.Feld(e.Label6, e.NumEdit_Abwik_Alpha);
     b.Feld(e.Label_Abwik_Hoehe, e.NumEdit_Abwik_Umfang);

@@ -1,5 +1,7 @@
 #include "texts/rechenweg.h"
 
+#include "core/textpaar.h"
+
 #include <array>
 #include <cstddef>
 
@@ -7,22 +9,22 @@ namespace cf {
 
 namespace {
 
+// A function word of a formula and what it means.
 struct LegendenEintrag {
     const char* klein;
     const char* gross;
-    const char* englisch;
-    const char* deutsch;
+    TextPaar erklaerung;
 };
 
 constexpr std::array<LegendenEintrag, 8> kLegenden{{
-    {"sqrt", "Sqrt", "Sqrt = square root", "Sqrt = Quadratwurzel"},
-    {"cot", "Cot", "Cot = Cotangens", "Cot = Cotangens"},
-    {"arctan", "Arctan", "Arctan = arctangent", "Arctan = Arcustangens"},
-    {"sin", "Sin", "Sin = Sinus", "Sin = Sinus"},
-    {"tan", "Tan", "Tan = Tangens", "Tan = Tangens"},
-    {"arccos", "Arccos", "Arccos = Arcuscosinus", "Arccos = Arcuscosinus"},
-    {"arcsin", "Arcsin", "Arcsin = Arcussinus", "Arcsin = Arcussinus"},
-    {"cos", "Cos", "Cos = Cosinus", "Cos = Cosinus"},
+    {"sqrt", "Sqrt", {"Sqrt = Quadratwurzel", "Sqrt = square root"}},
+    {"cot", "Cot", {"Cot = Cotangens", "Cot = Cotangens"}},
+    {"arctan", "Arctan", {"Arctan = Arcustangens", "Arctan = arctangent"}},
+    {"sin", "Sin", {"Sin = Sinus", "Sin = Sinus"}},
+    {"tan", "Tan", {"Tan = Tangens", "Tan = Tangens"}},
+    {"arccos", "Arccos", {"Arccos = Arcuscosinus", "Arccos = Arcuscosinus"}},
+    {"arcsin", "Arcsin", {"Arcsin = Arcussinus", "Arcsin = Arcussinus"}},
+    {"cos", "Cos", {"Cos = Cosinus", "Cos = Cosinus"}},
 }};
 
 constexpr size_t kZeilenJeBlock = 5;
@@ -37,7 +39,7 @@ std::string FunktionsLegende(const std::string& wort)
 {
     for (const auto& e : kLegenden)
         if (wort == e.klein || wort == e.gross)
-            return Englisch() ? e.englisch : e.deutsch;
+            return e.erklaerung.Text();
     return {};
 }
 

@@ -9,21 +9,21 @@ using Z = ZusatzArt;
 
 // clang-format off
 constexpr std::array<FamilienMitglied, 15> kFamilie{{
-    {"PosListeKreis",            5, "Circle",              "Kreis",                  1, 2, 2, L::A,     Z::KoerperVolumen,   false},
-    {"PosListeKreisring",        6, "Annulus",             "Kreisring",              2, 1, 1, L::A,     Z::KoerperVolumen,   false},
-    {"PosListeRechteck",         7, "Rectangle",           "Rechteck",               2, 3, 3, L::A,     Z::KoerperVolumen,   false},
-    {"PosListeParallelogramm",   8, "Parallelogram",       "Parallelogramm",         2, 1, 1, L::Keine, Z::KoerperVolumen,   false},
-    {"PosListeRechtwDreieck",    9, "Right triangle",      "Rechtwinkliges Dreieck", 2, 3, 3, L::B,     Z::Dreieck,          false},
-    {"PosListeBelDreieck",      10, "Any triangle",        "Beliebiges Dreieck",     3, 3, 3, L::B,     Z::Dreieck,          false},
-    {"PosListeKreisabschnitt",  11, "Segment of a circle", "Kreisabschnitt",         2, 3, 3, L::B,     Z::VierFlaechen,     false},
-    {"PosListePrisma",          12, "Prism",               "Prisma",                 3, 2, 2, L::B,     Z::Oberflaeche,      false},
-    {"PosListeZylinder",        13, "Cylinder",            "Zylinder",               2, 2, 2, L::B,     Z::ZweiOberflaechen, false},
-    {"PosListeHohlzylinder",    14, "Hollow cylinder",     "Hohlzylinder",           3, 1, 1, L::B,     Z::Keine,            false},
-    {"PosListePyramide",        15, "Pyramid",             "Pyramide",               3, 3, 3, L::B,     Z::Mantel,           false},
-    {"PosListeKegel",           16, "Cone",                "Kegel",                  3, 3, 3, L::B,     Z::ZweiOberflaechen, false},
-    {"PosListeKugel",           17, "Ball",                "Kugel",                  1, 2, 2, L::B,     Z::Keine,            false},
-    {"PosListeKegelstumpf",     25, "Truncated cone",      "Kegelstumpf",            3, 4, 4, L::B,     Z::ZweiOberflaechen, false},
-    {"PosListePyramidenstumpf", 26, "Truncated pyramid",   "Pyramidenstumpf",        5, 5, 5, L::B,     Z::Mantel,           true},
+    {"PosListeKreis",            5, {"Kreis", "Circle"},                          1, 2, 2, L::A,     Z::KoerperVolumen,   false},
+    {"PosListeKreisring",        6, {"Kreisring", "Annulus"},                     2, 1, 1, L::A,     Z::KoerperVolumen,   false},
+    {"PosListeRechteck",         7, {"Rechteck", "Rectangle"},                    2, 3, 3, L::A,     Z::KoerperVolumen,   false},
+    {"PosListeParallelogramm",   8, {"Parallelogramm", "Parallelogram"},          2, 1, 1, L::Keine, Z::KoerperVolumen,   false},
+    {"PosListeRechtwDreieck",    9, {"Rechtwinkliges Dreieck", "Right triangle"}, 2, 3, 3, L::B,     Z::Dreieck,          false},
+    {"PosListeBelDreieck",      10, {"Beliebiges Dreieck", "Any triangle"},       3, 3, 3, L::B,     Z::Dreieck,          false},
+    {"PosListeKreisabschnitt",  11, {"Kreisabschnitt", "Segment of a circle"},    2, 3, 3, L::B,     Z::VierFlaechen,     false},
+    {"PosListePrisma",          12, {"Prisma", "Prism"},                          3, 2, 2, L::B,     Z::Oberflaeche,      false},
+    {"PosListeZylinder",        13, {"Zylinder", "Cylinder"},                     2, 2, 2, L::B,     Z::ZweiOberflaechen, false},
+    {"PosListeHohlzylinder",    14, {"Hohlzylinder", "Hollow cylinder"},          3, 1, 1, L::B,     Z::Keine,            false},
+    {"PosListePyramide",        15, {"Pyramide", "Pyramid"},                      3, 3, 3, L::B,     Z::Mantel,           false},
+    {"PosListeKegel",           16, {"Kegel", "Cone"},                            3, 3, 3, L::B,     Z::ZweiOberflaechen, false},
+    {"PosListeKugel",           17, {"Kugel", "Ball"},                            1, 2, 2, L::B,     Z::Keine,            false},
+    {"PosListeKegelstumpf",     25, {"Kegelstumpf", "Truncated cone"},            3, 4, 4, L::B,     Z::ZweiOberflaechen, false},
+    {"PosListePyramidenstumpf", 26, {"Pyramidenstumpf", "Truncated pyramid"},     5, 5, 5, L::B,     Z::Mantel,           true},
 }};
 // clang-format on
 
@@ -53,7 +53,7 @@ std::vector<std::string> KoerperVolumenZeilen(const std::string& caption, const 
 PosBlock RechenwegFamilieBlock(const FamilienMitglied& m, const RechenwegZeilen& store,
                                const FamilienEingaben& eingaben)
 {
-    PosBlockBau b(Englisch() ? m.TitelEN : m.TitelDE);
+    PosBlockBau b(m.Titel.Text());
 
     b.Ueberschrift(PosUeberschrift::Gegeben);
     for (int i = 1; i <= ZeilenGrenze(m.Gegeben); ++i)

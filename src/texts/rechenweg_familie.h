@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "texts/positionsliste.h"
 
 namespace cf {
@@ -46,8 +47,7 @@ enum class ZusatzArt {
 struct FamilienMitglied {
     const char* Builder;  // the member's builder name
     int32_t ModulNr;
-    const char* TitelEN;
-    const char* TitelDE;
+    TextPaar Titel;
     int Gegeben;  // given lines written
     int Gesucht;  // searched lines written
     int Formeln;  // formula groups written
