@@ -1,6 +1,6 @@
 #include "printing/druck.h"
 
-#include "core/winkel.h"
+#include "core/textpaar.h"
 #include "core/zahlen.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/drucker.h"
@@ -30,258 +30,59 @@ namespace cf {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Title, option and hint of a module's print dialog. nullptr: the control
-// stays hidden; "": shown without text.
-struct ModulDruck {
-    int32_t nr;
-    const char* titelEn;
-    const char* titelDe;
-    const char* optionEn;
-    const char* optionDe;
-    const char* hinweisEn;
-    const char* hinweisDe;
-    DruckRoutine routine;
-};
-
-// Modules 1 and 2 with a memo of fewer than two lines, and the variant
-// modules 3, 18, 20 and 24, are completed in DruckDialogBerechnen.
-const ModulDruck kModule[] = {
-    {1, "Regular polygon", "Regelmäßiges N-Eck", "With Text Print", "Mit Text Ausdrucken",
-     "If you want to print out the text for regular polygon to the graphic, you must enable this option.",
-     "Wenn Sie zur Grafik auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müßen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::N_Eck},
-    {2, "Regular bolt circle calculation", "Lochkreis", "With Text Print", "Mit Text Ausdrucken",
-     "If you want to print out the text from regular bolt circle calculation to the graphic, you must enable "
-     "this option.",
-     "Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müßen Sie diese Option einschalten.",
-     DruckRoutine::Lochkreis},
-    {3, "Abwicklung", "Abwicklung", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Abwicklung},
-    {5, "Circle", "Kreis", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {6, "Annulus", "Kreisring", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {7, "Rectangle", "Rechteck", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {8, "Parallelogram", "Parallelogramm", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {9, "Right triangle", "Rechtwinkliges Dreieck", "With height and area", "Mit Höhe und Fläche",
-     "If you want to print the triangle with height and area, so you must turn on this option.",
-     "Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {10, "Any triangle", "Beliebiges Dreieck", "With height and area", "Mit Höhe und Fläche",
-     "If you want to print the triangle with height and area, so you must turn on this option.",
-     "Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {11, "Segment of a circle", "Kreisabschnitt", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {12, "Prism", "Prisma", "With print surface", "Mit Oberfläche ausdrucken",
-     "If you want to print the surface, so you must turn on this option.",
-     "Wenn Sie die Oberfläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     DruckRoutine::Spaeter},
-    {13, "Cylinder", "Zylinder", "Curved surface area + surface area", "Oberfläche + Mantel",
-     "If you want to have printed out the cylinder with surface area + curved surface area, so you must turn "
-     "on this option.",
-     "Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {14, "Hollow cylinder", "Hohlzylinder", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {15, "Pyramid", "Pyramide", "Curved surface area", "Mit Mantel ausdrucken",
-     "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     DruckRoutine::Spaeter},
-    {16, "Cone", "Kegel", "Curved surface area + surface area", "Oberfläche + Mantel",
-     "If you want to have printed out the cone with surface area + curved surface area, so you must turn on "
-     "this option.",
-     "Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {17, "Ball", "Kugel", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {18, "Unit Conversion", "Einheitenumrechnung", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {20, "Any polygon\n\rPlease select Options to print.", "Beliebiges N-Eck\n\rBitte Optionen zum Ausdrucken wählen.",
-     nullptr, nullptr, nullptr, nullptr, DruckRoutine::Spaeter},
-    {21, "Circles and lines with each other", "Gerade zwischen zwei Kreisen", "Coordinates of \"P1\" + \"P2\"",
-     "Koordinaten von \"P1\" + \"P2\"", "",
-     "Wenn Sie zu Ihren Eingaben die Punkte \"P1\" + \"P2\" ausgedrucken möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {23, "Trapeze", "Trapez", "Angle, scope, X1 and X2 ", "Winkel, Umfang, X1 und X2 ",
-     "If you want to X1 + X2 Print out the angles, scope and length, so you have to turn on this option.",
-     "Wenn Sie die Winkel, Umfang und die Längen X1 + X2 ausgedrucken möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {24, "Ellipse", "Ellipse", nullptr, nullptr, nullptr, nullptr, DruckRoutine::Ellipse},
-    {25, "Truncated cone", "Kegelstumpf", "Curved surface area + surface area", "Mit Mantel + Oberfläche", "",
-     "Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {26, "Truncated pyramid", "Pyramidenstumpf", "Curved surface area", "Mit Mantel ausdrucken", "",
-     "Wenn Sie den Pyramidenstumpf mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option "
-     "einschalten.",
-     DruckRoutine::Spaeter},
-    {27, "Belt", "Riemen", nullptr, nullptr, "", "", DruckRoutine::Spaeter},
-};
-
-const ModulDruck* ModulZeile(int32_t nr)
-{
-    for (const ModulDruck& m : kModule)
-        if (m.nr == nr)
-            return &m;
-    return nullptr;
-}
-
-const char* Text(const char* en, const char* de) { return Englisch() ? en : de; }
 
 int TruncI(double v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0; }
 
-std::string Zahl0(double v) { return FormatFloat("0", static_cast<long double>(v), SystemDezimalTrenner()); }
-
-void AbwicklungVarianten(const DruckDialogEingabe& e, DruckDialogZustand& z)
-{
-    z.strichstaerke = true;
-    z.bevelHoehe = 161;  // not scaled
-    const double alphaGrad = GonInGrad(e.abwikAlpha);
-    const std::string hinweis = AbwicklungDruckHinweis(e.abwikD, alphaGrad);
-    z.hinweisSichtbar = true;
-    if (!hinweis.empty()) {
-        z.hinweis = hinweis;
-        return;
-    }
-    if (z.radioWahl != 1 && z.radioWahl != 2)
-        z.radioWahl = 1;
-    z.radio[0] = Text("With coordinate + input fields", "Mit Koordinaten + Eingabefeldern");
-    z.radio[1] = Text("Only graphic (Original Size to 8 leaves)", "Nur Grafik ( Originalgröße bis 8 Blätter )");
-    z.radioSichtbar = {true, true, false};
-    z.blaetter = AbwicklungFormatWaehlen(e.abwikD, alphaGrad, e.hoch).blaetter;
-    std::string blatt;
-    if (z.blaetter > 8) {
-        blatt = Text("The settlement to be printed is too large to print them in original size.",
-                     "Die zu druckende Abwicklung ist zu groß um sie in Originalgröße auszudrucken.");
-        z.radio2Aktiv = false;
-        if (z.radioWahl == 2)
-            z.radioWahl = 1;
-    } else {
-        const std::string n = std::to_string(z.blaetter);
-        blatt = Englisch() ? "There are " + n + " leaf (leaves) needed for the settlement in full size print."
-                           : "Es werden " + n + " Blatt (Blätter) benötigt um die Abwicklung in Originalgröße "
-                                                "auszudrucken.";
-    }
-    z.hinweis = blatt + Text(" If the size of the expression approximately :", " Die größe des Ausdrucks wäre ca. :") +
-                "\n\r" + Zahl0(e.abwikD * kPi) + Text(" mm to ", " mm auf ") +
-                Zahl0(TanGradMalWert(e.abwikD, alphaGrad)) + " mm";
-}
-
-void EllipseVarianten(const DruckDialogEingabe& e, DruckDialogZustand& z)
-{
-    z.strichstaerke = true;
-    z.bevelHoehe = TruncI(161 * e.dpiFaktor);
-    z.hinweisSichtbar = true;
-    const std::string hinweis = EllipseDruckHinweis(e.ellipseD, e.ellipsed);
-    if (!hinweis.empty()) {
-        z.hinweis = hinweis;
-        return;
-    }
-    z.titel = Text("Ellipse\n\rPlease select options to print", "Ellipse\n\rBitte Optionen zum Ausdrucken wählen");
-    if (z.radioWahl < 1 || z.radioWahl > 3)
-        z.radioWahl = 1;
-    z.radio[0] = Text("With coordinate + input fields + starting point", "Mit Koordinaten + Eingabefeldern + Anfangspunkt");
-    z.radio[1] = Text("Only graphic ( size to 4 leaves )", "Nur Grafik ( Originalgröße bis 4 Blätter )");
-    z.radio[2] = Text("Only graphic ( Scales on pressure range )", "Nur Grafik ( Skaliert auf Druckbereich )");
-    z.radioSichtbar = {true, true, true};
-    // Counted on landscape sheets, the orientation the full-size print uses.
-    z.blaetter = EllipseBlattzahl(e.ellipseD, e.ellipsed, e.quer);
-    std::string blatt;
-    if (z.blaetter > 4) {
-        blatt = Text("The ellipse to be printed is too large to print them in original size.",
-                     "Die zu druckende Ellipse ist zu groß um sie in Originalgröße auszudrucken.");
-        z.radio2Aktiv = false;
-        if (z.radioWahl == 2)
-            z.radioWahl = 1;
-    } else {
-        const std::string n = std::to_string(z.blaetter);
-        blatt = Englisch() ? "There are " + n + " sheets (leaves) needed around the ellipse full size print."
-                           : "Es werden " + n + " Blatt (Blätter) benötigt um die Ellipse in Originalgröße "
-                                                "auszudrucken.";
-    }
-    z.hinweis = blatt + Text("If the size of the expression approximately :", " Die größe des Ausdrucks wäre ca. :") +
-                "\n\r" + Zahl0(e.ellipseD) + Text(" mm to ", " mm auf ") + Zahl0(e.ellipsed) + " mm";
-}
-
-void VieleckVarianten(const DruckDialogEingabe& e, DruckDialogZustand& z)
-{
-    z.strichstaerke = true;
-    z.bevelHoehe = TruncI(161 * e.dpiFaktor);
-    z.hinweisSichtbar = true;
-    if (e.memoZeilen <= 2) {
-        z.hinweis = Text("There are too few coordinates.", "Es liegen zu wenig Koordinaten des Beliebigen N-Ecks vor.");
-        return;
-    }
-    if (z.radioWahl < 1 || z.radioWahl > 3)
-        z.radioWahl = 2;
-    z.radio[0] = Text("With coordinate + entry fields + Graphics", "Mit Koordinaten + Eingabefeldern + Grafik");
-    z.radio[1] = Text("Entry fields + Graphics", "Mit Eingabefeldern + Grafik ");
-    z.radio[2] = Text("Only Graphics ( Scales to print area )", "Nur Grafik ( Skaliert auf Druckbereich )");
-    z.radioSichtbar = {true, true, true};
-    z.strichLabel = Text("Line width of the graphic", "Strichstärke der Grafik");
-    z.hinweis.clear();
-}
+// The form's own texts. The controls are created with their German captions;
+// the show handler sets the language's.
+constexpr TextPaar kKeinObjekt = {"Es liegt kein Objekt zum Drucken vor.", "There is no object for printing."};
+constexpr TextPaar kNochNichts = {"Für dieses Modul gibt es noch nichts zu drucken.",
+                                  "There is nothing to print for this module yet."};
+constexpr TextPaar kDruckenKnopf = {"Drucken", "Print"};
+constexpr TextPaar kEinrichtenKnopf = {"Drucker &einrichten", "Setting - Printer"};
+constexpr TextPaar kHilfeKnopf = {"Hilfe", "Help"};
+constexpr TextPaar kAbbruchKnopf = {"&Abbruch", "&Abort"};
+constexpr TextPaar kOkKnopf = {"&OK", "&OK"};
+constexpr TextPaar kStrichstaerke = {"Strichstärke der Grafik", "Line width of the graphic"};
+constexpr TextPaar kTastenTitel = {"F-Tastenbelegung", "Key assignmen"};
+constexpr TextPaar kFehlerTitel = {"Drucken", "Print"};
+// F2 .. F11; "F4-" without a blank before the dash, as the page always showed it.
+constexpr TextPaar kTastenLabel[TastenAnzahl] = {
+    {"F2 - Taste", "F2 - Button"}, {"F3 - Taste", "F3 - Button"},   {"F4- Taste", "F4- Button"},
+    {"F5 - Taste", "F5 - Button"}, {"F6 - Taste", "F6 - Button"},   {"F7 - Taste", "F7 - Button"},
+    {"F8 - Taste", "F8 - Button"}, {"F9 - Taste", "F9 - Button"},   {"F10 - Taste", "F10 - Button"},
+    {"F11 - Taste", "F11 - Button"},
+};
 
 }  // namespace
+
+std::string GanzeMillimeter(double mm)
+{
+    return FormatFloat("0", static_cast<long double>(mm), SystemDezimalTrenner());
+}
 
 DruckDialogZustand DruckDialogBerechnen(const DruckDialogEingabe& e)
 {
     DruckDialogZustand z;
     z.radioWahl = e.radioWahl;
     z.bevelHoehe = TruncI(121 * e.dpiFaktor);
-    z.titel = Text("There is no object for printing.", "Es liegt kein Objekt zum Drucken vor.");
-    const ModulDruck* m = ModulZeile(e.modulNr);
+    z.titel = kKeinObjekt.Text();
+    const DruckModul* m = e.modul;
     if (!m)
         return z;
-    z.routine = m->routine;
-    z.titel = Text(m->titelEn, m->titelDe);
-    if (m->optionDe) {
+    z.modul = m;
+    z.titel = m->titel.Text();
+    if (m->option.deutsch) {
         z.optionSichtbar = true;
-        z.option = Text(m->optionEn, m->optionDe);
+        z.option = m->option.Text();
     }
-    if (m->hinweisDe) {
+    if (m->hinweis.deutsch) {
         z.hinweisSichtbar = true;
-        z.hinweis = Text(m->hinweisEn, m->hinweisDe);
+        z.hinweis = m->hinweis.Text();
     }
-    switch (e.modulNr) {
-    case 1:
-    case 2:
-        if (e.memoZeilen < 2) {
-            z.optionSichtbar = false;
-            z.hinweis = e.modulNr == 1
-                            ? Text("If you want to print out the text for regular polygon, you need according to a "
-                                   "calculation of values in the text field have (Button)-Show text-.",
-                                   "Wenn Sie auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müßen Sie nach "
-                                   "einer Berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).")
-                            : Text("If you want to print out the text to regular bolt circle, you need after a "
-                                   "calculation values are in the text box have (Button)-Show text-.",
-                                   "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müßen Sie nach einer "
-                                   "Berechnung Werte im Textfeld stehen haben ( Button &Text anzeigen ).");
-        }
-        break;
-    case 3:
-        AbwicklungVarianten(e, z);
-        break;
-    case 18:
-        if (e.druckSeiteSichtbar) {
-            z.druckumrechnung = true;
-            z.titel = Text("Pressure Conversion", "Druckumrechnung");
-        }
-        break;
-    case 20:
-        VieleckVarianten(e, z);
-        break;
-    case 24:
-        EllipseVarianten(e, z);
-        break;
-    default:
-        break;
-    }
+    if (m->varianten)
+        m->varianten(e, z);
     return z;
 }
 
@@ -331,7 +132,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     // FormCreate: empty caption, line width 3, the cancel caption.
     setWindowTitle(QString());
     SpinEdit_Druck->setValue(3);
-    ButtonABBRUCH->setText(QString::fromUtf8(DE_EN("&Abbruch", "&Abort")));
+    ButtonABBRUCH->setText(QString::fromUtf8(kAbbruchKnopf.Text()));
 
     // Without an installed printer the prints go into a PDF file; the set-up
     // dialog lets the user choose another.
@@ -351,7 +152,7 @@ void TForm2::Aufbauen()
     BevelDruck->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     platz(BevelDruck, 34, 144, 441, 9);
 
-    LabelDruck = new QLabel(QString::fromUtf8("Es liegt kein Objekt zum Drucken vor."), this);
+    LabelDruck = new QLabel(QString::fromUtf8(kKeinObjekt.deutsch), this);
     LabelDruck->setObjectName(QStringLiteral("LabelDruck"));
     platz(LabelDruck, 40, 32, 425, 41);
     LabelDruck->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -369,7 +170,7 @@ void TForm2::Aufbauen()
         m_radios->addButton(*radios[i], i + 1);
     }
 
-    Label_druck = new QLabel(QString::fromUtf8("Strichstärke der Grafik"), this);
+    Label_druck = new QLabel(QString::fromUtf8(kStrichstaerke.deutsch), this);
     platz(Label_druck, 150, 156, 150, 20);
     Label_druck->setFont(Schrift("Times New Roman", 16));
     SpinEdit_Druck = new QSpinBox(this);
@@ -384,11 +185,11 @@ void TForm2::Aufbauen()
     LabelDruck2->setFont(Schrift("Arial", 12));
     LabelDruck2->setStyleSheet(QStringLiteral("color: #000080"));
 
-    ButtonbeginDrucken = new QPushButton(QStringLiteral("Drucken"), this);
+    ButtonbeginDrucken = new QPushButton(QString::fromUtf8(kDruckenKnopf.deutsch), this);
     platz(ButtonbeginDrucken, 312, 186, 145, 33);
-    ButtonDruckerwahl = new QPushButton(QString::fromUtf8("Drucker &einrichten"), this);
+    ButtonDruckerwahl = new QPushButton(QString::fromUtf8(kEinrichtenKnopf.deutsch), this);
     platz(ButtonDruckerwahl, 312, 234, 145, 33);
-    ButtonDruck_Help = new QPushButton(QStringLiteral("Hilfe"), this);
+    ButtonDruck_Help = new QPushButton(QString::fromUtf8(kHilfeKnopf.deutsch), this);
     platz(ButtonDruck_Help, 344, 280, 81, 25);
     ButtonABBRUCH = new QPushButton(this);
     platz(ButtonABBRUCH, 200, 335, 89, 28);
@@ -429,7 +230,7 @@ void TForm2::FunktionstastenSeiteAufbauen()
         NumEdit_F[i]->SetMinus(true);
         SetHelpContext(NumEdit_F[i], 32);
     }
-    But_F_OK = new QPushButton(QStringLiteral("&OK"), seite);
+    But_F_OK = new QPushButton(QString::fromUtf8(kOkKnopf.deutsch), seite);
     But_F_OK->setObjectName(QStringLiteral("But_F_OK"));
     But_F_OK->setGeometry(200, 294, 89, 28);
     But_F_OK->setAutoDefault(false);
@@ -483,7 +284,7 @@ void TForm2::showEvent(QShowEvent* e)
 void TForm2::FormCaption()
 {
     if (G.F_TastenDialog)
-        setWindowTitle(QString::fromUtf8(DE_EN("F-Tastenbelegung", "Key assignmen")));
+        setWindowTitle(QString::fromUtf8(kTastenTitel.Text()));
     else
         setWindowTitle(Drucker().DruckerName());
 }
@@ -493,11 +294,10 @@ void TForm2::FormShow()
     GroesseSetzen();
     DruckumrechnungAktiv = 0;
     FormCaption();
-    const bool en = Englisch();
-    ButtonbeginDrucken->setText(en ? "Print" : "Drucken");
-    ButtonDruckerwahl->setText(QString::fromUtf8(en ? "Setting - Printer" : "Drucker &einrichten"));
-    ButtonDruck_Help->setText(en ? "Help" : "Hilfe");
-    ButtonABBRUCH->setText(en ? "&Abort" : "&Abbruch");
+    ButtonbeginDrucken->setText(QString::fromUtf8(kDruckenKnopf.Text()));
+    ButtonDruckerwahl->setText(QString::fromUtf8(kEinrichtenKnopf.Text()));
+    ButtonDruck_Help->setText(QString::fromUtf8(kHilfeKnopf.Text()));
+    ButtonABBRUCH->setText(QString::fromUtf8(kAbbruchKnopf.Text()));
     for (QWidget* w : std::initializer_list<QWidget*>{RadioDrucker1, RadioDrucker2, RadioDrucker3, SpinEdit_Druck,
                                                       BevelDruck, Label_druck, CheckBoxDrucker1})
         w->hide();
@@ -507,7 +307,7 @@ void TForm2::FormShow()
     if (SpinEdit_Druck->text().isEmpty())
         SpinEdit_Druck->setValue(3);
     if (Notebookform2->isHidden())
-        DruckModus();
+        DruckModus(druckModul ? druckModul(G.ModulNr) : nullptr);
     else
         HilfsModus();
 }
@@ -527,22 +327,20 @@ int TForm2::RadioWahl() const
 
 int TForm2::LinienBreite() const { return KurvenStiftBreite(SpinEdit_Druck->text().toStdString()); }
 
-void TForm2::DruckModus()
+void TForm2::DruckModus(const DruckModul* modul)
 {
     for (QWidget* w : {ButtonbeginDrucken, ButtonDruckerwahl, ButtonDruck_Help})
         w->show();
     const DruckDaten d = Daten(DruckAnlass::Anzeigen, RadioWahl());
     DruckDialogEingabe e;
-    e.modulNr = G.ModulNr;
-    e.memoZeilen = G.ModulNr == 1   ? d.nEck.Memo1.size()
-                   : G.ModulNr == 2 ? d.lochkreis.Memo_GL.size()
-                                    : d.Memo_BeZeilen;
+    e.modul = modul;
+    e.memoZeilen = modul && modul->memoZeilen ? modul->memoZeilen(d) : d.Memo_BeZeilen;
     e.druckSeiteSichtbar = d.NotebookDruckSichtbar;
     e.abwikD = static_cast<double>(d.abwicklung.NumEdit_Abwik_D.Wert);
     e.abwikAlpha = static_cast<double>(d.abwicklung.NumEdit_Abwik_Alpha.Wert);
     e.ellipseD = static_cast<double>(d.ellipse.Num_nInnkreis.Wert);
     e.ellipsed = static_cast<double>(d.ellipse.Num_nAlpha.Wert);
-    if (G.ModulNr == 3 || G.ModulNr == 24) {
+    if (modul && modul->blattZaehlen) {
         e.hoch = DruckerGeometrie(Ausrichtung::Hochformat);
         e.quer = DruckerGeometrie(Ausrichtung::Querformat);
     }
@@ -575,7 +373,7 @@ void TForm2::ZustandAnzeigen()
     if (!z.strichLabel.empty())
         Label_druck->setText(Q(z.strichLabel));
     Bevel_Gr_druck->setFixedHeight(z.bevelHoehe);
-    if (z.routine != DruckRoutine::Keine)
+    if (z.modul)
         ButtonbeginDrucken->setFocus();
 }
 
@@ -587,12 +385,8 @@ void TForm2::HilfsModus()
     Notebookform2->move(0, 0);
     Notebookform2->raise();
     const int k = G.RundungsMaske.empty() ? 10 : MaskenKommastellen(G.RundungsMaske);
-    const bool en = Englisch();
     for (int i = 0; i < TastenAnzahl; ++i) {
-        const int taste = i + 2;
-        // "F4- Taste": the old caption has no blank before the dash.
-        const QString name = taste == 4 ? QStringLiteral("F4-") : QStringLiteral("F%1 -").arg(taste);
-        LabelF[i]->setText(name + (en ? " Button" : " Taste"));
+        LabelF[i]->setText(QString::fromUtf8(kTastenLabel[i].Text()));
         NumEdit_F[i]->SetKommastellen(k);
         const std::string& wert = G.TastenBelegung[i + 1];
         NumEdit_F[i]->setText(wert == "leer" ? QString() : QString::fromStdString(wert));
@@ -633,36 +427,6 @@ void TForm2::ButtonDruck_HelpClick()
         hilfeAnfordern(1033);
 }
 
-cf::DruckAusgang TForm2::N_ECKDrucken()
-{
-    return cf::N_ECKDrucken(Daten(DruckAnlass::Drucken, 0).nEck, CheckBoxDrucker1->isChecked());
-}
-
-cf::DruckAusgang TForm2::LochkreisDrucken()
-{
-    return cf::LochkreisDrucken(Daten(DruckAnlass::Drucken, 0).lochkreis, CheckBoxDrucker1->isChecked());
-}
-
-cf::DruckAusgang TForm2::AbwicklungDrucken()
-{
-    const int variante = RadioDrucker2->isChecked() ? Vollformat : MitKoordinaten;
-    return cf::AbwicklungDrucken(Daten(DruckAnlass::Drucken, variante).abwicklung, variante, LinienBreite());
-}
-
-cf::DruckAusgang TForm2::EllypseDrucken()
-{
-    const int variante = RadioWahl();
-    if (variante == KeineVariante)
-        return {};
-    // The diameters are checked before the window fills or rebuilds anything.
-    const DruckDaten vorher = Daten(DruckAnlass::Anzeigen, variante);
-    const std::string hinweis = EllipseDruckHinweis(static_cast<double>(vorher.ellipse.Num_nInnkreis.Wert),
-                                                    static_cast<double>(vorher.ellipse.Num_nAlpha.Wert));
-    if (!hinweis.empty())
-        return {DruckAusgang::Abgelehnt, hinweis};
-    return cf::EllypseDrucken(Daten(DruckAnlass::Drucken, variante).ellipse, variante, LinienBreite());
-}
-
 void TForm2::ButtonbeginDruckenClick()
 {
     // Printed fonts are not reduced for a large-DPI screen.
@@ -671,17 +435,8 @@ void TForm2::ButtonbeginDruckenClick()
     DruckerPixelProMm();
 
     DruckAusgang ausgang;
-    switch (m_zustand.routine) {
-    case DruckRoutine::N_Eck: ausgang = N_ECKDrucken(); break;
-    case DruckRoutine::Lochkreis: ausgang = LochkreisDrucken(); break;
-    case DruckRoutine::Abwicklung: ausgang = AbwicklungDrucken(); break;
-    case DruckRoutine::Ellipse: ausgang = EllypseDrucken(); break;
-    case DruckRoutine::Spaeter:
-        ausgang.hinweis = DE_EN("Für dieses Modul gibt es noch nichts zu drucken.",
-                                "There is nothing to print for this module yet.");
-        break;
-    case DruckRoutine::Keine: break;
-    }
+    if (const DruckModul* m = m_zustand.modul)
+        ausgang = m->drucken ? (this->*m->drucken)() : Abgelehnt(kNochNichts.Text());
     G.SchriftKorrektur = schriftKorrektur;
 
     switch (ausgang.art) {
@@ -698,7 +453,7 @@ void TForm2::ButtonbeginDruckenClick()
         // The print session has reported a job that could not start or end;
         // a failure in between is reported here. The form stays open.
         if (!ausgang.hinweis.empty())
-            InfoBox(QString::fromStdString(ausgang.hinweis), QString::fromUtf8(DE_EN("Drucken", "Print")),
+            InfoBox(QString::fromStdString(ausgang.hinweis), QString::fromUtf8(kFehlerTitel.Text()),
                     MB_ICONERROR);
         break;
     }

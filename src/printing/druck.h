@@ -5,10 +5,14 @@
 // pages of which the function-key page is built here.
 //
 // The form reads nothing of the main window directly: the window hands it a
-// data source (DruckDaten) and wires the help and function-key hooks.
+// data source (DruckDaten), the print row of each module (DruckModul) and
+// wires the help and function-key hooks.
 
 #include "core/gemeinsam.h"
-#include "printing/druck_koordinaten.h"
+#include "printing/druck_abwicklung.h"
+#include "printing/druck_lochkreis.h"
+#include "printing/druck_modul.h"
+#include "printing/druck_n_eck.h"
 #include "printing/vollformat.h"
 
 #include <QDialog>
@@ -31,15 +35,13 @@ class TNumEdit;
 namespace cf {
 
 // ---------------------------------------------------------------- dialog state
-// Which print a module has: its page here, a page that comes later, or none.
-enum class DruckRoutine { Keine, N_Eck, Lochkreis, Abwicklung, Ellipse, Spaeter };
-
+// The language is G.Sprache.
 struct DruckDialogEingabe {
-    int32_t modulNr = 0;               // language: G.Sprache
-    size_t memoZeilen = 0;             // Memo1 (1), Memo_GL (2), Memo_Be (20)
-    bool druckSeiteSichtbar = false;   // 18: the pressure page NotebookDruck shows
-    double abwikD = 0, abwikAlpha = 0; // 3: field values, alpha in the current unit
-    double ellipseD = 0, ellipsed = 0; // 24: Num_nInnkreis, Num_nAlpha
+    const DruckModul* modul = nullptr; // the active module's row; nullptr: nothing to print
+    size_t memoZeilen = 0;             // lines of the row's list (DruckModul::memoZeilen)
+    bool druckSeiteSichtbar = false;   // unit conversion: its pressure page NotebookDruck shows
+    double abwikD = 0, abwikAlpha = 0; // development: field values, alpha in the current unit
+    double ellipseD = 0, ellipsed = 0; // ellipse: Num_nInnkreis, Num_nAlpha
     SeitenGeometrie hoch, quer;        // the selected printer's page in both orientations
     int radioWahl = 0;                 // variant chosen at an earlier show (0: none)
     double dpiFaktor = 1;
@@ -58,9 +60,9 @@ struct DruckDialogZustand {
     bool strichstaerke = false;        // SpinEdit_Druck, BevelDruck, Label_druck shown
     std::string strichLabel;           // new caption of Label_druck ("" keeps it)
     int bevelHoehe = 121;
-    int blaetter = 0;                  // full-size sheets (3, 24); 0 elsewhere
+    int blaetter = 0;                  // full-size sheets (development, ellipse); 0 elsewhere
     bool druckumrechnung = false;      // DruckumrechnungAktiv
-    DruckRoutine routine = DruckRoutine::Keine;
+    const DruckModul* modul = nullptr; // whose routine the print button calls
 };
 
 DruckDialogZustand DruckDialogBerechnen(const DruckDialogEingabe& e);
@@ -77,7 +79,7 @@ enum class DruckAnlass { Anzeigen, Drucken };
 struct DruckAnfrage {
     DruckAnlass anlass = DruckAnlass::Anzeigen;
     int32_t modulNr = 0;
-    int variante = 0;  // DruckVariante of modules 3 and 24
+    int variante = 0;  // DruckVariante of the development and the ellipse
 };
 
 struct DruckDaten {
@@ -104,6 +106,8 @@ public:
 
     // Hooks the window wires.
     cf::DruckDatenQuelle datenQuelle;
+    // The print row of a module (nullptr: it has nothing to print).
+    std::function<const cf::DruckModul*(int32_t modulNr)> druckModul;
     std::function<void(int kontext)> hilfeAnfordern;  // help context 1033
     std::function<void()> tastenGeaendert;           // TastenMenueBeschriften
 
@@ -123,7 +127,7 @@ public:
     void ButtonDruck_HelpClick();
     void But_F_OKClick();
 
-    // The module print routines.
+    // The module print routines the rows name (each defined with its page).
     cf::DruckAusgang N_ECKDrucken();
     cf::DruckAusgang LochkreisDrucken();
     cf::DruckAusgang AbwicklungDrucken();
@@ -166,7 +170,7 @@ private:
     void FunktionstastenSeiteAufbauen();
     void SeiteWaehlen(const QString& name);
     void GroesseSetzen();
-    void DruckModus();
+    void DruckModus(const cf::DruckModul* modul);
     void HilfsModus();
     void ZustandAnzeigen();
     void FormCaption();

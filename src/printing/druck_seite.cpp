@@ -1,7 +1,7 @@
 #include "printing/druck_seite.h"
 
 #include "core/gemeinsam.h"
-#include "drawing/zeichenrahmen.h"
+#include "core/textpaar.h"
 #include "platform/canvas.h"
 #include "platform/drucker.h"
 
@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kRahmenBreite = 5;
 
+// The old page header says "Seite" in English too.
+constexpr TextPaar kSeiteN = {"Seite %1", "Seite %1"};
+constexpr TextPaar kDruckFehler = {"Der Druck ist fehlgeschlagen.", "The print failed."};
+
 SeitenGeometrie GeometrieAus(const GeraeteMasse& m)
 {
     const auto skala = PixelProMmAus(m);
@@ -23,6 +27,32 @@ SeitenGeometrie GeometrieAus(const GeraeteMasse& m)
 }
 
 }  // namespace
+
+DruckAusgang Gedruckt() { return {DruckAusgang::Gedruckt, {}}; }
+DruckAusgang Abgelehnt(const std::string& hinweis) { return {DruckAusgang::Abgelehnt, hinweis}; }
+DruckAusgang Fehlgeschlagen(const std::string& text) { return {DruckAusgang::Fehlgeschlagen, text}; }
+
+DruckAusgang Abschliessen(PrintSession& s, bool gutBisher)
+{
+    if (!gutBisher) {
+        s.Abbrechen();
+        return Fehlgeschlagen(kDruckFehler.Text());
+    }
+    return s.Beenden() ? Gedruckt() : Fehlgeschlagen();
+}
+
+void KurvenStift(Canvas& c, int breite)
+{
+    c.Pen = TPen{clBlack, (breite >= 1 && breite <= 10) ? breite : 3, psSolid};
+}
+
+void AchsenStift(Canvas& c) { c.Pen = TPen{clBlack, 1, psDashDot}; }
+
+Zeichenflaeche DruckFlaeche(PrintSession& s)
+{
+    const GeraeteMasse m = s.Masse();
+    return Zeichenflaeche{&s.canvas(), true, m.breitePx, m.hoehePx};
+}
 
 BoxZeile StandardZeile(int oben, const std::string& label, int labelX, const std::string& wert)
 {
@@ -124,7 +154,7 @@ bool Druck_Memofelder(PrintSession& s, const std::vector<std::string>& memo, int
                 return false;
             ++seite;
             Canvas& neu = s.canvas();
-            neu.TextOut(m.breitePx / 3, 0, "Seite " + std::to_string(s.Seite()));
+            neu.TextOut(m.breitePx / 3, 0, Einsetzen(kSeiteN.Text(), {std::to_string(s.Seite())}));
         }
         s.canvas().TextOut(plaetze[i].x, plaetze[i].y, memo[i]);
     }

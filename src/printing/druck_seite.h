@@ -1,9 +1,10 @@
 #pragma once
 // The shape every module print page shares: framed boxes, each with a label
 // and a value at whole-millimetre positions from the top-left corner of the
-// printable area, and the memo print that runs a coordinate list below the
-// boxes in two columns per sheet.
+// printable area, the memo print that runs a coordinate list below the
+// boxes in two columns per sheet, and how a page routine ends its job.
 
+#include "drawing/zeichenrahmen.h"
 #include "printing/vollformat.h"
 
 #include <string>
@@ -13,6 +14,37 @@ namespace cf {
 
 class Canvas;
 class PrintSession;
+
+// What a print routine did. Refused: nothing printed, and 'hinweis' says why
+// (the dialog shows it). Failed: the job could not start or finish (the
+// print session has told the user). Only Gedruckt closes the print form.
+struct DruckAusgang {
+    enum Art { Gedruckt, Abgelehnt, Fehlgeschlagen } art = Abgelehnt;
+    std::string hinweis;
+};
+
+// The print variants of the development and the ellipse (the dialog's radio
+// buttons; 0: none chosen).
+enum DruckVariante { KeineVariante = 0, MitKoordinaten = 1, Vollformat = 2, NurGrafik = 3 };
+
+DruckAusgang Gedruckt();
+DruckAusgang Abgelehnt(const std::string& hinweis);
+DruckAusgang Fehlgeschlagen(const std::string& text = {});
+
+// Ends the job of a page routine: only a completed job counts as printed. A
+// page that went wrong on the way ('gutBisher' false) is cancelled and
+// reported as failed.
+DruckAusgang Abschliessen(PrintSession& s, bool gutBisher);
+
+// The size of the memo lines on every module page.
+constexpr int kMemoGroesse = 10;
+
+// The curve pen of a page (width 1 .. 10, else 3) and its dash-dot axes.
+void KurvenStift(Canvas& c, int breite);
+void AchsenStift(Canvas& c);
+
+// The printer page as a figure's drawing surface.
+Zeichenflaeche DruckFlaeche(PrintSession& s);
 
 // One framed box with its label and value. An empty value prints nothing;
 // its box and label still print.

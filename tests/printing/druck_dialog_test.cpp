@@ -1,6 +1,6 @@
-// The print dialog's state for every module number, the variant modules at
-// and around their sheet-count limits, and the form itself: print mode, the
-// dispatch, the function-key page and snapshots.
+// The print dialog's state for every module's print row, the variant modules
+// at and around their sheet-count limits, and the form itself: print mode,
+// the dispatch, the function-key page and snapshots.
 
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace cf;
@@ -26,25 +28,28 @@ using namespace cf;
 // portrait, 266 x 186 mm in landscape.
 const SeitenGeometrie kHoch{200, 280, 10, 10};
 
-DruckDialogEingabe Eingabe(int modul)
+DruckDialogEingabe Eingabe(const DruckModul* modul)
 {
     DruckDialogEingabe e;
-    e.modulNr = modul;
+    e.modul = modul;
     e.hoch = kHoch;
     e.quer = kHoch.gedreht();
     return e;
 }
 
 // ---------------------------------------------------------------- every module
+// The routine the print button calls; nullptr: none yet.
+using Routine = DruckAusgang (TForm2::*)();
+
 struct ModulFall {
     const char* name;
-    int modul;
+    const DruckModul* modul;  // nullptr: the module has no print row
     const char* sprache;
     size_t memoZeilen;
     const char* titel;
     const char* option;  // nullptr: no check box
     bool hinweis;        // LabelDruck2 shown
-    DruckRoutine routine;
+    Routine routine;
 };
 
 class DialogPerModule : public ::testing::TestWithParam<ModulFall> {
@@ -70,48 +75,49 @@ TEST_P(DialogPerModule, TitleOptionAndHint)
         EXPECT_EQ(z.option, f.option);
     }
     EXPECT_EQ(z.hinweisSichtbar, f.hinweis);
-    EXPECT_EQ(z.routine, f.routine);
+    EXPECT_EQ(z.modul, f.modul);
+    EXPECT_TRUE((z.modul ? z.modul->drucken : nullptr) == f.routine);
     EXPECT_EQ(z.radioSichtbar, (std::array<bool, 3>{false, false, false}));
     EXPECT_FALSE(z.strichstaerke);
 }
 
 constexpr const char* kKein = "Es liegt kein Objekt zum Drucken vor.";
-constexpr auto S = DruckRoutine::Spaeter;
+constexpr Routine S = nullptr;  // the page comes later
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, DialogPerModule,
     ::testing::Values(
-        ModulFall{"m0", 0, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
-        ModulFall{"m1_twoLines", 1, "DE", 2, "Regelmäßiges N-Eck", "Mit Text Ausdrucken", true, DruckRoutine::N_Eck},
-        ModulFall{"m1_oneLine", 1, "DE", 1, "Regelmäßiges N-Eck", nullptr, true, DruckRoutine::N_Eck},
-        ModulFall{"m1_en", 1, "EN", 5, "Regular polygon", "With Text Print", true, DruckRoutine::N_Eck},
-        ModulFall{"m2_twoLines", 2, "DE", 2, "Lochkreis", "Mit Text Ausdrucken", true, DruckRoutine::Lochkreis},
-        ModulFall{"m2_empty_en", 2, "EN", 0, "Regular bolt circle calculation", nullptr, true,
-                  DruckRoutine::Lochkreis},
-        ModulFall{"m4", 4, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
-        ModulFall{"m4_en", 4, "EN", 0, "There is no object for printing.", nullptr, false, DruckRoutine::Keine},
-        ModulFall{"m5", 5, "DE", 0, "Kreis", nullptr, false, S}, ModulFall{"m6", 6, "EN", 0, "Annulus", nullptr, false, S},
-        ModulFall{"m7", 7, "DE", 0, "Rechteck", nullptr, false, S},
-        ModulFall{"m8", 8, "EN", 0, "Parallelogram", nullptr, false, S},
-        ModulFall{"m9", 9, "DE", 0, "Rechtwinkliges Dreieck", "Mit Höhe und Fläche", true, S},
-        ModulFall{"m10", 10, "EN", 0, "Any triangle", "With height and area", true, S},
-        ModulFall{"m11", 11, "DE", 0, "Kreisabschnitt", nullptr, false, S},
-        ModulFall{"m12", 12, "DE", 0, "Prisma", "Mit Oberfläche ausdrucken", true, S},
-        ModulFall{"m13", 13, "EN", 0, "Cylinder", "Curved surface area + surface area", true, S},
-        ModulFall{"m14", 14, "DE", 0, "Hohlzylinder", nullptr, false, S},
-        ModulFall{"m15", 15, "EN", 0, "Pyramid", "Curved surface area", true, S},
-        ModulFall{"m16", 16, "DE", 0, "Kegel", "Oberfläche + Mantel", true, S},
-        ModulFall{"m17", 17, "EN", 0, "Ball", nullptr, false, S},
-        ModulFall{"m18", 18, "DE", 0, "Einheitenumrechnung", nullptr, false, S},
-        ModulFall{"m19", 19, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
-        ModulFall{"m21", 21, "EN", 0, "Circles and lines with each other", "Coordinates of \"P1\" + \"P2\"", true, S},
-        ModulFall{"m22", 22, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
-        ModulFall{"m23", 23, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, S},
-        ModulFall{"m25", 25, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
-        ModulFall{"m26", 26, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},
-        ModulFall{"m27", 27, "EN", 0, "Belt", nullptr, true, S},
-        ModulFall{"m50", 50, "DE", 0, kKein, nullptr, false, DruckRoutine::Keine},
-        ModulFall{"m100", 100, "EN", 0, "There is no object for printing.", nullptr, false, DruckRoutine::Keine}),
+        ModulFall{"none", nullptr, "DE", 0, kKein, nullptr, false, nullptr},
+        ModulFall{"none_en", nullptr, "EN", 0, "There is no object for printing.", nullptr, false, nullptr},
+        ModulFall{"m1_twoLines", &DruckN_Eck, "DE", 2, "Regelmäßiges N-Eck", "Mit Text Ausdrucken", true,
+                  &TForm2::N_ECKDrucken},
+        ModulFall{"m1_oneLine", &DruckN_Eck, "DE", 1, "Regelmäßiges N-Eck", nullptr, true, &TForm2::N_ECKDrucken},
+        ModulFall{"m1_en", &DruckN_Eck, "EN", 5, "Regular polygon", "With Text Print", true, &TForm2::N_ECKDrucken},
+        ModulFall{"m2_twoLines", &DruckLochkreis, "DE", 2, "Lochkreis", "Mit Text Ausdrucken", true,
+                  &TForm2::LochkreisDrucken},
+        ModulFall{"m2_empty_en", &DruckLochkreis, "EN", 0, "Regular bolt circle calculation", nullptr, true,
+                  &TForm2::LochkreisDrucken},
+        ModulFall{"m5", &DruckKreis, "DE", 0, "Kreis", nullptr, false, S},
+        ModulFall{"m6", &DruckKreisring, "EN", 0, "Annulus", nullptr, false, S},
+        ModulFall{"m7", &DruckRechteck, "DE", 0, "Rechteck", nullptr, false, S},
+        ModulFall{"m8", &DruckParallelogramm, "EN", 0, "Parallelogram", nullptr, false, S},
+        ModulFall{"m9", &DruckRechtwinkligesDreieck, "DE", 0, "Rechtwinkliges Dreieck", "Mit Höhe und Fläche", true,
+                  S},
+        ModulFall{"m10", &DruckBeliebigesDreieck, "EN", 0, "Any triangle", "With height and area", true, S},
+        ModulFall{"m11", &DruckKreisabschnitt, "DE", 0, "Kreisabschnitt", nullptr, false, S},
+        ModulFall{"m12", &DruckPrisma, "DE", 0, "Prisma", "Mit Oberfläche ausdrucken", true, S},
+        ModulFall{"m13", &DruckZylinder, "EN", 0, "Cylinder", "Curved surface area + surface area", true, S},
+        ModulFall{"m14", &DruckHohlzylinder, "DE", 0, "Hohlzylinder", nullptr, false, S},
+        ModulFall{"m15", &DruckPyramide, "EN", 0, "Pyramid", "Curved surface area", true, S},
+        ModulFall{"m16", &DruckKegel, "DE", 0, "Kegel", "Oberfläche + Mantel", true, S},
+        ModulFall{"m17", &DruckKugel, "EN", 0, "Ball", nullptr, false, S},
+        ModulFall{"m18", &DruckEinheitenumrechnung, "DE", 0, "Einheitenumrechnung", nullptr, false, S},
+        ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines with each other",
+                  "Coordinates of \"P1\" + \"P2\"", true, S},
+        ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, S},
+        ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
+        ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},
+        ModulFall{"m27", &DruckRiemen, "EN", 0, "Belt", nullptr, true, S}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogHints, OddRowsOfTheHintTable)
@@ -120,14 +126,13 @@ TEST(DialogHints, OddRowsOfTheHintTable)
     G.Sprache = "EN";
     // The pyramid's hint is German in both languages; circles and lines show
     // an empty hint in English.
-    EXPECT_EQ(DruckDialogBerechnen(Eingabe(15)).hinweis,
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckPyramide)).hinweis,
               "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.");
-    EXPECT_EQ(DruckDialogBerechnen(Eingabe(21)).hinweis, "");
-    EXPECT_EQ(DruckDialogBerechnen(Eingabe(1)).hinweis.rfind("If you want to print out the text for regular polygon, "
-                                                             "you need",
-                                                             0),
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckKreisGerade)).hinweis, "");
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckN_Eck))
+                  .hinweis.rfind("If you want to print out the text for regular polygon, you need", 0),
               0u);
-    DruckDialogEingabe e = Eingabe(18);
+    DruckDialogEingabe e = Eingabe(&DruckEinheitenumrechnung);
     e.druckSeiteSichtbar = true;
     const auto z = DruckDialogBerechnen(e);
     EXPECT_EQ(z.titel, "Pressure Conversion");
@@ -137,7 +142,7 @@ TEST(DialogHints, OddRowsOfTheHintTable)
 // ---------------------------------------------------------------- variants
 struct VariantenFall {
     const char* name;
-    int modul;
+    const DruckModul* modul;
     double D, d;  // development: D and alpha; ellipse: both diameters; polygon: memo lines in D
     int vorherWahl;
     int blaetter;
@@ -158,10 +163,10 @@ TEST_P(DialogVariants, SheetsRadiosAndHint)
     SetzeSystemDezimalTrenner('.');
     DruckDialogEingabe e = Eingabe(f.modul);
     e.radioWahl = f.vorherWahl;
-    if (f.modul == 3) {
+    if (f.modul == &DruckAbwicklung) {
         e.abwikD = f.D;
         e.abwikAlpha = f.d;
-    } else if (f.modul == 24) {
+    } else if (f.modul == &DruckEllipse) {
         e.ellipseD = f.D;
         e.ellipsed = f.d;
     } else {
@@ -182,22 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, DialogVariants,
     ::testing::Values(
         // Development, landscape run 266 mm: 8 widths are 2128 mm (D 677.36).
-        VariantenFall{"dev_one", 3, 50, 30, 0, 1, true, 1, kZwei, "Es werden 1 Blatt"},
-        VariantenFall{"dev_eight", 3, 677, 5, 2, 8, true, 2, kZwei, "Es werden 8 Blatt"},
-        VariantenFall{"dev_nine_fullSizeChosen", 3, 678, 5, 2, 9, false, 1, kZwei,
+        VariantenFall{"dev_one", &DruckAbwicklung, 50, 30, 0, 1, true, 1, kZwei, "Es werden 1 Blatt"},
+        VariantenFall{"dev_eight", &DruckAbwicklung, 677, 5, 2, 8, true, 2, kZwei, "Es werden 8 Blatt"},
+        VariantenFall{"dev_nine_fullSizeChosen", &DruckAbwicklung, 678, 5, 2, 9, false, 1, kZwei,
                       "Die zu druckende Abwicklung ist zu groß"},
-        VariantenFall{"dev_noAngle", 3, 50, 0, 2, 0, true, 2, kKeine, "Es müssen Durchmesser und Winkel Alpha"},
-        VariantenFall{"dev_rightAngle", 3, 50, 90, 1, 0, true, 1, kKeine, "Der Winkel Alpha muss kleiner als 90"},
-        VariantenFall{"dev_noDiameter", 3, 0, 30, 0, 0, true, 0, kKeine, "Es müssen Durchmesser"},
+        VariantenFall{"dev_noAngle", &DruckAbwicklung, 50, 0, 2, 0, true, 2,
+                      kKeine, "Es müssen Durchmesser und Winkel Alpha"},
+        VariantenFall{"dev_rightAngle", &DruckAbwicklung, 50, 90, 1, 0, true, 1,
+                      kKeine, "Der Winkel Alpha muss kleiner als 90"},
+        VariantenFall{"dev_noDiameter", &DruckAbwicklung, 0, 30, 0, 0, true, 0, kKeine, "Es müssen Durchmesser"},
         // Ellipse on landscape sheets of 266 x 186 mm usable.
-        VariantenFall{"ell_oneExact", 24, 266, 186, 0, 1, true, 1, kDrei, "Es werden 1 Blatt"},
-        VariantenFall{"ell_twoWider", 24, 267, 186, 3, 2, true, 3, kDrei, "Es werden 2 Blatt"},
-        VariantenFall{"ell_fourExact", 24, 532, 372, 2, 4, true, 2, kDrei, "Es werden 4 Blatt"},
-        VariantenFall{"ell_tooLarge", 24, 533, 372, 2, 5, false, 1, kDrei, "Die zu druckende Ellipse ist zu groß"},
-        VariantenFall{"ell_missing", 24, 100, 0, 0, 0, true, 0, kKeine, "Es müssen beide Durchmesser"},
+        VariantenFall{"ell_oneExact", &DruckEllipse, 266, 186, 0, 1, true, 1, kDrei, "Es werden 1 Blatt"},
+        VariantenFall{"ell_twoWider", &DruckEllipse, 267, 186, 3, 2, true, 3, kDrei, "Es werden 2 Blatt"},
+        VariantenFall{"ell_fourExact", &DruckEllipse, 532, 372, 2, 4, true, 2, kDrei, "Es werden 4 Blatt"},
+        VariantenFall{"ell_tooLarge", &DruckEllipse, 533, 372, 2, 5, false, 1,
+                      kDrei, "Die zu druckende Ellipse ist zu groß"},
+        VariantenFall{"ell_missing", &DruckEllipse, 100, 0, 0, 0, true, 0, kKeine, "Es müssen beide Durchmesser"},
         // Arbitrary polygon: the middle variant is preselected.
-        VariantenFall{"poly_twoLines", 20, 2, 0, 0, 0, true, 0, kKeine, "Es liegen zu wenig Koordinaten"},
-        VariantenFall{"poly_threeLines", 20, 3, 0, 0, 0, true, 2, kDrei, ""}),
+        VariantenFall{"poly_twoLines", &DruckBeliebigesN_Eck, 2, 0, 0, 0, true, 0,
+                      kKeine, "Es liegen zu wenig Koordinaten"},
+        VariantenFall{"poly_threeLines", &DruckBeliebigesN_Eck, 3, 0, 0, 0, true, 2, kDrei, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogVariantsText, SizeOfThePrintInWholeMillimetres)
@@ -206,13 +215,13 @@ TEST(DialogVariantsText, SizeOfThePrintInWholeMillimetres)
     G.Vollkreis360Aktiv = 1;
     SetzeSystemDezimalTrenner('.');
     G.Sprache = "EN";
-    DruckDialogEingabe e = Eingabe(3);
+    DruckDialogEingabe e = Eingabe(&DruckAbwicklung);
     e.abwikD = 100;
     e.abwikAlpha = 45;
     EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
               "There are 2 leaf (leaves) needed for the settlement in full size print. If the size of the expression "
               "approximately :\n\r314 mm to 100 mm");
-    e = Eingabe(24);
+    e = Eingabe(&DruckEllipse);
     e.ellipseD = 100.4;
     e.ellipsed = 50.5;
     EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
@@ -221,7 +230,7 @@ TEST(DialogVariantsText, SizeOfThePrintInWholeMillimetres)
     EXPECT_EQ(DruckDialogBerechnen(e).titel, "Ellipse\n\rPlease select options to print");
     // In gon the angle is converted before the sheets are counted.
     G.Vollkreis360Aktiv = 0;
-    e = Eingabe(3);
+    e = Eingabe(&DruckAbwicklung);
     e.abwikD = 100;
     e.abwikAlpha = 50;
     EXPECT_NE(DruckDialogBerechnen(e).hinweis.find("314 mm to 100 mm"), std::string::npos);
@@ -245,9 +254,12 @@ protected:
     }
     void TearDown() override { form.hide(); }
 
-    void Zeigen(int modul)
+    // The form asks for the row of the active module; any other number would
+    // find none.
+    void Zeigen(int32_t nr, const DruckModul& zeile)
     {
-        G.ModulNr = modul;
+        G.ModulNr = nr;
+        form.druckModul = [nr, &zeile](int32_t gefragt) { return gefragt == nr ? &zeile : nullptr; };
         form.Notebookform2->hide();
         form.show();
     }
@@ -261,7 +273,7 @@ protected:
 TEST_F(PrintForm, PrintModeShowsTheModulesOption)
 {
     daten.lochkreis.Memo_GL = {"a", "b"};
-    Zeigen(2);
+    Zeigen(2, DruckLochkreis);
     EXPECT_EQ(form.LabelDruck->text(), "Lochkreis");
     EXPECT_TRUE(form.CheckBoxDrucker1->isVisible());
     EXPECT_EQ(form.CheckBoxDrucker1->text(), "Mit Text Ausdrucken");
@@ -277,11 +289,11 @@ TEST_F(PrintForm, FullSizeChoiceFallsBackWhenTooLarge)
 {
     daten.ellipse.Num_nInnkreis = {"100", 100};
     daten.ellipse.Num_nAlpha = {"50", 50};
-    Zeigen(24);
+    Zeigen(24, DruckEllipse);
     form.RadioDrucker2->setChecked(true);
     form.hide();
     daten.ellipse.Num_nInnkreis = {"5000", 5000};
-    Zeigen(24);
+    Zeigen(24, DruckEllipse);
     EXPECT_FALSE(form.RadioDrucker2->isEnabled());
     EXPECT_TRUE(form.RadioDrucker1->isChecked());
 }
@@ -289,7 +301,7 @@ TEST_F(PrintForm, FullSizeChoiceFallsBackWhenTooLarge)
 TEST_F(PrintForm, ModuleWithoutItsPrintYetPrintsNothingAndStaysOpen)
 {
     G.SchriftKorrektur = 4;
-    Zeigen(5);
+    Zeigen(5, DruckKreis);
     form.ButtonbeginDruckenClick();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.LabelDruck2->text(), "Für dieses Modul gibt es noch nichts zu drucken.");
@@ -306,7 +318,7 @@ TEST_F(PrintForm, PrintButtonPrintsThroughTheDataSourceAndCloses)
     daten.nEck.Memo1 = {"Liste", "N1 X1"};
     daten.nEck.figur.anzahl = 6;
     G.SchriftKorrektur = 3;
-    Zeigen(1);
+    Zeigen(1, DruckN_Eck);
     form.CheckBoxDrucker1->setChecked(true);
     form.ButtonbeginDruckenClick();
     EXPECT_FALSE(form.isVisible());
@@ -324,7 +336,7 @@ TEST_F(PrintForm, FailedPrintKeepsTheFormOpen)
 {
     Drucker().SetzePdfDatei("/nonexistent-folder/for/sure/druck.pdf");
     G.SchriftKorrektur = 3;
-    Zeigen(1);
+    Zeigen(1, DruckN_Eck);
     form.ButtonbeginDruckenClick();
     Drucker().SetzePdfDatei(QString());
     EXPECT_TRUE(form.isVisible());
@@ -378,10 +390,11 @@ TEST_F(PrintForm, Snapshots)
     daten.abwicklung.NumEdit_Abwik_Alpha = {"30", 30};
     daten.ellipse.Num_nInnkreis = {"120", 120};
     daten.ellipse.Num_nAlpha = {"60", 60};
+    const std::pair<int32_t, const DruckModul*> module[] = {{1, &DruckN_Eck}, {3, &DruckAbwicklung}, {24, &DruckEllipse}};
     for (const char* sprache : {"DE", "EN"})
-        for (int modul : {1, 3, 24}) {
+        for (const auto& [modul, zeile] : module) {
             G.Sprache = sprache;
-            Zeigen(modul);
+            Zeigen(modul, *zeile);
             const QImage bild = form.grab().toImage();
             ASSERT_FALSE(bild.isNull());
             EXPECT_TRUE(bild.save(QStringLiteral("snapshots/druckform_%1_%2.png").arg(modul).arg(sprache)));

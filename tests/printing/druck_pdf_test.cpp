@@ -4,7 +4,9 @@
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "platform/testdienste.h"
-#include "printing/druck_koordinaten.h"
+#include "printing/druck_abwicklung.h"
+#include "printing/druck_lochkreis.h"
+#include "printing/druck_n_eck.h"
 #include "printing/druck_seite.h"
 #include "pdf_hilfe.h"
 

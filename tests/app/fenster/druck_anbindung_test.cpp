@@ -1,7 +1,7 @@
 // The print form connected to a live main window: what the form's data
 // source gathers for the coordinate modules, the lists it renews before a
-// print, a bolt circle printed through the form into a PDF, and the form's
-// help and function-key hooks.
+// print, the print row each module number finds, a bolt circle printed
+// through the form into a PDF, and the form's help and function-key hooks.
 
 #include "app/fenster_umgebung.h"
 
@@ -347,6 +347,47 @@ protected:
     FakeMeldungen boxen;
     TForm2* form = nullptr;  // a child of the window
 };
+
+TEST_F(DurchDieForm, EachModuleFindsItsPrintRowAndTheOthersNone)
+{
+    ASSERT_TRUE(form->druckModul);
+    const std::pair<int32_t, const DruckModul*> zeilen[] = {
+        {1, &DruckN_Eck},
+        {2, &DruckLochkreis},
+        {3, &DruckAbwicklung},
+        {5, &DruckKreis},
+        {6, &DruckKreisring},
+        {7, &DruckRechteck},
+        {8, &DruckParallelogramm},
+        {9, &DruckRechtwinkligesDreieck},
+        {10, &DruckBeliebigesDreieck},
+        {11, &DruckKreisabschnitt},
+        {12, &DruckPrisma},
+        {13, &DruckZylinder},
+        {14, &DruckHohlzylinder},
+        {15, &DruckPyramide},
+        {16, &DruckKegel},
+        {17, &DruckKugel},
+        {18, &DruckEinheitenumrechnung},
+        {20, &DruckBeliebigesN_Eck},
+        {21, &DruckKreisGerade},
+        {23, &DruckTrapez},
+        {24, &DruckEllipse},
+        {25, &DruckKegelstumpf},
+        {26, &DruckPyramidenstumpf},
+        {27, &DruckRiemen},
+        // The start page, the modules with nothing to print, and numbers no
+        // module has.
+        {0, nullptr},
+        {4, nullptr},
+        {19, nullptr},
+        {22, nullptr},
+        {50, nullptr},
+        {100, nullptr},
+    };
+    for (const auto& [nr, zeile] : zeilen)
+        EXPECT_EQ(form->druckModul(nr), zeile) << nr;
+}
 
 TEST_F(DurchDieForm, BoltCirclePrintsTheTypedValuesAndTheFreshList)
 {

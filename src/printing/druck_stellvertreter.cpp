@@ -1,0 +1,123 @@
+// The print rows of the modules whose print page is not built yet: the
+// dialog shows their title, option and hint, and the print button says there
+// is nothing to print. A page that gets built fills its row's routine.
+
+#include "core/bildschirm.h"
+#include "core/textpaar.h"
+#include "printing/druck.h"
+
+namespace cf {
+
+namespace {
+
+constexpr TextPaar kDruckumrechnung = {"Druckumrechnung", "Pressure Conversion"};
+
+constexpr TextPaar kZuWenigKoordinaten = {"Es liegen zu wenig Koordinaten des Beliebigen N-Ecks vor.",
+                                          "There are too few coordinates."};
+constexpr TextPaar kVieleckVarianten[3] = {
+    {"Mit Koordinaten + Eingabefeldern + Grafik", "With coordinate + entry fields + Graphics"},
+    {"Mit Eingabefeldern + Grafik ", "Entry fields + Graphics"},
+    {"Nur Grafik ( Skaliert auf Druckbereich )", "Only Graphics ( Scales to print area )"},
+};
+constexpr TextPaar kStrichstaerke = {"Strichstärke der Grafik", "Line width of the graphic"};
+
+// While the unit conversion shows its pressure page, the dialog is the
+// pressure conversion's.
+void EinheitenDialog(const DruckDialogEingabe& e, DruckDialogZustand& z) {
+    if (e.druckSeiteSichtbar) {
+        z.druckumrechnung = true;
+        z.titel = kDruckumrechnung.Text();
+    }
+}
+
+// The arbitrary polygon needs three points; the variant without the
+// coordinate list is preselected.
+void VieleckDialog(const DruckDialogEingabe& e, DruckDialogZustand& z) {
+    z.strichstaerke = true;
+    z.bevelHoehe = Skaliert(161, e.dpiFaktor);
+    z.hinweisSichtbar = true;
+    if (e.memoZeilen <= 2) {
+        z.hinweis = kZuWenigKoordinaten.Text();
+        return;
+    }
+    if (z.radioWahl < 1 || z.radioWahl > 3) z.radioWahl = 2;
+    for (int i = 0; i < 3; ++i) z.radio[i] = kVieleckVarianten[i].Text();
+    z.radioSichtbar = {true, true, true};
+    z.strichLabel = kStrichstaerke.Text();
+    z.hinweis.clear();
+}
+
+}  // namespace
+
+// Title, option, hint (a null German text hides the control, "" shows it
+// empty); no print routine yet.
+const DruckModul DruckKreis = {{"Kreis", "Circle"}};
+const DruckModul DruckKreisring = {{"Kreisring", "Annulus"}};
+const DruckModul DruckRechteck = {{"Rechteck", "Rectangle"}};
+const DruckModul DruckParallelogramm = {{"Parallelogramm", "Parallelogram"}};
+const DruckModul DruckRechtwinkligesDreieck = {
+    {"Rechtwinkliges Dreieck", "Right triangle"},
+    {"Mit Höhe und Fläche", "With height and area"},
+    {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "If you want to print the triangle with height and area, so you must turn on this option."}};
+const DruckModul DruckBeliebigesDreieck = {
+    {"Beliebiges Dreieck", "Any triangle"},
+    {"Mit Höhe und Fläche", "With height and area"},
+    {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "If you want to print the triangle with height and area, so you must turn on this option."}};
+const DruckModul DruckKreisabschnitt = {{"Kreisabschnitt", "Segment of a circle"}};
+const DruckModul DruckPrisma = {
+    {"Prisma", "Prism"},
+    {"Mit Oberfläche ausdrucken", "With print surface"},
+    {"Wenn Sie die Oberfläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "If you want to print the surface, so you must turn on this option."}};
+const DruckModul DruckZylinder = {{"Zylinder", "Cylinder"},
+                                  {"Oberfläche + Mantel", "Curved surface area + surface area"},
+                                  {"Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben möchten, so "
+                                   "müssen Sie diese Option einschalten.",
+                                   "If you want to have printed out the cylinder with surface area + curved surface "
+                                   "area, so you must turn on this option."}};
+const DruckModul DruckHohlzylinder = {{"Hohlzylinder", "Hollow cylinder"}};
+// The pyramid's hint was only ever written in German.
+const DruckModul DruckPyramide = {
+    {"Pyramide", "Pyramid"},
+    {"Mit Mantel ausdrucken", "Curved surface area"},
+    {"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten."}};
+const DruckModul DruckKegel = {
+    {"Kegel", "Cone"},
+    {"Oberfläche + Mantel", "Curved surface area + surface area"},
+    {"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "If you want to have printed out the cone with surface area + curved surface area, so you must turn on this "
+     "option."}};
+const DruckModul DruckKugel = {{"Kugel", "Ball"}};
+const DruckModul DruckEinheitenumrechnung = {
+    {"Einheitenumrechnung", "Unit Conversion"}, {}, {}, nullptr, EinheitenDialog};
+const DruckModul DruckBeliebigesN_Eck = {
+    {"Beliebiges N-Eck\n\rBitte Optionen zum Ausdrucken wählen.", "Any polygon\n\rPlease select Options to print."},
+    {},
+    {},
+    nullptr,
+    VieleckDialog};
+const DruckModul DruckKreisGerade = {{"Gerade zwischen zwei Kreisen", "Circles and lines with each other"},
+                                     {"Koordinaten von \"P1\" + \"P2\"", "Coordinates of \"P1\" + \"P2\""},
+                                     {"Wenn Sie zu Ihren Eingaben die Punkte \"P1\" + \"P2\" ausgedrucken möchten, so "
+                                      "müssen Sie diese Option einschalten.",
+                                      ""}};
+const DruckModul DruckTrapez = {
+    {"Trapez", "Trapeze"},
+    {"Winkel, Umfang, X1 und X2 ", "Angle, scope, X1 and X2 "},
+    {"Wenn Sie die Winkel, Umfang und die Längen X1 + X2 ausgedrucken möchten, so müssen Sie diese Option einschalten.",
+     "If you want to X1 + X2 Print out the angles, scope and length, so you have to turn on this option."}};
+const DruckModul DruckKegelstumpf = {{"Kegelstumpf", "Truncated cone"},
+                                     {"Mit Mantel + Oberfläche", "Curved surface area + surface area"},
+                                     {"Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so "
+                                      "müssen Sie diese Option einschalten.",
+                                      ""}};
+const DruckModul DruckPyramidenstumpf = {
+    {"Pyramidenstumpf", "Truncated pyramid"},
+    {"Mit Mantel ausdrucken", "Curved surface area"},
+    {"Wenn Sie den Pyramidenstumpf mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.", ""}};
+const DruckModul DruckRiemen = {{"Riemen", "Belt"}, {}, {"", ""}};
+
+}  // namespace cf
