@@ -53,17 +53,17 @@ TEST(Modultabelle, EveryRowIsComplete)
         // Only the steel profiles leave the notebook its context: their page
         // carries its own, which F1 finds first.
         EXPECT_EQ(z.hilfeKontext == 0, z.nr == ModulTraeger);
-        if (z.nr <= ModulAnzahl)
+        if (z.nr <= ModulAnzahl) {
             EXPECT_TRUE(z.uebertrag.bauen || z.nr == ModulTraeger) << "the steel profiles have no carry";
+        }
         EXPECT_EQ(z.uebertrag.bauen == nullptr, z.uebertrag.knopf == nullptr);
         EXPECT_EQ(z.uebertrag.bauen == nullptr, z.uebertrag.name == nullptr);
-        for (const char* feld : {z.ersteFeld, z.memo, z.uebertrag.knopf})
-            if (feld)
+        for (const char* feld : {z.ersteFeld, z.memo, z.uebertrag.knopf}) {
+            if (feld) {
                 EXPECT_NE(FindeKomponente(feld), nullptr) << feld;
+            }
+        }
     }
-    const Komponente* traeger = FindeKomponente("NotebookHaupt:Traeger");
-    ASSERT_NE(traeger, nullptr);
-    EXPECT_NE(traeger->hilfeKontext, 0);
 }
 
 class ModultabelleFenster : public ::testing::Test {
@@ -86,8 +86,13 @@ TEST_F(ModultabelleFenster, EachRowsToolButtonShowsItsPage)
         EXPECT_EQ(G.ModulNr, z.nr);
         EXPECT_TRUE(f->NotebookHaupt->isVisible());
         EXPECT_EQ(f->NotebookHaupt->ActivePage(), QString::fromLatin1(z.seite));
-        if (z.hilfeKontext)
+        if (z.hilfeKontext) {
             EXPECT_EQ(HelpContext(f->NotebookHaupt), z.hilfeKontext);
+        } else {
+            const QWidget* seite = f->NotebookHaupt->Seite(QString::fromLatin1(z.seite));
+            ASSERT_NE(seite, nullptr);
+            EXPECT_NE(HelpContext(seite), 0) << "F1 must find the page's own context";
+        }
         for (QToolButton* k : f->ToolKnoepfe())
             EXPECT_EQ(k->isChecked(), k == knopf) << k->objectName().toStdString();
         if (z.innererNotebook) {

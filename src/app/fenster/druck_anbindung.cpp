@@ -55,39 +55,8 @@ void DruckFormVerbinden(TForm2* form)
         return Form1 ? DruckDatenSammeln(*Form1, a) : DruckDaten{};
     };
     form->druckModul = [](int32_t modulNr) -> const DruckModul* {
-        static const struct {
-            int32_t nr;
-            const DruckModul* zeile;
-        } kDruckZeilen[] = {
-            {1, &DruckN_Eck},
-            {2, &DruckLochkreis},
-            {3, &DruckAbwicklung},
-            {5, &DruckKreis},
-            {6, &DruckKreisring},
-            {7, &DruckRechteck},
-            {8, &DruckParallelogramm},
-            {9, &DruckRechtwinkligesDreieck},
-            {10, &DruckBeliebigesDreieck},
-            {11, &DruckKreisabschnitt},
-            {12, &DruckPrisma},
-            {13, &DruckZylinder},
-            {14, &DruckHohlzylinder},
-            {15, &DruckPyramide},
-            {16, &DruckKegel},
-            {17, &DruckKugel},
-            {18, &DruckEinheitenumrechnung},
-            {20, &DruckBeliebigesN_Eck},
-            {21, &DruckKreisGerade},
-            {23, &DruckTrapez},
-            {24, &DruckEllipse},
-            {25, &DruckKegelstumpf},
-            {26, &DruckPyramidenstumpf},
-            {27, &DruckRiemen},
-        };
-        for (const auto& z : kDruckZeilen)
-            if (z.nr == modulNr)
-                return z.zeile;
-        return nullptr;
+        const ModulZeile* zeile = ModulZeileFuer(modulNr);
+        return zeile ? zeile->druck : nullptr;
     };
     form->hilfeAnfordern = [](int kontext) { HilfeKontextAnfordern(kontext); };
     form->tastenGeaendert = [] { TastenMenueBeschriften(); };
