@@ -13,13 +13,20 @@
 
 namespace cf::n_eck {
 
+using seite::AnsichtWaehlen;
 using seite::Feld;
+using seite::FokusWennSichtbar;
 using seite::Frei;
+using seite::Gewaehlt;
 using seite::HauptSichtbar;
+using seite::KomboText;
 using seite::Leer;
 using seite::Leere;
 using seite::ListenKommastellen;
+using seite::Melden;
+using seite::MemoSchreiben;
 using seite::N;
+using seite::PaintBox;
 using seite::Wert;
 using seite::Zeige;
 
