@@ -16,27 +16,8 @@
 
 namespace cf::liste {
 
-using seite::AnsichtWaehlen;
-using seite::Feld;
-using seite::FokusWennSichtbar;
-using seite::Frei;
-using seite::Gewaehlt;
-using seite::HatFokus;
-using seite::HauptSeiteIst;
-using seite::HauptSichtbar;
-using seite::InnereSeite;
-using seite::InnereSeiteIst;
-using seite::Leer;
-using seite::Leere;
-using seite::ListenKommastellen;
-using seite::Melden;
-using seite::MemoSchreiben;
-using seite::N;
-using seite::Neuzeichnen;
-using seite::PaintBox;
-using seite::Vollkreis360;
-using seite::Wert;
-using seite::Zeige;
+// Every page helper, and the few below that only these pages share.
+using namespace seite;
 
 // Writes a value unless the field shows it already (SetWert rewrites the
 // text and so fires the field's OnChange).

@@ -13,22 +13,8 @@
 
 namespace cf::n_eck {
 
-using seite::AnsichtWaehlen;
-using seite::Feld;
-using seite::FokusWennSichtbar;
-using seite::Frei;
-using seite::Gewaehlt;
-using seite::HauptSichtbar;
-using seite::KomboText;
-using seite::Leer;
-using seite::Leere;
-using seite::ListenKommastellen;
-using seite::Melden;
-using seite::MemoSchreiben;
-using seite::N;
-using seite::PaintBox;
-using seite::Wert;
-using seite::Zeige;
+// Every page helper, and the few below that only these pages share.
+using namespace seite;
 
 // Writes a value as the field's own format shows it. Unlike SetWert this also
 // fills an empty field with 0.
