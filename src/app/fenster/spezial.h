@@ -297,6 +297,10 @@ private:
     void MenuesErzeugen();
     void NotebookHauptErzeugen();
     void KomponentenErzeugen();
+    // Rows that add a page to a notebook or a sheet to a page control
+    // instead of a widget of their own.
+    void NotebookSeiteAnmelden(const QString& name, const QString& caption, QWidget* eltern);
+    void TabSheetAnmelden(const QString& name, const QString& caption, QWidget* eltern, int hilfeKontext);
     void StartseiteErzeugen();
     void SeitenVerbinden();
 

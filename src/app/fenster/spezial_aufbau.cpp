@@ -115,6 +115,234 @@ protected:
 };
 #endif
 
+// ---- One creator per component kind --------------------------------------------
+
+QWidget* NumEditErzeugen(const cf::Komponente& k, QWidget* eltern)
+{
+    auto* n = new TNumEdit(eltern);
+    n->SetKommastellen(k.kommastellen);
+    n->SetMinus(k.flags & cf::KF_Minus);
+    n->SetEntertaste(!(k.flags & cf::KF_KeinEnter));
+    n->setReadOnly(k.flags & cf::KF_ReadOnly);
+    return n;
+}
+
+QWidget* EditErzeugen(const cf::Komponente& k, const QString& caption, QWidget* eltern)
+{
+    auto* e = new QLineEdit(caption, eltern);
+    e->setReadOnly(k.flags & cf::KF_ReadOnly);
+    return e;
+}
+
+QWidget* LabelErzeugen(const QString& caption, QWidget* eltern)
+{
+    auto* l = new QLabel(caption, eltern);
+    // A label's '&' marks its accelerator as in the old captions.
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QWidget* BildErzeugen(QWidget* eltern)
+{
+    auto* l = new QLabel(eltern);
+    l->setFocusPolicy(Qt::NoFocus);
+    return l;
+}
+
+// Button and BitBtn; a copy button shows the picture with its caption as hint.
+QWidget* ButtonErzeugen(const cf::Komponente& k, const QString& caption, QWidget* eltern, const QIcon& kopierSymbol)
+{
+    if (k.art == cf::KompArt::Button)
+        return new QPushButton(caption, eltern);
+    auto* b = new QPushButton(eltern);
+    if (caption == QString::fromUtf8(KopierHinweis)) {
+        b->setIcon(kopierSymbol);
+        b->setToolTip(caption);
+    } else {
+        b->setText(caption);
+    }
+    return b;
+}
+
+QWidget* SpeedButtonErzeugen(const QString& name, const QString& caption, QWidget* eltern)
+{
+    auto* b = new QToolButton(eltern);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    if (name == QLatin1String("SpeedB_G3") || name == QLatin1String("SpeedB_G2")) {
+        // The direction pair: one of the two stays pressed.
+        b->setIcon(RichtungsSymbol(name == QLatin1String("SpeedB_G3")));
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(caption);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    } else {
+        b->setText(caption);
+    }
+    return b;
+}
+
+QWidget* PaintBoxErzeugen(QWidget* eltern)
+{
+#ifdef CF_HAT_PAINTBOX
+    return new TPaintBox(eltern);
+#else
+    return new PaintBoxPlatzhalter(eltern);
+#endif
+}
+
+// Notebook and page control; a notebook gets its stored pages at once.
+QWidget* NotebookErzeugen(const cf::Komponente& k, const QString& name, QWidget* eltern)
+{
+    if (k.art == cf::KompArt::PageControl) {
+        auto* pc = new cf::TPageControl(eltern);
+        pc->setObjectName(name);
+        return pc;
+    }
+    auto* nb = new cf::TNotebook(eltern);
+    nb->setObjectName(name);
+    for (const InnereSeiten& s : InnereNotebookSeiten())
+        if (name == QLatin1String(s.notebook))
+            for (const char* seite : s.seiten)
+                nb->AddPage(QString::fromLatin1(seite));
+    return nb;
+}
+
+// Memo and rich edit.
+QWidget* MemoErzeugen(const cf::Komponente& k, QWidget* eltern)
+{
+    if (k.art == cf::KompArt::RichEdit) {
+        auto* r = new QTextEdit(eltern);
+        r->setReadOnly(k.flags & cf::KF_ReadOnly);
+        r->setAcceptRichText(false);
+        return r;
+    }
+    auto* m = new QPlainTextEdit(eltern);
+    m->setReadOnly(k.flags & cf::KF_ReadOnly);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return m;
+}
+
+// Radio button and check box.
+QWidget* AuswahlErzeugen(const cf::Komponente& k, const QString& caption, QWidget* eltern)
+{
+    if (k.art == cf::KompArt::CheckBox) {
+        auto* c = new QCheckBox(caption, eltern);
+        c->setChecked(k.flags & cf::KF_Gewaehlt);
+        return c;
+    }
+    auto* r = new cf::TRadioButton(eltern);
+    r->setText(caption);
+    r->setChecked(k.flags & cf::KF_Gewaehlt);
+    return r;
+}
+
+// Combo box and list box.
+QWidget* ListeErzeugen(const cf::Komponente& k, QWidget* eltern)
+{
+    if (k.art == cf::KompArt::ComboBox)
+        return new QComboBox(eltern);
+    return new cf::TListBox(eltern);
+}
+
+// Spin button and spin edit.
+QWidget* SpinErzeugen(const cf::Komponente& k, QWidget* eltern)
+{
+    if (k.art == cf::KompArt::SpinButton)
+        return new cf::TSpinButton(eltern);
+    auto* s = new QSpinBox(eltern);
+    s->setRange(-1000000, 1000000);
+    return s;
+}
+
+// Panel, group box, bevel and status bar: frames that hold or mark others.
+QWidget* RahmenErzeugen(const cf::Komponente& k, const QString& caption, QWidget* eltern)
+{
+    switch (k.art) {
+    case cf::KompArt::Panel: {
+        auto* f = new QFrame(eltern);
+        f->setFrameShape(QFrame::Panel);
+        f->setFrameShadow(QFrame::Raised);
+        return f;
+    }
+    case cf::KompArt::GroupBox:
+        return new QGroupBox(caption, eltern);
+    case cf::KompArt::StatusBar: {
+        auto* s = new QStatusBar(eltern);
+        s->setSizeGripEnabled(false);
+        return s;
+    }
+    case cf::KompArt::Bevel:
+    default:
+        return new cf::TBevel(eltern);
+    }
+}
+
+// The widget of a row by its kind; page rows are no widgets of their own.
+QWidget* NachArtErzeugen(const cf::Komponente& k, const QString& name, const QString& caption, QWidget* eltern,
+                         const QIcon& kopierSymbol)
+{
+    using A = cf::KompArt;
+    switch (k.art) {
+    case A::NumEdit: return NumEditErzeugen(k, eltern);
+    case A::Edit: return EditErzeugen(k, caption, eltern);
+    case A::Label: return LabelErzeugen(caption, eltern);
+    case A::Image: return BildErzeugen(eltern);
+    case A::Button:
+    case A::BitBtn: return ButtonErzeugen(k, caption, eltern, kopierSymbol);
+    case A::SpeedButton: return SpeedButtonErzeugen(name, caption, eltern);
+    case A::PaintBox: return PaintBoxErzeugen(eltern);
+    case A::Notebook:
+    case A::PageControl: return NotebookErzeugen(k, name, eltern);
+    case A::Memo:
+    case A::RichEdit: return MemoErzeugen(k, eltern);
+    case A::RadioButton:
+    case A::CheckBox: return AuswahlErzeugen(k, caption, eltern);
+    case A::ComboBox:
+    case A::ListBox: return ListeErzeugen(k, eltern);
+    case A::SpinButton:
+    case A::SpinEdit: return SpinErzeugen(k, eltern);
+    case A::Panel:
+    case A::GroupBox:
+    case A::Bevel:
+    case A::StatusBar: return RahmenErzeugen(k, caption, eltern);
+    case A::NotebookSeite:
+    case A::TabSheet: break;
+    }
+    return nullptr;
+}
+
+// What every row sets on its widget, whatever its kind.
+void ZeileUebernehmen(const cf::Komponente& k, const QString& name, QWidget* w)
+{
+    w->setObjectName(name);
+    w->setProperty("design", QRect(k.left, k.top, k.width, k.height));
+    w->setGeometry(k.left, k.top, k.width, k.height);
+    if (k.flags & cf::KF_Versteckt)
+        w->hide();
+    if (k.flags & cf::KF_Deaktiviert)
+        w->setEnabled(false);
+    if (k.flags & cf::KF_KeinTabStop && w->focusPolicy() != Qt::NoFocus)
+        w->setFocusPolicy(Qt::ClickFocus);
+    if (k.hilfeKontext)
+        cf::SetHelpContext(w, k.hilfeKontext);
+}
+
+// Stored tab positions per parent, in table order.
+using TabFolge = std::map<QWidget*, std::vector<std::pair<int, QWidget*>>>;
+
+// Tab order inside each parent as stored; the others follow in creation
+// order, as the toolkit chains them anyway.
+void TabFolgeSetzen(TabFolge& tabFolge)
+{
+    for (auto& [eltern, liste] : tabFolge) {
+        std::stable_sort(liste.begin(), liste.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 1; i < liste.size(); ++i)
+            QWidget::setTabOrder(liste[i - 1].second, liste[i].second);
+    }
+}
+
 }  // namespace
 
 QWidget* TForm1::ElternFuer(const char* eltern)
@@ -139,8 +367,7 @@ QWidget* TForm1::ElternFuer(const char* eltern)
 void TForm1::KomponentenErzeugen()
 {
     const QIcon kopierSymbol = KopierSymbol();
-    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> tabFolge;
-
+    TabFolge tabFolge;
     for (const cf::Komponente& k : cf::AlleKomponenten()) {
         const QString name = QString::fromLatin1(k.name);
         const QString caption = QString::fromUtf8(k.caption ? k.caption : "");
@@ -153,204 +380,50 @@ void TForm1::KomponentenErzeugen()
             qWarning("Komponente %s doppelt", k.name);
             continue;
         }
-
-        QWidget* w = nullptr;
-        switch (k.art) {
-        case cf::KompArt::NumEdit: {
-            auto* n = new TNumEdit(eltern);
-            n->SetKommastellen(k.kommastellen);
-            n->SetMinus(k.flags & cf::KF_Minus);
-            n->SetEntertaste(!(k.flags & cf::KF_KeinEnter));
-            n->setReadOnly(k.flags & cf::KF_ReadOnly);
-            w = n;
-            break;
-        }
-        case cf::KompArt::Label: {
-            auto* l = new QLabel(caption, eltern);
-            // A label's '&' marks its accelerator as in the old captions.
-            l->setTextFormat(Qt::PlainText);
-            w = l;
-            break;
-        }
-        case cf::KompArt::Button:
-            w = new QPushButton(caption, eltern);
-            break;
-        case cf::KompArt::BitBtn: {
-            auto* b = new QPushButton(eltern);
-            if (caption == QString::fromUtf8(KopierHinweis)) {
-                b->setIcon(kopierSymbol);
-                b->setToolTip(caption);
-            } else {
-                b->setText(caption);
-            }
-            w = b;
-            break;
-        }
-        case cf::KompArt::SpeedButton: {
-            auto* b = new QToolButton(eltern);
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setAutoRaise(true);
-            if (name == QLatin1String("SpeedB_G3") || name == QLatin1String("SpeedB_G2")) {
-                // The direction pair: one of the two stays pressed.
-                b->setIcon(RichtungsSymbol(name == QLatin1String("SpeedB_G3")));
-                b->setIconSize(QSize(24, 24));
-                b->setToolTip(caption);
-                b->setCheckable(true);
-                b->setAutoExclusive(true);
-            } else {
-                b->setText(caption);
-            }
-            w = b;
-            break;
-        }
-        case cf::KompArt::Bevel:
-            w = new cf::TBevel(eltern);
-            break;
-        case cf::KompArt::PaintBox:
-#ifdef CF_HAT_PAINTBOX
-            w = new TPaintBox(eltern);
-#else
-            w = new PaintBoxPlatzhalter(eltern);
-#endif
-            break;
-        case cf::KompArt::Notebook: {
-            auto* nb = new cf::TNotebook(eltern);
-            nb->setObjectName(name);
-            for (const InnereSeiten& s : InnereNotebookSeiten())
-                if (name == QLatin1String(s.notebook))
-                    for (const char* seite : s.seiten)
-                        nb->AddPage(QString::fromLatin1(seite));
-            w = nb;
-            break;
-        }
-        case cf::KompArt::NotebookSeite: {
-            // A page row: its parent is the notebook, its caption (or name)
-            // the page's name.
-            auto* nb = dynamic_cast<cf::TNotebook*>(eltern);
-            const QString seite = caption.isEmpty() ? name : caption;
-            if (nb)
-                w = nb->Seite(seite) ? nb->Seite(seite) : nb->AddPage(seite);
-            if (w) {
-                Anmelden(w);  // reachable by the row's name as well
-                m_namen.insert(name, w);
-            }
+        if (k.art == cf::KompArt::NotebookSeite) {
+            NotebookSeiteAnmelden(name, caption, eltern);
             continue;
         }
-        case cf::KompArt::PageControl: {
-            auto* pc = new cf::TPageControl(eltern);
-            pc->setObjectName(name);
-            w = pc;
-            break;
-        }
-        case cf::KompArt::TabSheet: {
-            auto* pc = dynamic_cast<cf::TPageControl*>(eltern);
-            if (!pc) {
-                qWarning("Komponente %s: kein Page-Control als Eltern", k.name);
-                continue;
-            }
-            w = pc->AddSheet(name, caption);
-            m_namen.insert(name, w);
-            cf::SetHelpContext(w, k.hilfeKontext);
+        if (k.art == cf::KompArt::TabSheet) {
+            TabSheetAnmelden(name, caption, eltern, k.hilfeKontext);
             continue;
         }
-        case cf::KompArt::Memo: {
-            auto* m = new QPlainTextEdit(eltern);
-            m->setReadOnly(k.flags & cf::KF_ReadOnly);
-            m->setLineWrapMode(QPlainTextEdit::NoWrap);
-            w = m;
-            break;
-        }
-        case cf::KompArt::RichEdit: {
-            auto* r = new QTextEdit(eltern);
-            r->setReadOnly(k.flags & cf::KF_ReadOnly);
-            r->setAcceptRichText(false);
-            w = r;
-            break;
-        }
-        case cf::KompArt::RadioButton: {
-            auto* r = new cf::TRadioButton(eltern);
-            r->setText(caption);
-            r->setChecked(k.flags & cf::KF_Gewaehlt);
-            w = r;
-            break;
-        }
-        case cf::KompArt::CheckBox: {
-            auto* c = new QCheckBox(caption, eltern);
-            c->setChecked(k.flags & cf::KF_Gewaehlt);
-            w = c;
-            break;
-        }
-        case cf::KompArt::ComboBox:
-            w = new QComboBox(eltern);
-            break;
-        case cf::KompArt::ListBox:
-            w = new cf::TListBox(eltern);
-            break;
-        case cf::KompArt::SpinButton:
-            w = new cf::TSpinButton(eltern);
-            break;
-        case cf::KompArt::SpinEdit: {
-            auto* s = new QSpinBox(eltern);
-            s->setRange(-1000000, 1000000);
-            w = s;
-            break;
-        }
-        case cf::KompArt::Panel: {
-            auto* f = new QFrame(eltern);
-            f->setFrameShape(QFrame::Panel);
-            f->setFrameShadow(QFrame::Raised);
-            w = f;
-            break;
-        }
-        case cf::KompArt::GroupBox:
-            w = new QGroupBox(caption, eltern);
-            break;
-        case cf::KompArt::StatusBar: {
-            auto* s = new QStatusBar(eltern);
-            s->setSizeGripEnabled(false);
-            w = s;
-            break;
-        }
-        case cf::KompArt::Edit: {
-            auto* e = new QLineEdit(caption, eltern);
-            e->setReadOnly(k.flags & cf::KF_ReadOnly);
-            w = e;
-            break;
-        }
-        case cf::KompArt::Image: {
-            auto* l = new QLabel(eltern);
-            l->setFocusPolicy(Qt::NoFocus);
-            w = l;
-            break;
-        }
-        }
+        QWidget* w = NachArtErzeugen(k, name, caption, eltern, kopierSymbol);
         if (!w)
             continue;
-
-        w->setObjectName(name);
-        w->setProperty("design", QRect(k.left, k.top, k.width, k.height));
-        w->setGeometry(k.left, k.top, k.width, k.height);
-        if (k.flags & cf::KF_Versteckt)
-            w->hide();
-        if (k.flags & cf::KF_Deaktiviert)
-            w->setEnabled(false);
-        if (k.flags & cf::KF_KeinTabStop && w->focusPolicy() != Qt::NoFocus)
-            w->setFocusPolicy(Qt::ClickFocus);
-        if (k.hilfeKontext)
-            cf::SetHelpContext(w, k.hilfeKontext);
+        ZeileUebernehmen(k, name, w);
         if (k.tabOrder >= 0)
             tabFolge[eltern].push_back({k.tabOrder, w});
         Anmelden(w);
     }
+    TabFolgeSetzen(tabFolge);
+}
 
-    // Tab order inside each parent as stored; the others follow in creation
-    // order, as the toolkit chains them anyway.
-    for (auto& [eltern, liste] : tabFolge) {
-        std::stable_sort(liste.begin(), liste.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 1; i < liste.size(); ++i)
-            QWidget::setTabOrder(liste[i - 1].second, liste[i].second);
+void TForm1::NotebookSeiteAnmelden(const QString& name, const QString& caption, QWidget* eltern)
+{
+    // A page row: its parent is the notebook, its caption (or name) the
+    // page's name.
+    auto* nb = dynamic_cast<cf::TNotebook*>(eltern);
+    const QString seite = caption.isEmpty() ? name : caption;
+    QWidget* w = nullptr;
+    if (nb)
+        w = nb->Seite(seite) ? nb->Seite(seite) : nb->AddPage(seite);
+    if (w) {
+        Anmelden(w);  // reachable by the row's name as well
+        m_namen.insert(name, w);
     }
+}
+
+void TForm1::TabSheetAnmelden(const QString& name, const QString& caption, QWidget* eltern, int hilfeKontext)
+{
+    auto* pc = dynamic_cast<cf::TPageControl*>(eltern);
+    if (!pc) {
+        qWarning("Komponente %s: kein Page-Control als Eltern", qPrintable(name));
+        return;
+    }
+    QWidget* w = pc->AddSheet(name, caption);
+    m_namen.insert(name, w);
+    cf::SetHelpContext(w, hilfeKontext);
 }
 
 void TForm1::StartseiteErzeugen()

@@ -20,55 +20,79 @@ using Handler = void (TForm1::*)(QObject*);
 
 enum class Schrift { TNR10, TNR10_SK, Arial9_SK };
 
+// The columns of a row, each its own type so that a row names what each
+// number is. Places are design values, trunc(DpiFaktor * design) + plus;
+// sizes are not scaled.
+struct Tab {
+    int position;  // -1: none given
+};
+constexpr Tab OhneTab{-1};
+struct Links {
+    int design, plus;
+};
+struct Oben {
+    int design, plus;
+};
+struct Breite {
+    int pixel;
+};
+struct Hoehe {
+    int pixel;
+};
+
 struct ButtonZeile {
     const char* name;
     Schrift schrift;
     const char* captionEN;
     const char* captionDE;
-    int tabOrder;  // -1: none given
-    int hoehe, breite;
-    int oben, obenPlus;    // top  = trunc(D * oben) + obenPlus
-    int links, linksPlus;  // left = trunc(D * links) + linksPlus
+    Tab tab;
+    Links links;
+    Oben oben;
+    Breite breite;
+    Hoehe hoehe;
     Handler klick;
-    Handler enter;         // nullptr: none
+    Handler enter;  // nullptr: none
 };
 
 const ButtonZeile Buttons_[] = {
-    {"Button_Kreis_Neu", Schrift::TNR10, "&NEW", "&NEU", -1, 33, 97, 320, 0, 525, 0,
-     &TForm1::Button_Kreis_NeuClick, &TForm1::Button_Kreis_NeuEnter},
-    {"Button_Rechteck_Neu", Schrift::TNR10, "&NEW", "&NEU", -1, 33, 97, 420, 0, 531, 0,
-     &TForm1::Button_Kreis_NeuClick, &TForm1::Button_Kreis_NeuEnter},
-    {"Button_nNeu", Schrift::TNR10, "&NEW", "&NEU", -1, 25, 97, 427, 0, 589, 0, &TForm1::Button_nNeuClick, nullptr},
-    {"Button_nGrafik", Schrift::TNR10_SK, "Show &graphic", "&Grafik anzeigen", 10, 33, 113, 420, 0, 334, 0,
-     &TForm1::Button_nGrafikClick, nullptr},
-    {"Button_nText", Schrift::TNR10_SK, "Show &text", "&Text anzeigen", 10, 33, 113, 420, 0, 206, 0,
-     &TForm1::Button_nTextClick, nullptr},
-    {"Button_nX_Y", Schrift::TNR10_SK, "Set &X + Y", "&X + Y Einstellen", 10, 33, 113, 420, 0, 78, 0,
-     &TForm1::Button_nX_YClick, nullptr},
-    {"Button_GL_Neu", Schrift::TNR10, "&NEW", "&NEU", 4, 33, 97, 280, 80, 459, 100, &TForm1::Button_GL_NeuClick,
-     nullptr},
-    {"Button_GL_Grafik", Schrift::TNR10_SK, "Show &graphic", "&Grafik anzeigen", 7, 33, 113, 348, 80, 264, 100,
-     &TForm1::Button_GL_GrafikClick, nullptr},
-    {"Button_GL_Text", Schrift::TNR10_SK, "Show &text", "&Text anzeigen", 6, 33, 113, 348, 80, 136, 100,
-     &TForm1::Button_GL_TextClick, nullptr},
-    {"ButtonXY_GL_Lochkreis", Schrift::TNR10_SK, "Set &X + Y", "&X + Y Einstellen", 5, 33, 113, 348, 80, 8, 100,
-     &TForm1::ButtonXY_GL_LochkreisClick, nullptr},
-    {"Button_AbwicklungZeigen", Schrift::TNR10_SK, "Unwinding", "&Abwicklung", 1, 33, 113, 348, 70, 8, 84,
-     &TForm1::Button_AbwicklungZeigenClick, nullptr},
-    {"Button_Text_Abwik", Schrift::TNR10_SK, "Show &text", "&Text anzeigen", 1, 33, 113, 348, 70, 136, 84,
-     &TForm1::Button_Text_AbwikClick, nullptr},
-    {"Button_Grafik_Abwik", Schrift::TNR10_SK, "Enter values", "&Werte eingeben", 1, 33, 113, 348, 70, 264, 84,
-     &TForm1::Button_Grafik_AbwikClick, nullptr},
-    {"Button_Neu_Abwik", Schrift::TNR10, "&NEW", "&NEU", 4, 33, 97, 312, 70, 453, 84, &TForm1::Button_Neu_AbwikClick,
-     nullptr},
-    {"Button_GewichtNeu", Schrift::TNR10, "&NEW", "&NEU", 2, 25, 89, 136, 68, 448, 95,
-     &TForm1::Button_GewichtNeuClick, nullptr},
-    {"Button_D1", Schrift::Arial9_SK, "Triangle &1", "Dreieck &1", 9, 25, 89, 293, 0, 24, 0, &TForm1::Button_D1Click,
-     nullptr},
-    {"Button_D2", Schrift::Arial9_SK, "Triangle &2", "Dreieck &2", 9, 25, 89, 293, 0, 144, 0,
-     &TForm1::Button_D2Click, nullptr},
-    {"Button_D3", Schrift::Arial9_SK, "Triangle &3", "Dreieck &3", 9, 25, 89, 293, 0, 264, 0,
-     &TForm1::Button_D3Click, nullptr},
+    {"Button_Kreis_Neu", Schrift::TNR10, "&NEW", "&NEU", OhneTab,
+     Links{525, 0}, Oben{320, 0}, Breite{97}, Hoehe{33}, &TForm1::Button_Kreis_NeuClick,
+     &TForm1::Button_Kreis_NeuEnter},
+    {"Button_Rechteck_Neu", Schrift::TNR10, "&NEW", "&NEU", OhneTab,
+     Links{531, 0}, Oben{420, 0}, Breite{97}, Hoehe{33}, &TForm1::Button_Kreis_NeuClick,
+     &TForm1::Button_Kreis_NeuEnter},
+    {"Button_nNeu", Schrift::TNR10, "&NEW", "&NEU", OhneTab,
+     Links{589, 0}, Oben{427, 0}, Breite{97}, Hoehe{25}, &TForm1::Button_nNeuClick, nullptr},
+    {"Button_nGrafik", Schrift::TNR10_SK, "Show &graphic", "&Grafik anzeigen", Tab{10},
+     Links{334, 0}, Oben{420, 0}, Breite{113}, Hoehe{33}, &TForm1::Button_nGrafikClick, nullptr},
+    {"Button_nText", Schrift::TNR10_SK, "Show &text", "&Text anzeigen", Tab{10},
+     Links{206, 0}, Oben{420, 0}, Breite{113}, Hoehe{33}, &TForm1::Button_nTextClick, nullptr},
+    {"Button_nX_Y", Schrift::TNR10_SK, "Set &X + Y", "&X + Y Einstellen", Tab{10},
+     Links{78, 0}, Oben{420, 0}, Breite{113}, Hoehe{33}, &TForm1::Button_nX_YClick, nullptr},
+    {"Button_GL_Neu", Schrift::TNR10, "&NEW", "&NEU", Tab{4},
+     Links{459, 100}, Oben{280, 80}, Breite{97}, Hoehe{33}, &TForm1::Button_GL_NeuClick, nullptr},
+    {"Button_GL_Grafik", Schrift::TNR10_SK, "Show &graphic", "&Grafik anzeigen", Tab{7},
+     Links{264, 100}, Oben{348, 80}, Breite{113}, Hoehe{33}, &TForm1::Button_GL_GrafikClick, nullptr},
+    {"Button_GL_Text", Schrift::TNR10_SK, "Show &text", "&Text anzeigen", Tab{6},
+     Links{136, 100}, Oben{348, 80}, Breite{113}, Hoehe{33}, &TForm1::Button_GL_TextClick, nullptr},
+    {"ButtonXY_GL_Lochkreis", Schrift::TNR10_SK, "Set &X + Y", "&X + Y Einstellen", Tab{5},
+     Links{8, 100}, Oben{348, 80}, Breite{113}, Hoehe{33}, &TForm1::ButtonXY_GL_LochkreisClick, nullptr},
+    {"Button_AbwicklungZeigen", Schrift::TNR10_SK, "Unwinding", "&Abwicklung", Tab{1},
+     Links{8, 84}, Oben{348, 70}, Breite{113}, Hoehe{33}, &TForm1::Button_AbwicklungZeigenClick, nullptr},
+    {"Button_Text_Abwik", Schrift::TNR10_SK, "Show &text", "&Text anzeigen", Tab{1},
+     Links{136, 84}, Oben{348, 70}, Breite{113}, Hoehe{33}, &TForm1::Button_Text_AbwikClick, nullptr},
+    {"Button_Grafik_Abwik", Schrift::TNR10_SK, "Enter values", "&Werte eingeben", Tab{1},
+     Links{264, 84}, Oben{348, 70}, Breite{113}, Hoehe{33}, &TForm1::Button_Grafik_AbwikClick, nullptr},
+    {"Button_Neu_Abwik", Schrift::TNR10, "&NEW", "&NEU", Tab{4},
+     Links{453, 84}, Oben{312, 70}, Breite{97}, Hoehe{33}, &TForm1::Button_Neu_AbwikClick, nullptr},
+    {"Button_GewichtNeu", Schrift::TNR10, "&NEW", "&NEU", Tab{2},
+     Links{448, 95}, Oben{136, 68}, Breite{89}, Hoehe{25}, &TForm1::Button_GewichtNeuClick, nullptr},
+    {"Button_D1", Schrift::Arial9_SK, "Triangle &1", "Dreieck &1", Tab{9},
+     Links{24, 0}, Oben{293, 0}, Breite{89}, Hoehe{25}, &TForm1::Button_D1Click, nullptr},
+    {"Button_D2", Schrift::Arial9_SK, "Triangle &2", "Dreieck &2", Tab{9},
+     Links{144, 0}, Oben{293, 0}, Breite{89}, Hoehe{25}, &TForm1::Button_D2Click, nullptr},
+    {"Button_D3", Schrift::Arial9_SK, "Triangle &3", "Dreieck &3", Tab{9},
+     Links{264, 0}, Oben{293, 0}, Breite{89}, Hoehe{25}, &TForm1::Button_D3Click, nullptr},
 };
 
 const ButtonZeile* ZeileFuer(const char* name)
@@ -111,11 +135,11 @@ void ButtonErzeugen(const char* name)
     b->setText(QString::fromUtf8(cf::Englisch() ? z->captionEN : z->captionDE));
     // 4. Tab order, size (not scaled), position (scaled plus fixed offset).
     nb->TabListeAnhaengen(b);
-    if (z->tabOrder >= 0)
-        nb->SetTabOrder(b, z->tabOrder);
+    if (z->tab.position >= 0)
+        nb->SetTabOrder(b, z->tab.position);
     const double d = cf::G.DpiFaktor;
-    b->setGeometry(cf::Skaliert(z->links, d) + z->linksPlus, cf::Skaliert(z->oben, d) + z->obenPlus, z->breite,
-                   z->hoehe);
+    b->setGeometry(cf::Skaliert(z->links.design, d) + z->links.plus, cf::Skaliert(z->oben.design, d) + z->oben.plus,
+                   z->breite.pixel, z->hoehe.pixel);
     if (qstrcmp(name, "Button_Neu_Abwik") == 0)
         cf::SetHelpContext(b, cf::G.ModulNr + 1);
     // 5. Visible, handlers, shown.

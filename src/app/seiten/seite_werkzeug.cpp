@@ -1,11 +1,52 @@
 #include "app/seiten/seite_werkzeug.h"
 
+#include "platform/meldung.h"
+#include "widgets/meldungstexte.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 
 namespace cf::seite {
+
+void KlickBinden(TForm1* f, const char* knopf, void (TForm1::*handler)(QObject*))
+{
+    if (auto* b = f->Komp<QPushButton>(N(knopf)))
+        QObject::connect(b, &QPushButton::clicked, f, [f, b, handler] { (f->*handler)(b); });
+}
+
+void AnsichtWaehlen(const char* notebook, const char* seite, const char* eigener,
+                    std::initializer_list<const char*> knoepfe)
+{
+    if (notebook)
+        InnereSeite(notebook, seite);
+    for (const char* k : knoepfe)
+        Frei(k, qstrcmp(k, eigener) != 0);
+}
+
+void MemoSchreiben(const char* memo, const std::vector<std::string>& zeilen)
+{
+    auto* m = Form1 ? Form1->Komp<QPlainTextEdit>(N(memo)) : nullptr;
+    if (!m)
+        return;
+    QStringList text;
+    text.reserve(static_cast<int>(zeilen.size()));
+    for (const std::string& z : zeilen)
+        text << QString::fromStdString(z);
+    m->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void Melden(MeldungId id)
+{
+    const QString text = QString::fromStdString(MeldungText(id, G.Sprache));
+    if (MeldungSuchen(id).art == MeldungArt::Fehlermeldung)
+        Fehlermeldung(text);
+    else
+        InfoBox(text, QString::fromStdString(FehlerTitel(G.Sprache)), MB_ICONERROR);
+}
 
 FeldStand FeldStandLesen(const TForm1& f, const char* name)
 {

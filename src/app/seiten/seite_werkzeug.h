@@ -1,24 +1,33 @@
 #pragma once
 // Small lookups the page files share: fields and components by name, the
-// notebooks' pages, the rounding item that sets the decimals of the lists.
+// notebooks' pages, the view buttons, the rounding item that sets the
+// decimals of the lists, the memos and messages of the pages.
 
 #include "app/fenster/spezial.h"
 
 #include "core/gemeinsam.h"
+#include "modules/meldung_id.h"
+#include "platform/hilfekontext.h"
 #include "platform/paintbox.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
 #include "texts/positionsliste.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace cf::seite {
 
 inline QString N(const char* s) { return QString::fromLatin1(s); }
+
+inline TForm1* F() { return Form1; }
 
 // A field of the window (nullptr only if the component table lacks it).
 inline TNumEdit* Feld(const char* name) { return Form1 ? Form1->Num(N(name)) : nullptr; }
@@ -35,9 +44,15 @@ inline bool Leer(const char* name)
     return !f || f->text().isEmpty();
 }
 
-inline void Zeige(const char* name, bool an) { Form1->Zeigen(N(name), an); }
-inline void Frei(const char* name, bool an) { Form1->Freigeben(N(name), an); }
+inline void Zeige(const char* name, bool an = true) { Form1->Zeigen(N(name), an); }
+inline void Frei(const char* name, bool an = true) { Form1->Freigeben(N(name), an); }
 inline void Leere(const char* name) { Form1->Leeren(N(name)); }
+
+// The help context of NotebookHaupt, the page it shows, the pressed tool
+// button: what a module's set-up sets.
+inline void Hilfe(int kontext) { SetHelpContext(Form1->NotebookHaupt, kontext); }
+inline void Seite(const char* seite) { Form1->NotebookHaupt->SetActivePage(N(seite)); }
+inline void Druecken(const char* knopf) { Form1->ToolKnopfDruecken(N(knopf), true); }
 
 inline bool Vollkreis360() { return G.Vollkreis360Aktiv != 0; }
 
@@ -61,11 +76,58 @@ inline void InnereSeite(const char* notebook, const char* seite)
         nb->SetActivePage(N(seite));
 }
 
+// A push button's click runs a handler of the window with the button as
+// sender.
+void KlickBinden(TForm1* f, const char* knopf, void (TForm1::*handler)(QObject*));
+
+// View buttons that act as a radio group: the notebook turns to the view's
+// page (no notebook: nothing turns), then the buttons are set in the order
+// given, the view's own button disabled, the others enabled. The order
+// matters: disabling the button that holds the focus hands the focus on to
+// the next enabled one.
+void AnsichtWaehlen(const char* notebook, const char* seite, const char* eigener,
+                    std::initializer_list<const char*> knoepfe);
+
+inline TPaintBox* PaintBox(const char* name) { return Form1 ? Form1->Komp<TPaintBox>(N(name)) : nullptr; }
+
 inline void Neuzeichnen(const char* box)
 {
-    if (auto* b = Form1 ? Form1->Komp<TPaintBox>(N(box)) : nullptr)
+    if (TPaintBox* b = PaintBox(box))
         b->Neuzeichnen();
 }
+
+// The focus moves only while the page can be seen; a set-up that runs with
+// NotebookHaupt hidden focuses its first field afterwards.
+inline void FokusWennSichtbar(const char* name)
+{
+    if (HauptSichtbar())
+        cf::FokusAuf(name);
+}
+
+inline bool HatFokus(const char* name)
+{
+    QWidget* w = Form1 ? Form1->Widget(N(name)) : nullptr;
+    return w && QApplication::focusWidget() == w;
+}
+
+inline bool Gewaehlt(const char* knopf)
+{
+    const auto* r = Form1 ? Form1->Komp<QAbstractButton>(N(knopf)) : nullptr;
+    return r && r->isChecked();
+}
+
+inline std::string KomboText(const char* name)
+{
+    const auto* c = Form1 ? Form1->Komp<QComboBox>(N(name)) : nullptr;
+    return c ? c->currentText().toStdString() : std::string();
+}
+
+// The memo holds exactly these lines afterwards, written in one replacement
+// of the whole text: it never shows half a list.
+void MemoSchreiben(const char* memo, const std::vector<std::string>& zeilen);
+
+// A module's refusal, in the current language.
+void Melden(MeldungId id);
 
 // Decimals of the ticked rounding item: the coordinate lists write their
 // numbers with them. The ten-decimal item is never ticked on these pages

@@ -19,10 +19,13 @@
 
 namespace {
 
-TForm1* F() { return Form1; }
+using cf::seite::AnsichtWaehlen;
+using cf::seite::F;
+using cf::seite::Frei;
+using cf::seite::HauptSichtbar;
+using cf::seite::Leere;
 using cf::seite::N;
-void Zeige(const char* n, bool an = true) { F()->Zeigen(N(n), an); }
-void Frei(const char* n, bool an = true) { F()->Freigeben(N(n), an); }
+using cf::seite::Zeige;
 
 // What every NEW command shares: no result stands, inputs editable, the
 // page's fields empty, the first input focused.
@@ -31,28 +34,15 @@ void NeuGemeinsam(std::initializer_list<const char*> leeren, const char* fokus)
     cf::G.ModulBerechnet = 0;
     cf::EingabenFreigeben();
     for (const char* n : leeren)
-        F()->Leeren(N(n));
-    if (fokus && F()->NotebookHaupt->isVisible())
+        Leere(n);
+    if (fokus && HauptSichtbar())
         cf::FokusAuf(fokus);
-}
-
-// View buttons act as a radio group: the button of the view shown is the
-// disabled one.
-void Ansicht(const char* notebook, const char* seite, QPushButton* eigener, std::initializer_list<QPushButton*> andere)
-{
-    if (cf::TNotebook* nb = F()->Notebook(N(notebook)))
-        nb->SetActivePage(N(seite));
-    if (eigener)
-        eigener->setEnabled(false);
-    for (QPushButton* b : andere)
-        if (b)
-            b->setEnabled(true);
 }
 
 void EinheitenAnsicht(const char* eigener)
 {
-    for (const char* n : {"ButtonLaenge", "Butt_LaengeEnglisch", "ButtonFlaeche", "ButtonVolumen"})
-        Frei(n, qstrcmp(n, eigener) != 0);
+    AnsichtWaehlen(nullptr, nullptr, eigener,
+                   {"ButtonLaenge", "Butt_LaengeEnglisch", "ButtonFlaeche", "ButtonVolumen"});
 }
 
 void Builder()
@@ -277,16 +267,16 @@ void TForm1::Button_GewichtNeuClick(QObject*)
 void TForm1::Button_D1Click(QObject*)
 {
     cf::G.SkizzenArt = 1;
-    Ansicht("", "", Button_D1, {Button_D2, Button_D3});
+    AnsichtWaehlen(nullptr, nullptr, "Button_D1", {"Button_D1", "Button_D2", "Button_D3"});
 }
 void TForm1::Button_D2Click(QObject*)
 {
     cf::G.SkizzenArt = 2;
-    Ansicht("", "", Button_D2, {Button_D1, Button_D3});
+    AnsichtWaehlen(nullptr, nullptr, "Button_D2", {"Button_D2", "Button_D1", "Button_D3"});
 }
 void TForm1::Button_D3Click(QObject*)
 {
     cf::G.SkizzenArt = 3;
-    Ansicht("", "", Button_D3, {Button_D1, Button_D2});
+    AnsichtWaehlen(nullptr, nullptr, "Button_D3", {"Button_D3", "Button_D1", "Button_D2"});
 }
 

@@ -1,6 +1,6 @@
-// The handlers of the body, unit-conversion and degree-minute pages: the
-// dimension each body field marks, where Enter leads, and which conversions
-// the fields start.
+// The handlers of the body, unit-conversion, degree-minute and triangle
+// pages: the dimension each body field marks, where Enter leads, which
+// conversions the fields start, and the triangle's sketch buttons.
 
 #include "app/fenster_umgebung.h"
 
@@ -268,6 +268,24 @@ TEST_F(Seiten, ThePressurePageOpensLeadsBackAndClosesToMetricLengths)
     EXPECT_FALSE(druck->isVisible());
     EXPECT_EQ(aufrufe.Anzahl("EinheitenLaengeListe"), 1);
     EXPECT_FALSE(f()->Widget(QStringLiteral("ButtonLaenge"))->isEnabled());
+}
+
+// The sketch buttons of the right triangle act as a radio group: the one
+// of the sketch shown is disabled, whichever was pressed before.
+TEST_F(Seiten, TriangleSketchButtonsActAsARadioGroup)
+{
+    Modul("ToolButt_RD");
+    const std::array<QPushButton*, 3> knoepfe = {f()->Button_D1, f()->Button_D2, f()->Button_D3};
+    for (QPushButton* k : knoepfe)
+        ASSERT_NE(k, nullptr);
+    EXPECT_EQ(G.SkizzenArt, 1) << "the set-up shows the first sketch";
+    for (int art : {3, 2, 1, 2}) {
+        knoepfe[art - 1]->click();
+        Abarbeiten();
+        EXPECT_EQ(G.SkizzenArt, art);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(knoepfe[i]->isEnabled(), i != art - 1) << "sketch " << art << ", button " << i + 1;
+    }
 }
 
 }  // namespace

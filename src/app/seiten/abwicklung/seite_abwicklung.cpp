@@ -29,6 +29,11 @@ bool KleineSeiteZeigt(const char* seite)
            InnereSeiteIst("Notebook_Klein_abwicklung", seite);
 }
 
+void Ansicht(const char* notebook, const char* seite, const char* eigener)
+{
+    AnsichtWaehlen(notebook, seite, eigener, {"Button_AbwicklungZeigen", "Button_Text_Abwik", "Button_Grafik_Abwik"});
+}
+
 double AlphaGrad() { return GonInGrad(Wert("NumEdit_Abwik_Alpha"), Vollkreis360()); }
 double ChiGrad() { return GonInGrad(Wert("Num_ChiAbwik"), Vollkreis360()); }
 int Teilung() { return AnzahlAusWert(Wert("NumEdit_Abwik_Teilung")); }
@@ -154,10 +159,7 @@ void AbwicklungZeigen()
         return;
     }
     Form1->AllesMakieren1->setVisible(false);
-    InnereSeite("NotebookAbwicklung", "Grafik");
-    Frei("Button_AbwicklungZeigen", false);
-    Frei("Button_Text_Abwik", true);
-    Frei("Button_Grafik_Abwik", true);
+    Ansicht("NotebookAbwicklung", "Grafik", "Button_AbwicklungZeigen");
     Zeige("Button_Neu_Abwik", false);
     Neuzeichnen("PaintBoxZeichneAbwicklung");
     FokusWennSichtbar("Button_Text_Abwik");
@@ -169,10 +171,7 @@ void AbwicklungTextZeigen()
     Zeige("Button_Neu_Abwik", true);
     Leere("Memo_Abwik");
     InnereSeite("NotebookAbwicklung", "Eingabe_Abwicklung");
-    InnereSeite("Notebook_Klein_abwicklung", "Text");
-    Frei("Button_AbwicklungZeigen", true);
-    Frei("Button_Text_Abwik", false);
-    Frei("Button_Grafik_Abwik", true);
+    Ansicht("Notebook_Klein_abwicklung", "Text", "Button_Text_Abwik");
     // The height belongs to the list's heading values; it is written only
     // where it has a value (a diameter, a cut angle below a right angle).
     const double d = Wert("NumEdit_Abwik_D");
@@ -189,11 +188,8 @@ void AbwicklungGrafikZeigen()
     Form1->AllesMakieren1->setVisible(false);
     Zeige("Button_Neu_Abwik", true);
     InnereSeite("NotebookAbwicklung", "Eingabe_Abwicklung");
-    InnereSeite("Notebook_Klein_abwicklung", "Grafik");
+    Ansicht("Notebook_Klein_abwicklung", "Grafik", "Button_Grafik_Abwik");
     Neuzeichnen("PaintBoxZyAbwik");
-    Frei("Button_AbwicklungZeigen", true);
-    Frei("Button_Text_Abwik", true);
-    Frei("Button_Grafik_Abwik", false);
     FokusWennSichtbar("Button_AbwicklungZeigen");
 }
 
@@ -209,7 +205,7 @@ void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double
 
 void Paint_Abwicklung()
 {
-    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBoxZeichneAbwicklung")) : nullptr;
+    TPaintBox* box = PaintBox("PaintBoxZeichneAbwicklung");
     if (!box)
         return;
     AbwicklungFigurEingabe e;
@@ -222,7 +218,7 @@ void Paint_Abwicklung()
 
 void Paint_HelpAbwiklung()
 {
-    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBoxZyAbwik")) : nullptr;
+    TPaintBox* box = PaintBox("PaintBoxZyAbwik");
     if (!box)
         return;
     AbwicklungHilfeEingabe e;

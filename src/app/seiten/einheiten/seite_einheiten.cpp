@@ -6,36 +6,26 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
+#include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
 #include "widgets/fokus.h"
 #include "widgets/numedit.h"
 
-#include <QPushButton>
 
 namespace cf {
 
-namespace {
-
-using Handler = void (TForm1::*)(QObject*);
-
-void Klick(TForm1* f, const char* name, Handler h)
-{
-    if (auto* b = f->Komp<QPushButton>(QString::fromLatin1(name)))
-        QObject::connect(b, &QPushButton::clicked, f, [f, b, h] { (f->*h)(b); });
-}
-
-}  // namespace
+using seite::KlickBinden;
 
 void EinheitenSeiteVerbinden(TForm1* f)
 {
-    Klick(f, "ButtonLaenge", &TForm1::ButtonLaengeClick);
-    Klick(f, "Butt_LaengeEnglisch", &TForm1::Butt_LaengeEnglischClick);
-    Klick(f, "ButtonFlaeche", &TForm1::ButtonFlaecheClick);
-    Klick(f, "ButtonVolumen", &TForm1::ButtonVolumenClick);
-    Klick(f, "ButtonEinheitNeu", &TForm1::ButtonEinheitNeuClick);
-    Klick(f, "ButtonDruck", &TForm1::ButtonDruckClick);
-    Klick(f, "ButtonDruchOK", &TForm1::ButtonDruchOKClick);
-    Klick(f, "Button_Einheit_DruckNEU", &TForm1::Button_Einheit_DruckNEUClick);
+    KlickBinden(f, "ButtonLaenge", &TForm1::ButtonLaengeClick);
+    KlickBinden(f, "Butt_LaengeEnglisch", &TForm1::Butt_LaengeEnglischClick);
+    KlickBinden(f, "ButtonFlaeche", &TForm1::ButtonFlaecheClick);
+    KlickBinden(f, "ButtonVolumen", &TForm1::ButtonVolumenClick);
+    KlickBinden(f, "ButtonEinheitNeu", &TForm1::ButtonEinheitNeuClick);
+    KlickBinden(f, "ButtonDruck", &TForm1::ButtonDruckClick);
+    KlickBinden(f, "ButtonDruchOK", &TForm1::ButtonDruchOKClick);
+    KlickBinden(f, "Button_Einheit_DruckNEU", &TForm1::Button_Einheit_DruckNEUClick);
 
     for (int i = 1; i <= 7; ++i)
         if (TNumEdit* feld = f->Num(QStringLiteral("NumEditEinheit%1").arg(i)))

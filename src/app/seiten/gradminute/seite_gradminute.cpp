@@ -6,10 +6,10 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
+#include "app/seiten/seite_werkzeug.h"
 #include "widgets/fokus.h"
 #include "widgets/numedit.h"
 
-#include <QPushButton>
 
 namespace cf {
 
@@ -23,10 +23,8 @@ void GradMinuteSeiteVerbinden(TForm1* f)
     for (const char* n : {"NumEditGtoM_Grad", "NumEditGtoM_Minute", "NumEditGtoM_Sekunde"})
         if (TNumEdit* feld = f->Num(QString::fromLatin1(n)))
             feld->OnChange = [f, feld] { f->NumEditGtoM_GradChange(feld); };
-    if (auto* b = f->Komp<QPushButton>(QStringLiteral("ButtonUmwandeln")))
-        QObject::connect(b, &QPushButton::clicked, f, [f, b] { f->ButtonUmwandelnClick(b); });
-    if (auto* b = f->Komp<QPushButton>(QStringLiteral("ButtonGtoM_Neu")))
-        QObject::connect(b, &QPushButton::clicked, f, [f, b] { f->ButtonGtoM_NeuClick(b); });
+    seite::KlickBinden(f, "ButtonUmwandeln", &TForm1::ButtonUmwandelnClick);
+    seite::KlickBinden(f, "ButtonGtoM_Neu", &TForm1::ButtonGtoM_NeuClick);
 }
 
 }  // namespace cf

@@ -22,6 +22,12 @@ namespace {
 
 bool TextSeiteZeigt() { return InnereSeiteIst("Notebook_Lochkreis", "Text"); }
 
+void Ansicht(const char* seite, const char* eigener)
+{
+    AnsichtWaehlen("Notebook_Lochkreis", seite, eigener,
+                   {"ButtonXY_GL_Lochkreis", "Button_GL_Text", "Button_GL_Grafik"});
+}
+
 // The pitch of the holes from the fields (LochkreisBerechnen of the module).
 void Lochkreis_Berechnen()
 {
@@ -151,10 +157,7 @@ void LochkreisAnzahlGeaendert()
 void LochkreisTextZeigen()
 {
     TForm1* f = Form1;
-    InnereSeite("Notebook_Lochkreis", "Text");
-    Frei("ButtonXY_GL_Lochkreis", true);
-    Frei("Button_GL_Text", false);
-    Frei("Button_GL_Grafik", true);
+    Ansicht("Text", "Button_GL_Text");
     f->AllesMakieren1->setVisible(true);
     // The list is written around the centre shown, so an empty centre reads 0.
     for (const char* n : {"NumEdit_GL_X", "NumEdit_GL_Y"})
@@ -171,10 +174,7 @@ void LochkreisTextZeigen()
 void LochkreisGrafikZeigen()
 {
     Form1->AllesMakieren1->setVisible(false);
-    InnereSeite("Notebook_Lochkreis", "Grafik");
-    Frei("ButtonXY_GL_Lochkreis", true);
-    Frei("Button_GL_Text", true);
-    Frei("Button_GL_Grafik", false);
+    Ansicht("Grafik", "Button_GL_Grafik");
     Neuzeichnen("PaintBox_Lochkreis");
     FokusWennSichtbar("ButtonXY_GL_Lochkreis");
 }
@@ -182,10 +182,7 @@ void LochkreisGrafikZeigen()
 void LochkreisKoordinatenZeigen()
 {
     Form1->AllesMakieren1->setVisible(false);
-    InnereSeite("Notebook_Lochkreis", "Koordinaten_GL");
-    Frei("ButtonXY_GL_Lochkreis", false);
-    Frei("Button_GL_Text", true);
-    Frei("Button_GL_Grafik", true);
+    Ansicht("Koordinaten_GL", "ButtonXY_GL_Lochkreis");
     Neuzeichnen("PaintBox_GL_XY");
     FokusWennSichtbar("Button_GL_Text");
 }
@@ -207,7 +204,7 @@ void LochkreisKoordinatenListe(double Anzahl, double Chi, double D, double XMitt
 
 void Paint_Lochkreis()
 {
-    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBox_Lochkreis")) : nullptr;
+    TPaintBox* box = PaintBox("PaintBox_Lochkreis");
     if (!box)
         return;
     LochkreisFigurEingabe e;
@@ -220,7 +217,7 @@ void Paint_Lochkreis()
 
 void Paint_GL_Koordinaten()
 {
-    auto* box = Form1 ? Form1->Komp<TPaintBox>(N("PaintBox_GL_XY")) : nullptr;
+    TPaintBox* box = PaintBox("PaintBox_GL_XY");
     if (!box)
         return;
     ZeichneLochkreisKoordinaten(ZeichenZiel(*box, "System", FigurSchrift(12)), LochkreisSkizzeEingabe{G.Sprache});

@@ -19,19 +19,6 @@ namespace cf {
 
 using namespace n_eck;
 
-namespace {
-
-void Melden(MeldungId id)
-{
-    const QString text = QString::fromStdString(MeldungText(id, G.Sprache));
-    if (MeldungSuchen(id).art == MeldungArt::Fehlermeldung)
-        Fehlermeldung(text);
-    else
-        InfoBox(text, QString::fromStdString(FehlerTitel(G.Sprache)), MB_ICONERROR);
-}
-
-}  // namespace
-
 void EllipseFelderZeigen()
 {
     const bool nEck = G.ModulNr == 1;

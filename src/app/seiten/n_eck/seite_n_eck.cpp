@@ -35,14 +35,6 @@ namespace {
 // for the compute requests of the spin buttons after it.
 bool g_vomDurchmesser = true;
 
-TPaintBox* Box(const char* name) { return Form1 ? Form1->Komp<TPaintBox>(N(name)) : nullptr; }
-
-std::string KomboText(const char* name)
-{
-    const auto* c = Form1->Komp<QComboBox>(N(name));
-    return c ? c->currentText().toStdString() : std::string();
-}
-
 KoordinatenSkizzeEingabe SkizzenEingabe()
 {
     KoordinatenSkizzeEingabe e;
@@ -154,16 +146,11 @@ void AchsenboxGeaendert(const char* geaendert, const char* andere)
 
 // ---- views -----------------------------------------------------------------------
 
-void Ansicht(const char* seite, QPushButton* eigener, std::initializer_list<QPushButton*> andere)
+// The figure and coordinate views: no list to select in.
+void BildAnsicht(const char* seite, const char* eigener, std::initializer_list<const char*> knoepfe)
 {
     Form1->AllesMakieren1->setVisible(false);
-    if (TNotebook* nb = InneresNotebook())
-        nb->SetActivePage(N(seite));
-    if (eigener)
-        eigener->setEnabled(false);
-    for (QPushButton* b : andere)
-        if (b)
-            b->setEnabled(true);
+    AnsichtWaehlen("NotebookN_Eck", seite, eigener, knoepfe);
 }
 
 }  // namespace
@@ -291,7 +278,7 @@ void N_EckNeu(QObject* Sender)
 
 void Paint_nEcke()
 {
-    TPaintBox* box = Box("PaintBox_nGrafik");
+    TPaintBox* box = PaintBox("PaintBox_nGrafik");
     // The paint box draws on the screen only; the print pages call the
     // figure routines themselves.
     if (!box || G.DruckAktiv == 1)
@@ -322,7 +309,7 @@ void Paint_nEcke()
 
 void Paint_nKoordinaten()
 {
-    TPaintBox* box = Box("PaintBox_nKoordi");
+    TPaintBox* box = PaintBox("PaintBox_nKoordi");
     if (!box || G.DruckAktiv == 1)
         return;
     const Zeichenflaeche z = ZeichenZiel(*box, "System", FigurSchrift(12));
@@ -334,13 +321,13 @@ void Paint_nKoordinaten()
 
 void N_EckGrafikNeuzeichnen()
 {
-    if (TPaintBox* box = Box("PaintBox_nGrafik"))
+    if (TPaintBox* box = PaintBox("PaintBox_nGrafik"))
         box->Neuzeichnen();
 }
 
 void N_EckKoordinatenNeuzeichnen()
 {
-    if (TPaintBox* box = Box("PaintBox_nKoordi"))
+    if (TPaintBox* box = PaintBox("PaintBox_nKoordi"))
         box->Neuzeichnen();
 }
 
@@ -414,9 +401,9 @@ void N_EckSeiteVerbinden(TForm1* f)
                          [eigene = eigene, andere = andere](int) { AchsenboxGeaendert(eigene, andere); });
     }
 
-    if (TPaintBox* b = Box("PaintBox_nGrafik"))
+    if (TPaintBox* b = PaintBox("PaintBox_nGrafik"))
         b->OnPaint = [] { Paint_nEcke(); };
-    if (TPaintBox* b = Box("PaintBox_nKoordi"))
+    if (TPaintBox* b = PaintBox("PaintBox_nKoordi"))
         b->OnPaint = [] { Paint_nKoordinaten(); };
 }
 
@@ -428,20 +415,18 @@ void TForm1::Button_nNeuClick(QObject* Sender) { cf::N_EckNeu(Sender); }
 
 void TForm1::Button_nGrafikClick(QObject*)
 {
-    cf::Ansicht("Grafik", Button_nGrafik, {Button_nX_Y, Button_nText});
+    cf::BildAnsicht("Grafik", "Button_nGrafik", {"Button_nGrafik", "Button_nX_Y", "Button_nText"});
     // While the list showed, the figure was not drawn (the ellipse's stays
     // behind the text page): draw it now from the fields.
     cf::N_EckGrafikNeuzeichnen();
-    if (cf::n_eck::HauptSichtbar())
-        cf::FokusAuf("Button_nX_Y");
+    cf::seite::FokusWennSichtbar("Button_nX_Y");
 }
 
 void TForm1::Button_nTextClick(QObject*) { cf::N_EckTextZeigen(); }
 
 void TForm1::Button_nX_YClick(QObject*)
 {
-    cf::Ansicht("Koordinaten_nEck", Button_nX_Y, {Button_nText, Button_nGrafik});
+    cf::BildAnsicht("Koordinaten_nEck", "Button_nX_Y", {"Button_nX_Y", "Button_nText", "Button_nGrafik"});
     cf::N_EckKoordinatenNeuzeichnen();
-    if (cf::n_eck::HauptSichtbar())
-        cf::FokusAuf("Button_nText");
+    cf::seite::FokusWennSichtbar("Button_nText");
 }

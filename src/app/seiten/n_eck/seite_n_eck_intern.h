@@ -13,15 +13,8 @@
 
 namespace cf::n_eck {
 
-using seite::Feld;
-using seite::Frei;
-using seite::HauptSichtbar;
-using seite::Leer;
-using seite::Leere;
-using seite::ListenKommastellen;
-using seite::N;
-using seite::Wert;
-using seite::Zeige;
+// Every page helper, and the few below that only these pages share.
+using namespace seite;
 
 // Writes a value as the field's own format shows it. Unlike SetWert this also
 // fills an empty field with 0.

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -22,39 +21,15 @@ using namespace n_eck;
 
 namespace {
 
-std::string KomboText(const char* name)
-{
-    const auto* c = Form1->Komp<QComboBox>(N(name));
-    return c ? c->currentText().toStdString() : std::string();
-}
-
 ListenFormat SeitenFormat()
 {
-    const auto* nummern = Form1->Komp<QAbstractButton>(N("RadioButton2"));
-    return ListenFormatAktuell(ListenKommastellen(), nummern && nummern->isChecked(),
+    return ListenFormatAktuell(ListenKommastellen(), Gewaehlt("RadioButton2"),
                                AchsBuchstabe(KomboText("ComboBox_X_achse"), 'X'),
                                AchsBuchstabe(KomboText("ComboBox_Y_achse"), 'Y'));
 }
 
 // SpeedB_G3 down: counterclockwise (1), else clockwise (0).
-unsigned char Richtung()
-{
-    const auto* g3 = Form1->Komp<QToolButton>(N("SpeedB_G3"));
-    return g3 && g3->isChecked() ? 1 : 0;
-}
-
-void MemoSchreiben(const ListenZeilen& zeilen)
-{
-    auto* memo = Form1->Komp<QPlainTextEdit>(N("Memo1"));
-    if (!memo)
-        return;
-    QStringList text;
-    text.reserve(static_cast<int>(zeilen.size()));
-    for (const std::string& z : zeilen)
-        text << QString::fromStdString(z);
-    // One replacement of the whole text: the memo never shows a half list.
-    memo->setPlainText(text.join(QLatin1Char('\n')));
-}
+unsigned char Richtung() { return Gewaehlt("SpeedB_G3") ? 1 : 0; }
 
 // An empty centre field counts as 0 and shows it, so the list and the
 // fields agree.
@@ -79,22 +54,14 @@ void ListeSchreiben()
         EllipseKoordinatenListe(Richtung(), Wert("Num_nAnzahl"), chi, Wert("Num_nInnkreis"), Wert("Num_nAlpha"),
                                 Wert("NumEdit_nXmitte"), Wert("NumEdit_nYmitte"));
     else if (SeiteAktiv())
-        MemoSchreiben({});
+        MemoSchreiben("Memo1", {});
 }
 
 // The text page with the view buttons as a radio group.
 void TextSeiteZeigen()
 {
-    TForm1* f = Form1;
-    if (TNotebook* nb = InneresNotebook())
-        nb->SetActivePage(N("Text"));
-    f->AllesMakieren1->setVisible(true);
-    if (f->Button_nX_Y)
-        f->Button_nX_Y->setEnabled(true);
-    if (f->Button_nText)
-        f->Button_nText->setEnabled(false);
-    if (f->Button_nGrafik)
-        f->Button_nGrafik->setEnabled(true);
+    AnsichtWaehlen("NotebookN_Eck", "Text", "Button_nText", {"Button_nX_Y", "Button_nText", "Button_nGrafik"});
+    Form1->AllesMakieren1->setVisible(true);
 }
 
 }  // namespace
@@ -103,7 +70,7 @@ void N_EckKoordinatenListe(unsigned char G3, double Anzahl, double Chi, double D
 {
     if (!SeiteAktiv())
         return;
-    MemoSchreiben(N_EckListenZeilen(G3, Anzahl, Chi, D, XMitte, YMitte, SeitenFormat()));
+    MemoSchreiben("Memo1", N_EckListenZeilen(G3, Anzahl, Chi, D, XMitte, YMitte, SeitenFormat()));
 }
 
 void EllipseKoordinatenListe(unsigned char G3, double Anzahl, double Chi, double D, double d, double XMitte,
@@ -111,7 +78,7 @@ void EllipseKoordinatenListe(unsigned char G3, double Anzahl, double Chi, double
 {
     if (!SeiteAktiv())
         return;
-    MemoSchreiben(EllipseListenZeilen(G3, Anzahl, Chi, D, d, XMitte, YMitte, SeitenFormat()));
+    MemoSchreiben("Memo1", EllipseListenZeilen(G3, Anzahl, Chi, D, d, XMitte, YMitte, SeitenFormat()));
 }
 
 void N_EckTextZeigen()
@@ -124,16 +91,14 @@ void N_EckTextZeigen()
         return;
     TextSeiteZeigen();
     ListeSchreiben();
-    if (HauptSichtbar())
-        FokusAuf("Button_nGrafik");
+    FokusWennSichtbar("Button_nGrafik");
 }
 
 void EllipseTextZeigen()
 {
     TextSeiteZeigen();
     ListeSchreiben();
-    if (HauptSichtbar())
-        FokusAuf("Button_nGrafik");
+    FokusWennSichtbar("Button_nGrafik");
 }
 
 void N_EckListeAuffrischen()

@@ -13,18 +13,13 @@
 #include "texts/posliste_koordinaten.h"
 #include "widgets/numedit.h"
 
-#include <QAbstractButton>
 
 namespace {
 
-TForm1* F() { return Form1; }
+using cf::seite::F;
+using cf::seite::Gewaehlt;
 using cf::seite::N;
-
-double Wert(const char* name)
-{
-    const TNumEdit* n = F()->Num(N(name));
-    return n ? static_cast<double>(n->Wert()) : 0.0;
-}
+using cf::seite::Wert;
 
 // An empty centre field counts as 0 for the list; the field itself stays
 // empty (a field given the value it holds keeps its text), and the block
@@ -82,8 +77,7 @@ void PosListeRegVieleck()
     // The list is rebuilt from the fields as they stand, while page "N_Eck"
     // is still the active one (the writers write only there).
     if (RegVieleckListeNeuBauen(e, G.ModulBerechnet)) {
-        const auto* g3 = F()->Komp<QAbstractButton>(QStringLiteral("SpeedB_G3"));
-        const unsigned char gegenUhrzeiger = g3 && g3->isChecked() ? 1 : 0;
+        const unsigned char gegenUhrzeiger = Gewaehlt("SpeedB_G3") ? 1 : 0;
         const double anzahl = Wert("Num_nAnzahl");
         const double chi = GonInGrad(Wert("Num_nChi"));
         const double x = Wert("NumEdit_nXmitte");

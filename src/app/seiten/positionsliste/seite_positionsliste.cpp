@@ -27,7 +27,7 @@
 
 namespace {
 
-TForm1* F() { return Form1; }
+using cf::seite::F;
 QString U(const std::string& s) { return QString::fromStdString(s); }
 
 QLineEdit* TitelEdit() { return F()->Komp<QLineEdit>(QStringLiteral("Edi_POS_oben1")); }
