@@ -24,8 +24,6 @@ bool HauptseiteZeigt(const TForm1& f, const char* seite)
     return f.NotebookHaupt && f.NotebookHaupt->isVisible() && f.NotebookHaupt->ActivePage() == seite::N(seite);
 }
 
-bool Vollkreis360() { return G.Vollkreis360Aktiv != 0; }
-
 bool ErgebnisSteht(double gespeicherterDurchmesser)
 {
     return G.ModulBerechnet == 1 || gespeicherterDurchmesser != 0;

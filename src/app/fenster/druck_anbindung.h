@@ -41,7 +41,6 @@ FeldStand Feld(const TForm1& f, const char* name);
 double Wert(const TForm1& f, const char* name);
 // NotebookHaupt shows this page.
 bool HauptseiteZeigt(const TForm1& f, const char* seite);
-bool Vollkreis360();
 // A result of the regular polygon or the bolt circle stands: the module says
 // so, or its computed diameter is kept.
 bool ErgebnisSteht(double gespeicherterDurchmesser);

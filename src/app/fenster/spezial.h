@@ -24,6 +24,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -351,9 +352,13 @@ void GradMinuteEinrichten(QObject* Sender);
 // after the captions, whose own texts it may replace; both before the page
 // shows. 'beschriften' false leaves the captions to the module.
 struct ModulEinrichtung {
+    ModulEinrichtung(std::function<void()> vor = {}, std::function<void()> nach = {}, bool texte = true)
+        : vorbereiten(std::move(vor)), nachTexten(std::move(nach)), beschriften(texte)
+    {
+    }
     std::function<void()> vorbereiten;
     std::function<void()> nachTexten;
-    bool beschriften = true;
+    bool beschriften;
 };
 
 // The set-up of 'modulNr' from its row of the module table: unless the module

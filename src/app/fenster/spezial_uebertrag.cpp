@@ -9,6 +9,7 @@
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
 #include "app/modultabelle.h"
+#include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
 
 #include <QPushButton>
@@ -45,24 +46,18 @@ void Uebertragen(const char* knopf)
         Weiterleiten(u.name, u.bauen);
 }
 
-void Binden(TForm1* f, const char* name, void (TForm1::*handler)(QObject*))
-{
-    if (auto* b = f->Komp<QPushButton>(QString::fromLatin1(name)))
-        QObject::connect(b, &QPushButton::clicked, f, [f, b, handler] { (f->*handler)(b); });
-}
-
 }  // namespace
 
 void UebertragVerbinden(TForm1* f)
 {
-    Binden(f, "BitBtnNeck", &TForm1::BitBtnNeckClick);
-    Binden(f, "BitBtn_GL_in_POS", &TForm1::BitBtn_GL_in_POSClick);
-    Binden(f, "BitBtnAB_in_pos", &TForm1::BitBtnAB_in_posClick);
-    Binden(f, "BitBtn_inPOSListe1", &TForm1::BitBtn_inPOSListe1Click);
-    Binden(f, "BitBtnDreieck", &TForm1::BitBtnDreieckClick);
-    Binden(f, "BitBtnKreisabschnitt", &TForm1::BitBtnKreisabschnittClick);
+    seite::KlickBinden(f, "BitBtnNeck", &TForm1::BitBtnNeckClick);
+    seite::KlickBinden(f, "BitBtn_GL_in_POS", &TForm1::BitBtn_GL_in_POSClick);
+    seite::KlickBinden(f, "BitBtnAB_in_pos", &TForm1::BitBtnAB_in_posClick);
+    seite::KlickBinden(f, "BitBtn_inPOSListe1", &TForm1::BitBtn_inPOSListe1Click);
+    seite::KlickBinden(f, "BitBtnDreieck", &TForm1::BitBtnDreieckClick);
+    seite::KlickBinden(f, "BitBtnKreisabschnitt", &TForm1::BitBtnKreisabschnittClick);
     for (const char* n : GeteilteKnoepfe)
-        Binden(f, n, &TForm1::BitBtnKreisClick);
+        seite::KlickBinden(f, n, &TForm1::BitBtnKreisClick);
 }
 
 }  // namespace cf

@@ -54,6 +54,13 @@ inline void Hilfe(int kontext) { SetHelpContext(Form1->NotebookHaupt, kontext); 
 inline void Seite(const char* seite) { Form1->NotebookHaupt->SetActivePage(N(seite)); }
 inline void Druecken(const char* knopf) { Form1->ToolKnopfDruecken(N(knopf), true); }
 
+// Whether Enter in the field moves the focus on.
+inline void Entertaste(const char* name, bool an)
+{
+    if (TNumEdit* f = Feld(name))
+        f->SetEntertaste(an);
+}
+
 inline bool Vollkreis360() { return G.Vollkreis360Aktiv != 0; }
 
 inline bool HauptSichtbar() { return Form1 && Form1->NotebookHaupt && Form1->NotebookHaupt->isVisible(); }

@@ -15,6 +15,7 @@ using namespace druckseite;
 using seite::Beschriftung;
 using seite::MemoZeilen;
 using seite::N;
+using seite::Vollkreis360;
 
 void AbwicklungDruckVorbereiten(TForm1& f, int variante)
 {

@@ -15,12 +15,6 @@ using namespace seite;
 
 namespace {
 
-void Entertaste(const char* n, bool an)
-{
-    if (TNumEdit* f = Feld(n))
-        f->SetEntertaste(an);
-}
-
 void DreieckMenues()
 {
     Form1->Option1->setVisible(true);

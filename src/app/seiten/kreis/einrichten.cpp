@@ -13,12 +13,6 @@ using namespace seite;
 
 namespace {
 
-void Entertaste(const char* n, bool an)
-{
-    if (TNumEdit* f = Feld(n))
-        f->SetEntertaste(an);
-}
-
 void KreisSeiteVorbereiten()
 {
     Zeige("KreisBitBtn01", false);

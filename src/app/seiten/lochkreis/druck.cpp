@@ -14,6 +14,7 @@ using namespace druckseite;
 using seite::Beschriftung;
 using seite::MemoZeilen;
 using seite::N;
+using seite::Vollkreis360;
 
 void LochkreisDruckVorbereiten(TForm1& f, int)
 {

@@ -19,6 +19,7 @@ using namespace druckseite;
 using seite::Beschriftung;
 using seite::MemoZeilen;
 using seite::N;
+using seite::Vollkreis360;
 
 namespace {
 
