@@ -86,17 +86,17 @@ PosBlock PosListeBVieleck(const PosBVieleckEingaben& e)
 
 bool RegVieleckListeNeuBauen(const PosRegVieleckEingaben& e, int32_t modulBerechnet)
 {
-    if (e.ModulNr == 1)
+    if (e.ModulNr == ModulN_Eck)
         return e.Num_nDurchmesser.Wert > 0;
-    if (e.ModulNr == 24)
+    if (e.ModulNr == ModulEllipse)
         return modulBerechnet == 1;
     return false;
 }
 
 std::optional<PosBlock> PosListeRegVieleck(const PosRegVieleckEingaben& e)
 {
-    const bool ellipse = e.ModulNr == 24;
-    if (e.ModulNr != 1 && !ellipse)
+    const bool ellipse = e.ModulNr == ModulEllipse;
+    if (e.ModulNr != ModulN_Eck && !ellipse)
         return std::nullopt;
 
     const std::string n = PosAnzahlText(e.Num_nAnzahl.Wert);

@@ -48,7 +48,7 @@ void ListeSchreiben()
 // must not leave the field between two keys.
 void AbwicklungSeiteBerechnen(bool fokusFrei)
 {
-    if (G.ModulNr != 3)
+    if (G.ModulNr != ModulAbwicklung)
         return;
     AbwicklungEingabe e;
     e.d = Wert("NumEdit_Abwik_D");
@@ -110,7 +110,7 @@ void NumEdit_Abwik_AlphaExit()
 
 void NumEdit_Abwik_TeilungExit()
 {
-    if (G.ModulNr != 3)
+    if (G.ModulNr != ModulAbwicklung)
         return;
     const double n = Wert("NumEdit_Abwik_Teilung");
     Setzen("NumEdit_Abwik_Teilung", Begrenzen(n, AbwicklungTeilungGrenzen()));

@@ -60,7 +60,7 @@ void TForm1::NumEditEinheit1Enter(QObject* Sender)
 
 void TForm1::NumEditEinheit7KeyPress(QObject*)
 {
-    if (cf::G.ModulNr == 18)
+    if (cf::G.ModulNr == cf::ModulEinheiten)
         cf::FokusAuf("NumEditEinheit1");
 }
 
@@ -81,6 +81,6 @@ void TForm1::NumEdi_D01Enter(QObject* Sender)
 
 void TForm1::NumEdi_D20KeyPress(QObject*)
 {
-    if (cf::G.ModulNr == 18)
+    if (cf::G.ModulNr == cf::ModulEinheiten)
         cf::FokusAuf("NumEdi_D01");
 }

@@ -133,7 +133,7 @@ void TForm1::NumEdit_Koerper4KeyPress(QObject*)
 void TForm1::NumEdit_Koerper5KeyPress(QObject*)
 {
     if (cf::OhneEntertaste(5))
-        cf::FokusZeile(cf::G.ModulNr == 12 || cf::G.ModulNr == 16 ? 1 : 2);
+        cf::FokusZeile(cf::G.ModulNr == cf::ModulPrisma || cf::G.ModulNr == cf::ModulKegel ? 1 : 2);
 }
 
 void TForm1::NumEdit_Koerper6KeyPress(QObject*)
@@ -144,7 +144,7 @@ void TForm1::NumEdit_Koerper6KeyPress(QObject*)
 
 void TForm1::NumEdit_Koerper7KeyPress(QObject*)
 {
-    if (cf::G.ModulNr == 25)
+    if (cf::G.ModulNr == cf::ModulKegelstumpf)
         cf::FokusZeile(1);
 }
 

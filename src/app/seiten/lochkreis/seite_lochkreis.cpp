@@ -50,7 +50,7 @@ void Lochkreis_Berechnen()
         return;
     G.LochkreisAlpha = r.alphaGrad;
     Setzen("Num_GL_Alpha", r.alphaAnzeige);
-    if (G.ModulNr == 2) {
+    if (G.ModulNr == ModulLochkreis) {
         Frei("BitBtn_GL_in_POS", true);
         FokusWennSichtbar("Button_GL_Neu");
         EingabenSperren();

@@ -21,7 +21,7 @@ using namespace n_eck;
 
 void EllipseFelderZeigen()
 {
-    const bool nEck = G.ModulNr == 1;
+    const bool nEck = G.ModulNr == ModulN_Eck;
     for (const char* n : {"Bevelnek_D", "Label_nek_D", "Label_nek_1", "Label_nek_2", "Label_nek_3"})
         Zeige(n, nEck);
     for (const char* n : {"Label_elly1", "Label_elly2", "Label_elly3"})

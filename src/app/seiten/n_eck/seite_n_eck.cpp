@@ -63,12 +63,12 @@ void Num_nAnzahlExit()
         return;
     if (f->Wert() > 600)
         f->SetWert(600);
-    if (G.ModulNr == 24) {
+    if (G.ModulNr == ModulEllipse) {
         if (f->Wert() < 20)
             f->SetWert(20);
         if (TextSeiteZeigt() && G.ModulBerechnet == 1)
             EllipseTextZeigen();
-    } else if (G.ModulNr == 1) {
+    } else if (G.ModulNr == ModulN_Eck) {
         // An emptied count has the value 0, so one test covers both.
         if (f->Wert() < 3)
             f->SetWert(3);
@@ -79,7 +79,7 @@ void Num_nAnzahlExit()
 
 void Num_nAnzahlEnterTaste()
 {
-    if (G.ModulNr == 24) {
+    if (G.ModulNr == ModulEllipse) {
         FokusAuf("Num_nInnkreis");
         return;
     }
@@ -110,7 +110,7 @@ void SpinAnzahl(bool hoch)
     // Writing the value fires the field's change handler: figure and list.
     f->SetWert(SpinSchritt(static_cast<double>(f->Wert()), hoch, N_EckAnzahlGrenzen(G.ModulNr)));
     n_Berechnen();
-    if (G.ModulNr == 24 && TextSeiteZeigt() && G.ModulBerechnet == 1)
+    if (G.ModulNr == ModulEllipse && TextSeiteZeigt() && G.ModulBerechnet == 1)
         EllipseTextZeigen();
     N_EckListeAuffrischen();
 }
@@ -163,17 +163,17 @@ void Check_nBerechnen()
 {
     if (G.ModulBerechnet == 1)
         return;
-    if (G.ModulNr == 1)
+    if (G.ModulNr == ModulN_Eck)
         N_EckEingabePruefen();
-    else if (G.ModulNr == 24)
+    else if (G.ModulNr == ModulEllipse)
         EllipseBerechnen();
 }
 
 void n_Berechnen()
 {
-    if (G.ModulNr == 1)
+    if (G.ModulNr == ModulN_Eck)
         N_EckBerechnen();
-    else if (G.ModulNr == 24)
+    else if (G.ModulNr == ModulEllipse)
         EllipseBerechnen();
 }
 
@@ -226,7 +226,7 @@ void N_EckBerechnen()
     Setzen("Num_nFlaeche", r.flaeche);
     EingabenSperren();
     N_EckListeAuffrischen();
-    if (G.ModulNr == 1)
+    if (G.ModulNr == ModulN_Eck)
         FokusAuf("Button_nNeu");
 }
 
@@ -244,7 +244,7 @@ void N_EckChiPruefen()
 void N_EckNeu(QObject* Sender)
 {
     EingabenFreigeben();
-    if (G.ModulNr == 24) {
+    if (G.ModulNr == ModulEllipse) {
         EllipseNeu(Sender);
         return;
     }
@@ -270,7 +270,7 @@ void N_EckNeu(QObject* Sender)
     if (auto* l = Form1->Komp<QLabel>(N("Label_Neck1")))
         l->setText(QString::fromStdString(N_EckChiBeschriftung(G.Vollkreis360Aktiv != 0, G.Sprache)));
     N_EckGrafikNeuzeichnen();
-    if (G.ModulNr == 1)
+    if (G.ModulNr == ModulN_Eck)
         FokusAuf("Num_nDurchmesser");
 }
 
@@ -284,7 +284,7 @@ void Paint_nEcke()
     if (!box || G.DruckAktiv == 1)
         return;
     const Zeichenflaeche z = ZeichenZiel(*box, "Arial", FigurSchrift(12));
-    if (G.ModulNr == 1) {
+    if (G.ModulNr == ModulN_Eck) {
         N_EckFigurEingabe e;
         e.anzahl = Wert("Num_nAnzahl");
         e.chi = Wert("Num_nChi");
@@ -313,7 +313,7 @@ void Paint_nKoordinaten()
     if (!box || G.DruckAktiv == 1)
         return;
     const Zeichenflaeche z = ZeichenZiel(*box, "System", FigurSchrift(12));
-    if (G.ModulNr == 1)
+    if (G.ModulNr == ModulN_Eck)
         ZeichneNEckKoordinaten(z, SkizzenEingabe());
     else
         EllipseKoordinatenSkizze(z, SkizzenEingabe());

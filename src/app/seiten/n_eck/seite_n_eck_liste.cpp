@@ -47,10 +47,10 @@ void ListeSchreiben()
 {
     MitteVorbelegen();
     const double chi = GonInGrad(Wert("Num_nChi"));
-    if (G.ModulNr == 1 && Wert("Num_nDurchmesser") > 0)
+    if (G.ModulNr == ModulN_Eck && Wert("Num_nDurchmesser") > 0)
         N_EckKoordinatenListe(Richtung(), Wert("Num_nAnzahl"), chi, Wert("Num_nDurchmesser"),
                               Wert("NumEdit_nXmitte"), Wert("NumEdit_nYmitte"));
-    else if (G.ModulNr == 24 && G.ModulBerechnet == 1)
+    else if (G.ModulNr == ModulEllipse && G.ModulBerechnet == 1)
         EllipseKoordinatenListe(Richtung(), Wert("Num_nAnzahl"), chi, Wert("Num_nInnkreis"), Wert("Num_nAlpha"),
                                 Wert("NumEdit_nXmitte"), Wert("NumEdit_nYmitte"));
     else if (SeiteAktiv())
@@ -83,11 +83,11 @@ void EllipseKoordinatenListe(unsigned char G3, double Anzahl, double Chi, double
 
 void N_EckTextZeigen()
 {
-    if (G.ModulNr == 24) {
+    if (G.ModulNr == ModulEllipse) {
         EllipseTextZeigen();
         return;
     }
-    if (G.ModulNr != 1)
+    if (G.ModulNr != ModulN_Eck)
         return;
     TextSeiteZeigen();
     ListeSchreiben();
@@ -103,7 +103,7 @@ void EllipseTextZeigen()
 
 void N_EckListeAuffrischen()
 {
-    if (!SeiteAktiv() || !TextSeiteZeigt() || (G.ModulNr != 1 && G.ModulNr != 24))
+    if (!SeiteAktiv() || !TextSeiteZeigt() || (G.ModulNr != ModulN_Eck && G.ModulNr != ModulEllipse))
         return;
     ListeSchreiben();
 }

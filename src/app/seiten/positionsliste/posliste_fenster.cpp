@@ -46,7 +46,7 @@ void PosListeRegVieleck()
     ModulWechsel wechsel;
     PosRegVieleckEingaben e;
     e.ModulNr = G.ModulNr;
-    if (e.ModulNr == 1 || e.ModulNr == 24) {
+    if (e.ModulNr == ModulN_Eck || e.ModulNr == ModulEllipse) {
         MitteNull("NumEdit_nXmitte");
         MitteNull("NumEdit_nYmitte");
     }
@@ -82,7 +82,7 @@ void PosListeRegVieleck()
         const double chi = GonInGrad(Wert("Num_nChi"));
         const double x = Wert("NumEdit_nXmitte");
         const double y = Wert("NumEdit_nYmitte");
-        if (e.ModulNr == 1)
+        if (e.ModulNr == ModulN_Eck)
             N_EckKoordinatenListe(gegenUhrzeiger, anzahl, chi, Wert("Num_nDurchmesser"), x, y);
         else
             EllipseKoordinatenListe(gegenUhrzeiger, anzahl, chi, Wert("Num_nInnkreis"), Wert("Num_nAlpha"), x, y);
