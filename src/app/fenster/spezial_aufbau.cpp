@@ -275,7 +275,7 @@ void TForm1::KomponentenErzeugen()
             break;
         }
         case cf::KompArt::CheckBox: {
-            auto* c = new QCheckBox(caption, eltern);
+            auto* c = new cf::TCheckBox(caption, eltern);
             c->setChecked(k.flags & cf::KF_Gewaehlt);
             w = c;
             break;
