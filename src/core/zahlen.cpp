@@ -108,7 +108,9 @@ std::string FormatFloat(const std::string& maske, long double v, char trenner)
     return FormatiereZahl(v, MaskenKommastellen(maske), trenner);
 }
 
-std::optional<long double> TextZuZahl(const std::string& text, char trenner)
+namespace {
+
+std::optional<long double> Lesen(const std::string& text, char trenner, bool ueberlaufAlsUnendlich)
 {
     size_t a = 0, e = text.size();
     while (a < e && text[a] == ' ')
@@ -167,12 +169,25 @@ std::optional<long double> TextZuZahl(const std::string& text, char trenner)
         // Too small to represent is zero; too large is not a number a field can hold.
         if (negativerExponent)
             return 0.0L;
+        if (ueberlaufAlsUnendlich)
+            return norm[0] == '-' ? -HUGE_VALL : HUGE_VALL;
         return std::nullopt;
     }
     if (res.ec != std::errc() || !std::isfinite(wert))
         return std::nullopt;
     return wert;
 }
+
+}  // namespace
+
+std::optional<long double> TextZuZahl(const std::string& text, char trenner) { return Lesen(text, trenner, false); }
+
+std::optional<long double> TextZuZahlMitUeberlauf(const std::string& text, char trenner)
+{
+    return Lesen(text, trenner, true);
+}
+
+bool Rechenbar(long double v) { return std::isfinite(v) && std::fabs(v) < GroessterRechenwert; }
 
 std::string TrennerTauschen(std::string text, char von, char nach)
 {

@@ -34,6 +34,21 @@ std::string FormatFloat(const std::string& maske, long double v, char trenner);
 // hex, "inf", "nan", values that overflow the extended range.
 std::optional<long double> TextZuZahl(const std::string& text, char trenner);
 
+// Like TextZuZahl, but a well-formed number beyond the extended range gives
+// an infinity of its sign instead of no value: it is a number, only too
+// large for any computation, and the module that reads it must refuse it
+// the way it refuses every value it cannot compute.
+std::optional<long double> TextZuZahlMitUeberlauf(const std::string& text, char trenner);
+
+// The largest magnitude a module computes with, as input or as result. The
+// fields show a value to 18 significant digits, so beyond 10^18 a shown
+// number would carry made-up whole digits (10^150 would come back as
+// 999999999999999981000...). Larger values take the module's refusal.
+constexpr double GroessterRechenwert = 1e18;
+
+// Finite and of a magnitude below GroessterRechenwert.
+bool Rechenbar(long double v);
+
 // Replaces the separator a number was formatted with by the one wanted for
 // copies and coordinate lists. Each occurrence of 'von' becomes 'nach'.
 std::string TrennerTauschen(std::string text, char von, char nach);

@@ -1,5 +1,7 @@
 #include "modules/ellipse.h"
 
+#include "core/zahlen.h"
+
 #include <cmath>
 
 namespace cf {
@@ -7,7 +9,9 @@ namespace cf {
 namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
-double Wert(double v) { return v > 0 && std::isfinite(v) ? v : 0.0; }
+// Not above 0 (NaN included) counts as not entered; an infinity is entered
+// and refused below.
+double Wert(double v) { return v > 0 ? v : 0.0; }
 }  // namespace
 
 std::optional<long double> EllipsenUmfang(long double d1, long double d2)
@@ -48,6 +52,12 @@ EllipseErgebnis EllipseBerechnen(const EllipseEingabe& e)
     long double d = Wert(e.dKlein);
     long double A = Wert(e.flaeche);
 
+    // A value too large to compute with is refused like any fault, before
+    // the exchange of the diameters could write it back.
+    if (!Rechenbar(D) || !Rechenbar(d) || !Rechenbar(A)) {
+        r.ausgang = Ausgang::Rechenfehler;
+        return r;
+    }
     if (D > 0 && d > 0 && d > D) {
         r.ausgang = Ausgang::Meldung;
         r.meldung = MeldungId::EllipseDurchmesserTausch;
@@ -66,8 +76,7 @@ EllipseErgebnis EllipseBerechnen(const EllipseEingabe& e)
 
     const auto U = EllipsenUmfang(D, d);
     const double dD = static_cast<double>(D), dd = static_cast<double>(d), dA = static_cast<double>(A);
-    if (!U || !std::isfinite(dD) || !std::isfinite(dd) || !std::isfinite(dA) ||
-        !std::isfinite(static_cast<double>(*U)) || !(dD > 0) || !(dd > 0)) {
+    if (!U || !Rechenbar(dD) || !Rechenbar(dd) || !Rechenbar(dA) || !Rechenbar(*U) || !(dD > 0) || !(dd > 0)) {
         r.ausgang = Ausgang::Rechenfehler;
         return r;
     }

@@ -2,6 +2,7 @@
 
 #include "core/textpaar.h"
 #include "core/winkel.h"
+#include "core/zahlen.h"
 #include "modules/koordinatenliste.h"
 
 #include <cmath>
@@ -32,10 +33,17 @@ N_EckStart N_EckEingabePruefen(const N_EckEingabe& e, bool ergebnisDa)
 N_EckErgebnis N_EckBerechnen(const N_EckEingabe& e, bool vomDurchmesser)
 {
     N_EckErgebnis r;
-    const bool ausD = vomDurchmesser && e.durchmesser > kMindestMass && std::isfinite(e.durchmesser);
-    const bool ausInnkreis = !vomDurchmesser && e.innkreis > kMindestMass && std::isfinite(e.innkreis);
+    const bool ausD = vomDurchmesser && e.durchmesser > kMindestMass;
+    const bool ausInnkreis = !vomDurchmesser && e.innkreis > kMindestMass;
     if (!ausD && !ausInnkreis)
         return r;
+    // A measure too large to compute with is refused like any fault: left
+    // alone it would either come back with made-up digits or empty the
+    // fields without a word.
+    if (!Rechenbar(ausD ? e.durchmesser : e.innkreis)) {
+        r.ausgang = Ausgang::Rechenfehler;
+        return r;
+    }
 
     const int32_t n = AnzahlAusWert(e.anzahl);
     r.anzahl = n;
@@ -66,8 +74,7 @@ N_EckErgebnis N_EckBerechnen(const N_EckEingabe& e, bool vomDurchmesser)
     }
     const long double A = n * s * d / 4.0L;
     const double alpha = 360.0 / n;
-    if (!std::isfinite(D) || !std::isfinite(d) || !std::isfinite(s) || !std::isfinite(A) ||
-        !std::isfinite(static_cast<double>(A)) || !std::isfinite(static_cast<double>(D))) {
+    if (!Rechenbar(D) || !Rechenbar(d) || !Rechenbar(s) || !Rechenbar(A)) {
         r.ausgang = Ausgang::Rechenfehler;
         return r;
     }

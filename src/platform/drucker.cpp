@@ -3,6 +3,8 @@
 #include "core/gemeinsam.h"
 #include "platform/meldung.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -67,6 +69,16 @@ void Druckerdienst::SetzePdfDatei(const QString& pfad)
     }
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pfad);
+}
+
+void Druckerdienst::PdfOrdnerSichern()
+{
+    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_printer->outputFileName().isEmpty())
+        return;
+    const QFileInfo datei(m_printer->outputFileName());
+    if (QDir().mkpath(datei.absolutePath()))
+        return;
+    m_printer->setOutputFileName(QDir(QDir::homePath()).filePath(datei.fileName()));
 }
 
 bool Druckerdienst::Einrichten(QWidget* eltern)
@@ -146,6 +158,7 @@ PrintSession::PrintSession(const QString& titel, Ausrichtung ausrichtung) : m_pr
     G.DruckerPixelMmY = skala->y;
 
     m_printer.setDocName(titel);
+    Drucker().PdfOrdnerSichern();
     if (!m_maler.begin(&m_printer)) {
         const QString ziel = Drucker().DruckerName();
         Scheitern(QString::fromUtf8(DE_EN("Der Druck konnte nicht gestartet werden:\n\r",

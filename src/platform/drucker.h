@@ -52,6 +52,11 @@ public:
     void WaehleDrucker(const QString& name);
     // Prints into a PDF file instead (an empty path returns to the printer).
     void SetzePdfDatei(const QString& pfad);
+    // Before a print into a PDF file: a missing folder of the file is
+    // created (a fresh account has no Documents folder); when it cannot be,
+    // the file goes to the home folder under its own name. Nothing to do for
+    // a printer.
+    void PdfOrdnerSichern();
     // The set-up dialog, window-modal so help windows stay usable.
     bool Einrichten(QWidget* eltern);
     GeraeteMasse Masse() const;

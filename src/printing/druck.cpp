@@ -8,6 +8,7 @@
 #include "platform/meldung.h"
 #include "platform/schriften.h"
 #include "printing/druck_seite.h"
+#include "widgets/kleinwidgets.h"
 #include "widgets/numedit.h"
 
 #include <QButtonGroup>
@@ -113,6 +114,10 @@ double Dpi() { return G.DpiFaktor > 0 ? G.DpiFaktor : 1.0; }
 
 QString Anzeige(const std::string& text) { return ZeilenumbruecheAnzeigen(QString::fromStdString(text)); }
 
+// The labels above the function-key fields F2 .. F11.
+const char* const kTastenLabel[TastenAnzahl] = {"LabelF2", "Label2", "Label6",  "Label12", "Label13",
+                                                "Label7",  "Label8", "Label9", "Label10", "Label11"};
+
 // The names of the notebook's pages, compared exactly.
 const char* const kSeiten[] = {"umkreis", "kreisabschnit", "Grad_Minute", "F_tasten"};
 
@@ -159,12 +164,14 @@ void TForm2::Aufbauen()
     LabelDruck->setFont(Schrift("Arial", 13, true));
     LabelDruck->setStyleSheet(QStringLiteral("color: #800000"));
 
-    CheckBoxDrucker1 = new QCheckBox(this);
+    CheckBoxDrucker1 = new TCheckBox(this);
+    CheckBoxDrucker1->setObjectName(QStringLiteral("CheckBoxDrucker1"));
     platz(CheckBoxDrucker1, 136, 80, 225, 25);
     m_radios = new QButtonGroup(this);
     QRadioButton** radios[] = {&RadioDrucker1, &RadioDrucker2, &RadioDrucker3};
     for (int i = 0; i < 3; ++i) {
-        *radios[i] = new QRadioButton(this);
+        *radios[i] = new TRadioButton(this);
+        (*radios[i])->setObjectName(QStringLiteral("RadioDrucker%1").arg(i + 1));
         platz(*radios[i], 94, 79 + 18 * i, 370, 17);
         (*radios[i])->setFont(Schrift("Arial", 13));
         m_radios->addButton(*radios[i], i + 1);
@@ -207,6 +214,18 @@ void TForm2::Aufbauen()
     FunktionstastenSeiteAufbauen();
     Notebookform2->hide();
 
+    // The window's tests and the test driver address the form's controls by
+    // their names, as the main window's.
+    const std::pair<QWidget*, const char*> namen[] = {
+        {Bevel_Gr_druck, "Bevel_Gr_druck"},        {BevelDruck, "BevelDruck"},
+        {Label_druck, "Label_druck"},              {SpinEdit_Druck, "SpinEdit_Druck"},
+        {ButtonbeginDrucken, "ButtonbeginDrucken"}, {ButtonDruckerwahl, "ButtonDruckerwahl"},
+        {ButtonDruck_Help, "ButtonDruck_Help"},    {ButtonABBRUCH, "ButtonABBRUCH"},
+        {Notebookform2, "Notebookform2"},
+    };
+    for (const auto& [w, name] : namen)
+        w->setObjectName(QString::fromLatin1(name));
+
     setTabOrder(ButtonbeginDrucken, ButtonDruckerwahl);
     connect(ButtonbeginDrucken, &QPushButton::clicked, this, [this] { ButtonbeginDruckenClick(); });
     connect(ButtonDruckerwahl, &QPushButton::clicked, this, [this] { ButtonDruckerwahlClick(); });
@@ -221,6 +240,7 @@ void TForm2::FunktionstastenSeiteAufbauen()
         const int x = i < 5 ? 26 : 263;
         const int oben = 48 + 51 * (i % 5);
         LabelF[i] = new QLabel(seite);
+        LabelF[i]->setObjectName(QString::fromLatin1(kTastenLabel[i]));
         LabelF[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         LabelF[i]->setGeometry(x, oben - 20, 205, 18);
         NumEdit_F[i] = new TNumEdit(seite);

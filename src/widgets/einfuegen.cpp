@@ -16,6 +16,22 @@ QString EinfuegeTextVorbereiten(const QString& text, char systemTrenner)
     return s;
 }
 
+bool MinusRegelErfuellt(const QString& neuerText, bool minus)
+{
+    const int zahl = int(neuerText.count(QLatin1Char('-')));
+    if (zahl == 0)
+        return true;
+    return minus && zahl == 1 && neuerText.startsWith(QLatin1Char('-'));
+}
+
+bool MinusTippbar(const QString& feldText, int selStart, int selLaenge, bool minus)
+{
+    selStart = std::clamp(selStart, 0, int(feldText.size()));
+    selLaenge = std::clamp(selLaenge, 0, int(feldText.size()) - selStart);
+    const QString neu = feldText.left(selStart) + QLatin1Char('-') + feldText.mid(selStart + selLaenge);
+    return MinusRegelErfuellt(neu, minus);
+}
+
 bool FeldKannHalten(const QString& text, bool minus, int kommastellen, char trenner)
 {
     int trennerZahl = 0;
@@ -28,11 +44,13 @@ bool FeldKannHalten(const QString& text, bool minus, int kommastellen, char tren
                 return false;
             continue;
         }
-        if (c == QLatin1Char('-') && i == 0 && minus)
+        if (c == QLatin1Char('-'))
             continue;
         return false;
     }
-    return TextZuZahl(text.toStdString(), trenner).has_value();
+    if (!MinusRegelErfuellt(text, minus))
+        return false;
+    return TextZuZahlMitUeberlauf(text.toStdString(), trenner).has_value();
 }
 
 std::optional<QString> TextNachEinfuegen(const QString& feldText, int selStart, int selLaenge,

@@ -16,6 +16,16 @@ namespace cf {
 // and function-key values may come with either.
 QString EinfuegeTextVorbereiten(const QString& text, char systemTrenner);
 
+// The one minus rule for typing, pasting and function-key values alike,
+// applied to the field's text as it would be after the change: a minus sign
+// only with Minus, only in front and only once. Looking at the text before
+// the change would refuse "-" typed over a selected "-45".
+bool MinusRegelErfuellt(const QString& neuerText, bool minus);
+
+// Whether the key "-" may go into a field whose selection (the caret when
+// selLaenge is 0) starts at selStart: the minus rule on the text that results.
+bool MinusTippbar(const QString& feldText, int selStart, int selLaenge, bool minus);
+
 // Whether a field with these properties can hold 'text' as its whole text:
 // digits, at most one separator (only with decimals), a minus sign only in
 // front and only with Minus, and the whole a number.

@@ -93,6 +93,13 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
     });
 }
 
+bool TRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {}
+TCheckBox::TCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
+
+bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 TBevel::TBevel(QWidget* parent) : QFrame(parent)
 {
     setFrameShape(QFrame::Box);

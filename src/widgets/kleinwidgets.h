@@ -8,8 +8,13 @@
 //   row from code (SetItemIndex) fires nothing.
 // - TRadioButton: OnClick fires whenever the button becomes checked, by the
 //   user or by code; unchecking fires nothing.
+// - TRadioButton and TCheckBox react to a click anywhere in their rectangle,
+//   not only on the indicator and the caption: the rectangle is laid out for
+//   the longest caption, and a shorter one (the other language) must not
+//   leave a dead strip where the user sees the control.
 // - TBevel: a framed or lined rectangle that takes no input.
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QListWidget>
 #include <QRadioButton>
@@ -71,6 +76,19 @@ public:
     explicit TRadioButton(QWidget* parent = nullptr);
 
     std::function<void()> OnClick;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+    TCheckBox(const QString& text, QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
 };
 
 class TBevel : public QFrame {

@@ -86,7 +86,10 @@ QString TNumEdit::Format() const
 
 std::optional<long double> TNumEdit::Zahl(const QString& text) const
 {
-    return cf::TextZuZahl(text.toStdString(), cf::SystemDezimalTrenner());
+    // A number too large for the extended format is still a number: its
+    // value is an infinity, which every module refuses in its own way, in
+    // place of a field that empties itself without a word.
+    return cf::TextZuZahlMitUeberlauf(text.toStdString(), cf::SystemDezimalTrenner());
 }
 
 QString TNumEdit::Formatiert(long double v) const
@@ -131,6 +134,8 @@ void TNumEdit::Change(const QString& text)
                 setText(QString());  // the change for the empty text tells OnChange
                 return;
             }
+        } else if (!std::isfinite(*z)) {
+            m_wert = *z;
         } else {
             m_wert = Zahl(Formatiert(*z)).value_or(0);
         }
@@ -146,6 +151,12 @@ void TNumEdit::Verlassen()
         m_wert = 0;
         if (!text().isEmpty())
             setText(QString());
+        return;
+    }
+    if (!std::isfinite(*z)) {
+        // No format can show it: the text stays as typed for the page's
+        // refusal to clear.
+        m_wert = *z;
         return;
     }
     const QString neu = Formatiert(*z);
@@ -269,7 +280,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* e)
         else if (c == trenner)
             erlaubt = !t.contains(trenner) && m_kommastellen > 0;
         else if (c == QLatin1Char('-'))
-            erlaubt = m_minus && !t.contains(QLatin1Char('-')) && selStart == 0;
+            erlaubt = cf::MinusTippbar(t, selStart, selLaenge, m_minus);
         if (!erlaubt) {
             key = 0;
         } else {

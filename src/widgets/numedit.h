@@ -37,7 +37,9 @@ public:
 
     // Leaving the field: the text re-formatted with the field's decimals and
     // Wert taken from it; a text that is not a number empties the field with
-    // Wert 0. The focus mechanism runs it on every exit, before OnExit.
+    // Wert 0. A number beyond the extended range keeps its text and has an
+    // infinite Wert, for the page to refuse as too large. The focus
+    // mechanism runs it on every exit, before OnExit.
     void Verlassen();
 
     // Maximum length of typed and pasted text (0: none). Unlike

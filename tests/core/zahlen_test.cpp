@@ -132,6 +132,29 @@ TEST(Parse, RoundTripsThroughTheFormatter)
     }
 }
 
+// The fields' reading: a number beyond the extended range is an infinity of
+// its sign, for the module to refuse; everything else reads as TextZuZahl.
+TEST(Parse, OverflowReadsAsInfinityForTheFields)
+{
+    const std::string riesig = "1" + std::string(5000, '0');
+    EXPECT_EQ(cf::TextZuZahlMitUeberlauf(riesig, '.'), HUGE_VALL);
+    EXPECT_EQ(cf::TextZuZahlMitUeberlauf("-" + riesig, '.'), -HUGE_VALL);
+    EXPECT_EQ(cf::TextZuZahlMitUeberlauf("1e99999", '.'), HUGE_VALL);
+    EXPECT_EQ(cf::TextZuZahlMitUeberlauf("1e-99999", '.'), 0.0L);
+    for (const char* kein : {"inf", "nan", "-", "", "1e"})
+        EXPECT_FALSE(cf::TextZuZahlMitUeberlauf(kein, '.')) << kein;
+    EXPECT_FALSE(cf::TextZuZahl(riesig, '.'));
+}
+
+TEST(Parse, ComputableValuesStayBelowWhatTheFieldsShow)
+{
+    EXPECT_TRUE(cf::Rechenbar(-9.99e17L));
+    EXPECT_FALSE(cf::Rechenbar(1e18L));
+    EXPECT_FALSE(cf::Rechenbar(-1e150L));
+    EXPECT_FALSE(cf::Rechenbar(HUGE_VALL));
+    EXPECT_FALSE(cf::Rechenbar(NAN));
+}
+
 TEST(Separator, ExchangeForCopies)
 {
     EXPECT_EQ(cf::TrennerTauschen("X12.500 Y-3.250", '.', ','), "X12,500 Y-3,250");

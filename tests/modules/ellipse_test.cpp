@@ -41,7 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EllFall{"SmallLargerThanLargeIsExchanged", {20, 40, 0}, Ausgang::Meldung, 40, 20},
                       EllFall{"OnlyOneValue", {40, 0, 0}, Ausgang::Nichts},
                       EllFall{"OnlyArea", {0, 0, 100}, Ausgang::Nichts},
-                      EllFall{"NegativeCountsAsEmpty", {40, -20, 0}, Ausgang::Nichts}),
+                      EllFall{"NegativeCountsAsEmpty", {40, -20, 0}, Ausgang::Nichts},
+                      // Too large to compute with: refused, in any of the three fields,
+                      // before the exchange of the diameters could write it back.
+                      EllFall{"D1e150IsRefused", {1e150, 20, 0}, Ausgang::Rechenfehler},
+                      EllFall{"D1e200IsRefused", {1e200, 20, 0}, Ausgang::Rechenfehler},
+                      EllFall{"D1e308IsRefused", {1e308, 0, 100}, Ausgang::Rechenfehler},
+                      EllFall{"InfiniteDIsRefused", {HUGE_VAL, 20, 0}, Ausgang::Rechenfehler},
+                      EllFall{"SmallD1e200IsRefusedNotExchanged", {40, 1e200, 0}, Ausgang::Rechenfehler},
+                      EllFall{"Area1e150IsRefused", {40, 0, 1e150}, Ausgang::Rechenfehler},
+                      EllFall{"AreaBeyondTheFieldsIsRefused", {2e9, 1e9, 0}, Ausgang::Rechenfehler}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Independent check: Simpson's rule on the arc length integral.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using cf::Ausgang;
@@ -47,7 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         // From the width two corners would give an absurd diameter, one a negative one.
         PolygonFall{"TwoCornersFromWidthIsAFault", {0, 10, 2}, false, Ausgang::Rechenfehler},
         PolygonFall{"OneCornerFromWidthIsAFault", {0, 10, 1}, false, Ausgang::Rechenfehler},
-        PolygonFall{"TwoCornersFromDIsAFault", {10, 0, 2}, true, Ausgang::Rechenfehler}),
+        PolygonFall{"TwoCornersFromDIsAFault", {10, 0, 2}, true, Ausgang::Rechenfehler},
+        // Too large to compute with: refused, whichever measure is given.
+        // 1e9 still computes; its area of 6.5e17 is the last that shows.
+        PolygonFall{"LargestComputableD", {1e9, 0, 6}, true, Ausgang::Berechnet, 1e9, 866025403.784439,
+                    5e8, 649519052838328960.0, 60},
+        PolygonFall{"AreaBeyondTheFieldsIsRefused", {2e9, 0, 6}, true, Ausgang::Rechenfehler},
+        PolygonFall{"D1e150IsRefused", {1e150, 0, 6}, true, Ausgang::Rechenfehler},
+        PolygonFall{"D1e200IsRefused", {1e200, 0, 6}, true, Ausgang::Rechenfehler},
+        PolygonFall{"D1e308IsRefused", {1e308, 0, 6}, true, Ausgang::Rechenfehler},
+        PolygonFall{"InfiniteDIsRefused", {HUGE_VAL, 0, 6}, true, Ausgang::Rechenfehler},
+        PolygonFall{"Width1e150IsRefused", {0, 1e150, 6}, false, Ausgang::Rechenfehler},
+        PolygonFall{"InfiniteWidthIsRefused", {0, HUGE_VAL, 6}, false, Ausgang::Rechenfehler}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(N_Eck, ManyCornersApproachTheCircle)

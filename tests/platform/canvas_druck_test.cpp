@@ -5,7 +5,9 @@
 #include "platform/drucker.h"
 #include "platform/testdienste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrinter>
@@ -49,10 +51,9 @@ protected:
 
 TEST_F(Druck, UnwritablePathRestoresStateAndReportsFailure)
 {
-    // A path below a plain file can never be created, even by root.
-    QFile datei(m_dir.filePath("datei"));
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.close();
+    // A folder where the file should be: no file can be written there, even
+    // by root, and its folder exists, so nothing is moved elsewhere.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("datei/seite.pdf"));
     Drucker().SetzePdfDatei(m_dir.filePath("datei/seite.pdf"));
     bool zustandBeimMelden = false;
     m_meldungen.beimZeigen = [&](const auto&) {
@@ -70,6 +71,42 @@ TEST_F(Druck, UnwritablePathRestoresStateAndReportsFailure)
     EXPECT_TRUE(m_meldungen.boxen[0].text.contains("seite.pdf"));
     EXPECT_EQ(m_meldungen.boxen[0].flags, MB_ICONERROR);
     EXPECT_TRUE(zustandBeimMelden) << "the state must be back before the box shows";
+}
+
+// A fresh account has no Documents folder: the print makes it. A folder
+// that cannot be made (below a plain file) sends the file to the home folder.
+TEST_F(Druck, MissingPdfFolderIsCreatedOrTheFileGoesHome)
+{
+    struct Fall {
+        const char* name;
+        const char* ziel;      // below the temporary folder
+        const char* erwartet;  // where the file lands ("~/" the home folder)
+    };
+    const Fall faelle[] = {
+        {"folder missing", "neu/tief/Calcuform.pdf", "neu/tief/Calcuform.pdf"},
+        {"folder impossible", "datei/Calcuform.pdf", "~/Calcuform.pdf"},
+    };
+    QFile datei(m_dir.filePath("datei"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("heim"));
+    const QByteArray heimVorher = qgetenv("HOME");
+    qputenv("HOME", m_dir.filePath("heim").toUtf8());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Drucker().SetzePdfDatei(m_dir.filePath(f.ziel));
+        {
+            PrintSession job(QStringLiteral("Calcuform Ultro10.5"));
+            EXPECT_TRUE(job.Ok());
+        }
+        const QString erwartet = QString::fromLatin1(f.erwartet).startsWith(QLatin1String("~/"))
+                                     ? m_dir.filePath("heim/" + QString::fromLatin1(f.erwartet).mid(2))
+                                     : m_dir.filePath(f.erwartet);
+        EXPECT_TRUE(QFileInfo(erwartet).size() > 0) << erwartet.toStdString();
+        EXPECT_EQ(Drucker().DruckerName(), erwartet);
+    }
+    qputenv("HOME", heimVorher);
+    EXPECT_TRUE(m_meldungen.boxen.empty());
 }
 
 TEST_F(Druck, PrinterWithoutSizeIsRefusedAndKeepsTheScale)

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -334,7 +335,11 @@ TEST_F(PrintForm, PrintButtonPrintsThroughTheDataSourceAndCloses)
 
 TEST_F(PrintForm, FailedPrintKeepsTheFormOpen)
 {
-    Drucker().SetzePdfDatei("/nonexistent-folder/for/sure/druck.pdf");
+    // A folder where the file should be: nothing can write the file there,
+    // and as its folder exists the print is not moved elsewhere.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid() && QDir(ordner.path()).mkpath(QStringLiteral("druck.pdf")));
+    Drucker().SetzePdfDatei(ordner.filePath(QStringLiteral("druck.pdf")));
     G.SchriftKorrektur = 3;
     Zeigen(1, DruckN_Eck);
     form.ButtonbeginDruckenClick();

@@ -10,6 +10,9 @@
 #include "printing/druck_seite.h"
 #include "pdf_hilfe.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -228,7 +231,11 @@ TEST_P(PrintPage, LongMemoPagesOnWithPageNumbers)
 
 TEST_P(PrintPage, UnwritablePdfRestoresStateAndReportsFailure)
 {
-    Drucker().SetzePdfDatei("/nonexistent-folder/for/sure/druck.pdf");
+    // A folder where the file should be: nothing can write the file there,
+    // and as its folder exists the print is not moved elsewhere.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid() && QDir(ordner.path()).mkpath(QStringLiteral("druck.pdf")));
+    Drucker().SetzePdfDatei(ordner.filePath(QStringLiteral("druck.pdf")));
     G.DruckAktiv = 0;
     N_EckDruck e;
     const DruckAusgang a = N_ECKDrucken(e, false);

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -52,7 +54,18 @@ void ModaleFensterUeberwachen(QApplication& app)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop-sized screen: the offscreen default of 800 x 600 is smaller
+    // than the main window as designed, and a window is kept on its screen.
+    QTemporaryDir bildschirmOrdner;
+    const QString bildschirm = bildschirmOrdner.filePath(QStringLiteral("bildschirm.json"));
+    {
+        QFile f(bildschirm);
+        if (bildschirmOrdner.isValid() && f.open(QIODevice::WriteOnly))
+            f.write("{\"screens\":[{\"name\":\"test\",\"x\":0,\"y\":0,\"width\":1920,\"height\":1200,"
+                    "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
+    }
+    qputenv("QT_QPA_PLATFORM", QFile::exists(bildschirm) ? ("offscreen:configfile=" + bildschirm).toUtf8()
+                                                          : QByteArray("offscreen"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     cf::SetzeSystemDezimalTrenner('.');

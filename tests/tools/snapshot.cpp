@@ -5,24 +5,39 @@
 //   --dpi P               pixels per inch of the screen (before anything else)
 //   --module N            the module's tool button (1..27), 100 position list,
 //                         50 the start screen (menu Info)
-//   --type NAME=TEXT      focus the field, select its text, type TEXT over it
-//                         as key presses, then Tab (exit handlers run)
+//   --type NAME=TEXT      focus the named field, select its text, type TEXT
+//                         over it as key presses, then Tab (exit handlers run)
+//   --focus NAME          focus the named control and stay there (its enter
+//                         handlers run; a --png after it shows its marking)
 //   --click NAME          a named button (mouse click) or menu item (triggered)
-//   --key KEYS            key presses to the focused control ("Return", "ctrl+a")
+//   --key KEYS            key presses to the focused control ("Return",
+//                         "ctrl+a"; "Up" and "Down" on a focused spin edit
+//                         step it as its arrow buttons do)
 //   --select NAME=INDEX   row of a list box or combo box, page of a notebook,
 //                         with the handlers a user's choice fires
 //   --dump NAME           text of a field or label (an empty line when empty),
-//                         every line of a memo or rich edit; "Optionen" prints
-//                         the options the window would store now
+//                         every line of a memo or rich edit, the caption of a
+//                         button or form; "Optionen" prints the options the
+//                         window would store now
 //   --size WxH            resizes the main window
 //   --config DIR          settings folder (before anything else) in place of a
 //                         fresh one, so a later run sees what this run stored
 //   --png FILE            the active window (main window or an opened form)
 //
+// NAME is looked up in the form that is open modally first, then in the main
+// window. A step can only do what a user could: --type, --focus, --click,
+// --select and --module fail when the control is hidden or disabled (--type
+// also when it is read-only or does not take the focus), when a row or page
+// is outside the list, or when the control belongs to a window that an open
+// modal form blocks. --dump and --png only look, and may read any window.
+// The first failing step ends the run: its reason goes to stderr as
+// "snapshot: ..." and the exit status is 1.
+//
 // A form opened modally by a step stays open: the following steps run inside
 // its loop until one closes it. A message box is answered with its default
-// button and printed as "BOX: <text>" on one line. At the end the main window
-// is closed as by the user, so its options are stored.
+// button and printed as "BOX: <text>" on one line, a system beep as "BEEP".
+// At the end the main window is closed as by the user, so its options are
+// stored.
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/druck_anbindung.h"
@@ -33,6 +48,7 @@
 #include "help/hh.h"
 #include "platform/meldung.h"
 #include "printing/druck.h"
+#include "printing/druck_richedi.h"
 #include "widgets/hinweis.h"
 #include "widgets/fokus.h"
 #include "widgets/kleinwidgets.h"
@@ -72,6 +88,8 @@ struct Schritt {
 
 int g_fehler = 0;
 
+// A failed step ends the run: later steps would act on a state no user could
+// have reached, and their output would hide the first fault.
 void Fehler(const std::string& text)
 {
     std::fprintf(stderr, "snapshot: %s\n", text.c_str());
@@ -91,7 +109,11 @@ public:
         std::fflush(stdout);
         return cf::ID_OK;
     }
-    void Beep() override {}
+    void Beep() override
+    {
+        std::printf("BEEP\n");
+        std::fflush(stdout);
+    }
 };
 
 void Abarbeiten()
@@ -110,6 +132,8 @@ QWidget* AktivesFenster()
     return Form1;
 }
 
+// The open modal form first, then the main window, then any other window
+// that shows (a help viewer); a hidden form's controls are not there to find.
 QObject* Finde(const QString& name)
 {
     if (QWidget* m = QApplication::activeModalWidget()) {
@@ -121,12 +145,84 @@ QObject* Finde(const QString& name)
     if (QObject* o = Form1->Objekt(name))
         return o;
     for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
         if (top->objectName() == name)
             return top;
         if (QObject* o = top->findChild<QObject*>(name))
             return o;
     }
     return nullptr;
+}
+
+std::string Name(const QString& name) { return name.toStdString(); }
+
+// While a modal form is open, only its own controls can be reached.
+bool Erreichbar(const char* schritt, QObject* o, const QString& name)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return true;
+    for (QObject* p = o; p; p = p->parent())
+        if (p == modal)
+            return true;
+    Fehler(std::string(schritt) + ": " + Name(name) + " is blocked by the open form " +
+           Name(modal->objectName()));
+    return false;
+}
+
+// The checks a user's hand would meet before it reaches a control.
+QWidget* Bedienbar(const char* schritt, const QString& name, bool schreiben)
+{
+    QObject* o = Finde(name);
+    if (!o) {
+        Fehler(std::string(schritt) + ": unknown component " + Name(name));
+        return nullptr;
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) {
+        Fehler(std::string(schritt) + ": " + Name(name) + " is no control");
+        return nullptr;
+    }
+    if (!Erreichbar(schritt, w, name))
+        return nullptr;
+    if (!w->isVisible()) {
+        Fehler(std::string(schritt) + ": " + Name(name) + " is hidden");
+        return nullptr;
+    }
+    if (!w->isEnabled()) {
+        Fehler(std::string(schritt) + ": " + Name(name) + " is disabled");
+        return nullptr;
+    }
+    bool nurLesen = false;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        nurLesen = e->isReadOnly();
+    else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w))
+        nurLesen = sp->isReadOnly();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        nurLesen = m->isReadOnly();
+    else if (auto* r = qobject_cast<QTextEdit*>(w))
+        nurLesen = r->isReadOnly();
+    if (schreiben && nurLesen) {
+        Fehler(std::string(schritt) + ": " + Name(name) + " is read-only");
+        return nullptr;
+    }
+    return w;
+}
+
+// Focuses the control as Tab would and checks that it has the focus now.
+bool Fokussieren(const char* schritt, QWidget* w, const QString& name)
+{
+    w->window()->activateWindow();
+    w->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    QWidget* jetzt = QApplication::focusWidget();
+    if (jetzt != w && !(jetzt && w->isAncestorOf(jetzt))) {
+        Fehler(std::string(schritt) + ": " + Name(name) + " did not get the focus" +
+               (jetzt ? " (it is on " + Name(jetzt->objectName()) + ")" : std::string()));
+        return false;
+    }
+    return true;
 }
 
 QWidget* FokusZiel()
@@ -138,18 +234,14 @@ QWidget* FokusZiel()
 
 void TypeSchritt(const QString& name, const QString& text)
 {
-    auto* w = qobject_cast<QWidget*>(Finde(name));
-    if (!w)
-        return Fehler("--type: unknown component " + name.toStdString());
-    QWidget* fenster = w->window();
-    fenster->activateWindow();
-    w->setFocus(Qt::TabFocusReason);
-    Abarbeiten();
+    QWidget* w = Bedienbar("--type", name, true);
+    if (!w || !Fokussieren("--type", w, name))
+        return;
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->selectAll();
     else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
         s->selectAll();
-    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QWidget* ziel = QApplication::focusWidget();
     for (QChar c : text) {
         // Key codes follow the character so the field's filter sees them.
         const char16_t u = c.unicode();
@@ -165,9 +257,17 @@ void TypeSchritt(const QString& name, const QString& text)
     Abarbeiten();
 }
 
+void FocusSchritt(const QString& name)
+{
+    if (QWidget* w = Bedienbar("--focus", name, false))
+        Fokussieren("--focus", w, name);
+}
+
 void ClickSchritt(const QString& name)
 {
     QObject* o = Finde(name);
+    if (o && !Erreichbar("--click", o, name))
+        return;
     if (auto* a = qobject_cast<QAction*>(o)) {
         if (!a->isEnabled())
             return Fehler("--click: menu item disabled: " + name.toStdString());
@@ -196,22 +296,41 @@ void KeySchritt(const QString& tasten)
     }
 }
 
-void SelectSchritt(const QString& name, int index)
+void SelectSchritt(const QString& name, const QString& indexText)
 {
+    bool zahl = false;
+    const int index = indexText.toInt(&zahl);
+    if (!zahl)
+        return Fehler("--select: no index in " + Name(name) + "=" + Name(indexText));
+    if (!Bedienbar("--select", name, false))
+        return;
     QObject* o = Finde(name);
+    auto imBereich = [&](int anzahl) {
+        if (index >= 0 && index < anzahl)
+            return true;
+        Fehler("--select: " + Name(name) + " has no row or page " + std::to_string(index) + " (it has " +
+               std::to_string(anzahl) + ")");
+        return false;
+    };
     if (auto* l = dynamic_cast<cf::TListBox*>(o)) {
-        l->KlickAufZeile(index);
+        if (imBereich(l->count()))
+            l->KlickAufZeile(index);
     } else if (auto* c = qobject_cast<QComboBox*>(o)) {
-        c->setCurrentIndex(index);
-        Q_EMIT c->activated(index);
+        if (imBereich(c->count())) {
+            c->setCurrentIndex(index);
+            Q_EMIT c->activated(index);
+        }
     } else if (auto* pc = dynamic_cast<cf::TPageControl*>(o)) {
-        pc->SetActivePageIndex(index);
+        if (imBereich(pc->SheetCount()))
+            pc->SetActivePageIndex(index);
     } else if (auto* nb = dynamic_cast<cf::TNotebook*>(o)) {
-        nb->SetPageIndex(index);
+        if (imBereich(nb->SeitenAnzahl()))
+            nb->SetPageIndex(index);
     } else if (auto* lw = qobject_cast<QListWidget*>(o)) {
-        lw->setCurrentRow(index);
+        if (imBereich(lw->count()))
+            lw->setCurrentRow(index);
     } else {
-        return Fehler("--select: no list, combo box or notebook " + name.toStdString());
+        return Fehler("--select: no list, combo box or notebook " + Name(name));
     }
     Abarbeiten();
 }
@@ -323,13 +442,15 @@ void Ausfuehren(const Schritt& s)
     else if (s.art == "--type") {
         auto [name, text] = Teilen(s.wert);
         TypeSchritt(name, text);
-    } else if (s.art == "--click")
+    } else if (s.art == "--focus")
+        FocusSchritt(QString::fromUtf8(s.wert.c_str()));
+    else if (s.art == "--click")
         ClickSchritt(QString::fromUtf8(s.wert.c_str()));
     else if (s.art == "--key")
         KeySchritt(QString::fromUtf8(s.wert.c_str()));
     else if (s.art == "--select") {
         auto [name, index] = Teilen(s.wert);
-        SelectSchritt(name, index.toInt());
+        SelectSchritt(name, index);
     } else if (s.art == "--dump")
         DumpSchritt(QString::fromUtf8(s.wert.c_str()));
     else if (s.art == "--png")
@@ -351,7 +472,7 @@ void NaechsterSchritt()
         QTimer::singleShot(5, [] { NaechsterSchritt(); });
         return;
     }
-    if (g_naechster >= g_schritte.size()) {
+    if (g_fehler || g_naechster >= g_schritte.size()) {
         QCoreApplication::exit(g_fehler);
         return;
     }
@@ -409,6 +530,8 @@ int main(int argc, char* argv[])
     }
     QDir(ordner.path()).mkpath(QStringLiteral("config"));
     QDir(ordner.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(ordner.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", konfigOrdner.empty() ? ordner.filePath(QStringLiteral("config")).toUtf8()
                                                     : QByteArray(konfigOrdner.c_str()));
     qputenv("XDG_RUNTIME_DIR", ordner.filePath(QStringLiteral("runtime")).toUtf8());
@@ -433,6 +556,7 @@ int main(int argc, char* argv[])
     Form2 = new TForm2(form);
     cf::DruckFormVerbinden(Form2);
     BtnBottomDlg = new TBtnBottomDlg(form);
+    Form3 = new TForm3(form);
     form->show();
     form->activateWindow();
     Abarbeiten();
@@ -444,6 +568,7 @@ int main(int argc, char* argv[])
     delete form;
     Form2 = nullptr;
     BtnBottomDlg = nullptr;
+    Form3 = nullptr;
     cf::HilfeBeenden();
     return rc != 0 ? rc : g_fehler;
 }

@@ -25,6 +25,27 @@ int MaxiMass(double dpiFaktor, int design)
     return std::isfinite(v) && v > 0 && v < 1e6 ? static_cast<int>(v) : design;
 }
 
+// A binding is a value the assignment page's fields could have held: a
+// minus sign in front at most, digits with at most one separator ("." or
+// ","), nothing else. The file may hold anything; "nan", "inf", "1e308" or
+// words would otherwise reach the fields through the keys.
+bool TastenBelegungLesbar(const std::string& t)
+{
+    if (t == "leer")
+        return true;
+    size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    int ziffern = 0, trenner = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            ++ziffern;
+        else if ((t[i] == '.' || t[i] == ',') && ++trenner == 1)
+            continue;
+        else
+            return false;
+    }
+    return ziffern > 0;
+}
+
 }  // namespace
 
 Optionen OptionenAusSpeicher(const SettingsStore& speicher, const FensterRechteck& aktuell)
@@ -41,8 +62,10 @@ Optionen OptionenAusSpeicher(const SettingsStore& speicher, const FensterRechtec
     opt.maximiert = speicher.ReadBool(o, "MAXI", false);
     opt.vollkreis360 = speicher.ReadBool(o, "ALT", true);
     opt.sprache = Begrenzt(speicher.ReadString(o, "Language", "EN"), SpracheMax);
-    for (int k = 0; k < TastenAnzahl; ++k)
-        opt.tasten[k] = Begrenzt(speicher.ReadString(AbschnittTasten, TastenNamen[k], "leer"), TastenTextMax);
+    for (int k = 0; k < TastenAnzahl; ++k) {
+        const std::string t = Begrenzt(speicher.ReadString(AbschnittTasten, TastenNamen[k], "leer"), TastenTextMax);
+        opt.tasten[k] = TastenBelegungLesbar(t) ? t : "leer";
+    }
     return opt;
 }
 
@@ -123,11 +146,11 @@ FensterRechteck FensterAufBildschirm(const FensterRechteck& f, const std::vector
                                                 static_cast<long long>(s.oben) + s.hoehe);
         return std::max<long long>(0, e - a);
     };
-    for (const auto& s : bildschirme) {
-        const bool obenDrin = f.oben >= s.oben && static_cast<long long>(f.oben) < static_cast<long long>(s.oben) + s.hoehe;
-        if (obenDrin && ueberlappungX(s) >= greifbar)
-            return f;
-    }
+    auto einpassen = [](int pos, int mass, int sPos, int sMass) {
+        if (mass >= sMass)
+            return sPos;
+        return std::clamp(pos, sPos, sPos + sMass - mass);
+    };
     const FensterRechteck* ziel = &bildschirme.front();
     long long besteFlaeche = 0;
     for (const auto& s : bildschirme) {
@@ -137,11 +160,23 @@ FensterRechteck FensterAufBildschirm(const FensterRechteck& f, const std::vector
             ziel = &s;
         }
     }
-    auto einpassen = [](int pos, int mass, int sPos, int sMass) {
-        if (mass >= sMass)
-            return sPos;
-        return std::clamp(pos, sPos, sPos + sMass - mass);
-    };
+    // A size beyond the screen (an edited file) is not only useless: the
+    // toolkit cuts it to its own maximum of 16777215 pixels, and painting a
+    // page that large fails. Such a window gets the screen's measure and is
+    // placed on that screen.
+    if (f.breite > ziel->breite || f.hoehe > ziel->hoehe) {
+        FensterRechteck r = f;
+        r.breite = std::min(f.breite, ziel->breite);
+        r.hoehe = std::min(f.hoehe, ziel->hoehe);
+        r.links = einpassen(f.links, r.breite, ziel->links, ziel->breite);
+        r.oben = einpassen(f.oben, r.hoehe, ziel->oben, ziel->hoehe);
+        return r;
+    }
+    for (const auto& s : bildschirme) {
+        const bool obenDrin = f.oben >= s.oben && static_cast<long long>(f.oben) < static_cast<long long>(s.oben) + s.hoehe;
+        if (obenDrin && ueberlappungX(s) >= greifbar)
+            return f;
+    }
     FensterRechteck r = f;
     r.links = einpassen(f.links, f.breite, ziel->links, ziel->breite);
     r.oben = einpassen(f.oben, f.hoehe, ziel->oben, ziel->hoehe);

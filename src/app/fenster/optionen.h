@@ -51,7 +51,9 @@ struct Optionen {
 // window geometry defaults to 'aktuell' (the window as created: centred,
 // designed size). Corrections: height and width below 150 are raised to 150,
 // a rounding other than 2, 3, 4, 8, 10 gives 3, the language is cut to its
-// first 2 characters and a key text to its first 20.
+// first 2 characters and a key text to its first 20; a key text that is not
+// a plain number (digits, one separator, a leading minus) is unbound ("leer").
+// The upper bound of the window's size is the screen's (FensterAufBildschirm).
 Optionen OptionenAusSpeicher(const SettingsStore& speicher, const FensterRechteck& aktuell);
 
 // Writes every option into the store and saves the file. False when the file
@@ -85,7 +87,8 @@ FensterStart StartFenster(const Optionen& optionen, double dpiFaktor);
 // Reachable: on some screen its top edge lies inside the screen and at least
 // min(breite, 100) pixels of it are there to grab. Otherwise it is moved onto
 // the screen it overlaps most (else the first, the primary), kept inside it
-// where its size allows. The size is never changed. No screens: unchanged.
+// where its size allows. A width or height larger than that screen is cut to
+// the screen's; a size that fits is kept. No screens: unchanged.
 FensterRechteck FensterAufBildschirm(const FensterRechteck& fenster,
                                      const std::vector<FensterRechteck>& bildschirme);
 

@@ -227,7 +227,7 @@ QWidget* MemoErzeugen(const cf::Komponente& k, QWidget* eltern)
 QWidget* AuswahlErzeugen(const cf::Komponente& k, const QString& caption, QWidget* eltern)
 {
     if (k.art == cf::KompArt::CheckBox) {
-        auto* c = new QCheckBox(caption, eltern);
+        auto* c = new cf::TCheckBox(caption, eltern);
         c->setChecked(k.flags & cf::KF_Gewaehlt);
         return c;
     }

@@ -12,7 +12,10 @@
 #include "core/gemeinsam.h"
 #include "widgets/notebook.h"
 
+#include <QLabel>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -39,6 +42,22 @@ void ToolBarAnordnen(TForm1* f)
 {
     QToolBar* t = f->ToolBar1;
     t->setGeometry(0, 0, f->Zentrum()->width(), t->sizeHint().height());
+}
+
+// The panel around the two notices: as designed, or taller when the last
+// notice's text comes out taller at this density or in this language, so
+// that the text keeps a margin above the panel's lower border. The notices
+// are single lines at every density; the label grows to its font's line.
+int NotizenRahmenHoehe(TForm1* f, QWidget* box2, int box2Oben, int rand)
+{
+    const int design = cf::Skaliert(65, cf::G.DpiFaktor > 0 ? cf::G.DpiFaktor : 1.0);
+    auto* notiz = qobject_cast<QLabel*>(f->Widget(QStringLiteral("Kommentare")));
+    if (!notiz)
+        return std::max(design, box2->height());
+    const int zeile = notiz->fontMetrics().height();
+    if (notiz->height() < zeile)
+        notiz->resize(notiz->width(), zeile);
+    return std::max(design, notiz->y() + notiz->height() + rand - box2Oben);
 }
 
 void StartseiteAnordnen(TForm1* f)
@@ -74,7 +93,7 @@ void StartseiteAnordnen(TForm1* f)
     if (box1)
         box1->move(mitte(box1), oben + t(89));
     if (box1 && box2)
-        box2->setGeometry(box1->x(), oben + t(153), box1->width(), box2->height());
+        box2->setGeometry(box1->x(), oben + t(153), box1->width(), NotizenRahmenHoehe(f, box2, oben + t(153), t(6)));
     if (QWidget* w = f->Widget(QStringLiteral("Labell_version1")))
         w->move(mitte(w), oben + t(300));
     if (QWidget* info = f->Widget(QStringLiteral("RichEdi_Info")); info && box1 && box2)

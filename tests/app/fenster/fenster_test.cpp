@@ -3,6 +3,7 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/dienste.h"
 #include "app/fenster/komponenten.h"
 #include "app/fenster/komponenten_listen.h"
 #include "app/fenster/spezial.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -140,6 +142,33 @@ TEST(Bildschirm, RunTimeButtonBeiHundertzwanzig)
     for (QPushButton* b : f->LaufzeitButtons())
         EXPECT_TRUE(f->NotebookHaupt->rect().contains(b->geometry())) << b->objectName().toStdString();
 }
+
+// The start page's notices keep a margin above the lower border of their
+// panel, whatever height the font comes out at and in either language.
+class StartseitenNotiz : public ::testing::TestWithParam<int> {};
+
+TEST_P(StartseitenNotiz, LetzteZeileFreiVomRahmen)
+{
+    Fenster f(GetParam());
+    for (const char* sprache : {"DE", "EN"}) {
+        G.Sprache = sprache;
+        StartseiteTexteSetzen();
+        f->resize(f->width() + 1, f->height());
+        Abarbeiten();
+        auto* notiz = f->Komp<QLabel>(QStringLiteral("Kommentare"));
+        QWidget* rahmen = f->Widget(QStringLiteral("Bevelbox2"));
+        ASSERT_TRUE(notiz && rahmen);
+        ASSERT_FALSE(notiz->text().isEmpty());
+        const QRect zeile =
+            notiz->fontMetrics().boundingRect(QRect(0, 0, notiz->width(), 1000), Qt::TextWordWrap, notiz->text());
+        EXPECT_GE(notiz->height(), zeile.height()) << sprache;
+        EXPECT_GE(rahmen->geometry().bottom() - notiz->geometry().bottom(), 3) << sprache;
+        EXPECT_TRUE(rahmen->geometry().contains(notiz->geometry())) << sprache;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dichten, StartseitenNotiz, ::testing::Values(96, 120, 144),
+                         [](const ::testing::TestParamInfo<int>& i) { return "ppi" + std::to_string(i.param); });
 
 TEST(Bildschirm, NotebookMittigUnterDerWerkzeugleiste)
 {

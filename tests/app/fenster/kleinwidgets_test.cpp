@@ -147,6 +147,31 @@ TEST(RadioButton, KlickFeuertAuchWennCodeWaehlt)
     EXPECT_EQ(klicks2, 1);
 }
 
+// The rectangle is laid out for the longest caption: a click on its blank
+// right end, beyond a short caption, still reaches the control.
+TEST(RadioButton, KlickImLeerenTeilDesRechtecksWaehltUndHakt)
+{
+    QWidget fenster;
+    auto* r1 = new TRadioButton(&fenster);
+    auto* r2 = new TRadioButton(&fenster);
+    auto* c = new TCheckBox(QStringLiteral("Ja"), &fenster);
+    r1->setText(QStringLiteral("Aus"));
+    r2->setText(QStringLiteral("An"));
+    r1->setGeometry(0, 0, 300, 20);
+    r2->setGeometry(0, 30, 300, 20);
+    c->setGeometry(0, 60, 300, 20);
+    r2->setChecked(true);
+    fenster.resize(320, 100);
+    fenster.show();
+    QApplication::processEvents();
+    ASSERT_LT(r1->sizeHint().width(), 150) << "the caption must leave the right end blank";
+    QTest::mouseClick(r1, Qt::LeftButton, Qt::NoModifier, QPoint(r1->width() - 2, r1->height() / 2));
+    EXPECT_TRUE(r1->isChecked());
+    EXPECT_FALSE(r2->isChecked());
+    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(c->width() - 2, c->height() / 2));
+    EXPECT_TRUE(c->isChecked());
+}
+
 TEST(SpinButton, ObenUndUnten)
 {
     TSpinButton s;

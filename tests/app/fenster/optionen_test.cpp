@@ -62,6 +62,10 @@ std::string Optionen_(const std::string& zeilen) { return "[Calcuform Ultro\\Opt
 
 // Kept alive for the cases below (gtest copies the parameters, not the texts).
 const std::string Taste25 = "[Calcuform Ultro\\Tasten]\nF5=1234567890123456789012345\nF11=Öl 0,91 kg/dm³ Dichte xyz\n";
+const std::string TastenOhneZahl =
+    "[Calcuform Ultro\\Tasten]\nF2=nan\nF3=inf\nF4=1e308\nF5=Dichte\nF6=1,2,3\nF7=--4\nF8=4-\nF9=-0,5\nF10=12.\n"
+    "F11=-\n";
+const std::string Riesig = Optionen_("HOCH=2147483647\nBREIT=-2147483648\n");
 const std::string Hoch100 = Optionen_("HOCH=100\nBREIT=149\n");
 const std::string Hoch150 = Optionen_("HOCH=150\nBREIT=150\n");
 const std::string Ungueltig = Optionen_("LINKS=abc\nOBEN=12.5\nHOCH=\nBREIT=0x400\nRUNDEN=vier\nWUNSCH=ja\nMAXI=x\nALT=\n");
@@ -98,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         FALL("SpracheLeer", "[Calcuform Ultro\\Optionen]\nLanguage=\n", EXPECT_EQ(o.sprache, "")),
         FALL("Taste25ZeichenWird20", Taste25.c_str(),
              EXPECT_EQ(o.tasten[3], "12345678901234567890");
-             EXPECT_EQ(o.tasten[9], "Öl 0,91 kg/dm³ Dicht") << "cut by characters, not bytes"),
+             EXPECT_EQ(o.tasten[9], "leer") << "a text is no value a field could hold"),
+        FALL("TasteOhneZahlIstLeer", TastenOhneZahl.c_str(),
+             for (int k : {0, 1, 2, 3, 4, 5, 6}) EXPECT_EQ(o.tasten[k], "leer") << "F" << k + 2;
+             EXPECT_EQ(o.tasten[7], "-0,5"); EXPECT_EQ(o.tasten[8], "12."); EXPECT_EQ(o.tasten[9], "leer")),
+        FALL("FensterMassAmGroesstenWert", Riesig.c_str(),
+             EXPECT_EQ(o.fenster.hoehe, 2147483647) << "bounded by the screen when placed";
+             EXPECT_EQ(o.fenster.breite, 150)),
         FALL("BoolAlsZahlUngleichNull", "[Calcuform Ultro\\Optionen]\nWUNSCH=5\nMAXI=-1\nALT=2\n",
              EXPECT_TRUE(o.kommaFuerKopien); EXPECT_TRUE(o.maximiert); EXPECT_TRUE(o.vollkreis360)),
         FALL("UngueltigeWerteGebenVorgaben", Ungueltig.c_str(),
@@ -237,7 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
         BildschirmFall{"ObenAusserhalb", {100, -300, 1020, 716}, {Haupt}, {100, 0, 1020, 716}},
         BildschirmFall{"WeitLinksAusserhalb", {-5000, 400, 1020, 716}, {Haupt}, {0, 364, 1020, 716}},
         BildschirmFall{"NurRandSichtbar", {1880, 100, 1020, 716}, {Haupt}, {900, 100, 1020, 716}},
-        BildschirmFall{"GroesserAlsBildschirm", {-100, -100, 3000, 2000}, {Haupt}, {0, 0, 3000, 2000}},
+        BildschirmFall{"GroesserAlsBildschirm", {-100, -100, 3000, 2000}, {Haupt}, {0, 0, 1920, 1080}},
+        BildschirmFall{"HoeheAmGroesstenWert", {100, 100, 1020, 2147483647}, {Haupt}, {100, 0, 1020, 1080}},
+        BildschirmFall{"BreiteAmGroesstenWert", {100, 100, 2147483647, 716}, {Haupt}, {0, 100, 1920, 716}},
+        BildschirmFall{"GroesseAufDemZweiten", {2000, 10, 5000, 5000}, {Haupt, Rechts}, {1920, 0, 1280, 1024}},
         BildschirmFall{"AmMeistenUeberlappt", {3150, -200, 1020, 716}, {Haupt, Rechts}, {2180, 0, 1020, 716}},
         BildschirmFall{"KeinBildschirm", {-5000, -5000, 1020, 716}, {}, {-5000, -5000, 1020, 716}}),
     [](const auto& info) { return std::string(info.param.name); });

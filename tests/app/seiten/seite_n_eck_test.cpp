@@ -6,6 +6,7 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
 #include "platform/paintbox.h"
@@ -229,6 +230,81 @@ TEST_F(NEckSeite, AngleUnitSwitchClearsThePageOnlyWhenConfirmed)
 }
 
 // ---- ellipse ---------------------------------------------------------------------
+
+// In English the caption "Numbering OFF" is shorter than the control's
+// designed width: a click on the blank right end must still select it.
+TEST_F(NEckSeite, NumberingOffReactsOnItsWholeRectangleInEnglish)
+{
+    Modul(1);
+    G.Sprache = "EN";
+    ModulTexteSetzen();
+    Tippen("Num_nAnzahl", Q("6"));
+    Tippen("Num_nDurchmesser", Q("10"));
+    Klick(f->Button_nText);
+    auto* aus = f->Komp<TRadioButton>(Q("RadioButton1"));
+    ASSERT_NE(aus, nullptr);
+    ASSERT_TRUE(aus->isVisible());
+    ASSERT_EQ(aus->text(), Q("Numbering &OFF"));
+    ASSERT_FALSE(aus->isChecked());
+    ASSERT_LT(aus->sizeHint().width(), aus->width() - 10) << "the right end must be blank";
+    QTest::mouseClick(aus, Qt::LeftButton, Qt::NoModifier, QPoint(aus->width() - 2, aus->height() / 2));
+    Abarbeiten();
+    EXPECT_TRUE(aus->isChecked());
+}
+
+// Values too large to compute with take the module's refusal: a beep and a
+// cleared page, whether typed or pasted, in the polygon and the ellipse.
+struct ZuGrossFall {
+    const char* name;
+    int modul;
+    const char* feld;
+    int nullen;  // the value is 1 followed by this many zeros
+    bool einfuegen;
+};
+
+class ZuGross : public NEckSeite, public ::testing::WithParamInterface<ZuGrossFall> {};
+
+TEST_P(ZuGross, TakesTheModulesRefusal)
+{
+    const ZuGrossFall& c = GetParam();
+    Modul(c.modul);
+    Tippen("Num_nAnzahl", Q("36"));
+    if (c.modul == 24)
+        Tippen(std::string(c.feld) == "Num_nInnkreis" ? "Num_nAlpha" : "Num_nInnkreis", Q("20"));
+    const QString wert = Q("1") + QString(c.nullen, QLatin1Char('0'));
+    meldungen.beeps = 0;
+    if (c.einfuegen) {
+        TNumEdit* e = Feld(c.feld);
+        e->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+        e->selectAll();
+        ASSERT_TRUE(e->Einfuegen(wert, true));
+        QTest::keyClick(e, Qt::Key_Tab);
+        Abarbeiten();
+    } else {
+        Tippen(c.feld, wert);
+    }
+    EXPECT_EQ(meldungen.beeps, 1);
+    for (const char* n : {"Num_nDurchmesser", "Num_nInnkreis", "Num_nAlpha", "Num_nSehne", "Num_nFlaeche"})
+        EXPECT_TRUE(Text(n).isEmpty()) << n << ": " << Text(n).toStdString();
+    EXPECT_TRUE(Liste().isEmpty());
+    EXPECT_FALSE(Feld(c.feld)->isReadOnly()) << "the page waits for new input";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZuGross,
+    ::testing::Values(ZuGrossFall{"Polygon1e150", 1, "Num_nDurchmesser", 150, false},
+                      ZuGrossFall{"Polygon1e200", 1, "Num_nDurchmesser", 200, false},
+                      ZuGrossFall{"Polygon1e308", 1, "Num_nDurchmesser", 308, false},
+                      ZuGrossFall{"Polygon321Ziffern", 1, "Num_nDurchmesser", 320, false},
+                      ZuGrossFall{"Polygon321ZiffernEingefuegt", 1, "Num_nDurchmesser", 320, true},
+                      ZuGrossFall{"PolygonJenseitsDesFormats", 1, "Num_nInnkreis", 5000, true},
+                      ZuGrossFall{"Ellipse1e150", 24, "Num_nInnkreis", 150, false},
+                      ZuGrossFall{"Ellipse1e200", 24, "Num_nInnkreis", 200, false},
+                      ZuGrossFall{"Ellipse1e308", 24, "Num_nAlpha", 308, false},
+                      ZuGrossFall{"Ellipse321Ziffern", 24, "Num_nInnkreis", 320, false},
+                      ZuGrossFall{"Ellipse321ZiffernEingefuegt", 24, "Num_nAlpha", 320, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NEckSeite, EllipseComputesTheTrueCircumferenceAndLists)
 {
