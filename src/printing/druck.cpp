@@ -115,7 +115,7 @@ double Dpi() { return G.DpiFaktor > 0 ? G.DpiFaktor : 1.0; }
 QString Anzeige(const std::string& text) { return ZeilenumbruecheAnzeigen(QString::fromStdString(text)); }
 
 // The labels above the function-key fields F2 .. F11.
-const char* const kTastenLabel[TastenAnzahl] = {"LabelF2", "Label2", "Label6",  "Label12", "Label13",
+const char* const kTastenLabelNamen[TastenAnzahl] = {"LabelF2", "Label2", "Label6",  "Label12", "Label13",
                                                 "Label7",  "Label8", "Label9", "Label10", "Label11"};
 
 // The names of the notebook's pages, compared exactly.
@@ -240,7 +240,7 @@ void TForm2::FunktionstastenSeiteAufbauen()
         const int x = i < 5 ? 26 : 263;
         const int oben = 48 + 51 * (i % 5);
         LabelF[i] = new QLabel(seite);
-        LabelF[i]->setObjectName(QString::fromLatin1(kTastenLabel[i]));
+        LabelF[i]->setObjectName(QString::fromLatin1(kTastenLabelNamen[i]));
         LabelF[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         LabelF[i]->setGeometry(x, oben - 20, 205, 18);
         NumEdit_F[i] = new TNumEdit(seite);
