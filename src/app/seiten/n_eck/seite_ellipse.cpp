@@ -1,5 +1,7 @@
-// The ellipse (module 24) on the regular polygon's page "N_Eck": its captions, its NEW command and its computation. The page's handlers
-// (seite_n_eck.cpp) call these while ModulNr is 24.
+// The ellipse (module 24) on the regular polygon's page "N_Eck": its
+// captions, its NEW command and its computation. The page's handlers
+// (seite_n_eck.cpp) call these while ModulNr is 24; its set-up is in
+// einrichten.cpp.
 
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/seiten/n_eck/seite_n_eck_intern.h"
