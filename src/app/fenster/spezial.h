@@ -350,15 +350,14 @@ void GradMinuteEinrichten(QObject* Sender);
 // What a module's set-up adds to the common steps: 'vorbereiten' runs once
 // the page is turned (inner pages, run-time buttons, fields), 'nachTexten'
 // after the captions, whose own texts it may replace; both before the page
-// shows. 'beschriften' false leaves the captions to the module.
+// shows.
 struct ModulEinrichtung {
-    ModulEinrichtung(std::function<void()> vor = {}, std::function<void()> nach = {}, bool texte = true)
-        : vorbereiten(std::move(vor)), nachTexten(std::move(nach)), beschriften(texte)
+    ModulEinrichtung(std::function<void()> vor = {}, std::function<void()> nach = {})
+        : vorbereiten(std::move(vor)), nachTexten(std::move(nach))
     {
     }
     std::function<void()> vorbereiten;
     std::function<void()> nachTexten;
-    bool beschriften;
 };
 
 // The set-up of 'modulNr' from its row of the module table: unless the module

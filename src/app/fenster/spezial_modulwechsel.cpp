@@ -106,8 +106,7 @@ bool ModulEinrichtenGemeinsam(int modulNr, QObject* Sender, const ModulEinrichtu
         }
         if (eigenes.vorbereiten)
             eigenes.vorbereiten();
-        if (eigenes.beschriften)
-            ModulTexteSetzen();
+        ModulTexteSetzen();
         if (eigenes.nachTexten)
             eigenes.nachTexten();
         if (zeile->hilfeKontext)
