@@ -19,6 +19,7 @@ void FormulareErzeugen()
     DruckFormVerbinden(Form2);
     BtnBottomDlg = new TBtnBottomDlg(Form1);
     Form3 = new TForm3(Form1);
+    PositionslisteDruckVerbinden(Form3);
 }
 
 void FormulareFreigeben()

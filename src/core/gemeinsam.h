@@ -99,6 +99,8 @@ struct SharedState {
     uint8_t DruckAktiv = 0;
     double DruckerPixelMmX = 0;
     double DruckerPixelMmY = 0;
+    double RandLinks = 0, RandOben = 0, RandUnten = 0;  // position-list print margins (mm)
+    int32_t SchriftgroesseWahl = 0;                     // its font size: 0 = 8, 1 = 10, 2 = 12 pt
     int32_t MarkierungNr = 0;
     int32_t MarkierungDreieck = 0;
     int32_t SkizzenArt = 0;

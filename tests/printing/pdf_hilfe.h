@@ -80,6 +80,7 @@ public:
         int seite = 0;
         QString text;
         double xMm = 0, yMm = 0;  // top-left from the paper's corner
+        double xEndeMm = 0;       // right edge
     };
     std::vector<Wort> Woerter() const
     {
@@ -87,7 +88,7 @@ public:
         std::vector<Wort> woerter;
         int seite = 0;
         const QRegularExpression re(
-            "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>");
+            "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
         auto it = re.globalMatch(html);
         while (it.hasNext()) {
             const auto m = it.next();
@@ -95,8 +96,8 @@ public:
                 ++seite;
                 continue;
             }
-            woerter.push_back({seite, m.captured(3), m.captured(1).toDouble() * 25.4 / 72,
-                               m.captured(2).toDouble() * 25.4 / 72});
+            woerter.push_back({seite, m.captured(4), m.captured(1).toDouble() * 25.4 / 72,
+                               m.captured(2).toDouble() * 25.4 / 72, m.captured(3).toDouble() * 25.4 / 72});
         }
         return woerter;
     }

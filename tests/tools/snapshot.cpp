@@ -557,6 +557,7 @@ int main(int argc, char* argv[])
     cf::DruckFormVerbinden(Form2);
     BtnBottomDlg = new TBtnBottomDlg(form);
     Form3 = new TForm3(form);
+    cf::PositionslisteDruckVerbinden(Form3);
     form->show();
     form->activateWindow();
     Abarbeiten();

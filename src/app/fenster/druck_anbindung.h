@@ -6,6 +6,7 @@
 // function-key menu.
 
 #include "printing/druck.h"
+#include "printing/druck_richedi.h"
 
 class TForm1;
 
@@ -49,5 +50,9 @@ bool ErgebnisSteht(double gespeicherterDurchmesser);
 // Sets the form's data source (reading the window Form1 at each request),
 // its help hook and its function-key hook.
 void DruckFormVerbinden(TForm2* form);
+
+// Sets the position-list print form's data source (the lines of RichEdi_POS
+// with the user's edits and its font, read at each request) and help hook.
+void PositionslisteDruckVerbinden(TForm3* form);
 
 }  // namespace cf
