@@ -6,6 +6,7 @@
 #include "app/fenster_umgebung.h"
 
 #include "app/fenster/spezial.h"
+#include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "core/gemeinsam.h"
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace cf::test {
 namespace {
@@ -318,6 +321,79 @@ TEST_F(Kreisabschnitt, GonAngleAndRoundingChangeKeepTheUnit)
     Abarbeiten();
     EXPECT_EQ(Text("NumEditKR_Alpha"), "100.0000");
     EXPECT_DOUBLE_EQ(G.AlphaWinkel, 90);
+}
+
+// ---- Carry to the position list -------------------------------------------------------
+
+const std::string T(34, '_');
+
+TEST_F(Kreisabschnitt, CarryQuarterCircleWithoutBody)
+{
+    Starten();
+    RadiusUndWinkel("10", "90");
+    Klick("BitBtnKreisabschnitt");
+    const std::vector<std::string> z = PositionslisteZeilen();
+    const std::vector<std::string> soll = {
+        "Kreisabschnitt", "", "",
+        "Gegeben:", " Radius r = 10.000", " Winkel Alpha = 90.000", "",
+        "Gesucht:", " Sehnenlänge s", " Höhe h", " Bogenlänge b", "",
+        T, "", "",
+        "Rechenweg:",
+        " Sehnenlänge s = r * 2 * Sin( Alpha / 2 )", " Sehnenlänge s = 10.000 * 2 * Sin( 90.000 / 2 )",
+        " Sehnenlänge s = 14.142", "",
+        " Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
+        " Höhe h = 10.000 - Sqrt ( 10.000 * 10.000 - (( 14.142 / 2 ) * ( 14.142 / 2 )) )", " Höhe h = 2.929", "",
+        " Bogenlänge b = ( r * Pi * Alpha ) / 180", " Bogenlänge b = ( 10.000 * 3,14159 * 90.000 ) / 180",
+        " Bogenlänge b = 15.708", "",
+        "________________", "Zeichenerklärung:", " Sin = Sinus | Sqrt = Quadratwurzel",
+        "", T, "", "Fläche Kreisabschnitt :", "",
+        " Formel: (( r * r * Alpha * Pi) / 360) - ( Sehne * ( r - Hoehe ) / 2 )", " Fläche Kreisabschnitt : = 28.540",
+        "", T, "", "Fläche ohne Kreisabschnitt :", "",
+        " Formel: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / 360 )-( Sehne * ( r - Hoehe ) / 2 ))",
+        " Fläche ohne Kreisabschnitt : = 285.619",
+        "", T, "", "Fläche Kreisausschnitt :", "", " Formel: ( (Bogen) * ( r + r ) ) / 4",
+        " Fläche Kreisausschnitt : = 78.540",
+        "", T, "", "Fläche ohne Kreisausschnitt :", "",
+        " Formel: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Bogen * ( r + r )) / 4)",
+        " Fläche ohne Kreisausschnitt : = 235.619", ""};
+    for (size_t i = 0; i < std::max(soll.size(), z.size()); ++i)
+        EXPECT_EQ(i < z.size() ? z[i] : "<none>", i < soll.size() ? soll[i] : "<none>") << "line " << i;
+}
+
+TEST_F(Kreisabschnitt, CarryWithBodyLengthAddsVolumes)
+{
+    Starten();
+    RadiusUndWinkel("10", "90");
+    Tippen("NumEdi_lang_kreisab", QStringLiteral("2"));
+    Klick("BitBtnKreisabschnitt");
+    const std::vector<std::string> z = PositionslisteZeilen();
+    auto nach = [&z](const std::string& zeile) {
+        for (size_t i = 0; i + 5 < z.size(); ++i)
+            if (z[i] == zeile)
+                return std::vector<std::string>(z.begin() + i + 1, z.begin() + i + 6);
+        return std::vector<std::string>{};
+    };
+    EXPECT_EQ(nach(" Fläche Kreisabschnitt : = 28.540"),
+              (std::vector<std::string>{"", "Volumen Kreisabschnitt :", "", " Länge des Körpers = 2.00",
+                                        " Volumen des Körpers = 57.080"}));
+    EXPECT_EQ(nach(" Fläche ohne Kreisausschnitt : = 235.619"),
+              (std::vector<std::string>{"", "Volumen ohne Kreisausschnitt :", "", " Länge des Körpers = 2.00",
+                                        " Volumen des Körpers = 471.238"}))
+        << "the product of the field's value as shown";
+}
+
+TEST_F(Kreisabschnitt, CarryAfterNewHasNoAreas)
+{
+    Starten();
+    RadiusUndWinkel("10", "90");
+    Klick("ButtonKrNeu");
+    // The carry button stays; with no radius the four areas are empty.
+    Klick("BitBtnKreisabschnitt");
+    const std::vector<std::string> z = PositionslisteZeilen();
+    for (const char* zeile : {" Fläche Kreisabschnitt : = ", " Fläche ohne Kreisabschnitt : = ",
+                              " Fläche Kreisausschnitt : = ", " Fläche ohne Kreisausschnitt : = "})
+        EXPECT_NE(std::find(z.begin(), z.end(), std::string(zeile)), z.end()) << zeile;
+    EXPECT_EQ(std::find(z.begin(), z.end(), std::string("Volumen Kreisabschnitt :")), z.end());
 }
 
 }  // namespace
