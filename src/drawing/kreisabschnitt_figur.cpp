@@ -266,4 +266,38 @@ void ZeichneKreisabschnittKlein(const Zeichenflaeche& z, KreisabschnittKlein art
     }
 }
 
+void ZeichneDoppelKreisabschnitt(const Zeichenflaeche& z)
+{
+    Canvas& c = z.c();
+    c.Grundzustand("Arial", FigurSchrift(12));
+    HintergrundFuellen(z);
+    constexpr int r = 50;
+    constexpr int d = 35;  // Trunc(sqrt(r² / 2)): the chord ends at 45 degrees
+    const int mx = z.breite / 2;
+    for (const bool abschnitt : {true, false}) {
+        const int my = abschnitt ? z.hoehe / 4 : z.hoehe / 4 + z.hoehe / 2;
+        c.Pen = TPen{clBlack, 3, psSolid};
+        c.Ellipse(mx - r, my - r, mx + r, my + r);
+        c.Pen = TPen{clBlue, 1, psDashDot};
+        c.MoveTo(mx - 65, my);
+        c.LineTo(mx + 65, my);
+        c.MoveTo(mx, my - 65);
+        c.LineTo(mx, my + 65);
+        c.Pen = TPen{abschnitt ? clBlack : clRed, 2, psSolid};
+        c.MoveTo(mx - d, my - d);
+        c.LineTo(mx, my);
+        c.LineTo(mx + d, my - d);
+        if (abschnitt) {
+            c.Pen = TPen{clRed, 2, psSolid};
+            c.MoveTo(mx - d, my - d);
+            c.LineTo(mx + d, my - d);
+        }
+        c.Pen = TPen{clRed, 3, psSolid};
+        c.Arc(mx - r, my - r, mx + r, my + r, mx + d, my - d, mx - d, my - d);
+        c.Brush = TBrush{clRed, bsSolid};
+        c.FloodFill(mx, my - 45, clRed, fsBorder);
+        c.Brush.Color = clBtnFace;
+    }
+}
+
 }  // namespace cf

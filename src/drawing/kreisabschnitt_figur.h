@@ -24,4 +24,8 @@ enum class KreisabschnittKlein {
 };
 void ZeichneKreisabschnittKlein(const Zeichenflaeche& z, KreisabschnittKlein art, double alphaGrad);
 
+// The print form's page of the two areas: a segment above a sector, each
+// filled red, on a paint box of any size.
+void ZeichneDoppelKreisabschnitt(const Zeichenflaeche& z);
+
 }  // namespace cf

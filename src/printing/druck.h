@@ -32,6 +32,7 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class TNumEdit;
+class TPaintBox;
 
 namespace cf {
 
@@ -163,6 +164,12 @@ public:
     std::array<QLabel*, cf::TastenAnzahl> LabelF{};
     QPushButton* But_F_OK;
 
+    // Circle segment page: the segment above the sector, and their areas.
+    TPaintBox* PaintBoxDoppel = nullptr;
+    TNumEdit* NumEditKabschnitt = nullptr;
+    TNumEdit* NumEditKreisausschnitt = nullptr;
+    void Zeichne_doppeltKAbschnitt();
+
     void done(int r) override;
 
 protected:
@@ -171,6 +178,8 @@ protected:
 private:
     void Aufbauen();
     void FunktionstastenSeiteAufbauen();
+    void KreisabschnittSeiteAufbauen();
+    void KreisabschnittSeiteFuellen(int kommastellen);
     void SeiteWaehlen(const QString& name);
     void GroesseSetzen();
     void DruckModus(const cf::DruckModul* modul);

@@ -60,4 +60,12 @@ void DruckFormVerbinden(TForm2* form)
     form->tastenGeaendert = [] { TastenMenueBeschriften(); };
 }
 
+void DruckHilfsseiteZeigen(const QString& seite, bool)
+{
+    // The degree-minute page's Gamma button does not exist yet: the flag that
+    // shows or hides it waits for that page.
+    if (Form2)
+        Form2->HilfsseiteZeigen(seite);
+}
+
 }  // namespace cf

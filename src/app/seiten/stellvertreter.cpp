@@ -238,10 +238,6 @@ void RiemenInViewer() { Builder(); }
 void EinheitenInViewer() { Builder(); }
 void GradMinuteInViewer() { Builder(); }
 
-// ---- Printing ----------------------------------------------------------------------
-
-void DruckHilfsseiteZeigen(const QString&, bool) {}
-
 }  // namespace cf
 
 // ---- Handlers of TForm1 written with their pages and options ------------------------

@@ -5,16 +5,20 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "core/gemeinsam.h"
 #include "platform/paintbox.h"
+#include "printing/druck.h"
 #include "platform/testdienste.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -394,6 +398,48 @@ TEST_F(Kreisabschnitt, CarryAfterNewHasNoAreas)
                               " Fläche Kreisausschnitt : = ", " Fläche ohne Kreisausschnitt : = "})
         EXPECT_NE(std::find(z.begin(), z.end(), std::string(zeile)), z.end()) << zeile;
     EXPECT_EQ(std::find(z.begin(), z.end(), std::string("Volumen Kreisabschnitt :")), z.end());
+}
+
+// ---- The print form's page of the two areas ------------------------------------------------
+
+TEST_F(Kreisabschnitt, AreasPageAtFourDecimals)
+{
+    Starten();
+    RadiusUndWinkel("10", "90");
+    f->Runden4Click(nullptr);
+    Abarbeiten();
+    TForm2 form(f);
+    TForm2* vorher = Form2;
+    Form2 = &form;
+    DruckFormVerbinden(&form);
+    QString seite, abschnitt, ausschnitt, titel;
+    TColor segment = 0, sektor = 0, aussen = 0;
+    QTimer::singleShot(0, &form, [&] {
+        seite = form.Notebookform2->currentWidget()->objectName();
+        abschnitt = form.NumEditKabschnitt->text();
+        ausschnitt = form.NumEditKreisausschnitt->text();
+        titel = form.windowTitle();
+        // Box 241 x 321: the segment's circle at (120, 80), the sector's at (120, 240).
+        const QImage& b = form.PaintBoxDoppel->Bild();
+        auto farbe = [&b](int x, int y) {
+            const QRgb p = b.pixel(x, y);
+            return static_cast<TColor>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
+        };
+        segment = farbe(120, 80 - 45);
+        sektor = farbe(120, 240 - 20);
+        aussen = farbe(120, 80 + 20);
+        form.reject();
+    });
+    QTimer::singleShot(30000, &form, [&form] { form.reject(); });  // never hang
+    f->Umkreis1Click(nullptr);
+    Form2 = vorher;
+    EXPECT_EQ(seite, QStringLiteral("kreisabschnit"));
+    EXPECT_EQ(abschnitt, QStringLiteral("28.5398"));
+    EXPECT_EQ(ausschnitt, QStringLiteral("78.5398"));
+    EXPECT_EQ(titel, QString::fromUtf8("Fläche Kreisabschnitt und Kreisausschnitt"));
+    EXPECT_EQ(segment, clRed);
+    EXPECT_EQ(sektor, clRed);
+    EXPECT_EQ(aussen, clBtnFace) << "below the chord the segment's circle stays empty";
 }
 
 }  // namespace
