@@ -108,7 +108,7 @@ const std::vector<ModulZeile>& ModulTabelle()
         {ModulKreisabschnitt,
          "Kreisabschnitt", "Segment of a circle", nullptr, nullptr, "ToolButt_Kreisab", "Kreisabschnitt1", "Kreisabschnitt", nullptr, nullptr,
          1012, &KreisabschnittEinrichten, &KreisabschnittNeuBefehl, "NumEditKA_Radius", &KreisabschnittNeuBefehl,
-         nullptr, nullptr, CF_BAUER(PosListeKreisabschnitt, "BitBtnKreisabschnitt"), nullptr, nullptr, &DruckKreisabschnitt},
+         nullptr, nullptr, CF_BAUER(PosListeKreisabschnitt, "BitBtnKreisabschnitt"), nullptr, &KreisabschnittDruckSammeln, &DruckKreisabschnitt},
         {ModulPrisma,
          "Prisma", "Prism", nullptr, nullptr, "ToolButt_Prisma", "Prisma1", "Koerper", nullptr, nullptr, 1013,
          &PrismaEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,

@@ -8,7 +8,7 @@ namespace cf {
 namespace {
 
 // German and English side by side; lines joined by LF CR.
-const std::array<MeldungEintrag, 7> kMeldungen{{
+const std::array<MeldungEintrag, 13> kMeldungen{{
     {MeldungId::Keine, MeldungArt::InfoBox, "", ""},
     {MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
      "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !",
@@ -28,6 +28,20 @@ const std::array<MeldungEintrag, 7> kMeldungen{{
     {MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
      "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert eingeben !",
      "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!"},
+    // The circle segment's checks were only ever written in German.
+    {MeldungId::KreisabschnittAlphaGrad, MeldungArt::Fehlermeldung, "Alpha darf nicht größer als 180 sein.",
+     "Alpha darf nicht größer als 180 sein."},
+    {MeldungId::KreisabschnittAlphaGon, MeldungArt::Fehlermeldung, "Alpha darf nicht größer als 200 sein.",
+     "Alpha darf nicht größer als 200 sein."},
+    {MeldungId::KreisabschnittBogenZuGross, MeldungArt::Fehlermeldung, "Das Bogenmaß b war zu groß.",
+     "Das Bogenmaß b war zu groß."},
+    {MeldungId::KreisabschnittSehneZuGross, MeldungArt::Fehlermeldung, "Die Sehnenlänge S war zu groß.",
+     "Die Sehnenlänge S war zu groß."},
+    {MeldungId::KreisabschnittHoeheHalbeSehne, MeldungArt::Fehlermeldung,
+     "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !",
+     "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !"},
+    {MeldungId::KreisabschnittHoeheZuGross, MeldungArt::Fehlermeldung, "Die Höhe h war zu groß.",
+     "Die Höhe h war zu groß."},
 }};
 
 }  // namespace

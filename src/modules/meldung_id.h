@@ -25,6 +25,13 @@ enum class MeldungId {
     AbwicklungAlphaFehlt,
     AbwicklungDurchmesserZuKlein,
     AbwicklungUmfangZuKlein,
+    // Circle segment.
+    KreisabschnittAlphaGrad,
+    KreisabschnittAlphaGon,
+    KreisabschnittBogenZuGross,
+    KreisabschnittSehneZuGross,
+    KreisabschnittHoeheHalbeSehne,
+    KreisabschnittHoeheZuGross,
 };
 
 // How the text is shown.

@@ -212,6 +212,7 @@ void TForm2::Aufbauen()
         Notebookform2->addWidget(seite);
     }
     FunktionstastenSeiteAufbauen();
+    KreisabschnittSeiteAufbauen();
     Notebookform2->hide();
 
     // The window's tests and the test driver address the form's controls by
@@ -411,6 +412,7 @@ void TForm2::HilfsModus()
         const std::string& wert = G.TastenBelegung[i + 1];
         NumEdit_F[i]->setText(wert == "leer" ? QString() : QString::fromStdString(wert));
     }
+    KreisabschnittSeiteFuellen(k);
     // The caption of the function-key page follows the resize rule.
     if (G.F_TastenDialog)
         FormCaption();

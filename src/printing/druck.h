@@ -10,6 +10,7 @@
 
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -31,6 +32,7 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class TNumEdit;
+class TPaintBox;
 
 namespace cf {
 
@@ -89,6 +91,7 @@ struct DruckDaten {
     LochkreisDruck lochkreis;
     AbwicklungDruck abwicklung;
     EllipseDruck ellipse;
+    KreisabschnittDruck kreisabschnitt;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -132,6 +135,7 @@ public:
     cf::DruckAusgang LochkreisDrucken();
     cf::DruckAusgang AbwicklungDrucken();
     cf::DruckAusgang EllypseDrucken();
+    cf::DruckAusgang KreisabschnittDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }
@@ -160,6 +164,12 @@ public:
     std::array<QLabel*, cf::TastenAnzahl> LabelF{};
     QPushButton* But_F_OK;
 
+    // Circle segment page: the segment above the sector, and their areas.
+    TPaintBox* PaintBoxDoppel = nullptr;
+    TNumEdit* NumEditKabschnitt = nullptr;
+    TNumEdit* NumEditKreisausschnitt = nullptr;
+    void Zeichne_doppeltKAbschnitt();
+
     void done(int r) override;
 
 protected:
@@ -168,6 +178,8 @@ protected:
 private:
     void Aufbauen();
     void FunktionstastenSeiteAufbauen();
+    void KreisabschnittSeiteAufbauen();
+    void KreisabschnittSeiteFuellen(int kommastellen);
     void SeiteWaehlen(const QString& name);
     void GroesseSetzen();
     void DruckModus(const cf::DruckModul* modul);

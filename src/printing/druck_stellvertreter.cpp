@@ -65,7 +65,6 @@ const DruckModul DruckBeliebigesDreieck = {
     {"Mit Höhe und Fläche", "With height and area"},
     {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
      "If you want to print the triangle with height and area, so you must turn on this option."}};
-const DruckModul DruckKreisabschnitt = {{"Kreisabschnitt", "Segment of a circle"}};
 const DruckModul DruckPrisma = {
     {"Prisma", "Prism"},
     {"Mit Oberfläche ausdrucken", "With print surface"},

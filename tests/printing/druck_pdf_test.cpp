@@ -5,6 +5,7 @@
 #include "core/zahlen.h"
 #include "platform/testdienste.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_n_eck.h"
 #include "printing/druck_seite.h"
@@ -140,6 +141,35 @@ TEST_P(PrintPage, BoltCircleWithoutTextPrintsNoList)
                        {"8", 169, 72}});
     for (const auto& w : m_pdf->Woerter())
         EXPECT_NE(w.text, "Liste") << "the list is printed only with the option";
+}
+
+TEST_P(PrintPage, CircleSegmentFiveBoxesUnderTheSketch)
+{
+    KreisabschnittDruck e;
+    e.Label20 = "Radius r";
+    e.Label19 = En() ? "Angle alpha" : "Winkel Alpha";
+    e.Label18 = En() ? "Chord length s" : "Sehnenlänge s";
+    e.Label17 = En() ? "Length of arc b" : "Bogenlänge b";
+    e.Label16 = En() ? "Height h" : "Höhe h";
+    e.NumEditKA_Radius = Feld("10.000", 10);
+    e.NumEditKR_Alpha = Feld("60.000", 60);
+    e.NumEditKR_Sehne = Feld("10.001", 10.001);
+    e.NumEditKR_Bogen = Feld("10.472", 10.472);
+    e.NumEditKR_Hoehe = Feld("1.340", 1.34);
+    ASSERT_EQ(KreisabschnittDrucken(e).art, DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{"Radius", En() ? 143. : 144., 26},
+                       {En() ? "Angle" : "Winkel", 140, 41},
+                       {En() ? "Chord" : "Sehnenlänge", 139, 56},
+                       {En() ? "Length" : "Bogenlänge", En() ? 135. : 140., 71},
+                       {En() ? "Height" : "Höhe", En() ? 143. : 144., 86},
+                       {"10.000", 115, 32},
+                       {"60.000", 115, 47},
+                       {"10.001", 115, 62},
+                       {"10.472", 115, 77},
+                       {"1.340", 115, 92}});
+    EXPECT_EQ(G.DruckAktiv, 0);
+    EXPECT_TRUE(m_boxen.boxen.empty());
 }
 
 TEST_P(PrintPage, DevelopmentPageWithRebuiltList)

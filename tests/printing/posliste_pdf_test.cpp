@@ -136,9 +136,11 @@ TEST_F(PositionListPdf, TwoPagesWithCentredSheetNumbersAndNothingOffThePrintable
                 ++striche;
         EXPECT_EQ(striche, 2) << "sheet " << seite;
         // Every line ends above the number (a 10-point cell is 4 mm high).
-        for (const auto& w : m_woerter)
-            if (w.seite == seite && w.text.startsWith('Z'))
+        for (const auto& w : m_woerter) {
+            if (w.seite == seite && w.text.startsWith('Z')) {
                 EXPECT_LE(w.yMm + 4, nummer->yMm + 0.1) << w.text.toStdString();
+            }
+        }
     }
     int zeilen = 0;
     for (const auto& w : m_woerter)

@@ -12,6 +12,7 @@
 #include "drawing/startseite.h"
 #include "drawing/abwicklung_figur.h"
 #include "drawing/ellipse_figur.h"
+#include "drawing/kreisabschnitt_figur.h"
 #include "drawing/lochkreis_figur.h"
 #include "drawing/n_eck_figur.h"
 #include "drawing/zeichenrahmen.h"
@@ -125,6 +126,20 @@ void Markierung(int nr)
 
 // ---- end of the coordinate modules' helpers
 
+// The small segment figures as their paint boxes call them: 70 degrees while
+// "Real" is off, the entered angle when it is on.
+void KleinZeichnen(TPaintBox& b, cf::KreisabschnittKlein art)
+{
+    cf::ZeichneKreisabschnittKlein(Bildschirm(b), art, cf::G.RealAnsicht == 1 ? cf::G.AlphaWinkel : 70.0);
+}
+
+void Real(double alpha, bool an)
+{
+    Deutsch();
+    cf::G.AlphaWinkel = alpha;
+    cf::G.RealAnsicht = an ? 1 : 0;
+}
+
 const std::vector<GalerieBild>& Bilder()
 {
     static const std::vector<GalerieBild> bilder = {
@@ -170,6 +185,26 @@ const std::vector<GalerieBild>& Bilder()
         {"ellipse_skizze_de", 377, 321, Deutsch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
         {"ellipse_skizze_en", 377, 321, Englisch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
         // ---- end of the coordinate modules
+        // ---- circle segment: the sketch with each marker, the small figures
+        {"kreisabschnitt_markierung_0", 329, 356, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Bildschirm(b), 0); }},
+        {"kreisabschnitt_markierung_1", 329, 356, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Bildschirm(b), 1); }},
+        {"kreisabschnitt_markierung_2", 329, 356, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Bildschirm(b), 2); }},
+        {"kreisabschnitt_markierung_3", 329, 356, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Bildschirm(b), 3); }},
+        {"kreisabschnitt_markierung_4", 329, 356, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Bildschirm(b), 4); }},
+        {"kreisabschnitt_markierung_5", 329, 356, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Bildschirm(b), 5); }},
+        {"kreisabschnitt_druck", 1300, 1700, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Druckseite(b), 0); }},
+        {"kreisabschnitt_klein_abschnitt_real_aus", 440, 440, [] { Real(150, false); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::Abschnitt); }},
+        {"kreisabschnitt_klein_abschnitt_real_150", 440, 440, [] { Real(150, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::Abschnitt); }},
+        {"kreisabschnitt_klein_abschnitt_real_15", 440, 440, [] { Real(15, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::Abschnitt); }},
+        {"kreisabschnitt_klein_ausschnitt_real_aus", 440, 440, [] { Real(150, false); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::Ausschnitt); }},
+        {"kreisabschnitt_klein_ausschnitt_real_150", 440, 440, [] { Real(150, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::Ausschnitt); }},
+        {"kreisabschnitt_klein_ausschnitt_real_1", 440, 440, [] { Real(1, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::Ausschnitt); }},
+        {"kreisabschnitt_klein_ohne_abschnitt_real_aus", 440, 440, [] { Real(150, false); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAbschnitt); }},
+        {"kreisabschnitt_klein_ohne_abschnitt_real_150", 440, 440, [] { Real(150, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAbschnitt); }},
+        {"kreisabschnitt_klein_ohne_abschnitt_real_5", 440, 440, [] { Real(5, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAbschnitt); }},
+        {"kreisabschnitt_klein_ohne_ausschnitt_real_aus", 440, 440, [] { Real(150, false); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAusschnitt); }},
+        {"kreisabschnitt_klein_ohne_ausschnitt_real_150", 440, 440, [] { Real(150, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAusschnitt); }},
+        {"kreisabschnitt_klein_ohne_ausschnitt_real_180", 440, 440, [] { Real(180, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAusschnitt); }},
     };
     return bilder;
 }

@@ -79,4 +79,12 @@ void PositionslisteDruckVerbinden(TForm3* form)
     form->hilfeAnfordern = [](int kontext) { HilfeKontextAnfordern(kontext); };
 }
 
+void DruckHilfsseiteZeigen(const QString& seite, bool)
+{
+    // The degree-minute page's Gamma button does not exist yet: the flag that
+    // shows or hides it waits for that page.
+    if (Form2)
+        Form2->HilfsseiteZeigen(seite);
+}
+
 }  // namespace cf

@@ -72,13 +72,6 @@ void DreieckNeu(QObject*)
                  "NumEditSeiteA");
 }
 
-void KreisabschnittNeu()
-{
-    G.BerechnungAktiv = 0;
-    NeuGemeinsam({"NumEditKA_Radius", "NumEditKR_Alpha", "NumEditKR_Sehne", "NumEditKR_Bogen", "NumEditKR_Hoehe"},
-                 "NumEditKA_Radius");
-}
-
 void KreisNeu(QObject*)
 {
     NeuGemeinsam({"NumEdit_Kreis_D", "NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche", "NumEditReck_a",
@@ -230,7 +223,6 @@ void PosListeRechteck() { Builder(); }
 void PosListeParallelogramm() { Builder(); }
 void PosListeRechtwDreieck() { Builder(); }
 void PosListeBelDreieck() { Builder(); }
-void PosListeKreisabschnitt() { Builder(); }
 void PosListePrisma() { Builder(); }
 void PosListeZylinder() { Builder(); }
 void PosListeHohlzylinder() { Builder(); }
@@ -245,10 +237,6 @@ void KreisGeradeInViewer() { Builder(); }
 void RiemenInViewer() { Builder(); }
 void EinheitenInViewer() { Builder(); }
 void GradMinuteInViewer() { Builder(); }
-
-// ---- Printing ----------------------------------------------------------------------
-
-void DruckHilfsseiteZeigen(const QString&, bool) {}
 
 }  // namespace cf
 
