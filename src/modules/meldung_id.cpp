@@ -8,7 +8,7 @@ namespace cf {
 namespace {
 
 // German and English side by side; lines joined by LF CR.
-const std::array<MeldungEintrag, 7> kMeldungen{{
+const std::array<MeldungEintrag, 13> kMeldungen{{
     {MeldungId::Keine, MeldungArt::InfoBox, "", ""},
     {MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
      "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !",
@@ -28,6 +28,24 @@ const std::array<MeldungEintrag, 7> kMeldungen{{
     {MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
      "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert eingeben !",
      "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!"},
+    {MeldungId::KreisringInnenZuGross, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDer Innendurchmesser ist zu groß.\n\rBitte neuen Wert eingeben !",
+     "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !"},
+    {MeldungId::RauteNurUmfang, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur der Umfang berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will only calculate the circumference blasphemous.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurFlaeche, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Fläche berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will only calculate the surface blasphemous.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurBreite, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Breite berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will only calculate the width blasphemous.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurL1, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Seitenlänge L1 berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will be leaving only the side length L1 calculated.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurL, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Länge L berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will be leaving only the side length L calculated.\n\rFor a new calculation please press NEW button!"},
 }};
 
 }  // namespace
@@ -49,6 +67,11 @@ std::string MeldungText(MeldungId id, const std::string& sprache)
 std::string FehlerTitel(const std::string& sprache)
 {
     return sprache == "EN" ? "Error message" : "Fehlermeldung";
+}
+
+std::string HinweisTitel(const std::string& sprache)
+{
+    return sprache == "EN" ? "Error message" : "Hinweis";
 }
 
 double Begrenzen(double wert, Grenzen g)
