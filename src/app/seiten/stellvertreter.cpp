@@ -79,13 +79,6 @@ void KreisabschnittNeu()
                  "NumEditKA_Radius");
 }
 
-void KreisNeu(QObject*)
-{
-    NeuGemeinsam({"NumEdit_Kreis_D", "NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche", "NumEditReck_a",
-                  "NumEditUmfang"},
-                 nullptr);
-}
-
 void StahlprofilNamen() {}
 
 void KoerperKnoepfeVerbergen()
@@ -224,10 +217,6 @@ void RiemenNeu(QObject*)
 
 // ---- Position list ---------------------------------------------------------------
 
-void PosListeKreis() { Builder(); }
-void PosListeKreisring() { Builder(); }
-void PosListeRechteck() { Builder(); }
-void PosListeParallelogramm() { Builder(); }
 void PosListeRechtwDreieck() { Builder(); }
 void PosListeBelDreieck() { Builder(); }
 void PosListeKreisabschnitt() { Builder(); }
@@ -256,8 +245,6 @@ void DruckHilfsseiteZeigen(const QString&, bool) {}
 
 
 // Run-time buttons
-void TForm1::Button_Kreis_NeuClick(QObject* Sender) { cf::KreisNeu(Sender); }
-void TForm1::Button_Kreis_NeuEnter(QObject*) { cf::G.MarkierungNr = 0; }
 void TForm1::Button_GewichtNeuClick(QObject*)
 {
     for (const char* n : {"NumEditGewichtMeter", "NumEditGewichtErgebnis"})
