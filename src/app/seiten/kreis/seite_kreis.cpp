@@ -5,6 +5,7 @@
 
 #include "app/fenster/dienste.h"
 #include "app/seiten/seite_liste_intern.h"
+#include "drawing/kreis_figur.h"
 #include "modules/kreis.h"
 #include "texts/rechenweg_flaechen.h"
 #include "widgets/meldungstexte.h"
@@ -302,7 +303,21 @@ void Markieren(int nr, int aussen, int innen)
 
 // ---- Paint ------------------------------------------------------------------------------
 
-void PaintBoxKreisPaint() {}
+void PaintBoxKreisPaint()
+{
+    TPaintBox* box = PaintBox("PaintBoxKreis");
+    if (!box)
+        return;
+    const Zeichenflaeche z = ZeichenZiel(*box, "Times New Roman", FigurSchrift(12));
+    if (Modul(ModulKreis))
+        ZeichneKreis(z, G.Sprache);
+    else if (Modul(ModulKreisring))
+        ZeichneKreisring(z, G.MarkierungAussen != 0, G.MarkierungInnen != 0, G.Sprache);
+    else if (Modul(ModulRechteck))
+        ZeichneRechteck(z, G.MarkierungNr);
+    else if (Modul(ModulParallelogramm))
+        ZeichneRaute(z, G.MarkierungNr);
+}
 
 // ---- Binding ----------------------------------------------------------------------------
 
