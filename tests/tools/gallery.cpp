@@ -12,6 +12,7 @@
 #include "drawing/startseite.h"
 #include "drawing/abwicklung_figur.h"
 #include "drawing/ellipse_figur.h"
+#include "drawing/kreis_figur.h"
 #include "drawing/lochkreis_figur.h"
 #include "drawing/n_eck_figur.h"
 #include "drawing/zeichenrahmen.h"
@@ -170,6 +171,32 @@ const std::vector<GalerieBild>& Bilder()
         {"ellipse_skizze_de", 377, 321, Deutsch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
         {"ellipse_skizze_en", 377, 321, Englisch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
         // ---- end of the coordinate modules
+        // ---- page "Kreis": circle, annulus (outer, inner, area), rectangle and parallelogram markings
+        {"kreis_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreis(Bildschirm(b), cf::G.Sprache); }},
+        {"kreis_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreis(Bildschirm(b), cf::G.Sprache); }},
+        {"kreisring_0_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, false, cf::G.Sprache); }},
+        {"kreisring_aussen_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, false, cf::G.Sprache); }},
+        {"kreisring_innen_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, true, cf::G.Sprache); }},
+        {"kreisring_flaeche_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, true, cf::G.Sprache); }},
+        {"kreisring_0_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, false, cf::G.Sprache); }},
+        {"kreisring_aussen_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, false, cf::G.Sprache); }},
+        {"kreisring_innen_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, true, cf::G.Sprache); }},
+        {"kreisring_flaeche_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, true, cf::G.Sprache); }},
+        {"rechteck_0", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 0); }},
+        {"rechteck_1", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 1); }},
+        {"rechteck_2", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 2); }},
+        {"rechteck_3", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 3); }},
+        {"rechteck_4", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 4); }},
+        {"rechteck_5", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 5); }},
+        {"raute_0", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 0); }},
+        {"raute_1", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 1); }},
+        {"raute_2", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 2); }},
+        {"raute_3", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 3); }},
+        {"raute_4", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 4); }},
+        {"raute_5", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 5); }},
+        {"raute_6", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 6); }},
+        {"kreisring_druck", 1300, 1700, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Druckseite(b), false, false, cf::G.Sprache); }},
+        {"raute_druck", 1300, 1700, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Druckseite(b), 0); }},
     };
     return bilder;
 }
