@@ -10,6 +10,7 @@
 
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_flaechen.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -89,6 +90,7 @@ struct DruckDaten {
     LochkreisDruck lochkreis;
     AbwicklungDruck abwicklung;
     EllipseDruck ellipse;
+    FlaechenDruck flaechen;  // circle, annulus, rectangle, parallelogram
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -132,6 +134,10 @@ public:
     cf::DruckAusgang LochkreisDrucken();
     cf::DruckAusgang AbwicklungDrucken();
     cf::DruckAusgang EllypseDrucken();
+    cf::DruckAusgang KreisDrucken();
+    cf::DruckAusgang KreisringDrucken();
+    cf::DruckAusgang RechteckDrucken();
+    cf::DruckAusgang RauteDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }

@@ -19,7 +19,6 @@ namespace cf {
 namespace {
 
 bool Modul(int nr) { return G.ModulNr == nr; }
-bool Englisch() { return G.Sprache == "EN"; }
 
 // The NEW button of the active module: the rectangle and the parallelogram
 // have their own.
