@@ -22,7 +22,10 @@ bool Modul(int nr) { return G.ModulNr == nr; }
 
 // The NEW button of the active module: the rectangle and the parallelogram
 // have their own.
-const char* NeuKnopf() { return Modul(ModulRechteck) || Modul(ModulParallelogramm) ? "Button_Rechteck_Neu" : "Button_Kreis_Neu"; }
+const char* NeuKnopf()
+{
+    return Modul(ModulRechteck) || Modul(ModulParallelogramm) ? "Button_Rechteck_Neu" : "Button_Kreis_Neu";
+}
 
 // Writes a value, or empties the field for a value a rule left open.
 void Schreiben(const char* name, long double v)
@@ -218,8 +221,8 @@ void FlaecheRechnen(QObject* sender)
 
 // ---- Exits ----------------------------------------------------------------------------
 
-// The box of each field that refuses a value below its minimum, and whether
-// the field is emptied and focused after it. Every one of them is.
+// The circle's fields: what each computes from and the box that refuses a
+// value below its minimum (the field is then emptied and focused).
 struct KreisFeldZeile {
     const char* feld;
     KreisQuelle quelle;
