@@ -8,7 +8,7 @@ namespace cf {
 namespace {
 
 // German and English side by side; lines joined by LF CR.
-const std::array<MeldungEintrag, 13> kMeldungen{{
+const MeldungEintrag kMeldungen[] = {
     {MeldungId::Keine, MeldungArt::InfoBox, "", ""},
     {MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
      "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !",
@@ -42,7 +42,25 @@ const std::array<MeldungEintrag, 13> kMeldungen{{
      "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !"},
     {MeldungId::KreisabschnittHoeheZuGross, MeldungArt::Fehlermeldung, "Die Höhe h war zu groß.",
      "Die Höhe h war zu groß."},
-}};
+    {MeldungId::KreisringInnenZuGross, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDer Innendurchmesser ist zu groß.\n\rBitte neuen Wert eingeben !",
+     "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !"},
+    {MeldungId::RauteNurUmfang, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur der Umfang berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will only calculate the circumference blasphemous.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurFlaeche, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Fläche berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will only calculate the surface blasphemous.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurBreite, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Breite berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will only calculate the width blasphemous.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurL1, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Seitenlänge L1 berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will be leaving only the side length L1 calculated.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::RauteNurL, MeldungArt::Hinweis,
+     "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Länge L berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
+     "Sorry!\n\rThese values will be leaving only the side length L calculated.\n\rFor a new calculation please press NEW button!"},
+};
 
 }  // namespace
 
@@ -63,6 +81,11 @@ std::string MeldungText(MeldungId id, const std::string& sprache)
 std::string FehlerTitel(const std::string& sprache)
 {
     return sprache == "EN" ? "Error message" : "Fehlermeldung";
+}
+
+std::string HinweisTitel(const std::string& sprache)
+{
+    return sprache == "EN" ? "Error message" : "Hinweis";
 }
 
 double Begrenzen(double wert, Grenzen g)

@@ -32,6 +32,18 @@ enum class MeldungId {
     KreisabschnittSehneZuGross,
     KreisabschnittHoeheHalbeSehne,
     KreisabschnittHoeheZuGross,
+    // Page "Kreis": the annulus's inner diameter not below the outer one.
+    KreisringInnenZuGross,
+    // The parallelogram's notices: which single value its two inputs gave.
+    RauteNurUmfang,
+    RauteNurFlaeche,
+    RauteNurBreite,
+    RauteNurL1,
+    RauteNurL,
+    // Refusals shown by the fixed boxes of the same name
+    // (widgets/meldungstexte.h); they have no row here.
+    WerteFalsch,
+    KeinParallelogramm,
 };
 
 // How the text is shown.
@@ -42,6 +54,9 @@ enum class MeldungArt {
     // The text is the module's own sentence, framed by the standard error box
     // (`Fehlermeldung`: "Sorry !" ... "Please enter new values !").
     Fehlermeldung,
+    // The text is the whole box, a notice (flags 64, caption "Error message"
+    // / "Hinweis").
+    Hinweis,
 };
 
 struct MeldungEintrag {
@@ -60,6 +75,9 @@ std::string MeldungText(MeldungId id, const std::string& sprache);
 
 // Caption of an error box in the language: "Error message" / "Fehlermeldung".
 std::string FehlerTitel(const std::string& sprache);
+
+// Caption of a notice in the language: "Error message" / "Hinweis".
+std::string HinweisTitel(const std::string& sprache);
 
 // Lower and upper limit of a field kept by spin buttons and exit handlers.
 struct Grenzen {

@@ -11,6 +11,7 @@
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
 #include "printing/druck_kreisabschnitt.h"
+#include "printing/druck_flaechen.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -92,6 +93,7 @@ struct DruckDaten {
     AbwicklungDruck abwicklung;
     EllipseDruck ellipse;
     KreisabschnittDruck kreisabschnitt;
+    FlaechenDruck flaechen;  // circle, annulus, rectangle, parallelogram
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -136,6 +138,10 @@ public:
     cf::DruckAusgang AbwicklungDrucken();
     cf::DruckAusgang EllypseDrucken();
     cf::DruckAusgang KreisabschnittDrucken();
+    cf::DruckAusgang KreisDrucken();
+    cf::DruckAusgang KreisringDrucken();
+    cf::DruckAusgang RechteckDrucken();
+    cf::DruckAusgang RauteDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }

@@ -48,11 +48,12 @@ extern const DruckModul DruckEllipse;
 extern const DruckModul DruckLochkreis;
 // Cylindrical development (printing/druck_abwicklung.cpp).
 extern const DruckModul DruckAbwicklung;
-// Modules whose print page comes later (printing/druck_stellvertreter.cpp).
+// Circle, annulus, rectangle, parallelogram (printing/druck_flaechen.cpp).
 extern const DruckModul DruckKreis;
 extern const DruckModul DruckKreisring;
 extern const DruckModul DruckRechteck;
 extern const DruckModul DruckParallelogramm;
+// Modules whose print page comes later (printing/druck_stellvertreter.cpp).
 extern const DruckModul DruckRechtwinkligesDreieck;
 extern const DruckModul DruckBeliebigesDreieck;
 extern const DruckModul DruckKreisabschnitt;

@@ -51,10 +51,6 @@ void VieleckDialog(const DruckDialogEingabe& e, DruckDialogZustand& z) {
 
 // Title, option, hint (a null German text hides the control, "" shows it
 // empty); no print routine yet.
-const DruckModul DruckKreis = {{"Kreis", "Circle"}};
-const DruckModul DruckKreisring = {{"Kreisring", "Annulus"}};
-const DruckModul DruckRechteck = {{"Rechteck", "Rectangle"}};
-const DruckModul DruckParallelogramm = {{"Parallelogramm", "Parallelogram"}};
 const DruckModul DruckRechtwinkligesDreieck = {
     {"Rechtwinkliges Dreieck", "Right triangle"},
     {"Mit Höhe und Fläche", "With height and area"},

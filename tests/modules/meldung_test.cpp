@@ -49,13 +49,43 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"AbwicklungUmfangZuKlein", MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
                  "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert "
-                 "eingeben !"}),
+                 "eingeben !"},
+        TextFall{"KreisringInnenZuGross", MeldungId::KreisringInnenZuGross, MeldungArt::InfoBox,
+                 "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !",
+                 "ACHTUNG!\n\rDer Innendurchmesser ist zu groß.\n\rBitte neuen Wert eingeben !"},
+        TextFall{"RauteNurUmfang", MeldungId::RauteNurUmfang, MeldungArt::Hinweis,
+                 "Sorry!\n\rThese values will only calculate the circumference blasphemous.\n\rFor a new "
+                 "calculation please press NEW button!",
+                 "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur der Umfang berechnen. Für eine "
+                 "neue\n\rBerechnung bitte NEU-Button drücken !"},
+        TextFall{"RauteNurFlaeche", MeldungId::RauteNurFlaeche, MeldungArt::Hinweis,
+                 "Sorry!\n\rThese values will only calculate the surface blasphemous.\n\rFor a new calculation "
+                 "please press NEW button!",
+                 "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Fläche berechnen. Für eine "
+                 "neue\n\rBerechnung bitte NEU-Button drücken !"},
+        TextFall{"RauteNurBreite", MeldungId::RauteNurBreite, MeldungArt::Hinweis,
+                 "Sorry!\n\rThese values will only calculate the width blasphemous.\n\rFor a new calculation "
+                 "please press NEW button!",
+                 "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Breite berechnen. Für eine "
+                 "neue\n\rBerechnung bitte NEU-Button drücken !"},
+        TextFall{"RauteNurL1", MeldungId::RauteNurL1, MeldungArt::Hinweis,
+                 "Sorry!\n\rThese values will be leaving only the side length L1 calculated.\n\rFor a new "
+                 "calculation please press NEW button!",
+                 "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Seitenlänge L1 berechnen. Für "
+                 "eine neue\n\rBerechnung bitte NEU-Button drücken !"},
+        TextFall{"RauteNurL", MeldungId::RauteNurL, MeldungArt::Hinweis,
+                 "Sorry!\n\rThese values will be leaving only the side length L calculated.\n\rFor a new "
+                 "calculation please press NEW button!",
+                 "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Länge L berechnen. Für eine "
+                 "neue\n\rBerechnung bitte NEU-Button drücken !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Meldung, CaptionsAndUnknownId)
 {
     EXPECT_EQ(cf::FehlerTitel("EN"), "Error message");
     EXPECT_EQ(cf::FehlerTitel("DE"), "Fehlermeldung");
+    EXPECT_EQ(cf::HinweisTitel("EN"), "Error message");
+    EXPECT_EQ(cf::HinweisTitel("DE"), "Hinweis");
     EXPECT_EQ(cf::MeldungText(MeldungId::Keine, "EN"), "");
     EXPECT_EQ(cf::MeldungText(static_cast<MeldungId>(9999), "DE"), "");
 }

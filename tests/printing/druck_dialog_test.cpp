@@ -98,10 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                   &TForm2::LochkreisDrucken},
         ModulFall{"m2_empty_en", &DruckLochkreis, "EN", 0, "Regular bolt circle calculation", nullptr, true,
                   &TForm2::LochkreisDrucken},
-        ModulFall{"m5", &DruckKreis, "DE", 0, "Kreis", nullptr, false, S},
-        ModulFall{"m6", &DruckKreisring, "EN", 0, "Annulus", nullptr, false, S},
-        ModulFall{"m7", &DruckRechteck, "DE", 0, "Rechteck", nullptr, false, S},
-        ModulFall{"m8", &DruckParallelogramm, "EN", 0, "Parallelogram", nullptr, false, S},
+        ModulFall{"m5", &DruckKreis, "DE", 0, "Kreis", nullptr, false, &TForm2::KreisDrucken},
+        ModulFall{"m6", &DruckKreisring, "EN", 0, "Annulus", nullptr, false, &TForm2::KreisringDrucken},
+        ModulFall{"m7", &DruckRechteck, "DE", 0, "Rechteck", nullptr, false, &TForm2::RechteckDrucken},
+        ModulFall{"m8", &DruckParallelogramm, "EN", 0, "Parallelogram", nullptr, false,
+                  &TForm2::RauteDrucken},
         ModulFall{"m9", &DruckRechtwinkligesDreieck, "DE", 0, "Rechtwinkliges Dreieck", "Mit Höhe und Fläche", true,
                   S},
         ModulFall{"m10", &DruckBeliebigesDreieck, "EN", 0, "Any triangle", "With height and area", true, S},
@@ -303,7 +304,7 @@ TEST_F(PrintForm, FullSizeChoiceFallsBackWhenTooLarge)
 TEST_F(PrintForm, ModuleWithoutItsPrintYetPrintsNothingAndStaysOpen)
 {
     G.SchriftKorrektur = 4;
-    Zeigen(5, DruckKreis);
+    Zeigen(23, DruckTrapez);
     form.ButtonbeginDruckenClick();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.LabelDruck2->text(), "Für dieses Modul gibt es noch nichts zu drucken.");

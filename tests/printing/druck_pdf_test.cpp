@@ -6,6 +6,7 @@
 #include "platform/testdienste.h"
 #include "printing/druck_abwicklung.h"
 #include "printing/druck_kreisabschnitt.h"
+#include "printing/druck_flaechen.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_n_eck.h"
 #include "printing/druck_seite.h"
@@ -170,6 +171,85 @@ TEST_P(PrintPage, CircleSegmentFiveBoxesUnderTheSketch)
                        {"1.340", 115, 92}});
     EXPECT_EQ(G.DruckAktiv, 0);
     EXPECT_TRUE(m_boxen.boxen.empty());
+}
+
+// ---- Page "Kreis": the same window labels print another quantity per module.
+
+FlaechenDruck Flaechen(bool en, const char* d, const char* u, const char* reck)
+{
+    FlaechenDruck e;
+    e.LabelReck_A = en ? "Length L" : "Länge L";
+    e.LabelKreis_D = d;
+    e.LabelKreis_Umfang = u;
+    e.LabelKreis_Flaeche = en ? "Area" : "Fläche";
+    e.LabelUmfang = en ? "Scope" : "Umfang";
+    e.NumEditReck_a = Feld(reck, 4);
+    e.NumEdit_Kreis_D = Feld("10.000", 10);
+    e.NumEdit_Kreis_Umfang = Feld("31.416", 31.416);
+    e.NumEdit_Kreis_Flaeche = Feld("78.540", 78.54);
+    e.NumEditUmfang = Feld("14.000", 14);
+    return e;
+}
+
+TEST_P(PrintPage, CirclePage)
+{
+    ASSERT_EQ(KreisDrucken(Flaechen(En(), En() ? "Diameter D" : "Durchmesser", En() ? "Circumference" : "Umfang", ""))
+                  .art,
+              DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{En() ? "Diameter" : "Durchmesser", En() ? 140. : 137., 31},
+                       {En() ? "Circumference" : "Umfang", En() ? 147. : 144., 46},
+                       {En() ? "Area" : "Fläche", En() ? 144. : 143., 61},
+                       {"10.000", 115, 37},
+                       {"31.416", 115, 52},
+                       {"78.540", 115, 67}});
+    EXPECT_EQ(G.DruckAktiv, 0);
+}
+
+// The inner diameter's German label stands 6 mm right of the English one.
+TEST_P(PrintPage, AnnulusPage)
+{
+    ASSERT_EQ(KreisringDrucken(Flaechen(En(), En() ? "Outer" : "Außendurchmesser", En() ? "Inner" : "Innendurchmesser",
+                                        ""))
+                  .art,
+              DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{En() ? "Outer" : "Außendurchmesser", En() ? 137. : 134., 31},
+                       {En() ? "Inner" : "Innendurchmesser", En() ? 128. : 134., 46},
+                       {En() ? "Area" : "Fläche", En() ? 148. : 147., 61},
+                       {"10.000", 115, 37},
+                       {"78.540", 115, 67}});
+}
+
+TEST_P(PrintPage, RectanglePage)
+{
+    ASSERT_EQ(RechteckDrucken(Flaechen(En(), En() ? "Width" : "Breite", En() ? "Diagonal" : "Eckenmaß", "4.000")).art,
+              DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{En() ? "Length" : "Länge", En() ? 143. : 144., 26},
+                       {En() ? "Width" : "Breite", En() ? 146. : 144., 41},
+                       {En() ? "Diagonal" : "Eckenmaß", En() ? 139. : 140., 56},
+                       {En() ? "Area" : "Fläche", En() ? 146. : 145., 71},
+                       {En() ? "Scope" : "Umfang", En() ? 145. : 146., 86},
+                       {"4.000", 115, 32},
+                       {"10.000", 115, 47},
+                       {"31.416", 115, 62},
+                       {"78.540", 115, 77},
+                       {"14.000", 115, 92}});
+}
+
+TEST_P(PrintPage, ParallelogramPage)
+{
+    ASSERT_EQ(RauteDrucken(Flaechen(En(), En() ? "Side" : "Seitenlänge", En() ? "Width" : "Breite", "4.000")).art,
+              DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{En() ? "Length" : "Länge", 143, 26},
+                       {En() ? "Side" : "Seitenlänge", 139, 41},
+                       {En() ? "Width" : "Breite", 144, 56},
+                       {En() ? "Area" : "Fläche", En() ? 146. : 145., 71},
+                       {En() ? "Scope" : "Umfang", En() ? 145. : 144., 86},
+                       {"4.000", 115, 32},
+                       {"14.000", 115, 92}});
 }
 
 TEST_P(PrintPage, DevelopmentPageWithRebuiltList)

@@ -13,6 +13,7 @@
 #include "drawing/abwicklung_figur.h"
 #include "drawing/ellipse_figur.h"
 #include "drawing/kreisabschnitt_figur.h"
+#include "drawing/kreis_figur.h"
 #include "drawing/lochkreis_figur.h"
 #include "drawing/n_eck_figur.h"
 #include "drawing/zeichenrahmen.h"
@@ -205,6 +206,32 @@ const std::vector<GalerieBild>& Bilder()
         {"kreisabschnitt_klein_ohne_ausschnitt_real_aus", 440, 440, [] { Real(150, false); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAusschnitt); }},
         {"kreisabschnitt_klein_ohne_ausschnitt_real_150", 440, 440, [] { Real(150, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAusschnitt); }},
         {"kreisabschnitt_klein_ohne_ausschnitt_real_180", 440, 440, [] { Real(180, true); }, [](TPaintBox& b) { KleinZeichnen(b, cf::KreisabschnittKlein::OhneAusschnitt); }},
+        // ---- page "Kreis": circle, annulus (outer, inner, area), rectangle and parallelogram markings
+        {"kreis_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreis(Bildschirm(b), cf::G.Sprache); }},
+        {"kreis_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreis(Bildschirm(b), cf::G.Sprache); }},
+        {"kreisring_0_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, false, cf::G.Sprache); }},
+        {"kreisring_aussen_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, false, cf::G.Sprache); }},
+        {"kreisring_innen_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, true, cf::G.Sprache); }},
+        {"kreisring_flaeche_de", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, true, cf::G.Sprache); }},
+        {"kreisring_0_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, false, cf::G.Sprache); }},
+        {"kreisring_aussen_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, false, cf::G.Sprache); }},
+        {"kreisring_innen_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), false, true, cf::G.Sprache); }},
+        {"kreisring_flaeche_en", 329, 305, Englisch, [](TPaintBox& b) { cf::ZeichneKreisring(Bildschirm(b), true, true, cf::G.Sprache); }},
+        {"rechteck_0", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 0); }},
+        {"rechteck_1", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 1); }},
+        {"rechteck_2", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 2); }},
+        {"rechteck_3", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 3); }},
+        {"rechteck_4", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 4); }},
+        {"rechteck_5", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRechteck(Bildschirm(b), 5); }},
+        {"raute_0", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 0); }},
+        {"raute_1", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 1); }},
+        {"raute_2", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 2); }},
+        {"raute_3", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 3); }},
+        {"raute_4", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 4); }},
+        {"raute_5", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 5); }},
+        {"raute_6", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 6); }},
+        {"kreisring_druck", 1300, 1700, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Druckseite(b), false, false, cf::G.Sprache); }},
+        {"raute_druck", 1300, 1700, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Druckseite(b), 0); }},
     };
     return bilder;
 }

@@ -34,6 +34,7 @@ void EllipseDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void LochkreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void AbwicklungDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void KreisabschnittDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void KreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void EinheitenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void BVieleckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 

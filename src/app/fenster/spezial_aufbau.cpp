@@ -10,6 +10,7 @@
 #include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 #include "app/seiten/kreisabschnitt/seite_kreisabschnitt.h"
+#include "app/seiten/kreis/seite_kreis.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/fenster/spezial_handler.h"
@@ -542,5 +543,6 @@ void TForm1::SeitenVerbinden()
     cf::HandlerVerbinden(this);
     cf::AbwicklungSeiteVerbinden(this);
     cf::KreisabschnittSeiteVerbinden(this);
+    cf::KreisSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -44,6 +44,8 @@ void Melden(MeldungId id)
     const QString text = QString::fromStdString(MeldungText(id, G.Sprache));
     if (MeldungSuchen(id).art == MeldungArt::Fehlermeldung)
         Fehlermeldung(text);
+    else if (MeldungSuchen(id).art == MeldungArt::Hinweis)
+        InfoBox(text, QString::fromStdString(HinweisTitel(G.Sprache)), MB_ICONINFORMATION);
     else
         InfoBox(text, QString::fromStdString(FehlerTitel(G.Sprache)), MB_ICONERROR);
 }

@@ -72,13 +72,6 @@ void DreieckNeu(QObject*)
                  "NumEditSeiteA");
 }
 
-void KreisNeu(QObject*)
-{
-    NeuGemeinsam({"NumEdit_Kreis_D", "NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche", "NumEditReck_a",
-                  "NumEditUmfang"},
-                 nullptr);
-}
-
 void StahlprofilNamen() {}
 
 void KoerperKnoepfeVerbergen()
@@ -217,10 +210,6 @@ void RiemenNeu(QObject*)
 
 // ---- Position list ---------------------------------------------------------------
 
-void PosListeKreis() { Builder(); }
-void PosListeKreisring() { Builder(); }
-void PosListeRechteck() { Builder(); }
-void PosListeParallelogramm() { Builder(); }
 void PosListeRechtwDreieck() { Builder(); }
 void PosListeBelDreieck() { Builder(); }
 void PosListePrisma() { Builder(); }
@@ -244,8 +233,6 @@ void GradMinuteInViewer() { Builder(); }
 
 
 // Run-time buttons
-void TForm1::Button_Kreis_NeuClick(QObject* Sender) { cf::KreisNeu(Sender); }
-void TForm1::Button_Kreis_NeuEnter(QObject*) { cf::G.MarkierungNr = 0; }
 void TForm1::Button_GewichtNeuClick(QObject*)
 {
     for (const char* n : {"NumEditGewichtMeter", "NumEditGewichtErgebnis"})

@@ -507,9 +507,9 @@ TEST(PositionslisteSeite, UebertragOhneEigenenBlockBehaeltDieListe)
     const Zeilen vorher = PositionslisteZeilen();
     ASSERT_FALSE(vorher.empty());
 
-    Wechseln(f.get(), "ToolButt_Kreis");
+    Wechseln(f.get(), "ToolButt_RD");
     ASSERT_FALSE(f->LaufzeitButtons().empty());
-    f->BitBtnKreisClick(nullptr);  // the button itself waits for a result
+    f->BitBtnDreieckClick(nullptr);  // the button itself waits for a result
     Abarbeiten();
     EXPECT_EQ(G.ModulNr, ModulPositionsliste);
     EXPECT_EQ(f->NotebookHaupt->ActivePage(), QStringLiteral("POS1"));
