@@ -11,6 +11,7 @@
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
+#include "app/seiten/traeger/seite_traeger.h"
 #include "app/fenster/spezial_handler.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
@@ -540,5 +541,6 @@ void TForm1::SeitenVerbinden()
     cf::LochkreisSeiteVerbinden(this);
     cf::HandlerVerbinden(this);
     cf::AbwicklungSeiteVerbinden(this);
+    cf::TraegerSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -86,8 +86,6 @@ void KreisNeu(QObject*)
                  nullptr);
 }
 
-void StahlprofilNamen() {}
-
 void KoerperKnoepfeVerbergen()
 {
     for (const char* n : {"BitBtnko01", "BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko06",
@@ -258,12 +256,6 @@ void DruckHilfsseiteZeigen(const QString&, bool) {}
 // Run-time buttons
 void TForm1::Button_Kreis_NeuClick(QObject* Sender) { cf::KreisNeu(Sender); }
 void TForm1::Button_Kreis_NeuEnter(QObject*) { cf::G.MarkierungNr = 0; }
-void TForm1::Button_GewichtNeuClick(QObject*)
-{
-    for (const char* n : {"NumEditGewichtMeter", "NumEditGewichtErgebnis"})
-        Leeren(N(n));
-    cf::FokusAuf("NumEditGewichtMeter");
-}
 void TForm1::Button_D1Click(QObject*)
 {
     cf::G.SkizzenArt = 1;
