@@ -130,6 +130,10 @@ struct SharedState {
     double N_EckDurchmesser = 0, N_EckInnkreis = 0, N_EckAlpha = 0, N_EckSehne = 0, N_EckFlaeche = 0;
     double LochkreisD = 0, LochkreisAlpha = 0;
     double AbwicklungD = 0, AbwicklungAlpha = 0, AbwicklungUmfang = 0, AbwicklungHoehe = 0;
+    // Steel profiles: rows of the chosen family, the piece and the running total.
+    int32_t ProfilIndexVon = 0, ProfilIndexBis = 0;
+    double TraegerLaenge = 0, TraegerGewicht = 0, GewichtSpeicher = 0;
+    uint8_t GewichtBerechnet = 0;  // 1 while a weight stands
     double SeiteA = 0, SeiteB = 0, SeiteC = 0, FlaecheA = 0, Hoehe = 0;
     double KreisabschnittRadius = 0, KreisabschnittSehne = 0, KreisabschnittBogen = 0;
     double GradDezimal = 0;

@@ -16,6 +16,7 @@
 #include "drawing/kreis_figur.h"
 #include "drawing/lochkreis_figur.h"
 #include "drawing/n_eck_figur.h"
+#include "drawing/traeger_figur.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
 
@@ -141,6 +142,13 @@ void Real(double alpha, bool an)
     cf::G.RealAnsicht = an ? 1 : 0;
 }
 
+// PaintBoxKg as its paint routine fills it: the prompt, then the family's
+// sketch (-1: none).
+std::function<void(TPaintBox&)> Stahlprofil(int familie)
+{
+    return [familie](TPaintBox& b) { cf::ZeichneStahlprofilFeld(Bildschirm(b), familie); };
+}
+
 const std::vector<GalerieBild>& Bilder()
 {
     static const std::vector<GalerieBild> bilder = {
@@ -232,6 +240,21 @@ const std::vector<GalerieBild>& Bilder()
         {"raute_6", 329, 305, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Bildschirm(b), 6); }},
         {"kreisring_druck", 1300, 1700, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisring(Druckseite(b), false, false, cf::G.Sprache); }},
         {"raute_druck", 1300, 1700, Deutsch, [](TPaintBox& b) { cf::ZeichneRaute(Druckseite(b), 0); }},
+        // ---- steel profiles: the prompt alone and each family's sketch on PaintBoxKg
+        {"traeger_aufforderung", 169, 161, Deutsch, Stahlprofil(-1)},
+        {"traeger_00_i", 169, 161, Englisch, Stahlprofil(0)},
+        {"traeger_01_ipe", 169, 161, Englisch, Stahlprofil(1)},
+        {"traeger_02_ipb", 169, 161, Englisch, Stahlprofil(2)},
+        {"traeger_03_ipbi", 169, 161, Englisch, Stahlprofil(3)},
+        {"traeger_04_ipbv", 169, 161, Englisch, Stahlprofil(4)},
+        {"traeger_05_tps", 169, 161, Englisch, Stahlprofil(5)},
+        {"traeger_06_z", 169, 161, Englisch, Stahlprofil(6)},
+        {"traeger_07_l_ungleich", 169, 161, Englisch, Stahlprofil(7)},
+        {"traeger_08_l_gleich", 169, 161, Englisch, Stahlprofil(8)},
+        {"traeger_09_ls", 169, 161, Englisch, Stahlprofil(9)},
+        {"traeger_10_t", 169, 161, Englisch, Stahlprofil(10)},
+        {"traeger_11_tb", 169, 161, Englisch, Stahlprofil(11)},
+        {"traeger_12_c", 169, 161, Englisch, Stahlprofil(12)},
     };
     return bilder;
 }

@@ -65,11 +65,10 @@ const std::vector<RundungsFeld>& RundungsFelder()
         Feld("NumEdit_Abwik_Alpha", CF_WERT(AbwicklungAlpha), W::Immer, true),
         Feld("NumEdit_Abwik_Umfang", CF_WERT(AbwicklungUmfang)),
         Feld("NumEdit_Abwik_Hoehe", CF_WERT(AbwicklungHoehe)),
-        // Steel profiles: their length, weight and total live in the profile
-        // module; until it keeps them, the fields re-format their own text.
-        Text("NumEditGewichtMeter"),
-        Text("NumEditGewichErgebniss"),
-        Text("NumEditGesamtgewicht"),
+        // Steel profiles: the piece's length and weight, the running total.
+        Feld("NumEditGewichtMeter", CF_WERT(TraegerLaenge)),
+        Feld("NumEditGewichErgebniss", CF_WERT(TraegerGewicht)),
+        Feld("NumEditGesamtgewicht", CF_WERT(GewichtSpeicher)),
         // Circle page, by module.
         Feld("NumEdit_Kreis_D", CF_WERT(KreisD), W::Modul5),
         Feld("NumEdit_Kreis_Umfang", CF_WERT(KreisUmfang), W::Modul5),

@@ -13,6 +13,7 @@
 #include "app/seiten/kreis/seite_kreis.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
+#include "app/seiten/traeger/seite_traeger.h"
 #include "app/fenster/spezial_handler.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
@@ -544,5 +545,6 @@ void TForm1::SeitenVerbinden()
     cf::AbwicklungSeiteVerbinden(this);
     cf::KreisabschnittSeiteVerbinden(this);
     cf::KreisSeiteVerbinden(this);
+    cf::TraegerSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

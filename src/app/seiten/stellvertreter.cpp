@@ -72,8 +72,6 @@ void DreieckNeu(QObject*)
                  "NumEditSeiteA");
 }
 
-void StahlprofilNamen() {}
-
 void KoerperKnoepfeVerbergen()
 {
     for (const char* n : {"BitBtnko01", "BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko06",
@@ -207,7 +205,6 @@ void RiemenNeu(QObject*)
 
 // ---- Figures ---------------------------------------------------------------------
 
-
 // ---- Position list ---------------------------------------------------------------
 
 void PosListeRechtwDreieck() { Builder(); }
@@ -231,14 +228,7 @@ void GradMinuteInViewer() { Builder(); }
 
 // ---- Handlers of TForm1 written with their pages and options ------------------------
 
-
 // Run-time buttons
-void TForm1::Button_GewichtNeuClick(QObject*)
-{
-    for (const char* n : {"NumEditGewichtMeter", "NumEditGewichtErgebnis"})
-        Leeren(N(n));
-    cf::FokusAuf("NumEditGewichtMeter");
-}
 void TForm1::Button_D1Click(QObject*)
 {
     cf::G.SkizzenArt = 1;

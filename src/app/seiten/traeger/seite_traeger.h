@@ -1,0 +1,32 @@
+#pragma once
+// Page "Traeger": steel profiles (module 4). The handlers move values between
+// the lists, the fields and the pure computation (modules/traeger.h), ask
+// PaintBoxKg to redraw (drawing/traeger_figur.h) and focus; the module's state
+// (chosen rows, length, weight, total) lives in G.
+//
+// StahlprofilNamen, which start-up and the language switch call, is declared
+// in dienste.h; Button_GewichtNeuClick is the window's run-time button
+// handler. This header holds the page's own handlers, for the page's file and
+// the tests.
+
+class TForm1;
+
+namespace cf {
+
+// Binds every handler of the page to its component (called once from
+// TForm1::SeitenVerbinden).
+void TraegerSeiteVerbinden(TForm1* f);
+
+// A family chosen: its sizes listed, its sketch drawn, the label emptied.
+void ListBox1Click();
+// A size chosen: the label shows its weight per metre, then NEW.
+void ListBox2Click();
+// Leaving the length field: the weight of the piece.
+void NumEditGewichtMeterExit();
+// M+ adds the weight of the piece to the total; MC clears the total.
+void SpeedButtonMplusClick();
+void SpeedButtonMclearClick();
+// The paint routine of PaintBoxKg: the prompt and the chosen family's sketch.
+void PaintBoxKgPaint();
+
+}  // namespace cf

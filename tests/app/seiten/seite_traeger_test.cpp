@@ -1,0 +1,236 @@
+// Page "Traeger" through the live window: the family list fills the size
+// list, a size shows its weight per metre, leaving the length field gives the
+// weight, M+ and MC keep the total, NEW clears the piece and keeps the total,
+// the language switch rebuilds the families, the rounding keeps what is shown.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/seiten/traeger/seite_traeger.h"
+#include "app/fenster/spezial.h"
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "modules/traeger.h"
+#include "platform/paintbox.h"
+#include "platform/testdienste.h"
+#include "widgets/kleinwidgets.h"
+#include "widgets/numedit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cf::test {
+namespace {
+
+QString N(const char* s) { return QString::fromLatin1(s); }
+
+class Traeger : public SeitenTest {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        f->ToolKnopf(N("ToolButt_Button_KG"))->click();
+        Abarbeiten();
+        ASSERT_EQ(G.ModulNr, ModulTraeger);
+    }
+    void TearDown() override { SetzeSystemDezimalTrenner('.'); }
+
+    TListBox* Liste(const char* name) const { return f->Komp<TListBox>(N(name)); }
+    std::string Label() const { return f->Komp<QLabel>(N("LabelKg_proM"))->text().toStdString(); }
+
+    // A row chosen as a user's click chooses it.
+    void Waehlen(const char* liste, int zeile)
+    {
+        Liste(liste)->KlickAufZeile(zeile);
+        Abarbeiten();
+    }
+
+    void Speicher(const char* knopf)
+    {
+        auto* b = f->Komp<QToolButton>(N(knopf));
+        ASSERT_NE(b, nullptr);
+        b->click();
+        Abarbeiten();
+    }
+
+    // Equal-legged angle 50x5, 3.770 kg/m.
+    void FuenfzigMalFuenf()
+    {
+        Waehlen("ListBox1", 8);
+        Waehlen("ListBox2", 11);
+    }
+};
+
+TEST_F(Traeger, EachFamilyListsItsSizesInOrder)
+{
+    ASSERT_EQ(Liste("ListBox1")->count(), StahlprofilFamilienAnzahl);
+    for (int familie = 0; familie < StahlprofilFamilienAnzahl; ++familie) {
+        SCOPED_TRACE(familie);
+        Waehlen("ListBox1", familie);
+        const ProfilBereich b = StahlprofilBereich(familie);
+        TListBox* groessen = Liste("ListBox2");
+        ASSERT_EQ(groessen->count(), b.bis - b.von + 1);
+        for (int i = 0; i < groessen->count(); ++i)
+            EXPECT_EQ(groessen->item(i)->text().toStdString(), StahlprofilTabelle()[b.von + i].groesse);
+        EXPECT_EQ(Label(), "") << "a new family empties the weight per metre";
+    }
+    // IPBv keeps 320/305 as a row of its own before 320.
+    Waehlen("ListBox1", 4);
+    EXPECT_EQ(Liste("ListBox2")->item(11)->text(), N("320/305"));
+    EXPECT_EQ(Liste("ListBox2")->item(12)->text(), N("320"));
+}
+
+TEST_F(Traeger, SizeShowsItsWeightPerMetreInTheLanguageAndSeparator)
+{
+    FuenfzigMalFuenf();
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 Kg/m");
+    EXPECT_EQ(f->Komp<QFrame>(N("BevelKG"))->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter")) << "NEW focuses the length";
+
+    G.Sprache = "EN";
+    SetzeSystemDezimalTrenner(',');
+    Waehlen("ListBox2", 11);
+    EXPECT_EQ(Label(), "The weight of the beam 3,770 Kg/m");
+    SetzeSystemDezimalTrenner('.');
+    Waehlen("ListBox2", 11);
+    EXPECT_EQ(Label(), "The weight of the beam 3.770 Kg/m");
+
+    Waehlen("ListBox1", 5);
+    EXPECT_EQ(Label(), "");
+    EXPECT_EQ(f->Komp<QFrame>(N("BevelKG"))->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(Traeger, LengthGivesTheWeightOfTheShownKgPerMetre)
+{
+    FuenfzigMalFuenf();
+    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "7.540");
+    EXPECT_NEAR(G.TraegerGewicht, 7.54, 1e-12) << "3.770 as shown, not the stored float";
+    EXPECT_DOUBLE_EQ(G.TraegerLaenge, 2.0);
+    EXPECT_EQ(G.GewichtBerechnet, 1);
+    EXPECT_EQ(QApplication::focusWidget(), f->Button_GewichtNeu);
+}
+
+TEST_F(Traeger, SecondExitShowsZeroAndMPlusThenAddsZero)
+{
+    FuenfzigMalFuenf();
+    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
+    Speicher("SpeedButtonMplus");
+    ASSERT_EQ(Text("NumEditGesamtgewicht"), "7.540");
+
+    Tippen("NumEditGewichtMeter", QStringLiteral("3"));
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "0.000");
+    EXPECT_EQ(G.TraegerGewicht, 0.0);
+    Speicher("SpeedButtonMplus");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "7.540") << "what is shown is what is added";
+
+    // A rounding change writes the stored weight back: it is the 0 shown.
+    f->Runden2Click(nullptr);
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "0.00");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "7.54");
+    f->Runden4Click(nullptr);
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "0.0000");
+}
+
+TEST_F(Traeger, MPlusTwiceAddsTwiceMcClearsAndNewKeepsTheTotal)
+{
+    FuenfzigMalFuenf();
+    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
+    Speicher("SpeedButtonMplus");
+    Speicher("SpeedButtonMplus");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "15.080");
+
+    Klick("Button_GewichtNeu");
+    EXPECT_EQ(Text("NumEditGewichtMeter"), "");
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+    EXPECT_EQ(G.GewichtBerechnet, 0);
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "15.080");
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter"));
+
+    // A new size keeps the total as well; the next piece adds to it.
+    Waehlen("ListBox1", 5);
+    Waehlen("ListBox2", 0);  // TPS 20, 0.871
+    Tippen("NumEditGewichtMeter", QStringLiteral("10"));
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "8.710");
+    Speicher("SpeedButtonMplus");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "23.790");
+
+    Speicher("SpeedButtonMclear");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "");
+    EXPECT_EQ(G.GewichtSpeicher, 0.0);
+    Speicher("SpeedButtonMplus");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "8.710") << "the total starts again from 0";
+}
+
+TEST_F(Traeger, WithoutASizeLeavingTheLengthDoesNothing)
+{
+    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+    EXPECT_EQ(G.GewichtBerechnet, 0);
+
+    // A family without a size: still nothing.
+    Waehlen("ListBox1", 8);
+    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+    EXPECT_EQ(G.TraegerGewicht, 0.0);
+}
+
+TEST_F(Traeger, SizeClickWithoutASelectedRowDoesNothing)
+{
+    Waehlen("ListBox1", 8);
+    Liste("ListBox2")->SetItemIndex(-1);
+    ListBox2Click();
+    Abarbeiten();
+    EXPECT_EQ(Label(), "");
+    EXPECT_EQ(f->Komp<QFrame>(N("BevelKG"))->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(Traeger, LanguageSwitchRebuildsTheFamiliesAndEmptiesTheLabel)
+{
+    FakeMeldungen boxen;  // the language items answer with a notice
+    FuenfzigMalFuenf();
+    ASSERT_NE(Label(), "");
+    f->ENEnglisch1Click(nullptr);
+    Abarbeiten();
+    TListBox* familien = Liste("ListBox1");
+    ASSERT_EQ(familien->count(), StahlprofilFamilienAnzahl);
+    EXPECT_EQ(familien->item(0)->text(), N("I - beam"));
+    EXPECT_EQ(familien->item(7)->text(), N("L - Angle Iron"));
+    EXPECT_EQ(familien->item(8)->text(), N("L - Angle Iron"));
+    EXPECT_EQ(familien->ItemIndex(), -1);
+    EXPECT_EQ(Label(), "");
+
+    f->DEDei1Click(nullptr);
+    Abarbeiten();
+    EXPECT_EQ(Liste("ListBox1")->item(6)->text(), QString::fromUtf8("Z -  rundkantiger Z-Stahl"));
+    EXPECT_EQ(Label(), "");
+}
+
+// The box shows the prompt in olive without a family and the red sketch with
+// one.
+TEST_F(Traeger, SketchFollowsTheFamilyList)
+{
+    auto* box = f->Komp<TPaintBox>(N("PaintBoxKg"));
+    ASSERT_NE(box, nullptr);
+    auto zaehlen = [&](QColor farbe) {
+        const QImage& b = box->Bild();
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += b.pixelColor(x, y) == farbe;
+        return n;
+    };
+    EXPECT_GT(zaehlen(QColor(128, 128, 0)), 0);
+    EXPECT_EQ(zaehlen(QColor(255, 0, 0)), 0);
+    Waehlen("ListBox1", 12);
+    EXPECT_EQ(zaehlen(QColor(128, 128, 0)), 0);
+    EXPECT_GT(zaehlen(QColor(255, 0, 0)), 100);
+}
+
+}  // namespace
+}  // namespace cf::test
