@@ -8,7 +8,7 @@ namespace cf {
 namespace {
 
 // German and English side by side; lines joined by LF CR.
-const std::array<MeldungEintrag, 7> kMeldungen{{
+const std::array<MeldungEintrag, 23> kMeldungen{{
     {MeldungId::Keine, MeldungArt::InfoBox, "", ""},
     {MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
      "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !",
@@ -28,6 +28,28 @@ const std::array<MeldungEintrag, 7> kMeldungen{{
     {MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
      "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert eingeben !",
      "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!"},
+    {MeldungId::KoerperZahlFalsch, MeldungArt::Fehlermeldung, "Eine der eingegebenen Zahlen ist falsch !", "Eine der eingegebenen Zahlen ist falsch !"},
+    {MeldungId::KoerperSeitenkanteZuKlein, MeldungArt::Fehlermeldung, "Die Seitenkante s ist zu klein !", "Die Seitenkante s ist zu klein !"},
+    {MeldungId::PrismaNichtEindeutig, MeldungArt::Fehlermeldung, "Mit den Werten läst sich kein eindeutiges Prisma berechnen.", "Mit den Werten läst sich kein eindeutiges Prisma berechnen."},
+    {MeldungId::PrismaDiagonaleZuKlein, MeldungArt::Fehlermeldung, "Die Diagonale ist zu klein - Programm beginnt von vorne !", "Die Diagonale ist zu klein - Programm beginnt von vorne !"},
+    {MeldungId::ZylinderNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit den Werten läst sich kein Zylinder berechnen !", "Mit den Werten läst sich kein Zylinder berechnen !"},
+    {MeldungId::HohlzylinderInnenZuGross, MeldungArt::Fehlermeldung, "Der Innendurchmesser ist zu groß !", "Der Innendurchmesser ist zu groß !"},
+    {MeldungId::HohlzylinderNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit diesen Werten läßt sich kein Hohlzylinder berrechnen !", "Mit diesen Werten läßt sich kein Hohlzylinder berrechnen !"},
+    {MeldungId::HohlzylinderIstZylinder, MeldungArt::Fehlermeldung, "Diese Werte entsprechen einem Zylinder !", "Diese Werte entsprechen einem Zylinder !"},
+    {MeldungId::PyramideNichtEindeutig, MeldungArt::Fehlermeldung, "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !", "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !"},
+    {MeldungId::PyramideSZuKlein, MeldungArt::Fehlermeldung, "Der Wert s ist zu klein !", "Der Wert s ist zu klein !"},
+    {MeldungId::PyramideSeitenNichtEindeutig, MeldungArt::Fehlermeldung, "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !\n\rDie Seitenlängen a + b lassen sich nicht eindeutig bestimmen.", "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !\n\rDie Seitenlängen a + b lassen sich nicht eindeutig bestimmen."},
+    {MeldungId::KegelDurchmesserUndFlaeche, MeldungArt::Fehlermeldung, "Mit Durchmesser und Fläche läßt sich kein Kegel berrechnen !", "Mit Durchmesser und Fläche läßt sich kein Kegel berrechnen !"},
+    {MeldungId::KegelNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit diesen Werten läßt sich kein Kegel berrechnen !", "Mit diesen Werten läßt sich kein Kegel berrechnen !"},
+    {MeldungId::KegelSeitenkanteFlaeche, MeldungArt::Fehlermeldung, "Die Seitenkante ist bei dieser Fläche zu klein. !", "Die Seitenkante ist bei dieser Fläche zu klein. !"},
+    {MeldungId::KegelSeitenkanteVolumen, MeldungArt::Fehlermeldung, "Mit Seitenkante und Volumen läßt sich kein Kegel berrechnen !", "Mit Seitenkante und Volumen läßt sich kein Kegel berrechnen !"},
+    {MeldungId::PyramideQuadratFrage, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rMit den Werten läst sich keine eindeutige Pyramide berechnen !\n\r"
+     "Wenn Sie mit einer quatratischen Grungfläche einverstanden sind drücken Sie OK !\n\r"
+     "Wenn nicht, dann drücken Sie Abbrechen und Sie können a oder b eintragen !",
+     "Sorry!\n\rWith the values are not unique pyramid blasphemous charge!\n\r"
+     "If you agree to a full square Grungfläche press OK!\n\r"
+     "If not, press Cancel and you can a or b to enter!"},
 }};
 
 }  // namespace
