@@ -203,12 +203,6 @@ void PosListeParallelogramm() { Builder(); }
 void PosListeRechtwDreieck() { Builder(); }
 void PosListeBelDreieck() { Builder(); }
 void PosListeKreisabschnitt() { Builder(); }
-void PosListePrisma() { Builder(); }
-void PosListeZylinder() { Builder(); }
-void PosListeHohlzylinder() { Builder(); }
-void PosListePyramide() { Builder(); }
-void PosListeKegel() { Builder(); }
-void PosListeKugel() { Builder(); }
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
 void PosListeTrapez() { Builder(); }

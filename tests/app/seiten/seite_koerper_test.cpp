@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -53,7 +54,7 @@ protected:
     }
     void Weiter()
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(Fokus(), Qt::Key_Tab);
             Abarbeiten();
             if (qobject_cast<TNumEdit*>(Fokus()) || Fokus() == f->Widget(N("ButtonKoerperNeu")))
@@ -302,6 +303,45 @@ TEST_F(Koerper, NewAfterAResultUnlocksAndEmptiesThePage)
     EXPECT_FALSE(Zeile(2)->isReadOnly());
     EXPECT_FALSE(Frei("BitBtnKoerper"));
     EXPECT_EQ(Fokus(), Zeile(2));
+}
+
+TEST_F(Koerper, ACaseAfterAnotherLeavesNoneOfItsLines)
+{
+    Starten("ToolButt_Zylinder");
+    Eingeben({{3, "3"}, {5, "9.42477796"}});  // case 4: h and V
+    ASSERT_EQ(G.RechenwegFall, 4);
+    EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = Volumen / h");
+    EXPECT_EQ(G.Rechenweg.Legende, "Sqrt = Quadratwurzel");
+    Klick("ButtonKoerperNeu");
+    Eingeben({{2, "2"}, {3, "3"}});  // case 1: D and h, no legend word
+    ASSERT_EQ(G.RechenwegFall, 1);
+    EXPECT_EQ(G.Rechenweg.Gegeben[1], "Durchmesser D = 2.000");
+    EXPECT_EQ(G.Rechenweg.Gegeben[2], "Höhe h = 3.000");
+    EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = ((( D * D ) * Pi ) / 4 )");
+    EXPECT_EQ(G.Rechenweg.Eingesetzt[1], "Grundfläche A = ((( 2.000 * 2.000 ) * 3,14159 ) / 4 )");
+    EXPECT_EQ(G.Rechenweg.Ergebnis[2], "Volumen = 9.425");
+    EXPECT_EQ(G.Rechenweg.Legende, "");
+    EXPECT_EQ(G.Rechenweg.Gegeben[3], "");
+
+    // A refusal solves nothing and leaves the lines of the last result.
+    FakeMeldungen m;
+    Klick("ButtonKoerperNeu");
+    Eingeben({{2, "2"}, {4, "3"}});
+    ASSERT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = ((( D * D ) * Pi ) / 4 )");
+}
+
+TEST_F(Koerper, TheCarryListsTheBodyWithItsSurfaces)
+{
+    Starten("ToolButt_Kegel");
+    Eingeben({{1, "10"}, {2, "12"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Klick("BitBtnKoerper");
+    EXPECT_EQ(G.ModulNr, 100);
+    const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
+    EXPECT_TRUE(liste.contains(QStringLiteral("Kegel\n"))) << liste.left(200).toStdString();
+    EXPECT_TRUE(liste.contains(QStringLiteral(" Seitenkante s = Sqrt(( 12.000 * 12.000 ) + (( 10.000 * 10.000 ) / 4 ))")));
+    EXPECT_TRUE(liste.contains(QStringLiteral(" Oberfläche = 282.743")));
 }
 
 TEST_F(Koerper, CaptionsAndRowsOfEachBody)

@@ -229,11 +229,11 @@ void KugelRechnen(QObject* Sender) { Pruefen(ModulKugel, &KugelLoesen, Sender); 
 // ---- Entries of the module table ------------------------------------------------------
 // Enter moves on from every input row but each body's last.
 
-const KoerperModul KoerperPrisma{&PrismaPruefen, false, nullptr, nullptr, {true, false, false, false}, 0};
-const KoerperModul KoerperZylinder{&ZylinderPruefen, false, nullptr, nullptr, {true, false, false, false}, 0};
-const KoerperModul KoerperHohlzylinder{&HohlzylinderPruefen, false, nullptr, nullptr, {true, false, false, false}, 3};
-const KoerperModul KoerperPyramide{&PyramidePruefen, false, nullptr, nullptr, {true, true, false, false}, 0};
-const KoerperModul KoerperKegel{&KegelPruefen, false, nullptr, nullptr, {true, false, false, false}, 0};
-const KoerperModul KoerperKugel{&KugelRechnen, false, nullptr, nullptr, {false, false, false, false}, 0};
+const KoerperModul KoerperPrisma{&PrismaPruefen, false, nullptr, &PrismaRechenweg, {true, false, false, false}, 0};
+const KoerperModul KoerperZylinder{&ZylinderPruefen, false, nullptr, &ZylinderRechenweg, {true, false, false, false}, 0};
+const KoerperModul KoerperHohlzylinder{&HohlzylinderPruefen, false, nullptr, &HohlzylinderRechenweg, {true, false, false, false}, 3};
+const KoerperModul KoerperPyramide{&PyramidePruefen, false, nullptr, &PyramideRechenweg, {true, true, false, false}, 0};
+const KoerperModul KoerperKegel{&KegelPruefen, false, nullptr, &KegelRechenweg, {true, false, false, false}, 0};
+const KoerperModul KoerperKugel{&KugelRechnen, false, nullptr, &KugelRechenweg, {false, false, false, false}, 0};
 
 }  // namespace cf

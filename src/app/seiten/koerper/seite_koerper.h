@@ -54,4 +54,12 @@ void PyramidePruefen(QObject* Sender);
 void KegelPruefen(QObject* Sender);
 void KugelRechnen(QObject* Sender);
 
+// The worked formulas of case 'Fall', from the page as it stands.
+void PrismaRechenweg(int Fall);
+void ZylinderRechenweg(int Fall);
+void HohlzylinderRechenweg(int Fall);
+void PyramideRechenweg(int Fall);
+void KegelRechenweg(int Fall);
+void KugelRechenweg(int Fall);
+
 }  // namespace cf
