@@ -9,6 +9,7 @@
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
 #include "core/textpaar.h"
+#include "drawing/koerper_figur.h"
 #include "modules/koerper.h"
 #include "platform/meldung.h"
 
@@ -229,11 +230,11 @@ void KugelRechnen(QObject* Sender) { Pruefen(ModulKugel, &KugelLoesen, Sender); 
 // ---- Entries of the module table ------------------------------------------------------
 // Enter moves on from every input row but each body's last.
 
-const KoerperModul KoerperPrisma{&PrismaPruefen, false, nullptr, &PrismaRechenweg, {true, false, false, false}, 0};
-const KoerperModul KoerperZylinder{&ZylinderPruefen, false, nullptr, &ZylinderRechenweg, {true, false, false, false}, 0};
-const KoerperModul KoerperHohlzylinder{&HohlzylinderPruefen, false, nullptr, &HohlzylinderRechenweg, {true, false, false, false}, 3};
-const KoerperModul KoerperPyramide{&PyramidePruefen, false, nullptr, &PyramideRechenweg, {true, true, false, false}, 0};
-const KoerperModul KoerperKegel{&KegelPruefen, false, nullptr, &KegelRechenweg, {true, false, false, false}, 0};
-const KoerperModul KoerperKugel{&KugelRechnen, false, nullptr, &KugelRechenweg, {false, false, false, false}, 0};
+const KoerperModul KoerperPrisma{&PrismaPruefen, false, &ZeichnePrisma, &PrismaRechenweg, {true, false, false, false}, 0};
+const KoerperModul KoerperZylinder{&ZylinderPruefen, false, &ZeichneZylinder, &ZylinderRechenweg, {true, false, false, false}, 0};
+const KoerperModul KoerperHohlzylinder{&HohlzylinderPruefen, false, &ZeichneHohlzylinder, &HohlzylinderRechenweg, {true, false, false, false}, 3};
+const KoerperModul KoerperPyramide{&PyramidePruefen, false, &ZeichnePyramide, &PyramideRechenweg, {true, true, false, false}, 0};
+const KoerperModul KoerperKegel{&KegelPruefen, false, &KegelZeichnen, &KegelRechenweg, {true, false, false, false}, 0};
+const KoerperModul KoerperKugel{&KugelRechnen, false, &KugelZeichnen, &KugelRechenweg, {false, false, false, false}, 0};
 
 }  // namespace cf
