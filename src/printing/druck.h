@@ -10,6 +10,7 @@
 
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_koerper.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -89,6 +90,7 @@ struct DruckDaten {
     LochkreisDruck lochkreis;
     AbwicklungDruck abwicklung;
     EllipseDruck ellipse;
+    KoerperDruck koerper;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -132,6 +134,12 @@ public:
     cf::DruckAusgang LochkreisDrucken();
     cf::DruckAusgang AbwicklungDrucken();
     cf::DruckAusgang EllypseDrucken();
+    cf::DruckAusgang PrismaDrucken();
+    cf::DruckAusgang ZylinderDrucken();
+    cf::DruckAusgang HohlzylinderDrucken();
+    cf::DruckAusgang PyramideDrucken();
+    cf::DruckAusgang KegelDrucken();
+    cf::DruckAusgang KugelDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }

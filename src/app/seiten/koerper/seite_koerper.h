@@ -7,9 +7,11 @@
 #include <array>
 
 class QObject;
+class TForm1;
 
 namespace cf {
 
+struct DruckDaten;
 struct Zeichenflaeche;
 
 struct KoerperModul {
@@ -61,5 +63,8 @@ void HohlzylinderRechenweg(int Fall);
 void PyramideRechenweg(int Fall);
 void KegelRechenweg(int Fall);
 void KugelRechenweg(int Fall);
+
+// What a body's print page reads of the page (the print row of 12 to 17).
+void KoerperDruckSammeln(const TForm1& f, DruckDaten& d);
 
 }  // namespace cf
