@@ -7,10 +7,12 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
+#include "app/seiten/koerper/seite_koerper.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
+#include "printing/druck.h"
 #include "widgets/numedit.h"
 
 #include <QApplication>
@@ -342,6 +344,22 @@ TEST_F(Koerper, TheCarryListsTheBodyWithItsSurfaces)
     EXPECT_TRUE(liste.contains(QStringLiteral("Kegel\n"))) << liste.left(200).toStdString();
     EXPECT_TRUE(liste.contains(QStringLiteral(" Seitenkante s = Sqrt(( 12.000 * 12.000 ) + (( 10.000 * 10.000 ) / 4 ))")));
     EXPECT_TRUE(liste.contains(QStringLiteral(" Oberfläche = 282.743")));
+}
+
+TEST_F(Koerper, ThePrintReadsTheRowsAsShown)
+{
+    G.Sprache = "EN";
+    Starten("ToolButt_Zylinder");
+    Eingeben({{2, "2"}, {3, "3"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    DruckDaten d;
+    KoerperDruckSammeln(*f, d);
+    EXPECT_EQ(d.koerper.modulNr, ModulZylinder);
+    EXPECT_EQ(d.koerper.label[1], "Diameter D");
+    EXPECT_EQ(d.koerper.text[3], "3.142");
+    EXPECT_EQ(d.koerper.plusLabel[1], "Surface area :");
+    EXPECT_EQ(d.koerper.plusText[1], "25.133");
+    G.Sprache = "DE";
 }
 
 TEST_F(Koerper, CaptionsAndRowsOfEachBody)
