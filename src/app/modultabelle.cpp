@@ -4,6 +4,7 @@
 #include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
+#include "app/seiten/koerper/seite_koerper.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/seiten/seite_werkzeug.h"
@@ -112,27 +113,27 @@ const std::vector<ModulZeile>& ModulTabelle()
         {ModulPrisma,
          "Prisma", "Prism", nullptr, nullptr, "ToolButt_Prisma", "Prisma1", "Koerper", nullptr, nullptr, 1013,
          &PrismaEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,
-         CF_BAUER(PosListePrisma, "BitBtnKoerper"), nullptr, nullptr, &DruckPrisma},
+         CF_BAUER(PosListePrisma, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckPrisma, &KoerperPrisma},
         {ModulZylinder,
          "Zylinder", "Cylinder", nullptr, nullptr, "ToolButt_Zylinder", "Zylinder1", "Koerper", nullptr, nullptr, 1014,
-         &ZylinderEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,
-         CF_BAUER(PosListeZylinder, "BitBtnKoerper"), nullptr, nullptr, &DruckZylinder},
+         &ZylinderEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper2", nullptr, nullptr, nullptr,
+         CF_BAUER(PosListeZylinder, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckZylinder, &KoerperZylinder},
         {ModulHohlzylinder,
          "Hohlzylinder", "Hollow cylinder", nullptr, nullptr, "ToolButt_Hohlzylinder", "Hohlzylinder1", "Koerper", nullptr, nullptr, 1015,
-         &HohlzylinderEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,
-         CF_BAUER(PosListeHohlzylinder, "BitBtnKoerper"), nullptr, nullptr, &DruckHohlzylinder},
+         &HohlzylinderEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper2", nullptr, nullptr, nullptr,
+         CF_BAUER(PosListeHohlzylinder, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckHohlzylinder, &KoerperHohlzylinder},
         {ModulPyramide,
          "Pyramide", "Pyramid", nullptr, nullptr, "ToolButt_Pyramide", "Pyramide1", "Koerper", nullptr, nullptr, 1016,
          &PyramideEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,
-         CF_BAUER(PosListePyramide, "BitBtnKoerper"), nullptr, nullptr, &DruckPyramide},
+         CF_BAUER(PosListePyramide, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckPyramide, &KoerperPyramide},
         {ModulKegel,
          "Kegel", "Cone", nullptr, nullptr, "ToolButt_Kegel", "Kegel1", "Koerper", nullptr, nullptr, 1017,
          &KegelEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,
-         CF_BAUER(PosListeKegel, "BitBtnKoerper"), nullptr, nullptr, &DruckKegel},
+         CF_BAUER(PosListeKegel, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckKegel, &KoerperKegel},
         {ModulKugel,
          "Kugel", "Ball", nullptr, nullptr, "ToolButt_Kugel", "Kugel1", "Koerper", nullptr, nullptr, 1018,
-         &KugelEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,
-         CF_BAUER(PosListeKugel, "BitBtnKoerper"), nullptr, nullptr, &DruckKugel},
+         &KugelEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper2", nullptr, nullptr, nullptr,
+         CF_BAUER(PosListeKugel, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckKugel, &KoerperKugel},
         // The last view chosen shows again: no NEW command, no field focused.
         {ModulEinheiten,
          "Einheitenumrechnung", "Unit Conversion", nullptr, nullptr, "ToolButt_Einheiten", "Einheitenumrechnung1", "Einheiten", nullptr,

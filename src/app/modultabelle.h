@@ -17,6 +17,7 @@ namespace cf {
 
 struct DruckDaten;
 struct DruckModul;
+struct KoerperModul;
 
 using ModulBefehl = void (*)(QObject* Sender);
 
@@ -53,6 +54,9 @@ struct ModulZeile {
     void (*druckVorbereiten)(TForm1& fenster, int variante);
     void (*druckSammeln)(const TForm1& fenster, DruckDaten& daten);
     const DruckModul* druck;
+    // What a body of page "Koerper" gives the page's shared handlers
+    // (nullptr for the other modules).
+    const KoerperModul* koerper = nullptr;
 };
 
 // Rows 1 to 27 in order, then 100.

@@ -60,6 +60,28 @@ const MeldungEintrag kMeldungen[] = {
     {MeldungId::RauteNurL, MeldungArt::Hinweis,
      "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Länge L berechnen. Für eine neue\n\rBerechnung bitte NEU-Button drücken !",
      "Sorry!\n\rThese values will be leaving only the side length L calculated.\n\rFor a new calculation please press NEW button!"},
+    {MeldungId::KoerperZahlFalsch, MeldungArt::Fehlermeldung, "Eine der eingegebenen Zahlen ist falsch !", "Eine der eingegebenen Zahlen ist falsch !"},
+    {MeldungId::KoerperSeitenkanteZuKlein, MeldungArt::Fehlermeldung, "Die Seitenkante s ist zu klein !", "Die Seitenkante s ist zu klein !"},
+    {MeldungId::PrismaNichtEindeutig, MeldungArt::Fehlermeldung, "Mit den Werten läst sich kein eindeutiges Prisma berechnen.", "Mit den Werten läst sich kein eindeutiges Prisma berechnen."},
+    {MeldungId::PrismaDiagonaleZuKlein, MeldungArt::Fehlermeldung, "Die Diagonale ist zu klein - Programm beginnt von vorne !", "Die Diagonale ist zu klein - Programm beginnt von vorne !"},
+    {MeldungId::ZylinderNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit den Werten läst sich kein Zylinder berechnen !", "Mit den Werten läst sich kein Zylinder berechnen !"},
+    {MeldungId::HohlzylinderInnenZuGross, MeldungArt::Fehlermeldung, "Der Innendurchmesser ist zu groß !", "Der Innendurchmesser ist zu groß !"},
+    {MeldungId::HohlzylinderNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit diesen Werten läßt sich kein Hohlzylinder berrechnen !", "Mit diesen Werten läßt sich kein Hohlzylinder berrechnen !"},
+    {MeldungId::HohlzylinderIstZylinder, MeldungArt::Fehlermeldung, "Diese Werte entsprechen einem Zylinder !", "Diese Werte entsprechen einem Zylinder !"},
+    {MeldungId::PyramideNichtEindeutig, MeldungArt::Fehlermeldung, "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !", "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !"},
+    {MeldungId::PyramideSZuKlein, MeldungArt::Fehlermeldung, "Der Wert s ist zu klein !", "Der Wert s ist zu klein !"},
+    {MeldungId::PyramideSeitenNichtEindeutig, MeldungArt::Fehlermeldung, "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !\n\rDie Seitenlängen a + b lassen sich nicht eindeutig bestimmen.", "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !\n\rDie Seitenlängen a + b lassen sich nicht eindeutig bestimmen."},
+    {MeldungId::KegelDurchmesserUndFlaeche, MeldungArt::Fehlermeldung, "Mit Durchmesser und Fläche läßt sich kein Kegel berrechnen !", "Mit Durchmesser und Fläche läßt sich kein Kegel berrechnen !"},
+    {MeldungId::KegelNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit diesen Werten läßt sich kein Kegel berrechnen !", "Mit diesen Werten läßt sich kein Kegel berrechnen !"},
+    {MeldungId::KegelSeitenkanteFlaeche, MeldungArt::Fehlermeldung, "Die Seitenkante ist bei dieser Fläche zu klein. !", "Die Seitenkante ist bei dieser Fläche zu klein. !"},
+    {MeldungId::KegelSeitenkanteVolumen, MeldungArt::Fehlermeldung, "Mit Seitenkante und Volumen läßt sich kein Kegel berrechnen !", "Mit Seitenkante und Volumen läßt sich kein Kegel berrechnen !"},
+    {MeldungId::PyramideQuadratFrage, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rMit den Werten läst sich keine eindeutige Pyramide berechnen !\n\r"
+     "Wenn Sie mit einer quatratischen Grungfläche einverstanden sind drücken Sie OK !\n\r"
+     "Wenn nicht, dann drücken Sie Abbrechen und Sie können a oder b eintragen !",
+     "Sorry!\n\rWith the values are not unique pyramid blasphemous charge!\n\r"
+     "If you agree to a full square Grungfläche press OK!\n\r"
+     "If not, press Cancel and you can a or b to enter!"},
 };
 
 }  // namespace

@@ -44,6 +44,24 @@ enum class MeldungId {
     // (widgets/meldungstexte.h); they have no row here.
     WerteFalsch,
     KeinParallelogramm,
+    // Bodies (German only; the frame of the error box is bilingual).
+    KoerperZahlFalsch,
+    KoerperSeitenkanteZuKlein,
+    PrismaNichtEindeutig,
+    PrismaDiagonaleZuKlein,
+    ZylinderNichtBerechenbar,
+    HohlzylinderInnenZuGross,
+    HohlzylinderNichtBerechenbar,
+    HohlzylinderIstZylinder,
+    PyramideNichtEindeutig,
+    PyramideSZuKlein,
+    PyramideSeitenNichtEindeutig,
+    KegelDurchmesserUndFlaeche,
+    KegelNichtBerechenbar,
+    KegelSeitenkanteFlaeche,
+    KegelSeitenkanteVolumen,
+    // The pyramid's square-base question (OK / Cancel).
+    PyramideQuadratFrage,
 };
 
 // How the text is shown.

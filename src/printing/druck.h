@@ -12,6 +12,7 @@
 #include "printing/druck_abwicklung.h"
 #include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_flaechen.h"
+#include "printing/druck_koerper.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -94,6 +95,7 @@ struct DruckDaten {
     EllipseDruck ellipse;
     KreisabschnittDruck kreisabschnitt;
     FlaechenDruck flaechen;  // circle, annulus, rectangle, parallelogram
+    KoerperDruck koerper;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -142,6 +144,12 @@ public:
     cf::DruckAusgang KreisringDrucken();
     cf::DruckAusgang RechteckDrucken();
     cf::DruckAusgang RauteDrucken();
+    cf::DruckAusgang PrismaDrucken();
+    cf::DruckAusgang ZylinderDrucken();
+    cf::DruckAusgang HohlzylinderDrucken();
+    cf::DruckAusgang PyramideDrucken();
+    cf::DruckAusgang KegelDrucken();
+    cf::DruckAusgang KugelDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }

@@ -61,31 +61,6 @@ const DruckModul DruckBeliebigesDreieck = {
     {"Mit Höhe und Fläche", "With height and area"},
     {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
      "If you want to print the triangle with height and area, so you must turn on this option."}};
-const DruckModul DruckPrisma = {
-    {"Prisma", "Prism"},
-    {"Mit Oberfläche ausdrucken", "With print surface"},
-    {"Wenn Sie die Oberfläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to print the surface, so you must turn on this option."}};
-const DruckModul DruckZylinder = {{"Zylinder", "Cylinder"},
-                                  {"Oberfläche + Mantel", "Curved surface area + surface area"},
-                                  {"Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben möchten, so "
-                                   "müssen Sie diese Option einschalten.",
-                                   "If you want to have printed out the cylinder with surface area + curved surface "
-                                   "area, so you must turn on this option."}};
-const DruckModul DruckHohlzylinder = {{"Hohlzylinder", "Hollow cylinder"}};
-// The pyramid's hint was only ever written in German.
-const DruckModul DruckPyramide = {
-    {"Pyramide", "Pyramid"},
-    {"Mit Mantel ausdrucken", "Curved surface area"},
-    {"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten."}};
-const DruckModul DruckKegel = {
-    {"Kegel", "Cone"},
-    {"Oberfläche + Mantel", "Curved surface area + surface area"},
-    {"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to have printed out the cone with surface area + curved surface area, so you must turn on this "
-     "option."}};
-const DruckModul DruckKugel = {{"Kugel", "Ball"}};
 const DruckModul DruckEinheitenumrechnung = {
     {"Einheitenumrechnung", "Unit Conversion"}, {}, {}, nullptr, EinheitenDialog};
 const DruckModul DruckBeliebigesN_Eck = {

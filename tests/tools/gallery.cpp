@@ -14,6 +14,7 @@
 #include "drawing/ellipse_figur.h"
 #include "drawing/kreisabschnitt_figur.h"
 #include "drawing/kreis_figur.h"
+#include "drawing/koerper_figur.h"
 #include "drawing/lochkreis_figur.h"
 #include "drawing/n_eck_figur.h"
 #include "drawing/traeger_figur.h"
@@ -255,6 +256,46 @@ const std::vector<GalerieBild>& Bilder()
         {"traeger_10_t", 169, 161, Englisch, Stahlprofil(10)},
         {"traeger_11_tb", 169, 161, Englisch, Stahlprofil(11)},
         {"traeger_12_c", 169, 161, Englisch, Stahlprofil(12)},
+        // Bodies: every marker of each sketch, and its print.
+        {"pyramide_markierung_0", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Bildschirm(b), 0); }},
+        {"pyramide_markierung_1", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Bildschirm(b), 1); }},
+        {"pyramide_markierung_2", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Bildschirm(b), 2); }},
+        {"pyramide_markierung_3", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Bildschirm(b), 3); }},
+        {"pyramide_markierung_4", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Bildschirm(b), 4); }},
+        {"pyramide_markierung_5", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Bildschirm(b), 5); }},
+        {"pyramide_markierung_6", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Bildschirm(b), 6); }},
+        {"pyramide_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::ZeichnePyramide(Druckseite(b), 0); }},
+        {"prisma_markierung_0", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePrisma(Bildschirm(b), 0); }},
+        {"prisma_markierung_1", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePrisma(Bildschirm(b), 1); }},
+        {"prisma_markierung_2", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePrisma(Bildschirm(b), 2); }},
+        {"prisma_markierung_3", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePrisma(Bildschirm(b), 3); }},
+        {"prisma_markierung_4", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePrisma(Bildschirm(b), 4); }},
+        {"prisma_markierung_5", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichnePrisma(Bildschirm(b), 5); }},
+        {"prisma_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::ZeichnePrisma(Druckseite(b), 0); }},
+        {"zylinder_markierung_0", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneZylinder(Bildschirm(b), 0); }},
+        {"zylinder_markierung_1", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneZylinder(Bildschirm(b), 1); }},
+        {"zylinder_markierung_2", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneZylinder(Bildschirm(b), 2); }},
+        {"zylinder_markierung_3", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneZylinder(Bildschirm(b), 3); }},
+        {"zylinder_markierung_4", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneZylinder(Bildschirm(b), 4); }},
+        {"zylinder_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::ZeichneZylinder(Druckseite(b), 0); }},
+        {"hohlzylinder_markierung_0", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneHohlzylinder(Bildschirm(b), 0); }},
+        {"hohlzylinder_markierung_1", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneHohlzylinder(Bildschirm(b), 1); }},
+        {"hohlzylinder_markierung_2", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneHohlzylinder(Bildschirm(b), 2); }},
+        {"hohlzylinder_markierung_3", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneHohlzylinder(Bildschirm(b), 3); }},
+        {"hohlzylinder_markierung_4", 353, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneHohlzylinder(Bildschirm(b), 4); }},
+        {"hohlzylinder_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::ZeichneHohlzylinder(Druckseite(b), 0); }},
+        {"kugel_markierung_0", 353, 273, Deutsch, [](TPaintBox& b) { cf::KugelZeichnen(Bildschirm(b), 0); }},
+        {"kugel_markierung_1", 353, 273, Deutsch, [](TPaintBox& b) { cf::KugelZeichnen(Bildschirm(b), 1); }},
+        {"kugel_markierung_2", 353, 273, Deutsch, [](TPaintBox& b) { cf::KugelZeichnen(Bildschirm(b), 2); }},
+        {"kugel_markierung_3", 353, 273, Deutsch, [](TPaintBox& b) { cf::KugelZeichnen(Bildschirm(b), 3); }},
+        {"kugel_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::KugelZeichnen(Druckseite(b), 0); }},
+        {"kegel_markierung_0", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 0); }},
+        {"kegel_markierung_1", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 1); }},
+        {"kegel_markierung_2", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 2); }},
+        {"kegel_markierung_3", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 3); }},
+        {"kegel_markierung_4", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 4); }},
+        {"kegel_markierung_5", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 5); }},
+        {"kegel_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Druckseite(b), 0); }},
     };
     return bilder;
 }

@@ -72,27 +72,6 @@ void DreieckNeu(QObject*)
                  "NumEditSeiteA");
 }
 
-void KoerperKnoepfeVerbergen()
-{
-    for (const char* n : {"BitBtnko01", "BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko06",
-                          "BitBtnko07", "BitBtnko08", "BitBtnko09", "BitBtnko10"})
-        Zeige(n, false);
-}
-
-void KoerperWerteLoeschen(QObject*)
-{
-    G.Wert1 = G.Wert2 = G.Wert3 = G.Wert4 = G.Wert5 = G.Wert6 = G.Wert7 = G.Wert8 = G.Wert9 = G.Wert10 = 0;
-    G.BerechnungAktiv = 0;
-    Frei("BitBtnKoerper", false);
-    NeuGemeinsam({"NumEdit_Koerper1", "NumEdit_Koerper2", "NumEdit_Koerper3", "NumEdit_Koerper4",
-                  "NumEdit_Koerper5", "NumEdit_Koerper6", "NumEdit_Koerper7", "NumEdit_Koerper8",
-                  "NumEditKoerperplus1", "NumEditKoerperplus2"},
-                 "NumEdit_Koerper1");
-}
-
-void KoerperZeichnen(QObject*) {}
-void KoerperEingabeGeaendert() {}
-
 void EinheitenLaengeListe()
 {
     EinheitenAnsicht("ButtonLaenge");
@@ -142,13 +121,6 @@ void EinheitDruckNeu()
 }
 
 void EinheitDruckUmrechnen(QObject*) {}
-
-void PrismaBeschriften() {}
-void ZylinderBeschriften() {}
-void HohlzylinderBeschriften() {}
-void PyramideBeschriften() {}
-void KegelBeschriften() {}
-void KugelBeschriften() {}
 
 void KegelstumpfEinrichten(QObject* Sender)
 {
@@ -209,12 +181,6 @@ void RiemenNeu(QObject*)
 
 void PosListeRechtwDreieck() { Builder(); }
 void PosListeBelDreieck() { Builder(); }
-void PosListePrisma() { Builder(); }
-void PosListeZylinder() { Builder(); }
-void PosListeHohlzylinder() { Builder(); }
-void PosListePyramide() { Builder(); }
-void PosListeKegel() { Builder(); }
-void PosListeKugel() { Builder(); }
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
 void PosListeTrapez() { Builder(); }

@@ -96,6 +96,10 @@ TEST_P(Layout, SichtbareKomponentenUeberlappenNurWieEntworfen)
             const std::string name = ka->name;
             const bool viewer = name == "Notebook_POS" || name == "Panel_POS1" || name == "Panel_POSrechts"
                                 || name == "StatusBarPOS" || name == "RichEdi_POS";
+            // Each body places the NEW button below its own rows (the
+            // prism, shown here, at 350).
+            if (name == "ButtonKoerperNeu")
+                soll.moveTop(Skaliert(350, d));
             if (ka->art != KompArt::TabSheet && !viewer) {
                 EXPECT_EQ(wa->geometry(), soll) << ka->name;
             }

@@ -40,7 +40,8 @@ void PrismaEinrichten(QObject* Sender)
 
 void ZylinderEinrichten(QObject* Sender)
 {
-    KoerperEinrichten(ModulZylinder, Sender, {"BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko09"},
+    KoerperEinrichten(ModulZylinder, Sender,
+                      {"BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko09", "BitBtnko10"},
                       &ZylinderBeschriften);
 }
 

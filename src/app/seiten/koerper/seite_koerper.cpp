@@ -6,7 +6,11 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
+#include "app/modultabelle.h"
+#include "app/seiten/koerper/seite_koerper.h"
+#include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
+#include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
 #include "widgets/fokus.h"
 #include "widgets/numedit.h"
@@ -38,7 +42,142 @@ bool OhneEntertaste(int zeile)
 
 void FokusZeile(int zeile) { FokusAuf(QStringLiteral("NumEdit_Koerper%1").arg(zeile).toLatin1().constData()); }
 
+const KoerperModul* AktiverKoerper()
+{
+    const ModulZeile* z = AktiveModulZeile();
+    return z ? z->koerper : nullptr;
+}
+
+// The fields of the slots Wert1 to Wert10 in the order a result writes them.
+struct SlotFeld {
+    const char* feld;
+    double* slot;
+};
+
+std::array<SlotFeld, 10> SlotFelder()
+{
+    return {{{"NumEditKoerperplus1", &G.Wert9},
+             {"NumEditKoerperplus2", &G.Wert10},
+             {"NumEdit_Koerper1", &G.Wert1},
+             {"NumEdit_Koerper2", &G.Wert2},
+             {"NumEdit_Koerper3", &G.Wert3},
+             {"NumEdit_Koerper4", &G.Wert4},
+             {"NumEdit_Koerper5", &G.Wert5},
+             {"NumEdit_Koerper6", &G.Wert6},
+             {"NumEdit_Koerper7", &G.Wert7},
+             {"NumEdit_Koerper8", &G.Wert8}}};
+}
+
+bool ZeileSichtbar(int zeile)
+{
+    const TNumEdit* f = Zeile(zeile);
+    return f && !f->isHidden();
+}
+
 }  // namespace
+
+// ---- The frame the bodies share --------------------------------------------------
+
+void KoerperKnoepfeVerbergen()
+{
+    for (const char* n : {"BitBtnko01", "BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko06",
+                          "BitBtnko07", "BitBtnko08", "BitBtnko09", "BitBtnko10"})
+        seite::Zeige(n, false);
+}
+
+void KoerperEingabeGeaendert()
+{
+    // Every body of the page records its inputs, described in the table or
+    // not yet.
+    const ModulZeile* z = AktiveModulZeile();
+    if (!z || QLatin1String(z->seite) != QLatin1String("Koerper") || G.ModulBerechnet == 1)
+        return;
+    G.BerechnungAktiv = 0;
+    double* slots[] = {&G.Wert1, &G.Wert2, &G.Wert3, &G.Wert4, &G.Wert5, &G.Wert6, &G.Wert7, &G.Wert8};
+    for (int i = 0; i < 8; ++i) {
+        const TNumEdit* f = Zeile(i + 1);
+        const double w = f ? static_cast<double>(f->Wert()) : 0.0;
+        *slots[i] = w > 0 ? w : 0;
+    }
+}
+
+void KoerperZeichnen(QObject* Sender)
+{
+    const KoerperModul* k = AktiverKoerper();
+    TPaintBox* box = seite::PaintBox("PaintBoxkoerper");
+    // Drawn at once on the box's own image; asking the box for a repaint
+    // would come back here through its paint routine.
+    if (box && k && k->zeichnen) {
+        k->zeichnen(ZeichenZiel(*box, "Arial", FigurSchrift(10)), G.MarkierungNr);
+        box->update();
+    }
+    // Painting never computes. Entering a field does, once the focus has
+    // settled, so a message box or a focus move never runs inside a focus
+    // or paint event.
+    if (Sender == box)
+        return;
+    const int32_t modul = G.ModulNr;
+    fokus::Nachher([Sender, modul] {
+        if (G.ModulNr == modul && G.ModulBerechnet == 0)
+            KoerperBerechnen(Sender);
+    });
+}
+
+void KoerperBerechnen(QObject* Sender)
+{
+    const KoerperModul* k = AktiverKoerper();
+    if (!k || !k->pruefen)
+        return;
+    if (!k->auchMitErgebnis && G.ModulBerechnet == 1)
+        return;
+    k->pruefen(Sender);
+}
+
+void KoerperRechenwegZeigen()
+{
+    if (G.ModulBerechnet != 1)
+        return;
+    EingabenSperren();
+    seite::Frei("NumEditKoerperplus1", true);
+    seite::Frei("NumEditKoerperplus2", true);
+    for (const SlotFeld& s : SlotFelder())
+        if (TNumEdit* f = seite::Feld(s.feld); f && !f->isHidden())
+            f->SetWert(*s.slot);
+    if (const KoerperModul* k = AktiverKoerper(); k && k->rechenweg)
+        k->rechenweg(G.RechenwegFall);
+    for (const char* n : {"NumEdit_Koerper4", "NumEdit_Koerper5", "NumEdit_Koerper6"})
+        seite::Entertaste(n, true);
+    seite::FokusWennSichtbar("ButtonKoerperNeu");
+}
+
+void KoerperWerteLoeschen(QObject* Sender)
+{
+    for (const SlotFeld& s : SlotFelder())
+        *s.slot = 0;
+    G.ModulBerechnet = 0;
+    G.BerechnungAktiv = 0;
+    seite::Frei("BitBtnKoerper", false);
+    EingabenFreigeben();
+    for (const SlotFeld& s : SlotFelder())
+        seite::Leere(s.feld);
+    // Emptying the fields recorded them as a change; nothing is checked yet.
+    G.BerechnungAktiv = 0;
+    const KoerperModul* k = AktiverKoerper();
+    if (k)
+        for (int i = 0; i < 4; ++i)
+            seite::Entertaste(QStringLiteral("NumEdit_Koerper%1").arg(i + 4).toLatin1().constData(),
+                              k->entertaste[i]);
+    if (!seite::HauptSichtbar())
+        return;
+    // The field that started the clearing is not focused again: its own
+    // enter would not run, so nothing would be drawn or checked there.
+    if (k && k->fokusNachZeile2 && Sender == Zeile(2))
+        FokusZeile(k->fokusNachZeile2);
+    else if (Sender != Zeile(1))
+        FokusZeile(ZeileSichtbar(1) ? 1 : 2);
+    else
+        FokusZeile(2);
+}
 
 int KoerperMarkierung(int zeile, int modulNr)
 {

@@ -1,0 +1,62 @@
+// Worked formulas and position-list entries of the six bodies: what they read
+// of page "Koerper", handed to the text builders (texts/rechenweg_koerper.h,
+// texts/rechenweg_familie.h).
+
+#include "app/fenster/dienste.h"
+#include "app/fenster/spezial.h"
+#include "app/seiten/koerper/seite_koerper.h"
+#include "app/seiten/positionsliste/positionsliste_seite.h"
+#include "app/seiten/seite_werkzeug.h"
+
+#include "core/gemeinsam.h"
+#include "texts/rechenweg_familie.h"
+#include "texts/rechenweg_koerper.h"
+
+namespace cf {
+
+namespace {
+
+KoerperSeitenStand SeiteLesen()
+{
+    KoerperSeitenStand s;
+    for (int z = 1; z <= 6; ++z) {
+        const std::string n = std::to_string(z);
+        s.caption[z - 1] = seite::Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
+        s.text[z - 1] = seite::FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
+    }
+    return s;
+}
+
+void Schreiben(int32_t modul, int fall) { RechenwegSchreiben(KoerperRechenwegFall(modul, fall, SeiteLesen(), Englisch())); }
+
+// The family block of the worked formulas as the last computation left them,
+// with the body's surfaces.
+void Uebertragen(int32_t modul)
+{
+    ModulWechsel wechsel;
+    FamilienEingaben e;
+    e.Zusatzzeilen = KoerperZusatzZeilen(modul, seite::FeldStandLesen(*Form1, "NumEditKoerperplus1").Text,
+                                         seite::FeldStandLesen(*Form1, "NumEditKoerperplus2").Text, Englisch());
+    if (const auto block = PosListeFamilie(modul, G.Rechenweg, e))
+        PosBlockUebertragen(*block);
+    else
+        PosListeAbschluss();
+}
+
+}  // namespace
+
+void PrismaRechenweg(int Fall) { Schreiben(ModulPrisma, Fall); }
+void ZylinderRechenweg(int Fall) { Schreiben(ModulZylinder, Fall); }
+void HohlzylinderRechenweg(int Fall) { Schreiben(ModulHohlzylinder, Fall); }
+void PyramideRechenweg(int Fall) { Schreiben(ModulPyramide, Fall); }
+void KegelRechenweg(int Fall) { Schreiben(ModulKegel, Fall); }
+void KugelRechenweg(int Fall) { Schreiben(ModulKugel, Fall); }
+
+void PosListePrisma() { Uebertragen(ModulPrisma); }
+void PosListeZylinder() { Uebertragen(ModulZylinder); }
+void PosListeHohlzylinder() { Uebertragen(ModulHohlzylinder); }
+void PosListePyramide() { Uebertragen(ModulPyramide); }
+void PosListeKegel() { Uebertragen(ModulKegel); }
+void PosListeKugel() { Uebertragen(ModulKugel); }
+
+}  // namespace cf

@@ -1,0 +1,70 @@
+#pragma once
+// Page "Koerper": the frame the bodies share (recording inputs, computing,
+// showing a result, clearing) and what each body gives it through the
+// `koerper` column of its module-table row. A body with no entry there gets
+// the page's clearing and nothing else.
+
+#include <array>
+
+class QObject;
+class TForm1;
+
+namespace cf {
+
+struct DruckDaten;
+struct Zeichenflaeche;
+
+struct KoerperModul {
+    // The check routine (PrismaPruefen ...): tests module, result and
+    // BerechnungAktiv itself, then solves or refuses.
+    void (*pruefen)(QObject* Sender);
+    // The truncated bodies are checked again even while a result stands.
+    bool auchMitErgebnis;
+    // The figure with the dimension 'markierung' in red (0: none).
+    void (*zeichnen)(const Zeichenflaeche& z, int markierung);
+    // The worked formulas of case 'fall' (nullptr: the check routine writes
+    // its own lines).
+    void (*rechenweg)(int fall);
+    // Entertaste of NumEdit_Koerper4 to NumEdit_Koerper7 after clearing.
+    std::array<bool, 4> entertaste;
+    // The row focused after clearing when the clearing came from row 2 (0:
+    // the page's rule, which focuses row 1, or row 2 when row 1 is hidden).
+    int fokusNachZeile2;
+};
+
+// The six bodies' entries.
+extern const KoerperModul KoerperPrisma;
+extern const KoerperModul KoerperZylinder;
+extern const KoerperModul KoerperHohlzylinder;
+extern const KoerperModul KoerperPyramide;
+extern const KoerperModul KoerperKegel;
+extern const KoerperModul KoerperKugel;
+
+// Computes the active body when its entry allows: the check routine with
+// Sender.
+void KoerperBerechnen(QObject* Sender);
+
+// Shows a standing result: inputs locked, slots written to the shown fields,
+// worked formulas, NEW focused.
+void KoerperRechenwegZeigen();
+
+// The check routines.
+void PrismaPruefen(QObject* Sender);
+void ZylinderPruefen(QObject* Sender);
+void HohlzylinderPruefen(QObject* Sender);
+void PyramidePruefen(QObject* Sender);
+void KegelPruefen(QObject* Sender);
+void KugelRechnen(QObject* Sender);
+
+// The worked formulas of case 'Fall', from the page as it stands.
+void PrismaRechenweg(int Fall);
+void ZylinderRechenweg(int Fall);
+void HohlzylinderRechenweg(int Fall);
+void PyramideRechenweg(int Fall);
+void KegelRechenweg(int Fall);
+void KugelRechenweg(int Fall);
+
+// What a body's print page reads of the page (the print row of 12 to 17).
+void KoerperDruckSammeln(const TForm1& f, DruckDaten& d);
+
+}  // namespace cf

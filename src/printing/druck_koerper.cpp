@@ -1,0 +1,133 @@
+#include "printing/druck_koerper.h"
+
+#include "core/gemeinsam.h"
+#include "drawing/koerper_figur.h"
+#include "platform/drucker.h"
+#include "printing/druck.h"
+#include "printing/druck_modul.h"
+
+#include <QCheckBox>
+
+#include <vector>
+
+namespace cf {
+
+namespace {
+
+// A row of the main column: its number (top 10 + 15 n) and the caption's X
+// in English and in German, placed so that both end near the box.
+struct Zeile {
+    int nr;
+    int xEn;
+    int xDe;
+};
+
+struct Seite {
+    int32_t modulNr;
+    void (*figur)(const Zeichenflaeche&, int);
+    std::vector<Zeile> zeilen;
+    std::vector<int> flaechenX;  // surface rows 1 and 2 shown with the option
+};
+
+const std::vector<Seite>& Seiten()
+{
+    static const std::vector<Seite> s = {
+        {ModulPrisma, &ZeichnePrisma, {{1, 143, 144}, {2, 143, 144}, {3, 143, 145}, {4, 141, 141}, {5, 144, 143}}, {43}},
+        {ModulZylinder, &ZeichneZylinder, {{2, 141, 140}, {3, 143, 145}, {4, 138, 140}, {5, 144, 144}}, {43, 43}},
+        {ModulHohlzylinder, &ZeichneHohlzylinder, {{2, 141, 138}, {3, 141, 138}, {4, 143, 144}, {5, 143, 143}}, {}},
+        {ModulPyramide,
+         &ZeichnePyramide,
+         {{1, 144, 144}, {2, 144, 144}, {3, 144, 145}, {4, 141, 140}, {5, 138, 143}, {6, 144, 143}},
+         {43}},
+        {ModulKegel, &KegelZeichnen, {{1, 141, 138}, {2, 143, 144}, {3, 140, 140}, {4, 139, 139}, {5, 144, 143}}, {40, 40}},
+        {ModulKugel, &KugelZeichnen, {{2, 141, 138}, {3, 140, 140}, {4, 144, 143}}, {}},
+    };
+    return s;
+}
+
+const Seite* SeiteFuer(int32_t modulNr)
+{
+    for (const Seite& s : Seiten())
+        if (s.modulNr == modulNr)
+            return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+DruckAusgang KoerperDrucken(const KoerperDruck& e, bool mitOberflaeche)
+{
+    const Seite* seite = SeiteFuer(e.modulNr);
+    if (!seite)
+        return Fehlgeschlagen();
+    PrintSession s;
+    if (!s.Ok())
+        return Fehlgeschlagen();
+    // Printed with nothing marked: the whole body black.
+    seite->figur(DruckFlaeche(s), 0);
+    const bool en = Englisch();
+    std::vector<BoxZeile> zeilen;
+    for (const Zeile& z : seite->zeilen)
+        zeilen.push_back(StandardZeile(10 + 15 * z.nr, e.label[z.nr - 1], en ? z.xEn : z.xDe, e.text[z.nr - 1]));
+    BoxZeilenDrucken(s.canvas(), zeilen);
+    if (mitOberflaeche && !seite->flaechenX.empty()) {
+        std::vector<BoxZeile> flaechen;
+        for (size_t i = 0; i < seite->flaechenX.size(); ++i) {
+            BoxZeile z = StandardZeile(95 + 15 * static_cast<int>(i), e.plusLabel[i], seite->flaechenX[i], e.plusText[i]);
+            z.x1 = 15;
+            z.x2 = 95;
+            z.wertX = 20;
+            flaechen.push_back(z);
+        }
+        BoxZeilenDrucken(s.canvas(), flaechen);
+    }
+    return Abschliessen(s, true);
+}
+
+const DruckModul DruckPrisma = {
+    {"Prisma", "Prism"},
+    {"Mit Oberfläche ausdrucken", "With print surface"},
+    {"Wenn Sie die Oberfläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "If you want to print the surface, so you must turn on this option."},
+    &TForm2::PrismaDrucken};
+const DruckModul DruckZylinder = {{"Zylinder", "Cylinder"},
+                                  {"Oberfläche + Mantel", "Curved surface area + surface area"},
+                                  {"Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben möchten, so "
+                                   "müssen Sie diese Option einschalten.",
+                                   "If you want to have printed out the cylinder with surface area + curved surface "
+                                   "area, so you must turn on this option."},
+                                  &TForm2::ZylinderDrucken};
+const DruckModul DruckHohlzylinder = {{"Hohlzylinder", "Hollow cylinder"}, {}, {}, &TForm2::HohlzylinderDrucken};
+// The pyramid's hint was only ever written in German.
+const DruckModul DruckPyramide = {
+    {"Pyramide", "Pyramid"},
+    {"Mit Mantel ausdrucken", "Curved surface area"},
+    {"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten."},
+    &TForm2::PyramideDrucken};
+const DruckModul DruckKegel = {
+    {"Kegel", "Cone"},
+    {"Oberfläche + Mantel", "Curved surface area + surface area"},
+    {"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "If you want to have printed out the cone with surface area + curved surface area, so you must turn on this "
+     "option."},
+    &TForm2::KegelDrucken};
+const DruckModul DruckKugel = {{"Kugel", "Ball"}, {}, {}, &TForm2::KugelDrucken};
+
+}  // namespace cf
+
+using namespace cf;
+
+namespace {
+DruckAusgang KoerperSeiteDrucken(TForm2& form, const DruckDaten& d)
+{
+    return cf::KoerperDrucken(d.koerper, form.CheckBoxDrucker1->isChecked());
+}
+}  // namespace
+
+DruckAusgang TForm2::PrismaDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
+DruckAusgang TForm2::ZylinderDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
+DruckAusgang TForm2::HohlzylinderDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
+DruckAusgang TForm2::PyramideDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
+DruckAusgang TForm2::KegelDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
+DruckAusgang TForm2::KugelDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }

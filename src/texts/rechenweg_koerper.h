@@ -1,0 +1,34 @@
+#pragma once
+// Worked formulas of the prism, cylinder, hollow cylinder, pyramid, cone and
+// ball, and the extra blocks their position-list entries add (surfaces,
+// lateral area).
+//
+// The builders read the body page as it stands: the captions of
+// LabelKoerper1..6 and the texts of NumEdit_Koerper1..6, nothing re-formatted.
+// In the inserted forms pi is always written "3,14159".
+
+#include "texts/rechenweg.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cf {
+
+struct KoerperSeitenStand {
+    std::array<std::string, 6> caption;  // LabelKoerper1..6
+    std::array<std::string, 6> text;     // NumEdit_Koerper1..6
+};
+
+// The case 'fall' of body 'modulNr' (12 to 17) in the language; an unknown
+// module or case gives an empty case (nothing written).
+RechenwegFall KoerperRechenwegFall(int32_t modulNr, int fall, const KoerperSeitenStand& seite, bool englisch);
+
+// The extra block of the body's position-list entry, from the texts of
+// NumEditKoerperplus1 and NumEditKoerperplus2; none for the hollow cylinder
+// and the ball.
+std::vector<std::string> KoerperZusatzZeilen(int32_t modulNr, const std::string& plus1, const std::string& plus2,
+                                             bool englisch);
+
+}  // namespace cf

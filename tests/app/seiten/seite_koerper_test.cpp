@@ -1,0 +1,382 @@
+// Page "Koerper" through the live window: a body is computed when the focus
+// moves on, once per input state; results lock the page; refusals clear it or
+// keep all but one field; NEW clears by the page's rules; the pyramid asks
+// before it assumes a square base.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/dienste.h"
+#include "app/fenster/spezial.h"
+#include "app/seiten/koerper/seite_koerper.h"
+#include "core/bildschirm.h"
+#include "core/gemeinsam.h"
+#include "platform/paintbox.h"
+#include "platform/testdienste.h"
+#include "printing/druck.h"
+#include "widgets/numedit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cf::test {
+namespace {
+
+QString N(const char* s) { return QString::fromLatin1(s); }
+
+class Koerper : public SeitenTest {
+protected:
+    void Starten(const char* knopf)
+    {
+        f->ToolKnopf(N(knopf))->click();
+        Abarbeiten();
+    }
+    static std::string Z(int zeile) { return "NumEdit_Koerper" + std::to_string(zeile); }
+    TNumEdit* Zeile(int zeile) const { return Feld(Z(zeile).c_str()); }
+    std::string ZText(int zeile) const { return Text(Z(zeile).c_str()); }
+    QWidget* Fokus() const { return QApplication::focusWidget(); }
+
+    // Types each value into its row without leaving it, then tabs on past
+    // the copy button to the next field, as a user moves on.
+    void Eingeben(const std::vector<std::pair<int, const char*>>& werte)
+    {
+        for (const auto& [zeile, text] : werte)
+            TippenOhneVerlassen(Z(zeile).c_str(), QString::fromUtf8(text));
+        Weiter();
+    }
+    void Weiter()
+    {
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(Fokus(), Qt::Key_Tab);
+            Abarbeiten();
+            if (qobject_cast<TNumEdit*>(Fokus()) || Fokus() == f->Widget(N("ButtonKoerperNeu")))
+                return;
+        }
+    }
+
+    // The boxes shown, by their text.
+    static int Boxen(const FakeMeldungen& m, const char* teil)
+    {
+        int n = 0;
+        for (const auto& b : m.boxen)
+            n += b.text.contains(QString::fromUtf8(teil)) ? 1 : 0;
+        return n;
+    }
+};
+
+// ---- Results -------------------------------------------------------------------------
+
+struct ErgebnisFall {
+    const char* name;
+    const char* knopf;
+    std::vector<std::pair<int, const char*>> eingaben;
+    std::vector<std::pair<const char*, const char*>> felder;  // field, text after the result
+};
+
+class KoerperErgebnis : public Koerper, public ::testing::WithParamInterface<ErgebnisFall> {};
+
+TEST_P(KoerperErgebnis, LeavingTheLastFieldComputesLocksAndFocusesNew)
+{
+    const ErgebnisFall& c = GetParam();
+    FakeMeldungen m;
+    Starten(c.knopf);
+    Eingeben(c.eingaben);
+    EXPECT_TRUE(m.boxen.empty());
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    for (const auto& [feld, text] : c.felder)
+        EXPECT_EQ(Text(feld), text) << feld;
+    EXPECT_TRUE(Zeile(2)->isReadOnly());
+    EXPECT_TRUE(Frei("BitBtnKoerper"));
+    EXPECT_EQ(Fokus(), f->Widget(N("ButtonKoerperNeu")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, KoerperErgebnis,
+    ::testing::Values(
+        ErgebnisFall{"Prisma",
+                     "ToolButt_Prisma",
+                     {{1, "3"}, {2, "4"}, {3, "12"}},
+                     {{"NumEdit_Koerper4", "13.000"}, {"NumEdit_Koerper5", "144.000"},
+                      {"NumEditKoerperplus1", "192.000"}}},
+        ErgebnisFall{"Zylinder",
+                     "ToolButt_Zylinder",
+                     {{2, "2"}, {3, "3"}},
+                     {{"NumEdit_Koerper4", "3.142"}, {"NumEdit_Koerper5", "9.425"},
+                      {"NumEditKoerperplus1", "18.850"}, {"NumEditKoerperplus2", "25.133"}}},
+        ErgebnisFall{"Hohlzylinder",
+                     "ToolButt_Hohlzylinder",
+                     {{2, "4"}, {3, "2"}, {4, "1"}},
+                     {{"NumEdit_Koerper5", "9.425"}}},
+        ErgebnisFall{"Pyramide",
+                     "ToolButt_Pyramide",
+                     {{1, "6"}, {2, "8"}, {3, "12"}},
+                     {{"NumEdit_Koerper4", "13.000"}, {"NumEdit_Koerper5", "48.000"},
+                      {"NumEdit_Koerper6", "192.000"}, {"NumEditKoerperplus1", "174.849"}}},
+        ErgebnisFall{"Kegel",
+                     "ToolButt_Kegel",
+                     {{1, "10"}, {2, "12"}},
+                     {{"NumEdit_Koerper3", "13.000"}, {"NumEdit_Koerper5", "314.159"},
+                      {"NumEditKoerperplus2", "282.743"}}},
+        ErgebnisFall{"Kugel",
+                     "ToolButt_Kugel",
+                     {{2, "2"}},
+                     {{"NumEdit_Koerper3", "12.566"}, {"NumEdit_Koerper4", "4.189"}}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Koerper, NothingIsComputedWhileTheFocusStaysOrThePageRepaints)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Kugel");
+    TippenOhneVerlassen("NumEdit_Koerper4", QStringLiteral("4.18879020478639"));
+    f->Komp<TPaintBox>(N("PaintBoxkoerper"))->Neuzeichnen();
+    Abarbeiten();
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(ZText(2), "");
+
+    // Enter in the ball's last row leads back to its first, and the focus
+    // change computes.
+    QTest::keyClick(Zeile(4), Qt::Key_Return);
+    Abarbeiten();
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(ZText(2), "2.000");
+}
+
+TEST_F(Koerper, ARefusalIsShownOnceUntilTheNextChange)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Kegel");
+    Eingeben({{1, "10"}, {3, "5"}});
+    ASSERT_EQ(Boxen(m, "Die Seitenkante s ist zu klein !"), 1);
+    // The other values stay; the edge goes and its field takes the focus.
+    EXPECT_EQ(ZText(1), "10.000");
+    EXPECT_EQ(ZText(3), "");
+    EXPECT_EQ(Fokus(), Zeile(3));
+    EXPECT_DOUBLE_EQ(G.Wert1, 10);
+
+    // Moving around the unchanged page checks nothing again.
+    for (int z : {4, 5, 1, 2}) {
+        Zeile(z)->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+    }
+    EXPECT_EQ(m.boxen.size(), 1u);
+
+    // A longer edge is a new input: computed when the focus moves on.
+    Eingeben({{3, "13"}});
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(ZText(2), "12.000");
+}
+
+TEST_F(Koerper, ARefusalFromTheEdgeFieldFocusesItsNeighbour)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Kegel");
+    TippenOhneVerlassen("NumEdit_Koerper3", QStringLiteral("5"));
+    TippenOhneVerlassen("NumEdit_Koerper1", QStringLiteral("10"));
+    EXPECT_EQ(m.boxen.size(), 0u);
+    // Clicking back into the edge field: it is the one that starts the check.
+    Zeile(3)->setFocus(Qt::OtherFocusReason);
+    Abarbeiten();
+    ASSERT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(Fokus(), Zeile(4));
+}
+
+TEST_F(Koerper, AClearingRefusalEmptiesThePageAndFocusesByTheRule)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Prisma");
+    Eingeben({{1, "3"}, {2, "4"}, {4, "5"}});
+    EXPECT_EQ(Boxen(m, "Die Diagonale ist zu klein - Programm beginnt von vorne !"), 1);
+    EXPECT_EQ(m.boxen.back().flags, 16);
+    for (int z = 1; z <= 5; ++z)
+        EXPECT_EQ(ZText(z), "") << z;
+    EXPECT_EQ(G.Wert1, 0);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Zeile(1)->isReadOnly());
+    EXPECT_EQ(Fokus(), Zeile(1)) << "the check came from row 5, so row 1";
+}
+
+TEST_F(Koerper, TheGuardClearsAFlatPyramid)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramide");
+    Eingeben({{1, "6"}, {5, "48"}, {4, "5"}});
+    EXPECT_EQ(Boxen(m, "Eine der eingegebenen Zahlen ist falsch !"), 1);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(ZText(1), "");
+    EXPECT_EQ(ZText(3), "");
+}
+
+// ---- The square-base question ----------------------------------------------------------
+
+TEST_F(Koerper, PyramidFromHeightAndAreaAsksForASquareBase)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramide");
+    m.antworten = {ID_OK};
+    Eingeben({{3, "12"}, {6, "7"}, {5, "64"}});
+    ASSERT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(m.boxen[0].flags, 1);
+    EXPECT_EQ(m.boxen[0].caption.toStdString(), "Fehlermeldung");
+    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("ACHTUNG!\n\rMit den Werten läst sich keine eindeutige")));
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(G.RechenwegFall, 7);
+    EXPECT_EQ(ZText(1), "8.000");
+    EXPECT_EQ(ZText(2), "8.000");
+    EXPECT_EQ(ZText(6), "256.000") << "the typed volume made way for the computed one";
+}
+
+TEST_F(Koerper, CancellingTheSquareBaseLeavesNoResultAndFocusesTheFirstRow)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramide");
+    G.Sprache = "EN";
+    m.antworten = {ID_CANCEL};
+    Eingeben({{3, "12"}, {6, "7"}, {5, "64"}});
+    ASSERT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(m.boxen[0].caption.toStdString(), "Error message");
+    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("Sorry!\n\rWith the values")));
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(ZText(3), "12.000");
+    EXPECT_EQ(ZText(5), "64.000");
+    EXPECT_EQ(ZText(6), "") << "volume and edge go before the question";
+    EXPECT_EQ(Fokus(), Zeile(1));
+    G.Sprache = "DE";
+}
+
+// ---- NEW: Entertaste and focus -----------------------------------------------------------
+
+struct NeuFall {
+    const char* name;
+    const char* knopf;
+    std::array<bool, 4> entertaste;  // rows 4 to 7
+    int senderZeile;                 // 0: the NEW button
+    int fokus;
+};
+
+class KoerperNeu : public Koerper, public ::testing::WithParamInterface<NeuFall> {};
+
+TEST_P(KoerperNeu, EntertasteAndFocusAfterClearing)
+{
+    const NeuFall& c = GetParam();
+    Starten(c.knopf);
+    for (int z = 4; z <= 7; ++z)
+        Zeile(z)->SetEntertaste(!c.entertaste[z - 4]);
+    QObject* sender = c.senderZeile ? static_cast<QObject*>(Zeile(c.senderZeile))
+                                    : f->Widget(N("ButtonKoerperNeu"));
+    KoerperWerteLoeschen(sender);
+    Abarbeiten();
+    for (int z = 4; z <= 7; ++z)
+        EXPECT_EQ(Zeile(z)->Entertaste(), c.entertaste[z - 4]) << z;
+    EXPECT_EQ(Fokus(), Zeile(c.fokus));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, KoerperNeu,
+    ::testing::Values(NeuFall{"PrismaAusNeu", "ToolButt_Prisma", {true, false, false, false}, 0, 1},
+                      NeuFall{"PrismaAusZeile1", "ToolButt_Prisma", {true, false, false, false}, 1, 2},
+                      NeuFall{"ZylinderAusZeile2", "ToolButt_Zylinder", {true, false, false, false}, 2, 2},
+                      NeuFall{"HohlzylinderAusZeile2", "ToolButt_Hohlzylinder", {true, false, false, false}, 2, 3},
+                      NeuFall{"HohlzylinderAusNeu", "ToolButt_Hohlzylinder", {true, false, false, false}, 0, 2},
+                      NeuFall{"PyramideAusZeile3", "ToolButt_Pyramide", {true, true, false, false}, 3, 1},
+                      NeuFall{"KegelAusZeile1", "ToolButt_Kegel", {true, false, false, false}, 1, 2},
+                      NeuFall{"KugelAusNeu", "ToolButt_Kugel", {false, false, false, false}, 0, 2}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Koerper, NewAfterAResultUnlocksAndEmptiesThePage)
+{
+    Starten("ToolButt_Zylinder");
+    Eingeben({{2, "2"}, {3, "3"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Klick("ButtonKoerperNeu");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(G.Wert9, 0);
+    for (const char* n : {"NumEdit_Koerper2", "NumEdit_Koerper5", "NumEditKoerperplus2"})
+        EXPECT_EQ(Text(n), "") << n;
+    EXPECT_FALSE(Zeile(2)->isReadOnly());
+    EXPECT_FALSE(Frei("BitBtnKoerper"));
+    EXPECT_EQ(Fokus(), Zeile(2));
+}
+
+TEST_F(Koerper, ACaseAfterAnotherLeavesNoneOfItsLines)
+{
+    Starten("ToolButt_Zylinder");
+    Eingeben({{3, "3"}, {5, "9.42477796"}});  // case 4: h and V
+    ASSERT_EQ(G.RechenwegFall, 4);
+    EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = Volumen / h");
+    EXPECT_EQ(G.Rechenweg.Legende, "Sqrt = Quadratwurzel");
+    Klick("ButtonKoerperNeu");
+    Eingeben({{2, "2"}, {3, "3"}});  // case 1: D and h, no legend word
+    ASSERT_EQ(G.RechenwegFall, 1);
+    EXPECT_EQ(G.Rechenweg.Gegeben[1], "Durchmesser D = 2.000");
+    EXPECT_EQ(G.Rechenweg.Gegeben[2], "Höhe h = 3.000");
+    EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = ((( D * D ) * Pi ) / 4 )");
+    EXPECT_EQ(G.Rechenweg.Eingesetzt[1], "Grundfläche A = ((( 2.000 * 2.000 ) * 3,14159 ) / 4 )");
+    EXPECT_EQ(G.Rechenweg.Ergebnis[2], "Volumen = 9.425");
+    EXPECT_EQ(G.Rechenweg.Legende, "");
+    EXPECT_EQ(G.Rechenweg.Gegeben[3], "");
+
+    // A refusal solves nothing and leaves the lines of the last result.
+    FakeMeldungen m;
+    Klick("ButtonKoerperNeu");
+    Eingeben({{2, "2"}, {4, "3"}});
+    ASSERT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = ((( D * D ) * Pi ) / 4 )");
+}
+
+TEST_F(Koerper, TheCarryListsTheBodyWithItsSurfaces)
+{
+    Starten("ToolButt_Kegel");
+    Eingeben({{1, "10"}, {2, "12"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Klick("BitBtnKoerper");
+    EXPECT_EQ(G.ModulNr, 100);
+    const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
+    EXPECT_TRUE(liste.contains(QStringLiteral("Kegel\n"))) << liste.left(200).toStdString();
+    EXPECT_TRUE(liste.contains(QStringLiteral(" Seitenkante s = Sqrt(( 12.000 * 12.000 ) + (( 10.000 * 10.000 ) / 4 ))")));
+    EXPECT_TRUE(liste.contains(QStringLiteral(" Oberfläche = 282.743")));
+}
+
+TEST_F(Koerper, ThePrintReadsTheRowsAsShown)
+{
+    G.Sprache = "EN";
+    Starten("ToolButt_Zylinder");
+    Eingeben({{2, "2"}, {3, "3"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    DruckDaten d;
+    KoerperDruckSammeln(*f, d);
+    EXPECT_EQ(d.koerper.modulNr, ModulZylinder);
+    EXPECT_EQ(d.koerper.label[1], "Diameter D");
+    EXPECT_EQ(d.koerper.text[3], "3.142");
+    EXPECT_EQ(d.koerper.plusLabel[1], "Surface area :");
+    EXPECT_EQ(d.koerper.plusText[1], "25.133");
+    G.Sprache = "DE";
+}
+
+TEST_F(Koerper, CaptionsAndRowsOfEachBody)
+{
+    G.Sprache = "EN";
+    Starten("ToolButt_Kugel");
+    EXPECT_FALSE(Zeile(1)->isVisible());
+    EXPECT_FALSE(Zeile(5)->isVisible());
+    EXPECT_FALSE(Feld("NumEditKoerperplus1")->isVisible());
+    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerper3"))->text().toStdString(), "Surface area");
+    EXPECT_EQ(f->Widget(N("ButtonKoerperNeu"))->y(), Skaliert(300, G.DpiFaktor));
+    Starten("ToolButt_Zylinder");
+    EXPECT_TRUE(f->Widget(N("BitBtnko10"))->isVisible()) << "the second result row has its copy button";
+    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerperplus2"))->text().toStdString(), "Surface area :");
+    EXPECT_EQ(f->Komp<QPushButton>(N("ButtonKoerperNeu"))->text().toStdString(), "NEW");
+    G.Sprache = "DE";
+}
+
+}  // namespace
+}  // namespace cf::test
