@@ -25,6 +25,24 @@ enum class MeldungId {
     AbwicklungAlphaFehlt,
     AbwicklungDurchmesserZuKlein,
     AbwicklungUmfangZuKlein,
+    // Right triangle.
+    RDreieckSeiteCZuKlein,
+    RDreieckZweiWinkel,
+    RDreieckAlphaZuGross,
+    RDreieckBetaZuGross,
+    // Any triangle.
+    DreieckAlphaFalsch,
+    DreieckBetaFalsch,
+    DreieckGammaFalsch,
+    DreieckSeiteCZuLang,
+    DreieckSeiteBZuLang,
+    DreieckSeiteAZuLang,
+    DreieckGammaZuKlein,
+    DreieckBetaZuKlein,
+    DreieckAlphaZuKlein,
+    DreieckDreiWinkel,
+    DreieckWinkelsummeGrad,
+    DreieckWinkelsummeGon,
 };
 
 // How the text is shown.
