@@ -4,6 +4,7 @@
 #include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
+#include "app/seiten/dreieck/seite_dreieck.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/seiten/seite_werkzeug.h"
@@ -99,11 +100,11 @@ const std::vector<ModulZeile>& ModulTabelle()
          CF_BAUER(PosListeParallelogramm, "BitBtnKreis"), nullptr, nullptr, &DruckParallelogramm},
         {ModulRechtwDreieck,
          "Rechtwinkliges Dreieck", "Right triangle", nullptr, nullptr, "ToolButt_RD", "RechtDreieck1", "Dreieck", nullptr, nullptr, 1010,
-         &RechtwDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &RechtwDreieckVollkreis, nullptr, nullptr,
+         &RechtwDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &RechtwDreieckVollkreis, &DreieckAnsichtAuffrischen, nullptr,
          CF_BAUER(PosListeRechtwDreieck, "BitBtnDreieck"), nullptr, nullptr, &DruckRechtwinkligesDreieck},
         {ModulBelDreieck,
          "Beliebiges Dreieck", "Any triangle", nullptr, nullptr, "ToolButt_SD", "BeliebDreieck1", "Dreieck", nullptr, nullptr, 1011,
-         &BelDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &DreieckNeu, nullptr, nullptr,
+         &BelDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &DreieckNeu, &DreieckAnsichtAuffrischen, nullptr,
          CF_BAUER(PosListeBelDreieck, "BitBtnDreieck"), nullptr, nullptr, &DruckBeliebigesDreieck},
         {ModulKreisabschnitt,
          "Kreisabschnitt", "Segment of a circle", nullptr, nullptr, "ToolButt_Kreisab", "Kreisabschnitt1", "Kreisabschnitt", nullptr, nullptr,

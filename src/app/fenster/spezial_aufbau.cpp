@@ -9,6 +9,7 @@
 #include "app/fenster/optionen_fenster.h"
 #include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
+#include "app/seiten/dreieck/seite_dreieck.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/fenster/spezial_handler.h"
@@ -540,5 +541,6 @@ void TForm1::SeitenVerbinden()
     cf::LochkreisSeiteVerbinden(this);
     cf::HandlerVerbinden(this);
     cf::AbwicklungSeiteVerbinden(this);
+    cf::DreieckSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -65,13 +65,6 @@ void BVieleckNeu(QObject*) { NeuGemeinsam({"NumEdi_Bneck"}, nullptr); }
 
 void BVieleckWinkelHinweis() {}
 
-void DreieckNeu(QObject*)
-{
-    NeuGemeinsam({"NumEditSeiteA", "NumEditSeiteB", "NumEditSeiteC", "NumEditAlpha", "NumEditBeta", "NumEditGamma",
-                  "NumEditRDhoehe", "NumEditFlaeche"},
-                 "NumEditSeiteA");
-}
-
 void KreisabschnittNeu()
 {
     G.BerechnungAktiv = 0;
@@ -263,20 +256,5 @@ void TForm1::Button_GewichtNeuClick(QObject*)
     for (const char* n : {"NumEditGewichtMeter", "NumEditGewichtErgebnis"})
         Leeren(N(n));
     cf::FokusAuf("NumEditGewichtMeter");
-}
-void TForm1::Button_D1Click(QObject*)
-{
-    cf::G.SkizzenArt = 1;
-    AnsichtWaehlen(nullptr, nullptr, "Button_D1", {"Button_D1", "Button_D2", "Button_D3"});
-}
-void TForm1::Button_D2Click(QObject*)
-{
-    cf::G.SkizzenArt = 2;
-    AnsichtWaehlen(nullptr, nullptr, "Button_D2", {"Button_D2", "Button_D1", "Button_D3"});
-}
-void TForm1::Button_D3Click(QObject*)
-{
-    cf::G.SkizzenArt = 3;
-    AnsichtWaehlen(nullptr, nullptr, "Button_D3", {"Button_D3", "Button_D1", "Button_D2"});
 }
 
