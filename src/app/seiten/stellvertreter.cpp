@@ -221,8 +221,6 @@ void PosListeKreis() { Builder(); }
 void PosListeKreisring() { Builder(); }
 void PosListeRechteck() { Builder(); }
 void PosListeParallelogramm() { Builder(); }
-void PosListeRechtwDreieck() { Builder(); }
-void PosListeBelDreieck() { Builder(); }
 void PosListeKreisabschnitt() { Builder(); }
 void PosListePrisma() { Builder(); }
 void PosListeZylinder() { Builder(); }

@@ -6,6 +6,7 @@
 #include "app/fenster_umgebung.h"
 
 #include "app/fenster/spezial.h"
+#include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "core/gemeinsam.h"
 #include "platform/meldung.h"
 #include "platform/testdienste.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -326,6 +328,69 @@ TEST_F(BelDreieckGeloest, AngleUnitSwitchClearsOnlyWhenConfirmed)
     EXPECT_TRUE(T("NumEditSeiteC").isEmpty());
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_FALSE(Feld("NumEditSeiteA")->isReadOnly());
+}
+
+// ---- Carry to the position list -----------------------------------------------------------------
+
+// The worked formulas of the case solved and the block of the view shown.
+struct Uebertrag {
+    const char* name;
+    const char* ansicht;  // view button clicked before the carry (nullptr: input view)
+    std::vector<std::string> enthalten;
+    std::vector<std::string> nicht;
+};
+
+class DreieckUebertrag : public BelDreieckGeloest, public ::testing::WithParamInterface<Uebertrag> {};
+
+TEST_P(DreieckUebertrag, CarriesFormulasAndView)
+{
+    const auto& p = GetParam();
+    if (p.ansicht)
+        Klick(p.ansicht);
+    if (std::string(p.name) == "Prism")
+        Tippen("NumEdi_Real1", Q("10"));
+    Klick("BitBtnDreieck");
+    const std::vector<std::string> z = PositionslisteZeilen();
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.front(), "Beliebiges Dreieck");
+    auto hat = [&z](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
+    for (const std::string& zeile : {std::string(" Seite a = 3.000"), std::string(" Seite c = 5.000"),
+                                     std::string(" Winkel Gamma = 180 - ( Alpha + Beta )"),
+                                     std::string(" Winkel Gamma = 180 - ( 36.870 + 53.130 )"),
+                                     std::string(" Winkel Gamma = 90.000"), std::string(" Arccos = Arcuscosinus"),
+                                     std::string(" Fläche = 6.000")})
+        EXPECT_TRUE(hat(zeile)) << zeile;
+    for (const std::string& zeile : p.enthalten)
+        EXPECT_TRUE(hat(zeile)) << zeile;
+    for (const std::string& zeile : p.nicht)
+        EXPECT_FALSE(hat(zeile)) << zeile;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ansichten, DreieckUebertrag,
+    ::testing::Values(Uebertrag{"Input", nullptr, {}, {"Umkreis :", "Innkreis :", "Grundfläche x Länge :"}},
+                      Uebertrag{"TrueShape", "Butt_Real_RD", {}, {"Umkreis :"}},
+                      Uebertrag{"Circumcircle", "Butt_Real_Umkreis",
+                                {"Umkreis :", " Radius R des Umkreises : = 2.500", " Unten bis Mitte R in Y : = 0"},
+                                {"Innkreis :"}},
+                      Uebertrag{"Incircle", "Butt_Real_Innkreis", {"Innkreis :", " Radius R des Innkreises : = 1.000"},
+                                {"Umkreis :"}},
+                      Uebertrag{"Prism", "Butt_RealDprisma",
+                                {"Grundfläche x Länge :", " Länge L des Körpers : = 10.000", " Oberfläche : = 132.00"},
+                                {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DreieckSeite, RightTriangleCarriesTheBetaForm)
+{
+    Modul(ModulRechtwDreieck);
+    Eingeben({{"NumEditSeiteA", "3"}, {"NumEditBeta", "53.13010235415598"}}, "NumEditSeiteB");
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Klick("BitBtnDreieck");
+    const std::vector<std::string> z = PositionslisteZeilen();
+    auto hat = [&z](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
+    EXPECT_TRUE(hat(" Winkel Beta = 53.130"));
+    EXPECT_TRUE(hat(" Winkel Alpha = 90 - 53.130"));
+    EXPECT_TRUE(hat(" Höhe = 2.400"));
 }
 
 }  // namespace

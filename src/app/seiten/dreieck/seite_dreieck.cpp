@@ -6,10 +6,13 @@
 #include "app/seiten/dreieck/seite_dreieck.h"
 
 #include "app/fenster/dienste.h"
+#include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/textpaar.h"
 #include "core/winkel.h"
 #include "modules/dreieck.h"
+#include "texts/dreieck_rechenweg.h"
+#include "texts/rechenweg_familie.h"
 #include "widgets/fokus.h"
 #include "widgets/meldungstexte.h"
 
@@ -151,6 +154,30 @@ void Abweisen(const DreieckErgebnis& r)
         FokusWennSichtbar(fokus);
 }
 
+DreieckRechenwegTexte RechenwegTexte()
+{
+    static const char* const labels[6] = {"LabelSeiteA", "LabelSeiteB", "LabelSeiteC",
+                                          "LabelAlpha",  "LabelBeta",   "LabelGamma"};
+    DreieckRechenwegTexte t;
+    for (int i = 0; i < 6; ++i) {
+        t.caption[i] = Beschriftung(*Form1, labels[i]);
+        t.text[i] = FeldStandLesen(*Form1, kEingaben[i].name).Text;
+    }
+    return t;
+}
+
+// The worked formulas follow the case the solver took, from the fields as
+// they now show the result.
+void RechenwegBauen(const DreieckErgebnis& r)
+{
+    const auto fall = G.ModulNr == ModulRechtwDreieck ? RDreieckRechenweg(r.fall, r.alphaAusBeta, RechenwegTexte())
+                                                      : SDreieckRechenweg(r.fall, RechenwegTexte());
+    if (!fall)
+        return;
+    RechenwegLoeschen();
+    RechenwegSchreiben(*fall);
+}
+
 void ErgebnisZeigen(const DreieckErgebnis& r)
 {
     G.SeiteA = r.a;
@@ -179,6 +206,7 @@ void ErgebnisZeigen(const DreieckErgebnis& r)
              "Butt_RealDprisma", "BitBtnDreieck"})
         Frei(n, true);
     Frei("Butt_EingabeDreieck", false);
+    RechenwegBauen(r);
     FokusWennSichtbar("ButtonDreiNeu");
 }
 
@@ -436,6 +464,37 @@ void DreieckAnsichtAuffrischen()
     if (nb && nb->isVisibleTo(Form1))
         KreisWerteSchreiben();
 }
+
+namespace {
+
+void PosListeDreieck(int32_t modul)
+{
+    // Pending focus work of the page (a computation) runs before it is read.
+    ModulWechsel wechsel;
+    DreieckBlockEingaben b;
+    b.LabelRDhoehe = Beschriftung(*Form1, "LabelRDhoehe");
+    b.NumEditRDhoehe = FeldStandLesen(*Form1, "NumEditRDhoehe").Text;
+    b.LabelFlaeche = Beschriftung(*Form1, "LabelFlaeche");
+    b.NumEditFlaeche = FeldStandLesen(*Form1, "NumEditFlaeche").Text;
+    const QWidget* nb = Form1->Widget(N("Notebook_RealDreieck"));
+    if (const TNotebook* seiten = Form1->Notebook(N("Notebook_RealDreieck")); seiten && nb && !nb->isHidden())
+        b.ansicht = seiten->ActivePage().toStdString();
+    static const char* const labels[4] = {"Label_Real1", "Label_Real2", "Label_Real3", "Label_Real4"};
+    static const char* const felder[4] = {"NumEdi_Real1", "NumEdi_Real2", "NumEdi_Real3", "NumEdi_Real4"};
+    for (int i = 0; i < 4; ++i) {
+        b.Label_Real[i] = Beschriftung(*Form1, labels[i]);
+        b.NumEdi_Real[i] = FeldStandLesen(*Form1, felder[i]).Text;
+    }
+    FamilienEingaben e;
+    e.Zusatzzeilen = DreieckBlockZeilen(b);
+    if (const auto block = PosListeFamilie(modul, G.Rechenweg, e))
+        PosBlockUebertragen(*block);
+}
+
+}  // namespace
+
+void PosListeRechtwDreieck() { PosListeDreieck(ModulRechtwDreieck); }
+void PosListeBelDreieck() { PosListeDreieck(ModulBelDreieck); }
 
 void DreieckSeiteVerbinden(TForm1* f)
 {
