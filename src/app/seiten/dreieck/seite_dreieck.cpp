@@ -10,7 +10,9 @@
 #include "app/seiten/seite_werkzeug.h"
 #include "core/textpaar.h"
 #include "core/winkel.h"
+#include "drawing/dreieck_figur.h"
 #include "modules/dreieck.h"
+#include "printing/druck.h"
 #include "texts/dreieck_rechenweg.h"
 #include "texts/rechenweg_familie.h"
 #include "widgets/fokus.h"
@@ -420,6 +422,47 @@ void Klick(TForm1* f, const char* knopf, std::function<void(QObject*)> handler)
         QObject::connect(b, &QPushButton::clicked, f, [b, handler] { handler(b); });
 }
 
+// ---- Paint events: they only draw -----------------------------------------------------------
+
+void PaintBoxDreickPaint()
+{
+    TPaintBox* box = PaintBox("PaintBoxDreick");
+    if (!box || !DreieckModul())
+        return;
+    DreieckSkizzeEingabe e;
+    e.box = SkizzenBox::Seite;
+    e.skizze = G.SkizzenArt;
+    e.markierung = G.MarkierungDreieck;
+    e.berechnet = G.ModulBerechnet == 1;
+    e.formSichtbar = Form2 && Form2->isVisible();
+    e.vollkreis360 = Vollkreis360();
+    const Zeichenflaeche z = ZeichenZiel(*box, "Arial", FigurSchrift(12));
+    if (G.ModulNr == ModulRechtwDreieck)
+        ZeichneRechtwinkligesDreieck(z, e);
+    else
+        ZeichneBeliebigesDreieck(z, e);
+}
+
+enum class Ansicht { Dreieck, Umkreis, Innkreis };
+
+void RealPaint(const char* name, Ansicht ansicht)
+{
+    TPaintBox* box = PaintBox(name);
+    if (!box)
+        return;
+    const Zeichenflaeche z = ZeichenZiel(*box, "Arial", FigurSchrift(12));
+    const auto lage = AktuelleLage();
+    if (!lage) {
+        HintergrundFuellen(z);
+        return;
+    }
+    switch (ansicht) {
+    case Ansicht::Dreieck: DreieckZeichnen(z, *lage); break;
+    case Ansicht::Umkreis: UmkreisZeichnen(z, *lage, G.FlaecheA); break;
+    case Ansicht::Innkreis: InnkreisZeichnen(z, *lage); break;
+    }
+}
+
 }  // namespace
 
 // ---- NEW -------------------------------------------------------------------------------
@@ -498,6 +541,14 @@ void PosListeBelDreieck() { PosListeDreieck(ModulBelDreieck); }
 
 void DreieckSeiteVerbinden(TForm1* f)
 {
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBoxDreick")))
+        b->OnPaint = [] { PaintBoxDreickPaint(); };
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBox_RealDreick")))
+        b->OnPaint = [] { RealPaint("PaintBox_RealDreick", Ansicht::Dreieck); };
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBox_RealUmkreis")))
+        b->OnPaint = [] { RealPaint("PaintBox_RealUmkreis", Ansicht::Umkreis); };
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBox_Real_Innkreis")))
+        b->OnPaint = [] { RealPaint("PaintBox_Real_Innkreis", Ansicht::Innkreis); };
     for (const auto& e : kEingaben)
         if (TNumEdit* feld = f->Num(N(e.name)))
             fokus::SetOnEnter(feld, [&e] { FeldBetreten(e); });
