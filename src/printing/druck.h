@@ -10,6 +10,7 @@
 
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_dreieck.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -89,6 +90,7 @@ struct DruckDaten {
     LochkreisDruck lochkreis;
     AbwicklungDruck abwicklung;
     EllipseDruck ellipse;
+    DreieckDruck dreieck;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -132,6 +134,8 @@ public:
     cf::DruckAusgang LochkreisDrucken();
     cf::DruckAusgang AbwicklungDrucken();
     cf::DruckAusgang EllypseDrucken();
+    cf::DruckAusgang RechtwinkligesD_Drucken();
+    cf::DruckAusgang BeliebigesD_Drucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }

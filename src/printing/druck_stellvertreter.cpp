@@ -55,16 +55,6 @@ const DruckModul DruckKreis = {{"Kreis", "Circle"}};
 const DruckModul DruckKreisring = {{"Kreisring", "Annulus"}};
 const DruckModul DruckRechteck = {{"Rechteck", "Rectangle"}};
 const DruckModul DruckParallelogramm = {{"Parallelogramm", "Parallelogram"}};
-const DruckModul DruckRechtwinkligesDreieck = {
-    {"Rechtwinkliges Dreieck", "Right triangle"},
-    {"Mit Höhe und Fläche", "With height and area"},
-    {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to print the triangle with height and area, so you must turn on this option."}};
-const DruckModul DruckBeliebigesDreieck = {
-    {"Beliebiges Dreieck", "Any triangle"},
-    {"Mit Höhe und Fläche", "With height and area"},
-    {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to print the triangle with height and area, so you must turn on this option."}};
 const DruckModul DruckKreisabschnitt = {{"Kreisabschnitt", "Segment of a circle"}};
 const DruckModul DruckPrisma = {
     {"Prisma", "Prism"},

@@ -31,6 +31,7 @@ void AbwicklungDruckVorbereiten(TForm1& fenster, int variante);
 void N_EckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void EllipseDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void LochkreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void DreieckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void AbwicklungDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void EinheitenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void BVieleckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
