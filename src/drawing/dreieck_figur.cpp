@@ -450,6 +450,37 @@ void ZeichneBeliebigesDreieck(const Zeichenflaeche& z, const DreieckSkizzeEingab
     }
 }
 
+void ZeichneUmkreisSkizze(const Zeichenflaeche& z)
+{
+    Canvas& c = z.c();
+    c.Grundzustand("MS Sans Serif", FigurSchrift(14));
+    HintergrundFuellen(z);
+    const int mx = z.breite / 2, my = z.hoehe / 2 + 15;
+    // 91 across and 78 down put A and B on the circle of radius 119 to within a pixel.
+    const int R = Trunc(std::sqrt(91.0 * 91.0 + 78.0 * 78.0));
+    const QPoint A{mx - 91, my + 78}, B{mx + 91, my + 78}, C{mx, my - R};
+    Stift(c, clRed, 3);
+    c.Ellipse(mx - R, my - R, mx + R, my + R);
+    Stift(c, clBlack, 3);
+    c.Font.Color = clBlack;
+    c.TextOut(mx - 109, my + 74, "A");
+    c.TextOut(mx + 99, my + 74, "B");
+    c.TextOut(mx - 5, my - R - 24, "C");
+    c.TextOut(mx - 3, my + 78, "c");
+    c.TextOut(mx - 71, my - 15, "b");
+    c.TextOut(mx + 61, my - 15, "a");
+    MoveTo(c, B);
+    LineTo(c, C);
+    LineTo(c, A);
+    c.Pen.Width = 4;
+    LineTo(c, B);
+    Stift(c, clRed, 2);
+    c.MoveTo(mx, my);
+    c.LineTo(mx - 91, my - 78);
+    c.Font.Color = clRed;
+    c.TextOut(mx - 51, my - 69, "r");
+}
+
 // ---- True shape -----------------------------------------------------------------------------------
 
 std::optional<double> DreieckMassstab(double dX, double dY, int w, int h, bool ganzeAusdehnung, double durchmesser)

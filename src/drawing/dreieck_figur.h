@@ -37,6 +37,10 @@ void DreieckZeichnen(const Zeichenflaeche& z, const DreieckLage& l);
 void UmkreisZeichnen(const Zeichenflaeche& z, const DreieckLage& l, double flaeche);
 void InnkreisZeichnen(const Zeichenflaeche& z, const DreieckLage& l);
 
+// The fixed sketch of a triangle in its circumcircle (the print form's page
+// "umkreis"): corners on the circle, the radius r in red.
+void ZeichneUmkreisSkizze(const Zeichenflaeche& z);
+
 // The scale of the true-shape fit for extents dX, dY (input units) in a box
 // of w x h pixels: a whole divisor when the triangle is larger than the box,
 // else the first 0.1 step from 1 at which an extent reaches the box less a

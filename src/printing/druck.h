@@ -32,6 +32,7 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class TNumEdit;
+class TPaintBox;
 
 namespace cf {
 
@@ -163,6 +164,10 @@ public:
     std::array<TNumEdit*, cf::TastenAnzahl> NumEdit_F{};  // F2 .. F11
     std::array<QLabel*, cf::TastenAnzahl> LabelF{};
     QPushButton* But_F_OK;
+    // Circumcircle page.
+    TPaintBox* PaintBoxUmkreis = nullptr;
+    QLabel* LabelUmkreis = nullptr;
+    TNumEdit* NumEditForm2_Umkreis = nullptr;
 
     void done(int r) override;
 
@@ -172,6 +177,8 @@ protected:
 private:
     void Aufbauen();
     void FunktionstastenSeiteAufbauen();
+    void UmkreisSeiteAufbauen();
+    void ZeichneUmkreis();
     void SeiteWaehlen(const QString& name);
     void GroesseSetzen();
     void DruckModus(const cf::DruckModul* modul);

@@ -215,5 +215,23 @@ TEST_F(DreieckFigur, TinyAndUndrawableTriangles)
     EXPECT_TRUE(leer.NurHintergrund());
 }
 
+TEST_F(DreieckFigur, CircumcircleSketchOfThePrintForm)
+{
+    Aufnahme a = Aufnahme::Bildschirm(337, 281);
+    ZeichneUmkreisSkizze(a.z);
+    const auto kreis = a.Nur(CanvasOp::Ellipse);
+    ASSERT_EQ(kreis.size(), 1u);
+    const QPoint m = testhilfe::Mitte(kreis[0]);
+    EXPECT_EQ(m, QPoint(168, 155));
+    const int r = (kreis[0].punkte[1].x() - kreis[0].punkte[0].x()) / 2;
+    EXPECT_EQ(r, 119);
+    // Every corner lies on the circle to within a pixel.
+    for (const CanvasBefehl& l : Linien(a, clBlack)) {
+        const QPoint d = l.punkte[1] - m;
+        EXPECT_NEAR(std::hypot(d.x(), d.y()), r, 1.0);
+    }
+    EXPECT_EQ(TextFarbe(a, "r"), clRed);
+}
+
 }  // namespace
 }  // namespace cf

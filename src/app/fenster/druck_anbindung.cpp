@@ -45,6 +45,14 @@ DruckDaten DruckDatenSammeln(TForm1& fenster, const DruckAnfrage& anfrage)
     return d;
 }
 
+void DruckHilfsseiteZeigen(const QString& seite, bool)
+{
+    // The degree-minute page's third angle button belongs to that page, which
+    // is not built yet; the other pages take no such choice.
+    if (Form2)
+        Form2->HilfsseiteZeigen(seite);
+}
+
 void DruckFormVerbinden(TForm2* form)
 {
     if (!form)

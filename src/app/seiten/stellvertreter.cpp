@@ -237,9 +237,6 @@ void RiemenInViewer() { Builder(); }
 void EinheitenInViewer() { Builder(); }
 void GradMinuteInViewer() { Builder(); }
 
-// ---- Printing ----------------------------------------------------------------------
-
-void DruckHilfsseiteZeigen(const QString&, bool) {}
 
 }  // namespace cf
 

@@ -9,6 +9,7 @@
 #include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "core/gemeinsam.h"
 #include "platform/meldung.h"
+#include "printing/druck.h"
 #include "platform/testdienste.h"
 #include "widgets/fokus.h"
 #include "widgets/notebook.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -328,6 +330,26 @@ TEST_F(BelDreieckGeloest, AngleUnitSwitchClearsOnlyWhenConfirmed)
     EXPECT_TRUE(T("NumEditSeiteC").isEmpty());
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_FALSE(Feld("NumEditSeiteA")->isReadOnly());
+}
+
+TEST_F(BelDreieckGeloest, CircumcirclePageOfThePrintForm)
+{
+    // The window's circumcircle command shows the print form's page with the
+    // radius of the triangle last computed.
+    TForm2* vorher = Form2;
+    Form2 = new TForm2(f);
+    QString radius, label;
+    QTimer::singleShot(0, Form2, [&] {
+        radius = Form2->NumEditForm2_Umkreis->text();
+        label = Form2->LabelUmkreis->text();
+        Form2->reject();
+    });
+    QTimer::singleShot(30000, Form2, [] { Form2->reject(); });  // never hang
+    f->Aktion(Q("Umkreis1"))->trigger();
+    EXPECT_EQ(radius, Q("2.500"));
+    EXPECT_EQ(label, Q("Radius r des Umkreises"));
+    delete Form2;
+    Form2 = vorher;
 }
 
 // ---- Carry to the position list -----------------------------------------------------------------
