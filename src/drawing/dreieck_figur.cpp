@@ -450,6 +450,179 @@ void ZeichneBeliebigesDreieck(const Zeichenflaeche& z, const DreieckSkizzeEingab
     }
 }
 
+namespace {
+
+// The prism's frame: the sketch frame moved so the shifted copy fits too.
+Rahmen PrismaRahmen(const Zeichenflaeche& z, bool beliebig, int& tx, int& ty)
+{
+    Rahmen r;
+    if (z.drucker) {
+        r.sX = G.DruckerPixelMmX * 40 / 110;
+        r.sY = beliebig ? G.DruckerPixelMmY * 30 / 90 : G.DruckerPixelMmY * 25 / 75;
+        r.cx = Trunc(G.DruckerPixelMmX * 55);
+        r.cy = Trunc(G.DruckerPixelMmY * 55);
+        r.hx = Trunc(110 * r.sX);
+        r.hy = beliebig ? Trunc(90 * r.sY) : Trunc(75 * r.sY);
+        r.d = Trunc(20 * r.sX);
+        tx = Trunc(tx * r.sX);
+        ty = Trunc(ty * r.sY);
+    } else {
+        r.cx = z.breite / 2 - tx / 2;
+        r.cy = z.hoehe / 2 + ty / 2 - 50;
+        r.hx = 110;
+        r.hy = beliebig ? 90 : 75;
+        r.d = 20;
+    }
+    return r;
+}
+
+void Kante(Canvas& c, QPoint von, QPoint nach, TColor farbe)
+{
+    c.Pen.Color = farbe;
+    MoveTo(c, von);
+    LineTo(c, nach);
+}
+
+}  // namespace
+
+void DPrismaZeichnen(const Zeichenflaeche& z, int fall, int tx, int ty)
+{
+    Canvas& c = z.c();
+    c.Grundzustand("Arial", FigurSchrift(12));
+    Rahmen r = PrismaRahmen(z, false, tx, ty);
+    HintergrundFuellen(z);
+    if (fall < 1 || fall > 3)
+        return;
+    if (fall == 2) {
+        // A flatter triangle, so the prism behind it stays in the box.
+        r.hx += 10;
+        r.hy = r.hx / 2;
+    }
+    Layout l = LayoutFuer(fall, r, z.drucker);
+    const int cx = r.cx, cy = r.cy, hx = r.hx, hy = r.hy;
+    if (fall == 1) {
+        l.buchstabeB = {cx + hx - r.S(8), cy - hy - r.T(25)};
+        l.buchstabeC = {cx + hx + r.S(3), cy + hy - r.T(1)};
+    } else if (fall == 2) {
+        l.buchstabeC = {cx - r.S(6), cy - hy - r.T(24)};
+    } else {
+        l.buchstabeC = {cx - hx - r.S(18), cy + hy - r.T(1)};
+        l.buchstabeB = {cx + hx + r.S(8), cy + hy - r.T(1)};
+    }
+
+    Stift(c, clBlack, 1);
+    Schrift(c, "Arial", 12);
+    const bool grad = G.Vollkreis360Aktiv != 0;
+    Wort(c, grad ? l.neunzig : l.hundert, grad ? "90°" : "100", false);
+    Schrift(c, "Arial", 10);
+    Wort(c, l.alpha, "Alpha", false);
+    Wort(c, l.beta, "Beta", false);
+    Schrift(c, BuchstabenSchrift(z), 14);
+    c.Font.Style = fsBold;
+    Buchstabe(c, l.buchstabeA, "A");
+    Buchstabe(c, l.buchstabeB, "B");
+    Buchstabe(c, l.buchstabeC, "C");
+    c.Font.Style = 0;
+    Buchstabe(c, l.a, "a");
+    Buchstabe(c, l.b, "b");
+    Buchstabe(c, l.c, "c");
+
+    const int breiteC = fall == 1 ? 2 : (fall == 2 ? 4 : 3);
+    Stift(c, clBlack, z.drucker ? 5 : breiteC);
+    MoveTo(c, l.B);
+    LineTo(c, l.A);  // c
+    c.Pen.Width = z.drucker ? 5 : 3;
+    LineTo(c, l.C);  // b
+    LineTo(c, l.B);  // a
+
+    auto hinten = [tx, ty](QPoint p) { return QPoint(p.x() + tx, p.y() - ty); };
+    const QPoint A2 = hinten(l.A), B2 = hinten(l.B), C2 = hinten(l.C);
+    Stift(c, clBlue, 2);
+    c.Font.Color = clBlue;
+    if (fall == 1)
+        c.TextOut(cx + hx + tx / 2, cy - r.T(6), "L");
+    else if (fall == 2)
+        c.TextOut(cx + hx + tx / 3 + r.S(10), cy - r.T(16), "L");
+    else
+        c.TextOut(cx + hx + tx / 3 + r.S(12), cy + r.T(4), "L");
+    auto gepunktet = [&c](int breite) {
+        c.Pen.Width = breite;
+        c.Pen.Style = psDot;
+    };
+    if (fall == 1) {
+        Kante(c, l.B, B2, clBlue);
+        Kante(c, B2, C2, clBlack);
+        Kante(c, C2, l.C, clBlue);
+        gepunktet(1);
+        Kante(c, l.A, A2, clBlue);
+        Kante(c, A2, B2, clBlack);
+        Kante(c, A2, C2, clBlack);
+    } else if (fall == 2) {
+        Kante(c, l.A, A2, clBlue);
+        Kante(c, A2, C2, clBlack);
+        Kante(c, C2, l.C, clBlue);
+        gepunktet(1);
+        Kante(c, l.B, B2, clBlue);
+        Kante(c, B2, A2, clBlack);
+        Kante(c, B2, C2, clBlack);
+    } else {
+        Kante(c, l.B, B2, clBlue);
+        gepunktet(1);
+        Kante(c, l.C, C2, clBlue);
+        Kante(c, C2, B2, clBlack);
+        // Wider again, the style stays dotted.
+        c.Pen.Width = 2;
+        Kante(c, B2, A2, clBlack);
+        Kante(c, A2, l.A, clBlue);
+        gepunktet(1);
+        Kante(c, A2, C2, clBlack);
+    }
+}
+
+void DPrismaBeschriften(const Zeichenflaeche& z, int tx, int ty)
+{
+    Canvas& c = z.c();
+    c.Grundzustand("Arial", FigurSchrift(10));
+    const Rahmen r = PrismaRahmen(z, true, tx, ty);
+    HintergrundFuellen(z);
+    Stift(c, clBlack, 1);
+    const QPoint A{r.cx - r.hx, r.cy + r.hy}, B{r.cx + r.hx, r.cy + r.hy}, C{r.cx + r.d, r.cy - r.hy};
+    Schrift(c, "Arial", 10);
+    Wort(c, {r.cx - r.hx + r.S(11), r.cy + r.hy - r.T(17)}, "Alpha", false);
+    Wort(c, {r.cx + r.hx - r.S(35), r.cy + r.hy - r.T(17)}, "Beta", false);
+    Wort(c, z.drucker ? QPoint(r.cx, r.cy - r.hy + r.T(35)) : QPoint(r.cx - r.S(7), r.cy - r.hy + r.T(39)), "Gamma",
+         false);
+    Schrift(c, BuchstabenSchrift(z), 14);
+    Buchstabe(c, {r.cx - r.hx - r.S(18), r.cy + r.hy - r.T(4)}, "A");
+    Buchstabe(c, {r.cx + r.hx + r.S(8), r.cy + r.hy - r.T(4)}, "B");
+    Buchstabe(c, {r.cx + r.d - r.S(4), r.cy - r.hy - r.T(26)}, "C");
+
+    Stift(c, clBlack, z.drucker ? 4 : 3);
+    Buchstabe(c, {r.cx - r.S(65), r.cy - 14}, "b");
+    Buchstabe(c, {r.cx, r.cy + r.hy + 4}, "c");
+    MoveTo(c, C);
+    LineTo(c, A);  // b
+    c.Pen.Width = z.drucker ? 5 : 4;
+    LineTo(c, B);  // c
+    c.Pen.Width = z.drucker ? 4 : 3;
+    LineTo(c, C);  // a
+    Buchstabe(c, {r.cx + r.S(76), r.cy - 18}, "a");
+
+    auto hinten = [tx, ty](QPoint p) { return QPoint(p.x() + tx, p.y() - ty); };
+    const QPoint A2 = hinten(A), B2 = hinten(B), C2 = hinten(C);
+    Stift(c, clBlue, 2);
+    c.Font.Color = clBlue;
+    c.TextOut(r.cx + r.hx + tx / 3 + r.S(13), r.cy + r.T(15), "L");
+    Kante(c, B, B2, clBlue);
+    Kante(c, B2, C2, clBlack);
+    Kante(c, C2, C, clBlue);
+    c.Pen.Width = 1;
+    c.Pen.Style = psDot;
+    Kante(c, A, A2, clBlue);
+    Kante(c, A2, B2, clBlack);
+    Kante(c, A2, C2, clBlack);
+}
+
 void ZeichneUmkreisSkizze(const Zeichenflaeche& z)
 {
     Canvas& c = z.c();

@@ -37,6 +37,13 @@ void DreieckZeichnen(const Zeichenflaeche& z, const DreieckLage& l);
 void UmkreisZeichnen(const Zeichenflaeche& z, const DreieckLage& l, double flaeche);
 void InnkreisZeichnen(const Zeichenflaeche& z, const DreieckLage& l);
 
+// The prism sketches of the view "D_prisma": the sketch triangle in front,
+// its copy shifted by (tx, ty) back and up, joined by the lateral edges
+// (those behind dotted). The right triangle's in layout 1 to 3 (another
+// layout fills only), the any triangle's. Nothing is marked.
+void DPrismaZeichnen(const Zeichenflaeche& z, int fall, int tx, int ty);
+void DPrismaBeschriften(const Zeichenflaeche& z, int tx, int ty);
+
 // The fixed sketch of a triangle in its circumcircle (the print form's page
 // "umkreis"): corners on the circle, the radius r in red.
 void ZeichneUmkreisSkizze(const Zeichenflaeche& z);

@@ -215,6 +215,75 @@ TEST_F(DreieckFigur, TinyAndUndrawableTriangles)
     EXPECT_TRUE(leer.NurHintergrund());
 }
 
+struct PrismaFall {
+    const char* name;
+    bool rechtwinklig;
+    int fall;
+    bool drucker;
+};
+
+class DreieckPrismaSkizze : public DreieckFigur, public ::testing::WithParamInterface<PrismaFall> {};
+
+TEST_P(DreieckPrismaSkizze, FrontBackAndEdges)
+{
+    const PrismaFall& f = GetParam();
+    Aufnahme a = f.drucker ? Aufnahme::Drucker() : Aufnahme::Bildschirm(533, 483);
+    if (f.rechtwinklig)
+        DPrismaZeichnen(a.z, f.fall, 250, 110);
+    else
+        DPrismaBeschriften(a.z, 250, 110);
+    const auto linien = a.Nur(CanvasOp::LineTo);
+    ASSERT_EQ(linien.size(), 9u);  // three front sides, three edges, three back sides
+    // Each edge runs from a front corner to its copy shifted back and up.
+    const int tx = f.drucker ? Trunc(250 * 23.622 * 40 / 110) : 250;
+    int kanten = 0;
+    for (const auto& l : linien) {
+        const QPoint d = l.punkte[1] - l.punkte[0];
+        if (std::abs(d.x()) == tx)
+            ++kanten;
+        EXPECT_NE(l.pen.Color, clRed);
+    }
+    EXPECT_EQ(kanten, 3);
+    int gepunktet = 0;
+    for (const auto& l : linien)
+        gepunktet += l.pen.Style == psDot;
+    EXPECT_EQ(gepunktet, f.rechtwinklig && f.fall == 3 ? 5 : 3);
+    EXPECT_EQ(testhilfe::Texte(a.rec, QStringLiteral("L")).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DreieckPrismaSkizze,
+                         ::testing::Values(PrismaFall{"Recht1", true, 1, false}, PrismaFall{"Recht2", true, 2, false},
+                                           PrismaFall{"Recht3", true, 3, false},
+                                           PrismaFall{"Beliebig", false, 0, false},
+                                           PrismaFall{"Recht1Drucker", true, 1, true},
+                                           PrismaFall{"BeliebigDrucker", false, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DreieckFigur, PrismLayoutOneBackCorner)
+{
+    Aufnahme a = Aufnahme::Bildschirm(533, 483);
+    DPrismaZeichnen(a.z, 1, 250, 110);
+    const auto l = a.Nur(CanvasOp::LineTo);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0].punkte[0], QPoint(251, 171));  // B
+    EXPECT_EQ(l[0].punkte[1], QPoint(31, 321));   // A
+    EXPECT_EQ(l[1].punkte[1], QPoint(251, 321));  // C
+    bool cHinten = false;
+    for (const auto& b : l)
+        cHinten = cHinten || b.punkte[0] == QPoint(501, 211) || b.punkte[1] == QPoint(501, 211);
+    EXPECT_TRUE(cHinten);
+
+    Aufnahme flach = Aufnahme::Bildschirm(533, 483);
+    DPrismaZeichnen(flach.z, 2, 250, 110);
+    const auto f = flach.Nur(CanvasOp::LineTo);
+    EXPECT_EQ(f[0].punkte[0].y(), f[0].punkte[1].y());         // B and A on the bottom
+    EXPECT_EQ(f[0].punkte[0].y() - f[1].punkte[1].y(), 120);  // the apex 2 x 60 above
+
+    Aufnahme leer = Aufnahme::Bildschirm(533, 483);
+    DPrismaZeichnen(leer.z, 0, 250, 110);
+    EXPECT_TRUE(leer.NurHintergrund());
+}
+
 TEST_F(DreieckFigur, CircumcircleSketchOfThePrintForm)
 {
     Aufnahme a = Aufnahme::Bildschirm(337, 281);

@@ -443,6 +443,19 @@ void PaintBoxDreickPaint()
         ZeichneBeliebigesDreieck(z, e);
 }
 
+// The prism sketch does not depend on a result.
+void PaintBox_DprismaPaint()
+{
+    TPaintBox* box = PaintBox("PaintBox_Dprisma");
+    if (!box)
+        return;
+    const Zeichenflaeche z = ZeichenZiel(*box, "Arial", FigurSchrift(12));
+    if (G.ModulNr == ModulRechtwDreieck)
+        DPrismaZeichnen(z, G.SkizzenArt, 250, 110);
+    else
+        DPrismaBeschriften(z, 250, 110);
+}
+
 enum class Ansicht { Dreieck, Umkreis, Innkreis };
 
 void RealPaint(const char* name, Ansicht ansicht)
@@ -547,6 +560,8 @@ void DreieckSeiteVerbinden(TForm1* f)
         b->OnPaint = [] { RealPaint("PaintBox_RealDreick", Ansicht::Dreieck); };
     if (auto* b = f->Komp<TPaintBox>(N("PaintBox_RealUmkreis")))
         b->OnPaint = [] { RealPaint("PaintBox_RealUmkreis", Ansicht::Umkreis); };
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBox_Dprisma")))
+        b->OnPaint = [] { PaintBox_DprismaPaint(); };
     if (auto* b = f->Komp<TPaintBox>(N("PaintBox_Real_Innkreis")))
         b->OnPaint = [] { RealPaint("PaintBox_Real_Innkreis", Ansicht::Innkreis); };
     for (const auto& e : kEingaben)
