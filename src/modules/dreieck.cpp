@@ -332,7 +332,7 @@ DreieckErgebnis BelDreieckBerechnen(const DreieckEingabe& e, DreieckFeld sender,
         if (w.wert > 0 && !(w.wert >= 0.0001 && w.wert < 180))
             return Text(w.id, {w.feld}, w.feld);
 
-    const Gleichung g {a > 0, b > 0, c > 0, al > 0, be > 0, ga > 0};
+    const Gleichung g{a > 0, b > 0, c > 0, al > 0, be > 0, ga > 0};
     if (g.a + g.b + g.c + g.alpha + g.beta + g.gamma != 3)
         return {};
 
@@ -462,7 +462,7 @@ std::optional<DreieckKreis> DreieckUmkreis(const DreieckLage& l, double flaeche)
     const L e = radikand > 0 ? std::sqrt(radikand) : 0;
     if (!Rechenbar(r) || !Rechenbar(e))
         return std::nullopt;
-    return DreieckKreis {static_cast<double>(r), static_cast<double>(m), static_cast<double>(e)};
+    return DreieckKreis{static_cast<double>(r), static_cast<double>(m), static_cast<double>(e)};
 }
 
 std::optional<DreieckKreis> DreieckInnkreis(const DreieckLage& l)
@@ -476,7 +476,7 @@ std::optional<DreieckKreis> DreieckInnkreis(const DreieckLage& l)
     const auto t = Wurzel(d * d - r * r);
     if (!t || !Rechenbar(d) || !Rechenbar(r) || !(r > 0))
         return std::nullopt;
-    return DreieckKreis {static_cast<double>(r), static_cast<double>(*t), static_cast<double>(r)};
+    return DreieckKreis{static_cast<double>(r), static_cast<double>(*t), static_cast<double>(r)};
 }
 
 std::optional<DreieckPrisma> DreieckPrismaWerte(double a, double b, double c, double flaeche, double laenge)

@@ -73,7 +73,7 @@ const SkizzenFall kSkizzen[] = {
     {"BelDruckHoehe8", false, true, {SkizzenBox::Seite, 1, 8, true, true, true}, 0, 1, nullptr},
 };
 
-class DreieckSkizze : public DreieckFigur, public ::testing::WithParamInterface<SkizzenFall> { };
+class DreieckSkizze : public DreieckFigur, public ::testing::WithParamInterface<SkizzenFall> {};
 
 TEST_P(DreieckSkizze, MarksAndHeight)
 {

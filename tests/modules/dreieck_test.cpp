@@ -47,7 +47,7 @@ struct RechtwFall {
     bool alphaAusBeta;
 };
 
-class RechtwDreieckFaelle : public ::testing::TestWithParam<RechtwFall> { };
+class RechtwDreieckFaelle : public ::testing::TestWithParam<RechtwFall> {};
 
 TEST_P(RechtwDreieckFaelle, SolvesThreeFourFive)
 {
@@ -69,13 +69,13 @@ const double kAlpha345 = std::atan(0.75) * 180 / kPi;
 const double kBeta345 = 90 - kAlpha345;
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RechtwDreieckFaelle,
-    ::testing::Values(RechtwFall {"Fall1_a_b", {3, 4, 0, 0, 0, 0}, 1, false},
-        RechtwFall {"Fall2_b_c", {0, 4, 5, 0, 0, 0}, 2, false}, RechtwFall {"Fall3_a_c", {3, 0, 5, 0, 0, 0}, 3, false},
-        RechtwFall {"Fall4_a_alpha", {3, 0, 0, kAlpha345, 0, 0}, 4, false},
-        RechtwFall {"Fall5_b_alpha", {0, 4, 0, kAlpha345, 0, 0}, 5, false},
-        RechtwFall {"Fall6_c_alpha", {0, 0, 5, kAlpha345, 0, 0}, 6, false},
-        RechtwFall {"Fall4_a_beta", {3, 0, 0, 0, kBeta345, 0}, 4, true},
-        RechtwFall {"Fall6_c_beta", {0, 0, 5, 0, kBeta345, 0}, 6, true}),
+    ::testing::Values(RechtwFall{"Fall1_a_b", {3, 4, 0, 0, 0, 0}, 1, false},
+        RechtwFall{"Fall2_b_c", {0, 4, 5, 0, 0, 0}, 2, false}, RechtwFall{"Fall3_a_c", {3, 0, 5, 0, 0, 0}, 3, false},
+        RechtwFall{"Fall4_a_alpha", {3, 0, 0, kAlpha345, 0, 0}, 4, false},
+        RechtwFall{"Fall5_b_alpha", {0, 4, 0, kAlpha345, 0, 0}, 5, false},
+        RechtwFall{"Fall6_c_alpha", {0, 0, 5, kAlpha345, 0, 0}, 6, false},
+        RechtwFall{"Fall4_a_beta", {3, 0, 0, 0, kBeta345, 0}, 4, true},
+        RechtwFall{"Fall6_c_beta", {0, 0, 5, 0, kBeta345, 0}, 6, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RechtwDreieck, FiftyGonBetaWithSideOne)
@@ -119,7 +119,7 @@ void PruefeAbweisung(const DreieckErgebnis& r, const Abweisung& p)
         EXPECT_EQ(r.Leert(feld), geleert.find(buchstabe) != std::string::npos) << buchstabe;
 }
 
-class RechtwDreieckAbweisung : public ::testing::TestWithParam<Abweisung> { };
+class RechtwDreieckAbweisung : public ::testing::TestWithParam<Abweisung> {};
 
 TEST_P(RechtwDreieckAbweisung, ClearsAndFocuses)
 {
@@ -127,15 +127,15 @@ TEST_P(RechtwDreieckAbweisung, ClearsAndFocuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, RechtwDreieckAbweisung,
-    ::testing::Values(Abweisung {"CEqualsA", {5, 0, 5, 0, 0, 0}, F::Keins, DreieckBox::Text,
+    ::testing::Values(Abweisung{"CEqualsA", {5, 0, 5, 0, 0, 0}, F::Keins, DreieckBox::Text,
                           MeldungId::RDreieckSeiteCZuKlein, "c", F::C},
         Abweisung {
             "CBelowB", {0, 6, 5, 0, 0, 0}, F::Keins, DreieckBox::Text, MeldungId::RDreieckSeiteCZuKlein, "c", F::C},
-        Abweisung {"TwoAngles", {0, 0, 0, 30, 60, 0}, F::Keins, DreieckBox::Text, MeldungId::RDreieckZweiWinkel, "AB",
+        Abweisung{"TwoAngles", {0, 0, 0, 30, 60, 0}, F::Keins, DreieckBox::Text, MeldungId::RDreieckZweiWinkel, "AB",
             F::Alpha},
-        Abweisung {"AlphaNinety", {3, 0, 0, 90, 0, 0}, F::Keins, DreieckBox::Text, MeldungId::RDreieckAlphaZuGross, "A",
+        Abweisung{"AlphaNinety", {3, 0, 0, 90, 0, 0}, F::Keins, DreieckBox::Text, MeldungId::RDreieckAlphaZuGross, "A",
             F::Alpha},
-        Abweisung {"BetaNinety", {3, 0, 0, 0, 90, 0}, F::Keins, DreieckBox::Text, MeldungId::RDreieckBetaZuGross, "B",
+        Abweisung{"BetaNinety", {3, 0, 0, 0, 90, 0}, F::Keins, DreieckBox::Text, MeldungId::RDreieckBetaZuGross, "B",
             F::Beta}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -150,7 +150,7 @@ TEST(RechtwDreieck, TinyAngleGivesNoInfinity)
 // ---- Any triangle: checks
 // ------------------------------------------------------------
 
-class BelDreieckAbweisung : public ::testing::TestWithParam<Abweisung> { };
+class BelDreieckAbweisung : public ::testing::TestWithParam<Abweisung> {};
 
 TEST_P(BelDreieckAbweisung, InOrder)
 {
@@ -162,20 +162,20 @@ INSTANTIATE_TEST_SUITE_P(Checks, BelDreieckAbweisung,
     ::testing::Values(
         // Angles are checked first, alpha before gamma,
         // even with too few values.
-        Abweisung {"AlphaOf180", {0, 0, 0, 180, 0, 200}, F::Alpha, DreieckBox::Text, MeldungId::DreieckAlphaFalsch, "A",
+        Abweisung{"AlphaOf180", {0, 0, 0, 180, 0, 200}, F::Alpha, DreieckBox::Text, MeldungId::DreieckAlphaFalsch, "A",
             F::Alpha},
-        Abweisung {"BetaBelowTenThousandth", {1, 1, 0, 0, 0.00005, 0}, F::Beta, DreieckBox::Text,
+        Abweisung{"BetaBelowTenThousandth", {1, 1, 0, 0, 0.00005, 0}, F::Beta, DreieckBox::Text,
             MeldungId::DreieckBetaFalsch, "B", F::Beta},
-        Abweisung {"GammaOf200", {1, 1, 0, 0, 0, 200}, F::Gamma, DreieckBox::Text, MeldungId::DreieckGammaFalsch, "G",
+        Abweisung{"GammaOf200", {1, 1, 0, 0, 0, 200}, F::Gamma, DreieckBox::Text, MeldungId::DreieckGammaFalsch, "G",
             F::Gamma},
         // Not enclosed: the sender never takes the focus
         // where there is an alternative.
         Abweisung {
             "ABAlpha", {5, 7, 0, 30, 0, 0}, F::Alpha, DreieckBox::KeinEindeutiges, MeldungId::Keine, "A", F::Gamma},
-        Abweisung {"ABBeta", {5, 7, 0, 0, 30, 0}, F::B, DreieckBox::KeinEindeutiges, MeldungId::Keine, "B", F::Gamma},
+        Abweisung{"ABBeta", {5, 7, 0, 0, 30, 0}, F::B, DreieckBox::KeinEindeutiges, MeldungId::Keine, "B", F::Gamma},
         Abweisung {
             "ABBetaFromGamma", {5, 7, 0, 0, 30, 0}, F::Gamma, DreieckBox::KeinEindeutiges, MeldungId::Keine, "B", F::C},
-        Abweisung {"ACAlpha", {5, 0, 7, 30, 0, 0}, F::C, DreieckBox::KeinEindeutiges, MeldungId::Keine, "A", F::Beta},
+        Abweisung{"ACAlpha", {5, 0, 7, 30, 0, 0}, F::C, DreieckBox::KeinEindeutiges, MeldungId::Keine, "A", F::Beta},
         Abweisung {
             "ACAlphaFromBeta", {5, 0, 7, 30, 0, 0}, F::Beta, DreieckBox::KeinEindeutiges, MeldungId::Keine, "A", F::B},
         Abweisung {
@@ -190,15 +190,15 @@ INSTANTIATE_TEST_SUITE_P(Checks, BelDreieckAbweisung,
             "SideBTooLong", {1, 3, 2, 0, 0, 0}, F::C, DreieckBox::Text, MeldungId::DreieckSeiteBZuLang, "b", F::B},
         Abweisung {
             "SideATooLong", {3, 1, 2, 0, 0, 0}, F::C, DreieckBox::Text, MeldungId::DreieckSeiteAZuLang, "a", F::A},
-        Abweisung {"GammaTooSmall", {5, 3, 0, 0, 0, 0.0001}, F::Gamma, DreieckBox::Text, MeldungId::DreieckGammaZuKlein,
+        Abweisung{"GammaTooSmall", {5, 3, 0, 0, 0, 0.0001}, F::Gamma, DreieckBox::Text, MeldungId::DreieckGammaZuKlein,
             "G", F::Gamma},
-        Abweisung {"BetaTooSmall", {0.3, 0, 0.1, 0, 0.0001, 0}, F::Beta, DreieckBox::Text,
+        Abweisung{"BetaTooSmall", {0.3, 0, 0.1, 0, 0.0001, 0}, F::Beta, DreieckBox::Text,
             MeldungId::DreieckBetaZuKlein, "B", F::Beta},
-        Abweisung {"AlphaTooSmall", {0, 5, 3, 0.0001, 0, 0}, F::Alpha, DreieckBox::Text, MeldungId::DreieckAlphaZuKlein,
+        Abweisung{"AlphaTooSmall", {0, 5, 3, 0.0001, 0, 0}, F::Alpha, DreieckBox::Text, MeldungId::DreieckAlphaZuKlein,
             "A", F::Alpha},
-        Abweisung {"ThreeAngles", {0, 0, 0, 60, 60, 60}, F::Gamma, DreieckBox::Text, MeldungId::DreieckDreiWinkel,
+        Abweisung{"ThreeAngles", {0, 0, 0, 60, 60, 60}, F::Gamma, DreieckBox::Text, MeldungId::DreieckDreiWinkel,
             "ABG", F::Alpha},
-        Abweisung {"AngleSum", {1, 0, 0, 100, 90, 0}, F::Beta, DreieckBox::Text, MeldungId::DreieckWinkelsummeGrad,
+        Abweisung{"AngleSum", {1, 0, 0, 100, 90, 0}, F::Beta, DreieckBox::Text, MeldungId::DreieckWinkelsummeGrad,
             "ABG", F::Alpha},
         Abweisung {
             "SizeCheck", {0, 0, 10, 0.001, 60, 0}, F::Beta, DreieckBox::Ausserhalb, MeldungId::Keine, "", F::Keins}),
@@ -249,7 +249,7 @@ struct BelFall {
     int fall;
 };
 
-class BelDreieckFaelle : public ::testing::TestWithParam<BelFall> { };
+class BelDreieckFaelle : public ::testing::TestWithParam<BelFall> {};
 
 TEST_P(BelDreieckFaelle, SolvesTheReference)
 {
@@ -257,7 +257,7 @@ TEST_P(BelDreieckFaelle, SolvesTheReference)
     const Bekannt k = Aus(p.a, p.b, p.c);
     const std::string g = p.geben;
     auto hat = [&g](char x) { return g.find(x) != std::string::npos; };
-    const DreieckEingabe e {hat('a') ? k.a : 0, hat('b') ? k.b : 0, hat('c') ? k.c : 0, hat('A') ? k.alpha : 0,
+    const DreieckEingabe e{hat('a') ? k.a : 0, hat('b') ? k.b : 0, hat('c') ? k.c : 0, hat('A') ? k.alpha : 0,
         hat('B') ? k.beta : 0, hat('G') ? k.gamma : 0};
     const auto r = cf::BelDreieckBerechnen(e, F::Keins, true);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
@@ -273,16 +273,16 @@ TEST_P(BelDreieckFaelle, SolvesTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BelDreieckFaelle,
-    ::testing::Values(BelFall {"F01_ObtuseAlpha", 7, 3, 5, "abc", 1}, BelFall {"F02_ObtuseBeta", 3, 7, 5, "abc", 2},
-        BelFall {"F03_ObtuseGamma", 3, 5, 7, "abc", 3}, BelFall {"F04_Acute", 5, 6, 7, "abc", 4},
-        BelFall {"F05_abGamma_ObtuseAlpha", 7, 3, 5, "abG", 5}, BelFall {"F06_abGamma", 5, 6, 7, "abG", 6},
-        BelFall {"F07_acBeta_ObtuseAlpha", 7, 3, 5, "acB", 7}, BelFall {"F08_acBeta", 5, 6, 7, "acB", 8},
-        BelFall {"F09_aAlphaBeta", 5, 6, 7, "aAB", 9}, BelFall {"F10_aAlphaGamma", 5, 6, 7, "aAG", 10},
-        BelFall {"F11_aBetaGamma", 5, 6, 7, "aBG", 11}, BelFall {"F12_bcAlpha_ObtuseBeta", 3, 7, 5, "bcA", 12},
-        BelFall {"F13_bcAlpha", 5, 6, 7, "bcA", 13}, BelFall {"F14_bAlphaBeta", 5, 6, 7, "bAB", 14},
-        BelFall {"F15_bAlphaGamma", 5, 6, 7, "bAG", 15}, BelFall {"F16_bBetaGamma", 5, 6, 7, "bBG", 16},
-        BelFall {"F17_cAlphaBeta", 5, 6, 7, "cAB", 17}, BelFall {"F18_cAlphaGamma", 5, 6, 7, "cAG", 18},
-        BelFall {"F19_cBetaGamma", 5, 6, 7, "cBG", 19}, BelFall {"F05_ObtuseGammaGiven", 3, 5, 7, "abG", 6}),
+    ::testing::Values(BelFall{"F01_ObtuseAlpha", 7, 3, 5, "abc", 1}, BelFall{"F02_ObtuseBeta", 3, 7, 5, "abc", 2},
+        BelFall{"F03_ObtuseGamma", 3, 5, 7, "abc", 3}, BelFall{"F04_Acute", 5, 6, 7, "abc", 4},
+        BelFall{"F05_abGamma_ObtuseAlpha", 7, 3, 5, "abG", 5}, BelFall{"F06_abGamma", 5, 6, 7, "abG", 6},
+        BelFall{"F07_acBeta_ObtuseAlpha", 7, 3, 5, "acB", 7}, BelFall{"F08_acBeta", 5, 6, 7, "acB", 8},
+        BelFall{"F09_aAlphaBeta", 5, 6, 7, "aAB", 9}, BelFall{"F10_aAlphaGamma", 5, 6, 7, "aAG", 10},
+        BelFall{"F11_aBetaGamma", 5, 6, 7, "aBG", 11}, BelFall{"F12_bcAlpha_ObtuseBeta", 3, 7, 5, "bcA", 12},
+        BelFall{"F13_bcAlpha", 5, 6, 7, "bcA", 13}, BelFall{"F14_bAlphaBeta", 5, 6, 7, "bAB", 14},
+        BelFall{"F15_bAlphaGamma", 5, 6, 7, "bAG", 15}, BelFall{"F16_bBetaGamma", 5, 6, 7, "bBG", 16},
+        BelFall{"F17_cAlphaBeta", 5, 6, 7, "cAB", 17}, BelFall{"F18_cAlphaGamma", 5, 6, 7, "cAG", 18},
+        BelFall{"F19_cBetaGamma", 5, 6, 7, "cBG", 19}, BelFall{"F05_ObtuseGammaGiven", 3, 5, 7, "abG", 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BelDreieck, ThreeFourFiveIsCaseThreeWithAnExactRightAngle)
@@ -298,7 +298,7 @@ struct Flach {
     const char* name;
     double a, b, c;
 };
-class BelDreieckFlach : public ::testing::TestWithParam<Flach> { };
+class BelDreieckFlach : public ::testing::TestWithParam<Flach> {};
 
 TEST_P(BelDreieckFlach, SolvesOrRefusesButNeverNaN)
 {
@@ -320,9 +320,9 @@ TEST_P(BelDreieckFlach, SolvesOrRefusesButNeverNaN)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flach, BelDreieckFlach,
-    ::testing::Values(Flach {"Obtuse1e7", 1, 1, 1.9999999}, Flach {"ObtuseUlp", 1, 1, 1.9999999999999998},
-        Flach {"NeedleA", 1e-12, 1, 1}, Flach {"BigFlat", 1e6, 1e6, 1999999.9999999},
-        Flach {"LongSide", 0.5, 0.5000000000000002, 1}),
+    ::testing::Values(Flach{"Obtuse1e7", 1, 1, 1.9999999}, Flach{"ObtuseUlp", 1, 1, 1.9999999999999998},
+        Flach{"NeedleA", 1e-12, 1, 1}, Flach{"BigFlat", 1e6, 1e6, 1999999.9999999},
+        Flach{"LongSide", 0.5, 0.5000000000000002, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BelDreieck, FlatTriangleJustInsideIsSolved)

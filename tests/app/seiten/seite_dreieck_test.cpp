@@ -158,7 +158,7 @@ struct Refusal {
     const char* fokus;
 };
 
-class DreieckMeldung : public DreieckSeite, public ::testing::WithParamInterface<std::tuple<Refusal, bool>> { };
+class DreieckMeldung : public DreieckSeite, public ::testing::WithParamInterface<std::tuple<Refusal, bool>> {};
 
 TEST_P(DreieckMeldung, ShowsClearsAndFocuses)
 {
