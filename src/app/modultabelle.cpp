@@ -5,6 +5,7 @@
 #include "app/fenster/spezial.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 #include "app/seiten/koerper/seite_koerper.h"
+#include "app/seiten/dreieck/seite_dreieck.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/seiten/seite_werkzeug.h"
@@ -100,12 +101,12 @@ const std::vector<ModulZeile>& ModulTabelle()
          CF_BAUER(PosListeParallelogramm, "BitBtnKreis"), nullptr, &KreisDruckSammeln, &DruckParallelogramm},
         {ModulRechtwDreieck,
          "Rechtwinkliges Dreieck", "Right triangle", nullptr, nullptr, "ToolButt_RD", "RechtDreieck1", "Dreieck", nullptr, nullptr, 1010,
-         &RechtwDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &RechtwDreieckVollkreis, nullptr, nullptr,
-         CF_BAUER(PosListeRechtwDreieck, "BitBtnDreieck"), nullptr, nullptr, &DruckRechtwinkligesDreieck},
+         &RechtwDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &RechtwDreieckVollkreis, &DreieckAnsichtAuffrischen, nullptr,
+         CF_BAUER(PosListeRechtwDreieck, "BitBtnDreieck"), nullptr, &DreieckDruckSammeln, &DruckRechtwinkligesDreieck},
         {ModulBelDreieck,
          "Beliebiges Dreieck", "Any triangle", nullptr, nullptr, "ToolButt_SD", "BeliebDreieck1", "Dreieck", nullptr, nullptr, 1011,
-         &BelDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &DreieckNeu, nullptr, nullptr,
-         CF_BAUER(PosListeBelDreieck, "BitBtnDreieck"), nullptr, nullptr, &DruckBeliebigesDreieck},
+         &BelDreieckEinrichten, &DreieckNeu, "NumEditSeiteA", &DreieckNeu, &DreieckAnsichtAuffrischen, nullptr,
+         CF_BAUER(PosListeBelDreieck, "BitBtnDreieck"), nullptr, &DreieckDruckSammeln, &DruckBeliebigesDreieck},
         {ModulKreisabschnitt,
          "Kreisabschnitt", "Segment of a circle", nullptr, nullptr, "ToolButt_Kreisab", "Kreisabschnitt1", "Kreisabschnitt", nullptr, nullptr,
          1012, &KreisabschnittEinrichten, &KreisabschnittNeuBefehl, "NumEditKA_Radius", &KreisabschnittNeuBefehl,

@@ -62,6 +62,24 @@ enum class MeldungId {
     KegelSeitenkanteVolumen,
     // The pyramid's square-base question (OK / Cancel).
     PyramideQuadratFrage,
+    // Right triangle.
+    RDreieckSeiteCZuKlein,
+    RDreieckZweiWinkel,
+    RDreieckAlphaZuGross,
+    RDreieckBetaZuGross,
+    // Any triangle.
+    DreieckAlphaFalsch,
+    DreieckBetaFalsch,
+    DreieckGammaFalsch,
+    DreieckSeiteCZuLang,
+    DreieckSeiteBZuLang,
+    DreieckSeiteAZuLang,
+    DreieckGammaZuKlein,
+    DreieckBetaZuKlein,
+    DreieckAlphaZuKlein,
+    DreieckDreiWinkel,
+    DreieckWinkelsummeGrad,
+    DreieckWinkelsummeGon,
 };
 
 // How the text is shown.

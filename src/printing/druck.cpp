@@ -2,10 +2,12 @@
 
 #include "core/textpaar.h"
 #include "core/zahlen.h"
+#include "drawing/dreieck_figur.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/drucker.h"
 #include "platform/hilfekontext.h"
 #include "platform/meldung.h"
+#include "platform/paintbox.h"
 #include "platform/schriften.h"
 #include "printing/druck_seite.h"
 #include "widgets/kleinwidgets.h"
@@ -118,6 +120,8 @@ QString Anzeige(const std::string& text) { return ZeilenumbruecheAnzeigen(QStrin
 const char* const kTastenLabelNamen[TastenAnzahl] = {"LabelF2", "Label2", "Label6",  "Label12", "Label13",
                                                 "Label7",  "Label8", "Label9", "Label10", "Label11"};
 
+const TextPaar kUmkreisRadius{"Radius r des Umkreises", "Radius r of the circumference"};
+
 // The names of the notebook's pages, compared exactly.
 const char* const kSeiten[] = {"umkreis", "kreisabschnit", "Grad_Minute", "F_tasten"};
 
@@ -213,6 +217,7 @@ void TForm2::Aufbauen()
     }
     FunktionstastenSeiteAufbauen();
     KreisabschnittSeiteAufbauen();
+    UmkreisSeiteAufbauen();
     Notebookform2->hide();
 
     // The window's tests and the test driver address the form's controls by
@@ -257,6 +262,30 @@ void TForm2::FunktionstastenSeiteAufbauen()
     But_F_OK->setAutoDefault(false);
     SetHelpContext(But_F_OK, 32);
     connect(But_F_OK, &QPushButton::clicked, this, [this] { But_F_OKClick(); });
+}
+
+void TForm2::UmkreisSeiteAufbauen()
+{
+    QWidget* seite = Notebookform2->widget(0);
+    PaintBoxUmkreis = new TPaintBox(seite);
+    PaintBoxUmkreis->setObjectName(QStringLiteral("PaintBoxUmkreis"));
+    PaintBoxUmkreis->setGeometry(76, 0, 337, 281);
+    PaintBoxUmkreis->OnPaint = [this] { ZeichneUmkreis(); };
+    LabelUmkreis = new QLabel(seite);
+    LabelUmkreis->setObjectName(QStringLiteral("LabelUmkreis"));
+    LabelUmkreis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelUmkreis->setFont(Schrift("Times New Roman", 13));
+    LabelUmkreis->setGeometry(76, 284, 337, 18);
+    NumEditForm2_Umkreis = new TNumEdit(seite);
+    NumEditForm2_Umkreis->setObjectName(QStringLiteral("NumEditForm2_Umkreis"));
+    NumEditForm2_Umkreis->setGeometry(144, 304, 201, 24);
+    NumEditForm2_Umkreis->setReadOnly(true);
+    NumEditForm2_Umkreis->setFont(Schrift("MS Sans Serif", 13, true));
+}
+
+void TForm2::ZeichneUmkreis()
+{
+    ZeichneUmkreisSkizze(ZeichenZiel(*PaintBoxUmkreis, "MS Sans Serif", FigurSchrift(14)));
 }
 
 void TForm2::GroesseSetzen()
@@ -406,6 +435,16 @@ void TForm2::HilfsModus()
     Notebookform2->move(0, 0);
     Notebookform2->raise();
     const int k = G.RundungsMaske.empty() ? 10 : MaskenKommastellen(G.RundungsMaske);
+    // The circumcircle of the triangle last computed.
+    LabelUmkreis->setText(QString::fromUtf8(kUmkreisRadius.Text()));
+    NumEditForm2_Umkreis->SetKommastellen(k);
+    NumEditForm2_Umkreis->clear();
+    if (G.ModulBerechnet == 1 && G.FlaecheA > 0) {
+        const double r = G.SeiteA * G.SeiteB * G.SeiteC / (4 * G.FlaecheA);
+        if (std::isfinite(r) && r > 0)
+            NumEditForm2_Umkreis->SetWert(r);
+    }
+    PaintBoxUmkreis->Neuzeichnen();
     for (int i = 0; i < TastenAnzahl; ++i) {
         LabelF[i]->setText(QString::fromUtf8(kTastenLabel[i].Text()));
         NumEdit_F[i]->SetKommastellen(k);

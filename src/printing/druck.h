@@ -13,6 +13,7 @@
 #include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_flaechen.h"
 #include "printing/druck_koerper.h"
+#include "printing/druck_dreieck.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -96,6 +97,7 @@ struct DruckDaten {
     KreisabschnittDruck kreisabschnitt;
     FlaechenDruck flaechen;  // circle, annulus, rectangle, parallelogram
     KoerperDruck koerper;
+    DreieckDruck dreieck;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -150,6 +152,8 @@ public:
     cf::DruckAusgang PyramideDrucken();
     cf::DruckAusgang KegelDrucken();
     cf::DruckAusgang KugelDrucken();
+    cf::DruckAusgang RechtwinkligesD_Drucken();
+    cf::DruckAusgang BeliebigesD_Drucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }
@@ -177,6 +181,10 @@ public:
     std::array<TNumEdit*, cf::TastenAnzahl> NumEdit_F{};  // F2 .. F11
     std::array<QLabel*, cf::TastenAnzahl> LabelF{};
     QPushButton* But_F_OK;
+    // Circumcircle page.
+    TPaintBox* PaintBoxUmkreis = nullptr;
+    QLabel* LabelUmkreis = nullptr;
+    TNumEdit* NumEditForm2_Umkreis = nullptr;
 
     // Circle segment page: the segment above the sector, and their areas.
     TPaintBox* PaintBoxDoppel = nullptr;
@@ -194,6 +202,8 @@ private:
     void FunktionstastenSeiteAufbauen();
     void KreisabschnittSeiteAufbauen();
     void KreisabschnittSeiteFuellen(int kommastellen);
+    void UmkreisSeiteAufbauen();
+    void ZeichneUmkreis();
     void SeiteWaehlen(const QString& name);
     void GroesseSetzen();
     void DruckModus(const cf::DruckModul* modul);

@@ -53,9 +53,8 @@ extern const DruckModul DruckKreis;
 extern const DruckModul DruckKreisring;
 extern const DruckModul DruckRechteck;
 extern const DruckModul DruckParallelogramm;
-// Modules whose print page comes later (printing/druck_stellvertreter.cpp).
-extern const DruckModul DruckRechtwinkligesDreieck;
-extern const DruckModul DruckBeliebigesDreieck;
+extern const DruckModul DruckRechtwinkligesDreieck;  // printing/druck_dreieck.cpp
+extern const DruckModul DruckBeliebigesDreieck;      // printing/druck_dreieck.cpp
 extern const DruckModul DruckKreisabschnitt;
 extern const DruckModul DruckPrisma;
 extern const DruckModul DruckZylinder;

@@ -51,16 +51,6 @@ void VieleckDialog(const DruckDialogEingabe& e, DruckDialogZustand& z) {
 
 // Title, option, hint (a null German text hides the control, "" shows it
 // empty); no print routine yet.
-const DruckModul DruckRechtwinkligesDreieck = {
-    {"Rechtwinkliges Dreieck", "Right triangle"},
-    {"Mit Höhe und Fläche", "With height and area"},
-    {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to print the triangle with height and area, so you must turn on this option."}};
-const DruckModul DruckBeliebigesDreieck = {
-    {"Beliebiges Dreieck", "Any triangle"},
-    {"Mit Höhe und Fläche", "With height and area"},
-    {"Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to print the triangle with height and area, so you must turn on this option."}};
 const DruckModul DruckEinheitenumrechnung = {
     {"Einheitenumrechnung", "Unit Conversion"}, {}, {}, nullptr, EinheitenDialog};
 const DruckModul DruckBeliebigesN_Eck = {

@@ -11,6 +11,7 @@
 #include "core/zahlen.h"
 #include "drawing/startseite.h"
 #include "drawing/abwicklung_figur.h"
+#include "drawing/dreieck_figur.h"
 #include "drawing/ellipse_figur.h"
 #include "drawing/kreisabschnitt_figur.h"
 #include "drawing/kreis_figur.h"
@@ -72,6 +73,27 @@ cf::Zeichenflaeche Druckseite(TPaintBox& box)
     z.c().FillRect(0, 0, z.breite, z.hoehe);
     return z;
 }
+
+// ---- triangles
+
+cf::DreieckSkizzeEingabe Skizze3(int skizze, int markierung, bool berechnet = false, bool grad = true)
+{
+    cf::DreieckSkizzeEingabe e;
+    e.skizze = skizze;
+    e.markierung = markierung;
+    e.berechnet = berechnet;
+    e.vollkreis360 = grad;
+    return e;
+}
+
+// An any triangle from its sides, placed on c.
+cf::DreieckLage AusSeiten(double a, double b, double c)
+{
+    const auto r = cf::BelDreieckBerechnen({a, b, c, 0, 0, 0}, cf::DreieckFeld::Keins, true);
+    return *cf::BelDreieckLage(r.a, r.b, r.c, r.alpha, r.beta, r.gamma);
+}
+cf::DreieckLage Stumpf() { return AusSeiten(3, 5, 7); }
+cf::DreieckLage Flach() { return AusSeiten(5.001, 5.001, 10); }
 
 cf::N_EckFigurEingabe NEck(double anzahl, double chi, bool chiLeer = false)
 {
@@ -296,6 +318,45 @@ const std::vector<GalerieBild>& Bilder()
         {"kegel_markierung_4", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 4); }},
         {"kegel_markierung_5", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 5); }},
         {"kegel_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Druckseite(b), 0); }},
+        // ---- triangles (sketch layouts and markers, true shapes, prisms, the print form's circumcircle)
+        {"dreieck_recht_1_leer", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(1, 0)); }},
+        {"dreieck_recht_1_a", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(1, 1)); }},
+        {"dreieck_recht_1_b", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(1, 2)); }},
+        {"dreieck_recht_1_c_gon", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(1, 3, false, false)); }},
+        {"dreieck_recht_1_hoehe", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(1, 4, true)); }},
+        {"dreieck_recht_2_leer", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(2, 0)); }},
+        {"dreieck_recht_2_b", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(2, 2)); }},
+        {"dreieck_recht_2_c_hoehe", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(2, 3, true)); }},
+        {"dreieck_recht_3_beta", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(3, 5)); }},
+        {"dreieck_recht_3_c_hoehe", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(3, 3, true)); }},
+        {"dreieck_recht_form_alpha", 455, 205, Deutsch, [](TPaintBox& b) { auto e = Skizze3(1, 4, true); e.box = cf::SkizzenBox::Formular; e.formSichtbar = true; cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), e); }},
+        {"dreieck_recht_druck", 1300, 1300, Deutsch, [](TPaintBox& b) { auto e = Skizze3(2, 0, true); e.formSichtbar = true; cf::ZeichneRechtwinkligesDreieck(Druckseite(b), e); }},
+        {"dreieck_bel_leer", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 0)); }},
+        {"dreieck_bel_a", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 1)); }},
+        {"dreieck_bel_b", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 2)); }},
+        {"dreieck_bel_c", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 3)); }},
+        {"dreieck_bel_gamma", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 6)); }},
+        {"dreieck_bel_hoehe_7", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 7)); }},
+        {"dreieck_bel_hoehe_8", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 8)); }},
+        {"dreieck_bel_hoehe_9", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Bildschirm(b), Skizze3(1, 9)); }},
+        {"dreieck_bel_druck_b_als_0", 1300, 1300, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Druckseite(b), Skizze3(1, 2)); }},
+        {"dreieck_bel_druck_hoehe_8", 1300, 1300, Deutsch, [](TPaintBox& b) { cf::ZeichneBeliebigesDreieck(Druckseite(b), Skizze3(1, 8)); }},
+        {"dreieck_real_345_1", 361, 273, Deutsch, [](TPaintBox& b) { cf::DreieckZeichnen(Bildschirm(b), *cf::RechtwDreieckLage(1, 3, 4, 5, 2.4, 36.87, 53.13)); }},
+        {"dreieck_real_345_2", 361, 273, Deutsch, [](TPaintBox& b) { cf::DreieckZeichnen(Bildschirm(b), *cf::RechtwDreieckLage(2, 3, 4, 5, 2.4, 36.87, 53.13)); }},
+        {"dreieck_real_breit_1000", 361, 273, Deutsch, [](TPaintBox& b) { cf::DreieckZeichnen(Bildschirm(b), *cf::RechtwDreieckLage(3, 500, 1000, 1118.034, 447.2136, 26.565, 63.435)); }},
+        {"dreieck_real_stumpf", 361, 273, Deutsch, [](TPaintBox& b) { cf::DreieckZeichnen(Bildschirm(b), Stumpf()); }},
+        {"dreieck_umkreis_345_1", 361, 273, Deutsch, [](TPaintBox& b) { cf::UmkreisZeichnen(Bildschirm(b), *cf::RechtwDreieckLage(1, 3, 4, 5, 2.4, 36.87, 53.13), 6); }},
+        {"dreieck_umkreis_345_2", 361, 273, Deutsch, [](TPaintBox& b) { cf::UmkreisZeichnen(Bildschirm(b), *cf::RechtwDreieckLage(2, 3, 4, 5, 2.4, 36.87, 53.13), 6); }},
+        {"dreieck_umkreis_stumpf", 361, 273, Deutsch, [](TPaintBox& b) { cf::UmkreisZeichnen(Bildschirm(b), Stumpf(), *cf::DreieckFlaecheHeron(7, 5, 3)); }},
+        {"dreieck_umkreis_flach", 361, 273, Deutsch, [](TPaintBox& b) { cf::UmkreisZeichnen(Bildschirm(b), Flach(), *cf::DreieckFlaecheHeron(10, 5.001, 5.001)); }},
+        {"dreieck_innkreis_345_3", 361, 273, Deutsch, [](TPaintBox& b) { cf::InnkreisZeichnen(Bildschirm(b), *cf::RechtwDreieckLage(3, 3, 4, 5, 2.4, 36.87, 53.13)); }},
+        {"dreieck_innkreis_stumpf", 361, 273, Deutsch, [](TPaintBox& b) { cf::InnkreisZeichnen(Bildschirm(b), Stumpf()); }},
+        {"dreieck_prisma_1", 533, 483, Deutsch, [](TPaintBox& b) { cf::DPrismaZeichnen(Bildschirm(b), 1, 250, 110); }},
+        {"dreieck_prisma_2", 533, 483, Deutsch, [](TPaintBox& b) { cf::DPrismaZeichnen(Bildschirm(b), 2, 250, 110); }},
+        {"dreieck_prisma_3", 533, 483, Deutsch, [](TPaintBox& b) { cf::DPrismaZeichnen(Bildschirm(b), 3, 250, 110); }},
+        {"dreieck_prisma_beliebig", 533, 483, Deutsch, [](TPaintBox& b) { cf::DPrismaBeschriften(Bildschirm(b), 250, 110); }},
+        {"dreieck_prisma_druck", 1300, 1300, Deutsch, [](TPaintBox& b) { cf::DPrismaZeichnen(Druckseite(b), 1, 250, 110); }},
+        {"dreieck_form_umkreis", 337, 281, Deutsch, [](TPaintBox& b) { cf::ZeichneUmkreisSkizze(Bildschirm(b)); }},
     };
     return bilder;
 }

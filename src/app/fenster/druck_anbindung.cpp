@@ -48,6 +48,14 @@ DruckDaten DruckDatenSammeln(TForm1& fenster, const DruckAnfrage& anfrage)
     return d;
 }
 
+void DruckHilfsseiteZeigen(const QString& seite, bool)
+{
+    // The degree-minute page's third angle button belongs to that page, which
+    // is not built yet; the other pages take no such choice.
+    if (Form2)
+        Form2->HilfsseiteZeigen(seite);
+}
+
 void DruckFormVerbinden(TForm2* form)
 {
     if (!form)
@@ -77,14 +85,6 @@ void PositionslisteDruckVerbinden(TForm3* form)
         return d;
     };
     form->hilfeAnfordern = [](int kontext) { HilfeKontextAnfordern(kontext); };
-}
-
-void DruckHilfsseiteZeigen(const QString& seite, bool)
-{
-    // The degree-minute page's Gamma button does not exist yet: the flag that
-    // shows or hides it waits for that page.
-    if (Form2)
-        Form2->HilfsseiteZeigen(seite);
 }
 
 }  // namespace cf

@@ -32,6 +32,7 @@ void AbwicklungDruckVorbereiten(TForm1& fenster, int variante);
 void N_EckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void EllipseDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void LochkreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void DreieckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void AbwicklungDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void KreisabschnittDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void KreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);

@@ -1,5 +1,7 @@
 #include "app/fenster/rundung.h"
 
+#include "app/seiten/dreieck/seite_dreieck.h"
+
 #include "core/winkel.h"
 #include "core/zahlen.h"
 
@@ -88,7 +90,7 @@ const std::vector<RundungsFeld>& RundungsFelder()
         Feld("NumEditAlpha", CF_WERT(AlphaWinkel), W::Modul9oder10, true),
         Feld("NumEditBeta", CF_WERT(BetaWinkel), W::Modul9oder10, true),
         Feld("NumEditGamma", CF_WERT(GammaWinkel), W::Modul9oder10, true),
-        Feld("NumEditRDhoehe", CF_WERT(Hoehe), W::Modul9oder10),
+        Feld("NumEditRDhoehe", &DreieckHoeheGezeigt, W::Modul9oder10),
         Feld("NumEditFlaeche", CF_WERT(FlaecheA), W::Modul9oder10),
         // Segment of a circle.
         Feld("NumEditKA_Radius", CF_WERT(KreisabschnittRadius), W::Modul11),

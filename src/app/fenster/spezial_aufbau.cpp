@@ -11,6 +11,7 @@
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 #include "app/seiten/kreisabschnitt/seite_kreisabschnitt.h"
 #include "app/seiten/kreis/seite_kreis.h"
+#include "app/seiten/dreieck/seite_dreieck.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/seiten/traeger/seite_traeger.h"
@@ -546,5 +547,6 @@ void TForm1::SeitenVerbinden()
     cf::KreisabschnittSeiteVerbinden(this);
     cf::KreisSeiteVerbinden(this);
     cf::TraegerSeiteVerbinden(this);
+    cf::DreieckSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -65,13 +65,6 @@ void BVieleckNeu(QObject*) { NeuGemeinsam({"NumEdi_Bneck"}, nullptr); }
 
 void BVieleckWinkelHinweis() {}
 
-void DreieckNeu(QObject*)
-{
-    NeuGemeinsam({"NumEditSeiteA", "NumEditSeiteB", "NumEditSeiteC", "NumEditAlpha", "NumEditBeta", "NumEditGamma",
-                  "NumEditRDhoehe", "NumEditFlaeche"},
-                 "NumEditSeiteA");
-}
-
 void EinheitenLaengeListe()
 {
     EinheitenAnsicht("ButtonLaenge");
@@ -175,12 +168,8 @@ void RiemenNeu(QObject*)
     NeuGemeinsam({"NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_D1zu", "NumEdi_riemlang"}, "NumEdi_RiemD1");
 }
 
-// ---- Figures ---------------------------------------------------------------------
-
 // ---- Position list ---------------------------------------------------------------
 
-void PosListeRechtwDreieck() { Builder(); }
-void PosListeBelDreieck() { Builder(); }
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
 void PosListeTrapez() { Builder(); }
@@ -191,23 +180,4 @@ void EinheitenInViewer() { Builder(); }
 void GradMinuteInViewer() { Builder(); }
 
 }  // namespace cf
-
-// ---- Handlers of TForm1 written with their pages and options ------------------------
-
-// Run-time buttons
-void TForm1::Button_D1Click(QObject*)
-{
-    cf::G.SkizzenArt = 1;
-    AnsichtWaehlen(nullptr, nullptr, "Button_D1", {"Button_D1", "Button_D2", "Button_D3"});
-}
-void TForm1::Button_D2Click(QObject*)
-{
-    cf::G.SkizzenArt = 2;
-    AnsichtWaehlen(nullptr, nullptr, "Button_D2", {"Button_D2", "Button_D1", "Button_D3"});
-}
-void TForm1::Button_D3Click(QObject*)
-{
-    cf::G.SkizzenArt = 3;
-    AnsichtWaehlen(nullptr, nullptr, "Button_D3", {"Button_D3", "Button_D1", "Button_D2"});
-}
 

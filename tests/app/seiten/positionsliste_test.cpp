@@ -507,9 +507,10 @@ TEST(PositionslisteSeite, UebertragOhneEigenenBlockBehaeltDieListe)
     const Zeilen vorher = PositionslisteZeilen();
     ASSERT_FALSE(vorher.empty());
 
-    Wechseln(f.get(), "ToolButt_RD");
-    ASSERT_FALSE(f->LaufzeitButtons().empty());
-    f->BitBtnDreieckClick(nullptr);  // the button itself waits for a result
+    // Every module with run-time buttons has its block by now; the trapeze
+    // has none yet.
+    Wechseln(f.get(), "ToolButt_Trapez");
+    f->BitBtnKreisClick(nullptr);  // the button itself waits for a result
     Abarbeiten();
     EXPECT_EQ(G.ModulNr, ModulPositionsliste);
     EXPECT_EQ(f->NotebookHaupt->ActivePage(), QStringLiteral("POS1"));
