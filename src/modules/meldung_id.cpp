@@ -8,7 +8,7 @@ namespace cf {
 namespace {
 
 // German and English side by side; lines joined by LF CR.
-const std::array<MeldungEintrag, 7> kMeldungen{{
+const std::array<MeldungEintrag, 10> kMeldungen{{
     {MeldungId::Keine, MeldungArt::InfoBox, "", ""},
     {MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
      "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !",
@@ -28,6 +28,11 @@ const std::array<MeldungEintrag, 7> kMeldungen{{
     {MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
      "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert eingeben !",
      "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!"},
+    // The conversions have only ever told these in German.
+    {MeldungId::EinheitZahlFalsch, MeldungArt::Fehlermeldung, "Eine der eingegebenen Zahlen ist falsch !",
+     "Eine der eingegebenen Zahlen ist falsch !"},
+    {MeldungId::GradMinuteMax999, MeldungArt::Fehlermeldung, "Maximal 999 eingeben !", "Maximal 999 eingeben !"},
+    {MeldungId::GradMinuteMax59, MeldungArt::Fehlermeldung, "Maximal 59 eingeben !", "Maximal 59 eingeben !"},
 }};
 
 }  // namespace
