@@ -10,6 +10,7 @@
 
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_einheiten.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -89,6 +90,7 @@ struct DruckDaten {
     LochkreisDruck lochkreis;
     AbwicklungDruck abwicklung;
     EllipseDruck ellipse;
+    EinheitenDruck einheiten;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -132,6 +134,11 @@ public:
     cf::DruckAusgang LochkreisDrucken();
     cf::DruckAusgang AbwicklungDrucken();
     cf::DruckAusgang EllypseDrucken();
+    // Unit conversion: the pressure page's print while DruckumrechnungAktiv
+    // is 1, else the unit list's.
+    cf::DruckAusgang EinheitenumrechnungDrucken();
+    cf::DruckAusgang EinheitDrucken();
+    cf::DruckAusgang DruckumrechnungDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }

@@ -48,6 +48,8 @@ extern const DruckModul DruckEllipse;
 extern const DruckModul DruckLochkreis;
 // Cylindrical development (printing/druck_abwicklung.cpp).
 extern const DruckModul DruckAbwicklung;
+// Unit and pressure conversion (printing/druck_einheiten.cpp).
+extern const DruckModul DruckEinheitenumrechnung;
 // Modules whose print page comes later (printing/druck_stellvertreter.cpp).
 extern const DruckModul DruckKreis;
 extern const DruckModul DruckKreisring;
@@ -62,7 +64,6 @@ extern const DruckModul DruckHohlzylinder;
 extern const DruckModul DruckPyramide;
 extern const DruckModul DruckKegel;
 extern const DruckModul DruckKugel;
-extern const DruckModul DruckEinheitenumrechnung;
 extern const DruckModul DruckBeliebigesN_Eck;
 extern const DruckModul DruckKreisGerade;
 extern const DruckModul DruckTrapez;

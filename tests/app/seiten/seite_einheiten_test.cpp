@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,47 @@ TEST_F(Einheiten, TenDecimalsShowEveryDigit)
     EXPECT_EQ(Text("NumEditEinheit6"), "4546090.0000000000");
     EXPECT_EQ(Text("NumEditEinheit1"), "0.0045460900");
 }
+
+// The carry names the list by the caption of the category in force (no
+// accelerator mark) or of the pressure button, in both languages.
+struct Uebertrag {
+    const char* name;
+    const char* sprache;
+    const char* knopf;
+    const char* titel;
+    const char* ersteZeile;
+};
+
+class EinheitenUebertrag : public Einheiten, public ::testing::WithParamInterface<Uebertrag> {};
+
+TEST_P(EinheitenUebertrag, TitleAndRowsOfTheListShown)
+{
+    const Uebertrag& u = GetParam();
+    G.Sprache = u.sprache;
+    Starten();
+    if (Frei(u.knopf))  // metric lengths are in force from the start
+        Klick(u.knopf);
+    Tippen(qstrcmp(u.knopf, "ButtonDruck") == 0 ? "NumEdi_D01" : "NumEditEinheit1", QStringLiteral("1"));
+    Klick(qstrcmp(u.knopf, "ButtonDruck") == 0 ? "BitBtn64" : "BitBtnEinheiten");
+    EXPECT_EQ(G.ModulNr, 100);
+    EXPECT_EQ(f->Komp<QLineEdit>(N("Edi_POS_oben1"))->text().toStdString(), u.titel);
+    const QStringList zeilen = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(zeilen.size(), 4);
+    EXPECT_EQ(zeilen[3].toStdString(), u.ersteZeile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EinheitenUebertrag,
+    ::testing::Values(
+        Uebertrag{"Metric_DE", "DE", "ButtonLaenge", "Einheitenumrechnung - Länge metrisch", "Km = 1.000"},
+        Uebertrag{"English_EN", "EN", "Butt_LaengeEnglisch", "Unit Conversion - Length English",
+                  "Nautical mile = 1.000"},
+        Uebertrag{"Area_DE", "DE", "ButtonFlaeche", "Einheitenumrechnung - Fläche",
+                  "Quadratkilometer - km² = 1.000"},
+        Uebertrag{"Volume_EN", "EN", "ButtonVolumen", "Unit Conversion - Volume", "Cubic meters - m³ = 1.000"},
+        Uebertrag{"Pressure_DE", "DE", "ButtonDruck", "Einheitenumrechnung - Druck", "kp / m² = 1.000"},
+        Uebertrag{"Pressure_EN", "EN", "ButtonDruck", "Unit Conversion - Pressure", "kp / m² = 1.000"}),
+    [](const ::testing::TestParamInfo<Uebertrag>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace cf::test

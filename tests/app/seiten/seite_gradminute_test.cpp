@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,19 @@ TEST_F(GradMinute, RoundingChangeAfterAResultReformatsTheDecimalFields)
     EXPECT_EQ(Text("NumEditGtoM_Sekunde"), "00");
     EXPECT_EQ(Ergebnis(), "12° 30´ 00´´");
     EXPECT_EQ(G.ModulBerechnet, 1);
+}
+
+TEST_F(GradMinute, CarryWritesTheDegreeMinuteBlock)
+{
+    Starten();
+    Tippen("NumEditGtoM_Dezi", QStringLiteral("12.5"));
+    Klick("BitBtn65");
+    EXPECT_EQ(G.ModulNr, 100);
+    EXPECT_EQ(f->Komp<QLineEdit>(N("Edi_POS_oben1"))->text().toStdString(), "Grad-Minuten-Grad");
+    const QString text = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(" Winkel bei Vollkreis 360° = 12.500"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(" Grad = 12 | Minute = 30 | Sekunde = 00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(" Winkel = 12° 30´ 00´´"))) << text.toStdString();
 }
 
 struct Grenze {
