@@ -212,6 +212,7 @@ void TForm2::Aufbauen()
         Notebookform2->addWidget(seite);
     }
     FunktionstastenSeiteAufbauen();
+    GradMinuteSeiteAufbauen();
     Notebookform2->hide();
 
     // The window's tests and the test driver address the form's controls by
@@ -278,8 +279,9 @@ int TForm2::DruckDialogZeigen()
     return exec();
 }
 
-int TForm2::HilfsseiteZeigen(const QString& seite)
+int TForm2::HilfsseiteZeigen(const QString& seite, bool gammaKnopf)
 {
+    Butt_GTM3->setVisible(gammaKnopf);
     SeiteWaehlen(seite);
     Notebookform2->show();
     return exec();
@@ -411,6 +413,8 @@ void TForm2::HilfsModus()
         const std::string& wert = G.TastenBelegung[i + 1];
         NumEdit_F[i]->setText(wert == "leer" ? QString() : QString::fromStdString(wert));
     }
+    NumEditGMG_Dezi->SetKommastellen(k);
+    GradMinuteSeiteEinrichten();
     // The caption of the function-key page follows the resize rule.
     if (G.F_TastenDialog)
         FormCaption();

@@ -27,11 +27,13 @@ class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class TNumEdit;
+class TPaintBox;
 
 namespace cf {
 
@@ -116,9 +118,10 @@ public:
     // The window's commands: the print dialog (SpeedDruckerClick), an
     // auxiliary page by name ("umkreis", "kreisabschnit", "Grad_Minute"),
     // the function-key page (FTastenbelegungeinstellen1Click). Each shows the
-    // form window-modally and returns when it closes.
+    // form window-modally and returns when it closes. The degree-minute page
+    // offers gamma only when gammaKnopf is set (not for a right triangle).
     int DruckDialogZeigen();
-    int HilfsseiteZeigen(const QString& seite);
+    int HilfsseiteZeigen(const QString& seite, bool gammaKnopf = true);
     int FunktionstastenZeigen();
 
     // Event handlers (also called by tests).
@@ -167,6 +170,22 @@ public:
     std::array<QLabel*, cf::TastenAnzahl> LabelF{};
     QPushButton* But_F_OK;
 
+    // Degree-minute page: a triangle's angle as degrees, minutes, seconds.
+    TPaintBox* PaintBoxG_to_M;
+    QLabel* Label_GMG;
+    TNumEdit* NumEditGMG_Dezi;
+    TNumEdit* NumEditGMG_G;
+    TNumEdit* NumEditGMG_M;
+    TNumEdit* NumEditGMG_S;
+    QLineEdit* Edi_GTM;
+    QPushButton* Butt_GTM1;
+    QPushButton* Butt_GTM2;
+    QPushButton* Butt_GTM3;
+    void Butt_GTM1Click();
+    void Butt_GTM2Click();
+    void Butt_GTM3Click();
+    void NumEditGMG_DeziChange();
+
     void done(int r) override;
 
 protected:
@@ -175,6 +194,9 @@ protected:
 private:
     void Aufbauen();
     void FunktionstastenSeiteAufbauen();
+    void GradMinuteSeiteAufbauen();
+    void GradMinuteSeiteEinrichten();
+    void WinkelWaehlen(int winkel);
     void SeiteWaehlen(const QString& name);
     void GroesseSetzen();
     void DruckModus(const cf::DruckModul* modul);

@@ -79,4 +79,10 @@ void PositionslisteDruckVerbinden(TForm3* form)
     form->hilfeAnfordern = [](int kontext) { HilfeKontextAnfordern(kontext); };
 }
 
+void DruckHilfsseiteZeigen(const QString& seite, bool gradMinuteKnopf)
+{
+    if (Form2)
+        Form2->HilfsseiteZeigen(seite, gradMinuteKnopf);
+}
+
 }  // namespace cf

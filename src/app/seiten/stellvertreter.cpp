@@ -176,10 +176,6 @@ void PosListeDichte() { Builder(); }
 void KreisGeradeInViewer() { Builder(); }
 void RiemenInViewer() { Builder(); }
 
-// ---- Printing ----------------------------------------------------------------------
-
-void DruckHilfsseiteZeigen(const QString&, bool) {}
-
 }  // namespace cf
 
 // ---- Handlers of TForm1 written with their pages and options ------------------------
