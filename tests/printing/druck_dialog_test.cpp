@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -396,6 +397,22 @@ TEST_F(PrintForm, DegreeMinutePageGermanWithoutGammaAndWithoutAnAngle)
     EXPECT_EQ(form.NumEditGMG_G->text(), "");
     // Only the prefix and the unit marks.
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = ° ´ ´´"));
+}
+
+TEST_F(PrintForm, DegreeMinutePageOffersGammaOnlyWhenAsked)
+{
+    for (const bool gamma : {false, true}) {
+        bool gezeigt = !gamma;
+        QString seite;
+        QTimer::singleShot(0, &form, [&] {
+            gezeigt = form.Butt_GTM3->isVisible();
+            seite = form.Notebookform2->currentWidget()->objectName();
+            form.ButtonABBRUCHClick();
+        });
+        form.HilfsseiteZeigen(QStringLiteral("Grad_Minute"), gamma);
+        EXPECT_EQ(gezeigt, gamma);
+        EXPECT_EQ(seite, "Grad_Minute");
+    }
 }
 
 TEST_F(PrintForm, FunctionKeyPageEditsTheKeyValues)
