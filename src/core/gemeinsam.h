@@ -137,6 +137,7 @@ struct SharedState {
     double SeiteA = 0, SeiteB = 0, SeiteC = 0, FlaecheA = 0, Hoehe = 0;
     double KreisabschnittRadius = 0, KreisabschnittSehne = 0, KreisabschnittBogen = 0;
     double GradDezimal = 0;
+    int32_t GradGanz = 0, MinuteGanz = 0, SekundeGanz = 0;  // degrees, minutes, seconds last typed
     double DichteFlaeche = 0, DichteHoehe = 0, DichteVolumen = 0,
            DichteTonnen = 0, DichteKilogramm = 0, DichteGramm = 0;
 

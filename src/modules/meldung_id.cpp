@@ -115,6 +115,11 @@ const MeldungEintrag kMeldungen[] = {
      "The sum of all angles in a triangle is 180 degree."},
     {MeldungId::DreieckWinkelsummeGon, MeldungArt::Fehlermeldung, "Die Summe aller Winkel ist im Dreieck 200 Grad.",
      "The sum of all angles in a triangle is 200 degree."},
+    // The conversions have only ever told these in German.
+    {MeldungId::EinheitZahlFalsch, MeldungArt::Fehlermeldung, "Eine der eingegebenen Zahlen ist falsch !",
+     "Eine der eingegebenen Zahlen ist falsch !"},
+    {MeldungId::GradMinuteMax999, MeldungArt::Fehlermeldung, "Maximal 999 eingeben !", "Maximal 999 eingeben !"},
+    {MeldungId::GradMinuteMax59, MeldungArt::Fehlermeldung, "Maximal 59 eingeben !", "Maximal 59 eingeben !"},
 };
 
 }  // namespace

@@ -80,6 +80,11 @@ enum class MeldungId {
     DreieckDreiWinkel,
     DreieckWinkelsummeGrad,
     DreieckWinkelsummeGon,
+    // Unit and pressure conversion: a result beyond what a field can show.
+    EinheitZahlFalsch,
+    // Degree-minute conversion: the limits of its fields.
+    GradMinuteMax999,
+    GradMinuteMax59,
 };
 
 // How the text is shown.

@@ -218,6 +218,7 @@ void TForm2::Aufbauen()
     FunktionstastenSeiteAufbauen();
     KreisabschnittSeiteAufbauen();
     UmkreisSeiteAufbauen();
+    GradMinuteSeiteAufbauen();
     Notebookform2->hide();
 
     // The window's tests and the test driver address the form's controls by
@@ -308,8 +309,9 @@ int TForm2::DruckDialogZeigen()
     return exec();
 }
 
-int TForm2::HilfsseiteZeigen(const QString& seite)
+int TForm2::HilfsseiteZeigen(const QString& seite, bool gammaKnopf)
 {
+    Butt_GTM3->setVisible(gammaKnopf);
     SeiteWaehlen(seite);
     Notebookform2->show();
     return exec();
@@ -452,6 +454,8 @@ void TForm2::HilfsModus()
         NumEdit_F[i]->setText(wert == "leer" ? QString() : QString::fromStdString(wert));
     }
     KreisabschnittSeiteFuellen(k);
+    NumEditGMG_Dezi->SetKommastellen(k);
+    GradMinuteSeiteEinrichten();
     // The caption of the function-key page follows the resize rule.
     if (G.F_TastenDialog)
         FormCaption();

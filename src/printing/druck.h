@@ -14,6 +14,7 @@
 #include "printing/druck_flaechen.h"
 #include "printing/druck_koerper.h"
 #include "printing/druck_dreieck.h"
+#include "printing/druck_einheiten.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
@@ -30,6 +31,7 @@ class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -98,6 +100,7 @@ struct DruckDaten {
     FlaechenDruck flaechen;  // circle, annulus, rectangle, parallelogram
     KoerperDruck koerper;
     DreieckDruck dreieck;
+    EinheitenDruck einheiten;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -123,9 +126,10 @@ public:
     // The window's commands: the print dialog (SpeedDruckerClick), an
     // auxiliary page by name ("umkreis", "kreisabschnit", "Grad_Minute"),
     // the function-key page (FTastenbelegungeinstellen1Click). Each shows the
-    // form window-modally and returns when it closes.
+    // form window-modally and returns when it closes. The degree-minute page
+    // offers gamma only when gammaKnopf is set (not for a right triangle).
     int DruckDialogZeigen();
-    int HilfsseiteZeigen(const QString& seite);
+    int HilfsseiteZeigen(const QString& seite, bool gammaKnopf = true);
     int FunktionstastenZeigen();
 
     // Event handlers (also called by tests).
@@ -154,6 +158,11 @@ public:
     cf::DruckAusgang KugelDrucken();
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
+    // Unit conversion: the pressure page's print while DruckumrechnungAktiv
+    // is 1, else the unit list's.
+    cf::DruckAusgang EinheitenumrechnungDrucken();
+    cf::DruckAusgang EinheitDrucken();
+    cf::DruckAusgang DruckumrechnungDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }
@@ -192,6 +201,22 @@ public:
     TNumEdit* NumEditKreisausschnitt = nullptr;
     void Zeichne_doppeltKAbschnitt();
 
+    // Degree-minute page: a triangle's angle as degrees, minutes, seconds.
+    TPaintBox* PaintBoxG_to_M;
+    QLabel* Label_GMG;
+    TNumEdit* NumEditGMG_Dezi;
+    TNumEdit* NumEditGMG_G;
+    TNumEdit* NumEditGMG_M;
+    TNumEdit* NumEditGMG_S;
+    QLineEdit* Edi_GTM;
+    QPushButton* Butt_GTM1;
+    QPushButton* Butt_GTM2;
+    QPushButton* Butt_GTM3;
+    void Butt_GTM1Click();
+    void Butt_GTM2Click();
+    void Butt_GTM3Click();
+    void NumEditGMG_DeziChange();
+
     void done(int r) override;
 
 protected:
@@ -204,6 +229,9 @@ private:
     void KreisabschnittSeiteFuellen(int kommastellen);
     void UmkreisSeiteAufbauen();
     void ZeichneUmkreis();
+    void GradMinuteSeiteAufbauen();
+    void GradMinuteSeiteEinrichten();
+    void WinkelWaehlen(int winkel);
     void SeiteWaehlen(const QString& name);
     void GroesseSetzen();
     void DruckModus(const cf::DruckModul* modul);

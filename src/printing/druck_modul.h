@@ -48,7 +48,10 @@ extern const DruckModul DruckEllipse;
 extern const DruckModul DruckLochkreis;
 // Cylindrical development (printing/druck_abwicklung.cpp).
 extern const DruckModul DruckAbwicklung;
-// Circle, annulus, rectangle, parallelogram (printing/druck_flaechen.cpp).
+// Unit and pressure conversion (printing/druck_einheiten.cpp).
+extern const DruckModul DruckEinheitenumrechnung;
+// The other modules: each row in its print file, or in
+// printing/druck_stellvertreter.cpp while its page comes later.
 extern const DruckModul DruckKreis;
 extern const DruckModul DruckKreisring;
 extern const DruckModul DruckRechteck;
@@ -62,7 +65,6 @@ extern const DruckModul DruckHohlzylinder;
 extern const DruckModul DruckPyramide;
 extern const DruckModul DruckKegel;
 extern const DruckModul DruckKugel;
-extern const DruckModul DruckEinheitenumrechnung;
 extern const DruckModul DruckBeliebigesN_Eck;
 extern const DruckModul DruckKreisGerade;
 extern const DruckModul DruckTrapez;

@@ -10,8 +10,6 @@ namespace cf {
 
 namespace {
 
-constexpr TextPaar kDruckumrechnung = {"Druckumrechnung", "Pressure Conversion"};
-
 constexpr TextPaar kZuWenigKoordinaten = {"Es liegen zu wenig Koordinaten des Beliebigen N-Ecks vor.",
                                           "There are too few coordinates."};
 constexpr TextPaar kVieleckVarianten[3] = {
@@ -20,15 +18,6 @@ constexpr TextPaar kVieleckVarianten[3] = {
     {"Nur Grafik ( Skaliert auf Druckbereich )", "Only Graphics ( Scales to print area )"},
 };
 constexpr TextPaar kStrichstaerke = {"Strichstärke der Grafik", "Line width of the graphic"};
-
-// While the unit conversion shows its pressure page, the dialog is the
-// pressure conversion's.
-void EinheitenDialog(const DruckDialogEingabe& e, DruckDialogZustand& z) {
-    if (e.druckSeiteSichtbar) {
-        z.druckumrechnung = true;
-        z.titel = kDruckumrechnung.Text();
-    }
-}
 
 // The arbitrary polygon needs three points; the variant without the
 // coordinate list is preselected.
@@ -51,8 +40,6 @@ void VieleckDialog(const DruckDialogEingabe& e, DruckDialogZustand& z) {
 
 // Title, option, hint (a null German text hides the control, "" shows it
 // empty); no print routine yet.
-const DruckModul DruckEinheitenumrechnung = {
-    {"Einheitenumrechnung", "Unit Conversion"}, {}, {}, nullptr, EinheitenDialog};
 const DruckModul DruckBeliebigesN_Eck = {
     {"Beliebiges N-Eck\n\rBitte Optionen zum Ausdrucken wählen.", "Any polygon\n\rPlease select Options to print."},
     {},

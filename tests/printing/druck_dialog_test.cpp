@@ -12,10 +12,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModulFall{"m15", &DruckPyramide, "EN", 0, "Pyramid", "Curved surface area", true, &TForm2::PyramideDrucken},
         ModulFall{"m16", &DruckKegel, "DE", 0, "Kegel", "Oberfläche + Mantel", true, &TForm2::KegelDrucken},
         ModulFall{"m17", &DruckKugel, "EN", 0, "Ball", nullptr, false, &TForm2::KugelDrucken},
-        ModulFall{"m18", &DruckEinheitenumrechnung, "DE", 0, "Einheitenumrechnung", nullptr, false, S},
+        ModulFall{"m18", &DruckEinheitenumrechnung, "DE", 0, "Einheitenumrechnung", nullptr, false,
+                  &TForm2::EinheitenumrechnungDrucken},
         ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines with each other",
                   "Coordinates of \"P1\" + \"P2\"", true, S},
         ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, S},
@@ -351,6 +354,68 @@ TEST_F(PrintForm, FailedPrintKeepsTheFormOpen)
     EXPECT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(G.SchriftKorrektur, 3);
     EXPECT_EQ(G.DruckAktiv, 0);
+}
+
+TEST_F(PrintForm, DegreeMinutePageSplitsTheChosenAngle)
+{
+    G.AlphaWinkel = 12.5;
+    G.BetaWinkel = 30.001;  // 3.6´´
+    G.GammaWinkel = 137.499;  // 29´ 56.4´´
+    G.Sprache = "EN";
+    form.Notebookform2->setCurrentIndex(2);
+    form.Notebookform2->show();
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Degree-minute-degree");
+    EXPECT_FALSE(form.ButtonbeginDrucken->isVisible());
+    // Alpha is chosen by the set-up.
+    EXPECT_EQ(form.Label_GMG->text(), "Decimal angle alpha");
+    EXPECT_FALSE(form.Butt_GTM1->isEnabled());
+    EXPECT_TRUE(form.Butt_GTM2->isEnabled() && form.Butt_GTM3->isEnabled());
+    EXPECT_EQ(form.NumEditGMG_Dezi->text(), "12.500");
+    EXPECT_EQ(form.NumEditGMG_G->text(), "12");
+    EXPECT_EQ(form.NumEditGMG_M->text(), "30");
+    EXPECT_EQ(form.NumEditGMG_S->text(), "00");
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 12° 30´ 00´´"));
+
+    // The angle buttons act as a radio group; the seconds are rounded.
+    form.Butt_GTM2->click();
+    EXPECT_EQ(form.Label_GMG->text(), "Decimal angle beta");
+    EXPECT_FALSE(form.Butt_GTM2->isEnabled());
+    EXPECT_TRUE(form.Butt_GTM1->isEnabled());
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 30° 00´ 4´´"));
+    form.Butt_GTM3->click();
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Gamma = 137° 29´ 56´´"));
+}
+
+TEST_F(PrintForm, DegreeMinutePageGermanWithoutGammaAndWithoutAnAngle)
+{
+    G.AlphaWinkel = 0;  // no triangle computed
+    form.Notebookform2->setCurrentIndex(2);
+    form.Notebookform2->show();
+    form.Butt_GTM3->setVisible(false);  // what HilfsseiteZeigen does for the right triangle
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Grad - Minute - Grad");
+    EXPECT_EQ(form.Label_GMG->text(), "Dezimalwert Winkel Alpha");
+    EXPECT_FALSE(form.Butt_GTM3->isVisible());
+    EXPECT_EQ(form.NumEditGMG_G->text(), "");
+    // Only the prefix and the unit marks.
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = ° ´ ´´"));
+}
+
+TEST_F(PrintForm, DegreeMinutePageOffersGammaOnlyWhenAsked)
+{
+    for (const bool gamma : {false, true}) {
+        bool gezeigt = !gamma;
+        QString seite;
+        QTimer::singleShot(0, &form, [&] {
+            gezeigt = form.Butt_GTM3->isVisible();
+            seite = form.Notebookform2->currentWidget()->objectName();
+            form.ButtonABBRUCHClick();
+        });
+        form.HilfsseiteZeigen(QStringLiteral("Grad_Minute"), gamma);
+        EXPECT_EQ(gezeigt, gamma);
+        EXPECT_EQ(seite, "Grad_Minute");
+    }
 }
 
 TEST_F(PrintForm, FunctionKeyPageEditsTheKeyValues)

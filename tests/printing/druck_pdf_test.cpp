@@ -7,6 +7,7 @@
 #include "printing/druck_abwicklung.h"
 #include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_flaechen.h"
+#include "printing/druck_einheiten.h"
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_n_eck.h"
 #include "printing/druck_seite.h"
@@ -354,6 +355,65 @@ TEST_P(PrintPage, UnwritablePdfRestoresStateAndReportsFailure)
     EXPECT_EQ(G.SchriftKorrektur, 2);
     ASSERT_EQ(m_boxen.boxen.size(), 1u);
     EXPECT_EQ(m_boxen.boxen[0].flags & MB_ICONERROR, MB_ICONERROR);
+}
+
+// The lowest dark pixel row of page 1, in mm from the paper's top edge.
+double UntersteLinieMm(const cf::test::PdfDrucker& pdf)
+{
+    constexpr int dpi = 300;
+    const QImage bild = pdf.Raster(1, dpi);
+    for (int y = bild.height() - 1; y >= 0; --y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                return y * 25.4 / dpi;
+    return 0;
+}
+
+TEST_P(PrintPage, UnitConversionOneColumnOfSevenBoxes)
+{
+    EinheitenDruck e;
+    e.LabelEinheit = {"Km", "m", "dm", "cm", "mm", "µm", "Inch"};
+    e.NumEditEinheit = {FeldStand{"0.001", 0.001L}, {"1.000", 1}, {"10.000", 10}, {"100.000", 100},
+                        {"1000.000", 1000}, {"1000000.000", 1e6L}, {"", 0}};  // an empty row keeps box and label
+    ASSERT_EQ(EinheitDrucken(e).art, DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{"Km", 30, 11},
+                       {"m", 30, 26},
+                       {"Inch", 30, 101},
+                       {"0.001", 25, 17},
+                       {"1.000", 25, 32},
+                       {"1000000.000", 25, 92}});
+    // The lowest box ends 112 mm below the printable area's top.
+    EXPECT_NEAR(UntersteLinieMm(*m_pdf), cf::test::kRaender.top() + 112, 0.5);
+    EXPECT_EQ(G.DruckAktiv, 0);
+    EXPECT_TRUE(m_boxen.boxen.empty());
+}
+
+TEST_P(PrintPage, PressureConversionTwoColumnsOfTen)
+{
+    EinheitenDruck e;
+    const char* namen[20] = {"kp/m2", "kp/dm2", "kp/cm2", "kp/mm2", "MN/m2", "MN/dm2", "MN/cm2",
+                             "MN/mm2", "kN/m2", "kN/dm2", "kN/cm2", "kN/mm2", "N/m2", "N/dm2",
+                             "N/cm2", "N/mm2", "atm", "at", "bar", "Torr"};
+    for (size_t i = 0; i < 20; ++i) {
+        e.LabelD[i] = namen[i];
+        e.NumEdi_D[i] = {"W" + std::to_string(i + 1), static_cast<long double>(i + 1)};
+    }
+    ASSERT_EQ(DruckumrechnungDrucken(e).art, DruckAusgang::Gedruckt);
+    KopfPruefen(1);
+    PositionenPruefen({{"kp/m2", 40, 11},
+                       {"kN/dm2", 40, 146},
+                       {"kN/cm2", 140, 11},
+                       {"atm", 140, 101},
+                       {"at", 141, 116},
+                       {"bar", 140, 131},
+                       {"Torr", 140, 146},
+                       {"W1", 10, 17},
+                       {"W10", 10, 152},
+                       {"W11", 110, 17},
+                       {"W20", 110, 152}});
+    EXPECT_NEAR(UntersteLinieMm(*m_pdf), cf::test::kRaender.top() + 157, 0.5);
+    EXPECT_TRUE(m_boxen.boxen.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintPage, ::testing::Values("EN", "DE"),

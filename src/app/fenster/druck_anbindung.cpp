@@ -48,14 +48,6 @@ DruckDaten DruckDatenSammeln(TForm1& fenster, const DruckAnfrage& anfrage)
     return d;
 }
 
-void DruckHilfsseiteZeigen(const QString& seite, bool)
-{
-    // The degree-minute page's third angle button belongs to that page, which
-    // is not built yet; the other pages take no such choice.
-    if (Form2)
-        Form2->HilfsseiteZeigen(seite);
-}
-
 void DruckFormVerbinden(TForm2* form)
 {
     if (!form)
@@ -85,6 +77,12 @@ void PositionslisteDruckVerbinden(TForm3* form)
         return d;
     };
     form->hilfeAnfordern = [](int kontext) { HilfeKontextAnfordern(kontext); };
+}
+
+void DruckHilfsseiteZeigen(const QString& seite, bool gradMinuteKnopf)
+{
+    if (Form2)
+        Form2->HilfsseiteZeigen(seite, gradMinuteKnopf);
 }
 
 }  // namespace cf

@@ -39,12 +39,6 @@ void NeuGemeinsam(std::initializer_list<const char*> leeren, const char* fokus)
         cf::FokusAuf(fokus);
 }
 
-void EinheitenAnsicht(const char* eigener)
-{
-    AnsichtWaehlen(nullptr, nullptr, eigener,
-                   {"ButtonLaenge", "Butt_LaengeEnglisch", "ButtonFlaeche", "ButtonVolumen"});
-}
-
 void Builder()
 {
     // Writes no text yet: the module is left and the position list shown as
@@ -65,56 +59,6 @@ void BVieleckNeu(QObject*) { NeuGemeinsam({"NumEdi_Bneck"}, nullptr); }
 
 void BVieleckWinkelHinweis() {}
 
-void EinheitenLaengeListe()
-{
-    EinheitenAnsicht("ButtonLaenge");
-    EinheitNeu();
-}
-
-void EinheitenLaengeEnglischListe()
-{
-    EinheitenAnsicht("Butt_LaengeEnglisch");
-    EinheitNeu();
-}
-
-void EinheitenFlaecheListe()
-{
-    EinheitenAnsicht("ButtonFlaeche");
-    EinheitNeu();
-}
-
-void EinheitenVolumenListe()
-{
-    EinheitenAnsicht("ButtonVolumen");
-    EinheitNeu();
-}
-
-void EinheitNeu()
-{
-    G.Wert1 = G.Wert2 = G.Wert3 = G.Wert4 = G.Wert5 = G.Wert6 = G.Wert7 = 0;
-    NeuGemeinsam({"NumEditEinheit1", "NumEditEinheit2", "NumEditEinheit3", "NumEditEinheit4", "NumEditEinheit5",
-                  "NumEditEinheit6", "NumEditEinheit7"},
-                 "NumEditEinheit1");
-}
-
-void EinheitUmrechnen(QObject*) {}
-
-void EinheitenDruckListe()
-{
-    Zeige("NotebookDruck");
-    EinheitDruckNeu();
-}
-
-void EinheitDruckNeu()
-{
-    NeuGemeinsam({"NumEdi_D01", "NumEdi_D02", "NumEdi_D03", "NumEdi_D04", "NumEdi_D05", "NumEdi_D06", "NumEdi_D07",
-                  "NumEdi_D08", "NumEdi_D09", "NumEdi_D10", "NumEdi_D11", "NumEdi_D12", "NumEdi_D13", "NumEdi_D14",
-                  "NumEdi_D15", "NumEdi_D16", "NumEdi_D17", "NumEdi_D18", "NumEdi_D19", "NumEdi_D20"},
-                 "NumEdi_D01");
-}
-
-void EinheitDruckUmrechnen(QObject*) {}
-
 void KegelstumpfEinrichten(QObject* Sender)
 {
     ModulEinrichtenGemeinsam(ModulKegelstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
@@ -124,18 +68,6 @@ void PyramidenstumpfEinrichten(QObject* Sender)
 {
     ModulEinrichtenGemeinsam(ModulPyramidenstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
 }
-
-void GradMinuteNeu(QObject*)
-{
-    G.GradDezimal = 0;
-    NeuGemeinsam({"Edi_GtoM", "NumEditGtoM_Grad", "NumEditGtoM_Minute", "NumEditGtoM_Sekunde", "NumEditGtoM_Dezi",
-                  "NumEditGtoM_400"},
-                 "NumEditGtoM_Dezi");
-}
-
-void GradMinuteDeziPruefen() {}
-void GradMinuteGradPruefen() {}
-void GradMinuteUmwandeln() {}
 
 void KreisGeradeEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulKreisGerade, Sender); }
 
@@ -176,8 +108,6 @@ void PosListeTrapez() { Builder(); }
 void PosListeDichte() { Builder(); }
 void KreisGeradeInViewer() { Builder(); }
 void RiemenInViewer() { Builder(); }
-void EinheitenInViewer() { Builder(); }
-void GradMinuteInViewer() { Builder(); }
 
 }  // namespace cf
 

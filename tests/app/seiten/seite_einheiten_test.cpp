@@ -1,0 +1,201 @@
+// Page "Einheiten" through the live window: the category buttons write their
+// unit names and act as a radio group; entering a row converts from the one
+// filled row, locks and focuses NEU; two filled rows do nothing; the pressure
+// page converts its twenty rows and goes back to metric lengths.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/spezial.h"
+#include "core/gemeinsam.h"
+#include "widgets/numedit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cf::test {
+namespace {
+
+QString N(const char* s) { return QString::fromLatin1(s); }
+
+class Einheiten : public SeitenTest {
+protected:
+    void Starten()
+    {
+        f->ToolKnopf(N("ToolButt_Einheiten"))->click();
+        Abarbeiten();
+        ASSERT_EQ(G.ModulNr, ModulEinheiten);
+    }
+    std::string Label(const char* name) const { return f->Komp<QLabel>(N(name))->text().toStdString(); }
+    QWidget* Fokus() const { return QApplication::focusWidget(); }
+    QWidget* W(const char* name) const { return f->Widget(N(name)); }
+};
+
+TEST_F(Einheiten, CategoryButtonsWriteTheirUnitsAndActAsRadioGroup)
+{
+    Starten();
+    EXPECT_FALSE(Frei("ButtonLaenge")) << "metric lengths come first";
+    EXPECT_EQ(Label("LabelEinheit7"), "Inch");
+
+    Klick("Butt_LaengeEnglisch");
+    EXPECT_EQ(Label("LabelEinheit1"), "Seemeile");
+    EXPECT_EQ(Label("LabelEinheit6"), "jard");
+    EXPECT_FALSE(Frei("Butt_LaengeEnglisch"));
+    for (const char* n : {"ButtonLaenge", "ButtonFlaeche", "ButtonVolumen", "ButtonDruck"})
+        EXPECT_TRUE(Frei(n)) << n;
+    EXPECT_EQ(Fokus(), W("NumEditEinheit1"));
+
+    G.Sprache = "EN";
+    Klick("ButtonVolumen");
+    EXPECT_EQ(Label("LabelEinheit1"), "Cubic meters - m³");
+    EXPECT_EQ(Label("LabelEinheit7"), "Imperial gallon(s)");
+    Klick("ButtonFlaeche");
+    EXPECT_EQ(Label("LabelEinheit4"), "Square meter - m²");
+    EXPECT_TRUE(Frei("ButtonVolumen"));
+}
+
+TEST_F(Einheiten, EnteringARowConvertsLocksAndFocusesNew)
+{
+    Starten();
+    Tippen("NumEditEinheit1", QStringLiteral("1"));  // Tab enters row 2
+    EXPECT_EQ(Text("NumEditEinheit2"), "1000.000");
+    EXPECT_EQ(Text("NumEditEinheit6"), "1000000000.000");
+    EXPECT_EQ(Text("NumEditEinheit7"), "39370.079");
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_DOUBLE_EQ(G.Wert5, 1e6);
+    EXPECT_TRUE(Feld("NumEditEinheit1")->isReadOnly());
+    EXPECT_EQ(Fokus(), W("ButtonEinheitNeu"));
+
+    Klick("ButtonEinheitNeu");
+    for (const char* n : {"NumEditEinheit1", "NumEditEinheit2", "NumEditEinheit7"})
+        EXPECT_EQ(Text(n), "") << n;
+    EXPECT_FALSE(Feld("NumEditEinheit1")->isReadOnly());
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(G.Wert2, 0);
+    EXPECT_EQ(Fokus(), W("NumEditEinheit1"));
+}
+
+TEST_F(Einheiten, NauticalMileIsExactly1852Metres)
+{
+    Starten();
+    Klick("Butt_LaengeEnglisch");
+    Tippen("NumEditEinheit1", QStringLiteral("1"));
+    EXPECT_EQ(Text("NumEditEinheit4"), "1852.000");
+    EXPECT_EQ(Text("NumEditEinheit2"), "0.250");  // 1852 / 7420
+    EXPECT_EQ(Text("NumEditEinheit5"), "6076.115");
+}
+
+TEST_F(Einheiten, TwoFilledRowsDoNothing)
+{
+    Starten();
+    Feld("NumEditEinheit1")->setText(QStringLiteral("1"));
+    Feld("NumEditEinheit3")->setText(QStringLiteral("2"));
+    Feld("NumEditEinheit4")->setFocus();
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEditEinheit4"), "");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Feld("NumEditEinheit1")->isReadOnly());
+    EXPECT_EQ(Fokus(), W("NumEditEinheit4"));
+}
+
+TEST_F(Einheiten, PressurePageConvertsAndGoesBackToMetricLengths)
+{
+    Starten();
+    Klick("ButtonVolumen");
+    Klick("ButtonDruck");
+    ASSERT_TRUE(W("NotebookDruck")->isVisible());
+    EXPECT_EQ(Label("LabelD05"), "MN / m²");
+    EXPECT_EQ(Label("LabelD18"), "at");
+    EXPECT_EQ(Fokus(), W("NumEdi_D01"));
+
+    Tippen("NumEdi_D05", QStringLiteral("1"));
+    EXPECT_EQ(Text("NumEdi_D13"), "1000000.000");
+    EXPECT_EQ(Text("NumEdi_D01"), "101971.621");
+    EXPECT_EQ(Text("NumEdi_D16"), "1.000");
+    EXPECT_EQ(Text("NumEdi_D19"), "10.000");
+    EXPECT_DOUBLE_EQ(G.WertD13, 1e6);
+    EXPECT_TRUE(Feld("NumEdi_D01")->isReadOnly());
+    EXPECT_EQ(Fokus(), W("Button_Einheit_DruckNEU"));
+
+    Klick("Button_Einheit_DruckNEU");
+    EXPECT_EQ(Text("NumEdi_D13"), "");
+    EXPECT_FALSE(Feld("NumEdi_D01")->isReadOnly());
+    EXPECT_EQ(Fokus(), W("NumEdi_D01"));
+
+    Tippen("NumEdi_D18", QStringLiteral("1"));
+    EXPECT_EQ(Text("NumEdi_D17"), "0.968");
+    EXPECT_EQ(Text("NumEdi_D20"), "735.559");
+    EXPECT_EQ(Text("NumEdi_D19"), "0.981");
+
+    Klick("ButtonDruchOK");
+    EXPECT_FALSE(W("NotebookDruck")->isVisible());
+    EXPECT_FALSE(Frei("ButtonLaenge"));
+    EXPECT_EQ(Label("LabelEinheit1"), "Km");
+    EXPECT_EQ(Text("NumEditEinheit1"), "");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Feld("NumEditEinheit1")->isReadOnly());
+    EXPECT_EQ(Fokus(), W("NumEditEinheit1"));
+}
+
+TEST_F(Einheiten, TenDecimalsShowEveryDigit)
+{
+    Starten();
+    f->Runden10Click(nullptr);
+    Klick("ButtonVolumen");
+    Tippen("NumEditEinheit7", QStringLiteral("1"));
+    Feld("NumEditEinheit1")->setFocus();
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEditEinheit3"), "4.5460900000");
+    EXPECT_EQ(Text("NumEditEinheit6"), "4546090.0000000000");
+    EXPECT_EQ(Text("NumEditEinheit1"), "0.0045460900");
+}
+
+// The carry names the list by the caption of the category in force (no
+// accelerator mark) or of the pressure button, in both languages.
+struct Uebertrag {
+    const char* name;
+    const char* sprache;
+    const char* knopf;
+    const char* titel;
+    const char* ersteZeile;
+};
+
+class EinheitenUebertrag : public Einheiten, public ::testing::WithParamInterface<Uebertrag> {};
+
+TEST_P(EinheitenUebertrag, TitleAndRowsOfTheListShown)
+{
+    const Uebertrag& u = GetParam();
+    G.Sprache = u.sprache;
+    Starten();
+    if (Frei(u.knopf))  // metric lengths are in force from the start
+        Klick(u.knopf);
+    Tippen(qstrcmp(u.knopf, "ButtonDruck") == 0 ? "NumEdi_D01" : "NumEditEinheit1", QStringLiteral("1"));
+    Klick(qstrcmp(u.knopf, "ButtonDruck") == 0 ? "BitBtn64" : "BitBtnEinheiten");
+    EXPECT_EQ(G.ModulNr, 100);
+    EXPECT_EQ(f->Komp<QLineEdit>(N("Edi_POS_oben1"))->text().toStdString(), u.titel);
+    const QStringList zeilen = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(zeilen.size(), 4);
+    EXPECT_EQ(zeilen[3].toStdString(), u.ersteZeile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EinheitenUebertrag,
+    ::testing::Values(
+        Uebertrag{"Metric_DE", "DE", "ButtonLaenge", "Einheitenumrechnung - Länge metrisch", "Km = 1.000"},
+        Uebertrag{"English_EN", "EN", "Butt_LaengeEnglisch", "Unit Conversion - Length English",
+                  "Nautical mile = 1.000"},
+        Uebertrag{"Area_DE", "DE", "ButtonFlaeche", "Einheitenumrechnung - Fläche",
+                  "Quadratkilometer - km² = 1.000"},
+        Uebertrag{"Volume_EN", "EN", "ButtonVolumen", "Unit Conversion - Volume", "Cubic meters - m³ = 1.000"},
+        Uebertrag{"Pressure_DE", "DE", "ButtonDruck", "Einheitenumrechnung - Druck", "kp / m² = 1.000"},
+        Uebertrag{"Pressure_EN", "EN", "ButtonDruck", "Unit Conversion - Pressure", "kp / m² = 1.000"}),
+    [](const ::testing::TestParamInfo<Uebertrag>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace cf::test
