@@ -216,6 +216,7 @@ public:
     void Butt_GTM2Click();
     void Butt_GTM3Click();
     void NumEditGMG_DeziChange();
+    void PaintBoxG_to_MPaint();
 
     void done(int r) override;
 

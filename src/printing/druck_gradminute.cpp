@@ -6,6 +6,8 @@
 
 #include "core/gemeinsam.h"
 #include "core/textpaar.h"
+#include "drawing/dreieck_figur.h"
+#include "drawing/zeichenrahmen.h"
 #include "modules/gradminute.h"
 #include "platform/paintbox.h"
 #include "widgets/numedit.h"
@@ -47,6 +49,7 @@ void TForm2::GradMinuteSeiteAufbauen()
     PaintBoxG_to_M = new TPaintBox(seite);
     PaintBoxG_to_M->setObjectName(QStringLiteral("PaintBoxG_to_M"));
     PaintBoxG_to_M->setGeometry(20, 3, 455, 205);
+    PaintBoxG_to_M->OnPaint = [this] { PaintBoxG_to_MPaint(); };
 
     Label_GMG = new QLabel(seite);
     Label_GMG->setObjectName(QStringLiteral("Label_GMG"));
@@ -120,9 +123,32 @@ void TForm2::WinkelWaehlen(int winkel)
         knoepfe[i]->setEnabled(i != winkel);
     // An angle of the value shown changes nothing, so its text stays.
     NumEditGMG_Dezi->SetWert(kWinkel[winkel].wert());
-    // The triangle figures are not drawn here yet: the box shows its
-    // background until they are.
     PaintBoxG_to_M->Neuzeichnen();
+}
+
+// The active triangle's sketch with the chosen angle marked: the right
+// triangle in its layout (alpha or beta), the any triangle with any of the
+// three.
+void TForm2::PaintBoxG_to_MPaint()
+{
+    int winkel = 0;
+    QPushButton* knoepfe[3] = {Butt_GTM1, Butt_GTM2, Butt_GTM3};
+    for (int i = 0; i < 3; ++i)
+        if (!knoepfe[i]->isEnabled())
+            winkel = i;
+    DreieckSkizzeEingabe e;
+    e.box = SkizzenBox::Formular;
+    e.skizze = G.SkizzenArt;
+    e.formSichtbar = true;
+    e.vollkreis360 = G.Vollkreis360Aktiv != 0;
+    const Zeichenflaeche z = ZeichenZiel(*PaintBoxG_to_M, "Arial", FigurSchrift(12));
+    if (G.ModulNr == ModulRechtwDreieck) {
+        e.markierung = winkel == 0 ? 4 : 5;
+        ZeichneRechtwinkligesDreieck(z, e);
+    } else {
+        e.markierung = 4 + winkel;
+        ZeichneBeliebigesDreieck(z, e);
+    }
 }
 
 void TForm2::NumEditGMG_DeziChange()

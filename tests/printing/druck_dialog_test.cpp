@@ -4,6 +4,7 @@
 
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "platform/paintbox.h"
 #include "platform/testdienste.h"
 #include "printing/druck.h"
 #include "widgets/numedit.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -385,6 +387,48 @@ TEST_F(PrintForm, DegreeMinutePageSplitsTheChosenAngle)
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 30° 00´ 4´´"));
     form.Butt_GTM3->click();
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Gamma = 137° 29´ 56´´"));
+}
+
+// Where the sketch draws in red: the chosen angle's name.
+QPointF RoterSchwerpunkt(const QImage& bild)
+{
+    double x = 0, y = 0;
+    int n = 0;
+    for (int j = 0; j < bild.height(); ++j)
+        for (int i = 0; i < bild.width(); ++i) {
+            const QColor c = bild.pixelColor(i, j);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+                x += i;
+                y += j;
+                ++n;
+            }
+        }
+    return n ? QPointF(x / n, y / n) : QPointF(-1, -1);
+}
+
+TEST_F(PrintForm, DegreeMinuteSketchMarksTheChosenAngle)
+{
+    G.ModulNr = ModulBelDreieck;
+    G.AlphaWinkel = 36.87;
+    G.BetaWinkel = 53.13;
+    G.GammaWinkel = 90;
+    form.Notebookform2->setCurrentIndex(2);
+    form.Notebookform2->show();
+    form.show();
+    const int w = form.PaintBoxG_to_M->width(), h = form.PaintBoxG_to_M->height();
+    const QPointF alpha = RoterSchwerpunkt(form.PaintBoxG_to_M->grab().toImage());
+    form.Butt_GTM2->click();
+    const QPointF beta = RoterSchwerpunkt(form.PaintBoxG_to_M->grab().toImage());
+    form.Butt_GTM3->click();
+    const QPointF gamma = RoterSchwerpunkt(form.PaintBoxG_to_M->grab().toImage());
+    // Alpha sits at the lower left corner, beta at the lower right, gamma at the top.
+    EXPECT_GT(alpha.x(), 0);
+    EXPECT_LT(alpha.x(), w / 2.0);
+    EXPECT_GT(alpha.y(), h / 2.0);
+    EXPECT_GT(beta.x(), w / 2.0);
+    EXPECT_GT(beta.y(), h / 2.0);
+    EXPECT_GT(gamma.y(), 0);
+    EXPECT_LT(gamma.y(), h / 2.0);
 }
 
 TEST_F(PrintForm, DegreeMinutePageGermanWithoutGammaAndWithoutAnAngle)
