@@ -115,6 +115,9 @@ const MeldungEintrag kMeldungen[] = {
      "The sum of all angles in a triangle is 180 degree."},
     {MeldungId::DreieckWinkelsummeGon, MeldungArt::Fehlermeldung, "Die Summe aller Winkel ist im Dreieck 200 Grad.",
      "The sum of all angles in a triangle is 200 degree."},
+    {MeldungId::RiemenNichtBerechenbar, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !",
+     "Sorry!\n\rThese inputs can be no belt calculate!"},
 };
 
 }  // namespace

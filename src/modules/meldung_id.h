@@ -80,6 +80,8 @@ enum class MeldungId {
     DreieckDreiWinkel,
     DreieckWinkelsummeGrad,
     DreieckWinkelsummeGon,
+    // Belt drive: pulleys that overlap, or a belt too short for them.
+    RiemenNichtBerechenbar,
 };
 
 // How the text is shown.
