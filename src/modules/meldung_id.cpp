@@ -120,6 +120,9 @@ const MeldungEintrag kMeldungen[] = {
      "Eine der eingegebenen Zahlen ist falsch !"},
     {MeldungId::GradMinuteMax999, MeldungArt::Fehlermeldung, "Maximal 999 eingeben !", "Maximal 999 eingeben !"},
     {MeldungId::GradMinuteMax59, MeldungArt::Fehlermeldung, "Maximal 59 eingeben !", "Maximal 59 eingeben !"},
+    {MeldungId::RiemenNichtBerechenbar, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !",
+     "Sorry!\n\rThese inputs can be no belt calculate!"},
 };
 
 }  // namespace

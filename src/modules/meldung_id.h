@@ -85,6 +85,8 @@ enum class MeldungId {
     // Degree-minute conversion: the limits of its fields.
     GradMinuteMax999,
     GradMinuteMax59,
+    // Belt drive: pulleys that overlap, or a belt too short for them.
+    RiemenNichtBerechenbar,
 };
 
 // How the text is shown.

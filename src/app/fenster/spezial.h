@@ -221,6 +221,7 @@ public:
     // Run-time buttons
     void Button_Kreis_NeuClick(QObject* Sender = nullptr);
     void Button_Kreis_NeuEnter(QObject* Sender = nullptr);
+    void ButtonRiemNeuClick(QObject* Sender = nullptr);
     void Button_nNeuClick(QObject* Sender = nullptr);
     void Button_nGrafikClick(QObject* Sender = nullptr);
     void Button_nTextClick(QObject* Sender = nullptr);

@@ -11,6 +11,7 @@
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 #include "app/seiten/kreisabschnitt/seite_kreisabschnitt.h"
 #include "app/seiten/kreis/seite_kreis.h"
+#include "app/seiten/riemen/seite_riemen.h"
 #include "app/seiten/dreieck/seite_dreieck.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
@@ -546,6 +547,7 @@ void TForm1::SeitenVerbinden()
     cf::AbwicklungSeiteVerbinden(this);
     cf::KreisabschnittSeiteVerbinden(this);
     cf::KreisSeiteVerbinden(this);
+    cf::RiemenSeiteVerbinden(this);
     cf::TraegerSeiteVerbinden(this);
     cf::DreieckSeiteVerbinden(this);
     cf::OptionenVerbinden(this);

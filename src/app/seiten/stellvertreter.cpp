@@ -93,13 +93,6 @@ void TrapezNeu(QObject*)
                  "Num_TR_L1");
 }
 
-void RiemenEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulRiemen, Sender); }
-
-void RiemenNeu(QObject*)
-{
-    NeuGemeinsam({"NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_D1zu", "NumEdi_riemlang"}, "NumEdi_RiemD1");
-}
-
 // ---- Position list ---------------------------------------------------------------
 
 void PosListeKegelstumpf() { Builder(); }
@@ -107,7 +100,6 @@ void PosListePyramidenstumpf() { Builder(); }
 void PosListeTrapez() { Builder(); }
 void PosListeDichte() { Builder(); }
 void KreisGeradeInViewer() { Builder(); }
-void RiemenInViewer() { Builder(); }
 
 }  // namespace cf
 

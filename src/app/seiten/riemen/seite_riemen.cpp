@@ -1,0 +1,212 @@
+// Page "Riem": set-up, NEW, the computation's exits, the enters that mark
+// the dimension drawn in red, the focus rule and the paint routine.
+
+#include "app/seiten/riemen/seite_riemen.h"
+
+#include "app/fenster/dienste.h"
+#include "app/seiten/seite_werkzeug.h"
+#include "drawing/riemen_figur.h"
+#include "modules/riemen.h"
+#include "widgets/fokus.h"
+
+namespace cf {
+
+using namespace seite;
+
+namespace {
+
+// Slot, field: the order of Wert1 to Wert5.
+struct RiemenFeld {
+    double SharedState::*wert;
+    const char* feld;
+};
+constexpr RiemenFeld kFelder[] = {
+    {&SharedState::Wert1, "NumEdi_RiemD1"},   {&SharedState::Wert2, "NumEdi_RiemD2"},
+    {&SharedState::Wert3, "NumEdi_RiemL"},    {&SharedState::Wert4, "NumEdi_riemlang"},
+    {&SharedState::Wert5, "NumEdi_D1zu"},
+};
+
+long double Gelesen(const char* name)
+{
+    const TNumEdit* f = Feld(name);
+    const long double v = f ? f->Wert() : 0;
+    return v > 0 ? v : 0;
+}
+
+void Zeigen(const char* name, long double v)
+{
+    if (TNumEdit* f = Feld(name))
+        f->SetWert(v);
+}
+
+void RiemenFokusRegelDieserSeite()
+{
+    RiemenFokusRegel("NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_RiemL", "ButtonRiemNeu");
+}
+
+void Markieren(int nr)
+{
+    G.RiemenEingabeFokus = nr;
+    Neuzeichnen("PaintBoxRiem");
+}
+
+}  // namespace
+
+// ---- Set-up and NEW -----------------------------------------------------------------
+
+void RiemenEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulRiemen, Sender); }
+
+void RiemenNeu(QObject*)
+{
+    for (const RiemenFeld& z : kFelder) {
+        G.*z.wert = 0;
+        Leere(z.feld);
+    }
+    G.ModulBerechnet = 0;
+    EingabenFreigeben();
+    if (TNumEdit* f = Feld("NumEdi_riemlang"))
+        f->setReadOnly(false);
+    Neuzeichnen("PaintBoxRiem");
+    FokusWennSichtbar("NumEdi_RiemD1");
+}
+
+// ---- Computation --------------------------------------------------------------------
+
+void RiemenFehlermeldung() { Melden(MeldungId::RiemenNichtBerechenbar); }
+
+void RiemenWerteZeigen()
+{
+    for (const RiemenFeld& z : kFelder)
+        if (G.*z.wert > 0)
+            Zeigen(z.feld, G.*z.wert);
+    G.ModulBerechnet = 1;
+    // A result stands until NEW: an edited input beside it would pass for
+    // part of it, in the list and the print too. The belt length is no lock
+    // field of its own, so it follows here.
+    EingabenSperren();
+    if (TNumEdit* f = Feld("NumEdi_riemlang"))
+        f->setReadOnly(true);
+    Neuzeichnen("PaintBoxRiem");
+    cf::FokusAuf("ButtonRiemNeu");
+}
+
+void RiemenBerechnen()
+{
+    if (G.ModulBerechnet == 1)
+        return;
+    RiemenEingabe e;
+    long double* ziel[] = {&e.d1, &e.d2, &e.l, &e.riemenLaenge, &e.i};
+    for (std::size_t n = 0; n < std::size(kFelder); ++n) {
+        *ziel[n] = Gelesen(kFelder[n].feld);
+        G.*kFelder[n].wert = static_cast<double>(*ziel[n]);
+    }
+    const RiemenErgebnis r = RiemenRechnen(e);
+    if (r.d2Abgeleitet) {
+        G.Wert2 = static_cast<double>(r.werte.d2);
+        Zeigen("NumEdi_RiemD2", r.werte.d2);
+    }
+    if (r.d1Abgeleitet) {
+        G.Wert1 = static_cast<double>(r.werte.d1);
+        Zeigen("NumEdi_RiemD1", r.werte.d1);
+    }
+    if (r.ausgang == Ausgang::Meldung) {
+        RiemenFehlermeldung();
+        if (r.leeren == RiemenLeeren::L) {
+            Leere("NumEdi_RiemL");
+            G.Wert3 = 0;
+        } else {
+            Leere("NumEdi_riemlang");
+            G.Wert4 = 0;
+        }
+        Neuzeichnen("PaintBoxRiem");
+        cf::FokusAuf("NumEdi_RiemL");
+        return;
+    }
+    if (r.ausgang != Ausgang::Berechnet) {
+        Neuzeichnen("PaintBoxRiem");
+        return;
+    }
+    const long double werte[] = {r.werte.d1, r.werte.d2, r.werte.l, r.werte.riemenLaenge, r.werte.i};
+    for (std::size_t n = 0; n < std::size(kFelder); ++n)
+        G.*kFelder[n].wert = static_cast<double>(werte[n]);
+    RiemenWerteZeigen();
+}
+
+// ---- Focus rule ----------------------------------------------------------------------
+
+void RiemenFokusRegel(const char* d1, const char* d2, const char* l, const char* erstesZiel, const char* knopf)
+{
+    const bool d1Da = Gelesen(d1) > 0, d2Da = Gelesen(d2) > 0, lDa = Gelesen(l) > 0;
+    if (d1Da && d2Da && !lDa)
+        cf::FokusAuf(erstesZiel);
+    else if (!d1Da || Leer(d1))
+        cf::FokusAuf(d1);
+    else if (!d2Da)
+        cf::FokusAuf(d2);
+    else if (lDa)
+        cf::FokusAuf(knopf);
+}
+
+// ---- Sketch --------------------------------------------------------------------------
+
+int RiemenSkizzenLayout()
+{
+    if (Leer("NumEdi_RiemD1") || Leer("NumEdi_RiemD2"))
+        return 1;
+    const long double d1 = Feld("NumEdi_RiemD1")->Wert(), d2 = Feld("NumEdi_RiemD2")->Wert();
+    if (d2 > d1)
+        return 2;
+    if (d2 < d1)
+        return 3;
+    return 1;
+}
+
+void PaintBoxRiemPaint()
+{
+    TPaintBox* box = PaintBox("PaintBoxRiem");
+    if (!box)
+        return;
+    const RiemenSkizze s{RiemenSkizzenLayout(), static_cast<double>(Gelesen("NumEdi_RiemD1")),
+                         static_cast<double>(Gelesen("NumEdi_RiemD2")), G.RiemenEingabeFokus};
+    RiemenZeichnen(ZeichenZiel(*box, "Times New Roman", FigurSchrift(12)), s, G.Sprache);
+}
+
+void Btn_NeuRiemenEnter()
+{
+    G.RiemenEingabeFokus = 0;
+    Neuzeichnen("PBox_Riemen");
+    Neuzeichnen("PaintBoxRiem");
+}
+
+// ---- Binding ----------------------------------------------------------------------------
+
+void RiemenSeiteVerbinden(TForm1* f)
+{
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBoxRiem")))
+        b->OnPaint = [] { PaintBoxRiemPaint(); };
+    struct Marke {
+        const char* feld;
+        int nr;
+    };
+    static constexpr Marke kMarken[] = {
+        {"NumEdi_RiemD1", 1}, {"NumEdi_RiemD2", 2}, {"NumEdi_RiemL", 3}, {"NumEdi_riemlang", 4}};
+    for (const Marke& m : kMarken)
+        if (TNumEdit* e = Feld(m.feld)) {
+            fokus::SetOnEnter(e, [&m] { Markieren(m.nr); });
+            fokus::SetOnExit(e, [] { RiemenBerechnen(); });
+        }
+    if (TNumEdit* e = Feld("NumEdi_D1zu"))
+        fokus::SetOnExit(e, [] {
+            RiemenBerechnen();
+            RiemenFokusRegelDieserSeite();
+        });
+    if (TNumEdit* e = Feld("NumEdi_riemlang"))
+        e->OnEnterTaste = [] { RiemenFokusRegelDieserSeite(); };
+    KlickBinden(f, "ButtonRiemNeu", &TForm1::ButtonRiemNeuClick);
+    if (QWidget* w = f->Widget(N("ButtonRiemNeu")))
+        fokus::SetOnEnter(w, [] { Btn_NeuRiemenEnter(); });
+}
+
+}  // namespace cf
+
+void TForm1::ButtonRiemNeuClick(QObject* Sender) { cf::RiemenNeu(Sender); }

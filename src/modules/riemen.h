@@ -1,0 +1,49 @@
+#pragma once
+// Belt drive (module 27): an open belt over two pulleys D1 and D2 whose
+// centres are L apart. From the five values the fields read (0: not entered)
+// the computation derives a missing diameter from the ratio, then the belt
+// length from L or L from the belt length, and always the ratio. Nothing here
+// reads a widget or shows a box.
+
+#include "modules/meldung_id.h"
+
+namespace cf {
+
+struct RiemenEingabe {
+    long double d1 = 0;            // Wert1, NumEdi_RiemD1
+    long double d2 = 0;            // Wert2, NumEdi_RiemD2
+    long double l = 0;             // Wert3, NumEdi_RiemL: centre distance
+    long double riemenLaenge = 0;  // Wert4, NumEdi_riemlang
+    long double i = 0;             // Wert5, NumEdi_D1zu: D2 / D1
+};
+
+// The field a refusal empties (its value set to 0); the focus then always
+// goes to NumEdi_RiemL.
+enum class RiemenLeeren { Keins, L, RiemenLaenge };
+
+struct RiemenErgebnis {
+    Ausgang ausgang = Ausgang::Nichts;
+    MeldungId meldung = MeldungId::Keine;  // RiemenNichtBerechenbar on a refusal
+    RiemenLeeren leeren = RiemenLeeren::Keins;
+    // A diameter derived from the ratio is shown even when the pulleys it
+    // gives are then refused.
+    bool d1Abgeleitet = false;
+    bool d2Abgeleitet = false;
+    RiemenEingabe werte;  // every value after the computation (inputs on Nichts)
+};
+
+// Length of the open belt: both straight parts plus the wraps of π + 2β on
+// the larger and π − 2β on the smaller pulley, sin β = (R − r) / L.
+// Defined for L > |D2 − D1| / 2.
+long double RiemenLaengeAusAbstand(long double d1, long double d2, long double l);
+
+// The shortest belt the module accepts: the one around touching pulleys.
+long double RiemenKuerzesteLaenge(long double d1, long double d2);
+
+// The centre distance at which the belt has the given length, solved to full
+// precision; for belt lengths above RiemenKuerzesteLaenge.
+long double RiemenAbstandAusLaenge(long double d1, long double d2, long double riemenLaenge);
+
+RiemenErgebnis RiemenRechnen(const RiemenEingabe& e);
+
+}  // namespace cf

@@ -1,0 +1,268 @@
+// Page "Riem" through the live window: set-up and NEW, results written back
+// and locked, every refusal with what it clears and focuses in both
+// languages, the focus rule after the last field and the sketch's layout.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/spezial.h"
+#include "app/seiten/riemen/seite_riemen.h"
+#include "core/gemeinsam.h"
+#include "platform/hilfekontext.h"
+#include "platform/testdienste.h"
+#include "widgets/notebook.h"
+#include "widgets/numedit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cf::test {
+namespace {
+
+QString N(const char* s) { return QString::fromLatin1(s); }
+
+constexpr const char* kFelder[] = {"NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_riemlang",
+                                   "NumEdi_D1zu"};
+
+class RiemenSeite : public SeitenTest {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        f->ToolKnopf(N("ToolButt_Riem"))->click();
+        Abarbeiten();
+    }
+    bool Gesperrt(const char* name) const { return Feld(name)->isReadOnly(); }
+    bool HatFokus(const char* name) const { return QApplication::focusWidget() == f->Widget(N(name)); }
+    void Enter(const char* name)
+    {
+        Feld(name)->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+        QTest::keyClick(Feld(name), Qt::Key_Return);
+        Abarbeiten();
+    }
+
+    FakeMeldungen boxen;
+};
+
+TEST_F(RiemenSeite, SetUpShowsThePageWithHelpContext1027AndEmptyFields)
+{
+    EXPECT_EQ(G.ModulNr, ModulRiemen);
+    EXPECT_EQ(f->NotebookHaupt->ActivePage(), QStringLiteral("Riem"));
+    EXPECT_EQ(HelpContext(f->NotebookHaupt), 1027);
+    for (const char* n : kFelder) {
+        EXPECT_EQ(Text(n), "") << n;
+        EXPECT_FALSE(Gesperrt(n)) << n;
+    }
+    EXPECT_TRUE(HatFokus("NumEdi_RiemD1"));
+}
+
+TEST_F(RiemenSeite, CentreDistanceFromBeltLengthIsWrittenBackAndLocked)
+{
+    Tippen("NumEdi_RiemD1", QStringLiteral("100"));
+    Tippen("NumEdi_RiemD2", QStringLiteral("200"));
+    EXPECT_EQ(G.ModulBerechnet, 0) << "two diameters determine nothing";
+    Tippen("NumEdi_riemlang", QStringLiteral("1500"));
+    EXPECT_EQ(Text("NumEdi_RiemL"), "511.937");
+    EXPECT_EQ(Text("NumEdi_D1zu"), "2.000");
+    EXPECT_EQ(Text("NumEdi_riemlang"), "1500.000");
+    EXPECT_NEAR(G.Wert3, 511.937, 5e-4);
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    for (const char* n : kFelder)
+        EXPECT_TRUE(Gesperrt(n)) << n;
+    EXPECT_TRUE(HatFokus("ButtonRiemNeu"));
+    EXPECT_TRUE(boxen.boxen.empty());
+
+    // A second exit computes nothing, even over a value changed by code.
+    Feld("NumEdi_RiemD2")->SetWert(300);
+    Feld("NumEdi_RiemD2")->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    QTest::keyClick(Feld("NumEdi_RiemD2"), Qt::Key_Tab);
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEdi_RiemL"), "511.937");
+    EXPECT_NEAR(G.Wert2, 200, 1e-12);
+}
+
+TEST_F(RiemenSeite, NewClearsTheFiveValuesAndUnlocks)
+{
+    Tippen("NumEdi_RiemD1", QStringLiteral("100"));
+    Tippen("NumEdi_RiemD2", QStringLiteral("100"));
+    Tippen("NumEdi_RiemL", QStringLiteral("300"));
+    ASSERT_EQ(Text("NumEdi_riemlang"), "914.159");
+    ASSERT_EQ(Text("NumEdi_D1zu"), "1.000");
+    Klick("ButtonRiemNeu");
+    for (const char* n : kFelder) {
+        EXPECT_EQ(Text(n), "") << n;
+        EXPECT_FALSE(Gesperrt(n)) << n;
+    }
+    for (double w : {G.Wert1, G.Wert2, G.Wert3, G.Wert4, G.Wert5})
+        EXPECT_EQ(w, 0.0);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_TRUE(HatFokus("NumEdi_RiemD1"));
+    // The next computation runs.
+    Tippen("NumEdi_RiemD1", QStringLiteral("10"));
+    Tippen("NumEdi_RiemD2", QStringLiteral("20"));
+    Tippen("NumEdi_RiemL", QStringLiteral("50"));
+    EXPECT_EQ(Text("NumEdi_riemlang"), "147.624");
+}
+
+TEST_F(RiemenSeite, MissingDiameterFollowsFromTheRatio)
+{
+    Tippen("NumEdi_RiemD2", QStringLiteral("200"));
+    Tippen("NumEdi_D1zu", QStringLiteral("2"));
+    EXPECT_EQ(Text("NumEdi_RiemD1"), "100.000");
+    EXPECT_EQ(Text("NumEdi_D1zu"), "2.000");
+    EXPECT_EQ(G.ModulBerechnet, 0) << "no length yet";
+    EXPECT_TRUE(HatFokus("NumEdi_RiemL")) << "both diameters stand, L is open";
+}
+
+// ---- Refusals ----------------------------------------------------------------------
+
+struct AblehnFall {
+    const char* name;
+    const char* sprache;
+    const char* eingaben[5];  // D1, D2, L, belt length, i in that order of typing
+    const char* geleert;
+    const char* abgeleitet;   // field a derived diameter shows, or nullptr
+    const char* abgeleitetText;
+};
+
+class RiemenAblehnung : public RiemenSeite, public ::testing::WithParamInterface<AblehnFall> {};
+
+TEST_P(RiemenAblehnung, BoxClearsAndFocusesL)
+{
+    const AblehnFall& c = GetParam();
+    if (std::string(c.sprache) == "EN")
+        f->ENEnglisch1Click(nullptr);
+    boxen.boxen.clear();  // the language switch's own notice
+    const char* reihe[] = {"NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_riemlang", "NumEdi_D1zu"};
+    for (int n = 0; n < 5; ++n)
+        if (c.eingaben[n])
+            Tippen(reihe[n], QString::fromLatin1(c.eingaben[n]));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    const auto& b = boxen.boxen.front();
+    if (std::string(c.sprache) == "EN") {
+        EXPECT_EQ(b.text.toStdString(), "Sorry!\n\rThese inputs can be no belt calculate!");
+        EXPECT_EQ(b.caption.toStdString(), "Error message");
+    } else {
+        EXPECT_EQ(b.text.toStdString(), "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !");
+        EXPECT_EQ(b.caption.toStdString(), "Fehlermeldung");
+    }
+    EXPECT_EQ(Text(c.geleert), "");
+    EXPECT_EQ(std::string(c.geleert) == "NumEdi_RiemL" ? G.Wert3 : G.Wert4, 0.0);
+    EXPECT_TRUE(HatFokus("NumEdi_RiemL"));
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Gesperrt("NumEdi_RiemD1"));
+    if (c.abgeleitet) {
+        EXPECT_EQ(Text(c.abgeleitet), c.abgeleitetText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Riemen, RiemenAblehnung,
+    ::testing::Values(
+        AblehnFall{"PulleysTouchDE", "DE", {"100", "200", "150", nullptr, nullptr}, "NumEdi_RiemL", nullptr, ""},
+        AblehnFall{"PulleysTouchEN", "EN", {"100", "200", "150", nullptr, nullptr}, "NumEdi_RiemL", nullptr, ""},
+        AblehnFall{"EqualBeltTooShortDE", "DE", {"100", "100", nullptr, "400", nullptr}, "NumEdi_riemlang", nullptr,
+                   ""},
+        AblehnFall{"UnequalBeltTooShortEN", "EN", {"100", "200", nullptr, "700", nullptr}, "NumEdi_riemlang",
+                   nullptr, ""},
+        AblehnFall{"DerivedD2OverlapsDE", "DE", {"100", nullptr, "120", nullptr, "2"}, "NumEdi_RiemL",
+                   "NumEdi_RiemD2", "200.000"},
+        AblehnFall{"DerivedD2FarInsideEN", "EN", {"100", nullptr, "150", nullptr, "5"}, "NumEdi_RiemL",
+                   "NumEdi_RiemD2", "500.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Focus rule after the last field ---------------------------------------------------
+
+struct RegelFall {
+    const char* name;
+    const char* d1;
+    const char* d2;
+    const char* l;
+    const char* ziel;
+};
+
+class RiemenFokusRegelTest : public RiemenSeite, public ::testing::WithParamInterface<RegelFall> {};
+
+TEST_P(RiemenFokusRegelTest, EnterInBeltLengthFocuses)
+{
+    const RegelFall& c = GetParam();
+    // Set by code: the exits would compute and move the focus themselves.
+    for (auto [feld, text] : {std::pair{"NumEdi_RiemD1", c.d1}, {"NumEdi_RiemD2", c.d2}, {"NumEdi_RiemL", c.l}})
+        if (text)
+            Feld(feld)->setText(QString::fromLatin1(text));
+    G.ModulBerechnet = 1;  // the exit of the belt length computes nothing here
+    Enter("NumEdi_riemlang");
+    EXPECT_TRUE(HatFokus(c.ziel)) << QApplication::focusWidget()->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Riemen, RiemenFokusRegelTest,
+                         ::testing::Values(RegelFall{"BothDiametersNoL", "100", "200", nullptr, "NumEdi_RiemL"},
+                                           RegelFall{"NoD1", nullptr, "200", "300", "NumEdi_RiemD1"},
+                                           RegelFall{"NoD2", "100", nullptr, "300", "NumEdi_RiemD2"},
+                                           RegelFall{"AllThree", "100", "200", "300", "ButtonRiemNeu"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Sketch layout and marking ----------------------------------------------------------
+
+struct LayoutFall {
+    const char* name;
+    const char* d1;
+    const char* d2;
+    int layout;
+};
+
+class RiemenLayoutTest : public RiemenSeite, public ::testing::WithParamInterface<LayoutFall> {};
+
+TEST_P(RiemenLayoutTest, FromTheDiameterFields)
+{
+    const LayoutFall& c = GetParam();
+    Feld("NumEdi_RiemD1")->setText(QString::fromLatin1(c.d1));
+    Feld("NumEdi_RiemD2")->setText(QString::fromLatin1(c.d2));
+    EXPECT_EQ(RiemenSkizzenLayout(), c.layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riemen, RiemenLayoutTest,
+                         ::testing::Values(LayoutFall{"D1LargerIsThree", "100", "50", 3},
+                                           LayoutFall{"EqualIsOne", "100", "100", 1},
+                                           LayoutFall{"EmptyD2IsOne", "100", "", 1},
+                                           LayoutFall{"EmptyD1IsOne", "", "50", 1},
+                                           LayoutFall{"D2LargerIsTwo", "100", "200", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RiemenSeite, EntersMarkTheDimensionAndNewClearsTheMark)
+{
+    const std::pair<const char*, int> marken[] = {
+        {"NumEdi_RiemD1", 1}, {"NumEdi_RiemD2", 2}, {"NumEdi_RiemL", 3}, {"NumEdi_riemlang", 4}};
+    for (auto [feld, nr] : marken) {
+        Feld(feld)->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+        EXPECT_EQ(G.RiemenEingabeFokus, nr) << feld;
+    }
+    f->Widget(N("ButtonRiemNeu"))->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    EXPECT_EQ(G.RiemenEingabeFokus, 0);
+}
+
+TEST_F(RiemenSeite, TransferWritesTheBlockOfTheResult)
+{
+    Tippen("NumEdi_RiemD1", QStringLiteral("100"));
+    Tippen("NumEdi_D1zu", QStringLiteral("2"));
+    Tippen("NumEdi_riemlang", QStringLiteral("1500"));
+    ASSERT_EQ(Text("NumEdi_RiemD2"), "200.000");
+    ASSERT_EQ(Text("NumEdi_RiemL"), "511.937");
+    Klick("BitBtn63");
+    const QString block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText();
+    EXPECT_EQ(block.toStdString(),
+              "Riemen\n\n\nDurchmesser D1 = 100.000\nDurchmesser D2 = 200.000\nLänge L = 511.937\n"
+              "Riemenlänge = 1500.000\n\nÜbersetzungverhältnis i : = 2.000");
+}
+
+}  // namespace
+}  // namespace cf::test

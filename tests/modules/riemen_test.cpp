@@ -1,0 +1,176 @@
+// Belt drive: the open-belt length against the convex hull of the two discs,
+// the centre distance solved back from a length, the ratio, the corrected
+// hand cases and every refusal.
+
+#include "modules/riemen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace cf;
+
+// Perimeter of the convex hull of two discs, built from the tangent points:
+// disc 1 at the origin, disc 2 at (l, 0); the outer tangent touches both
+// where their radius makes the angle phi with the centre line,
+// cos phi = (r1 − r2) / l.
+long double HuellenUmfang(long double d1, long double d2, long double l)
+{
+    const long double r1 = d1 / 2, r2 = d2 / 2;
+    const long double phi = std::acos((r1 - r2) / l);
+    const long double p1x = r1 * std::cos(phi), p1y = r1 * std::sin(phi);
+    const long double p2x = l + r2 * std::cos(phi), p2y = r2 * std::sin(phi);
+    const long double gerade = std::hypot(p2x - p1x, p2y - p1y);
+    const long double pi = std::acos(-1.0L);
+    return 2 * gerade + r1 * (2 * pi - 2 * phi) + r2 * 2 * phi;
+}
+
+struct GitterFall {
+    const char* name;
+    long double d1, d2, l;
+};
+
+const GitterFall kGitter[] = {
+    {"Equal100At300", 100, 100, 300},     {"Equal10At10p5", 10, 10, 10.5},
+    {"OneToTwo100At500", 100, 200, 500},  {"OneToTwo10At16", 10, 20, 16},
+    {"TwoToOne200At500", 200, 100, 500},  {"OneToTen50At300", 50, 500, 300},
+    {"OneToTen50At5000", 50, 500, 5000},  {"TenToOne500At280", 500, 50, 280},
+    {"Case100To1100At655", 100, 1100, 655.248L},
+};
+
+class RiemenGitterTest : public ::testing::TestWithParam<GitterFall> {};
+
+TEST_P(RiemenGitterTest, LengthIsTheHullPerimeter)
+{
+    const auto& c = GetParam();
+    const long double soll = HuellenUmfang(c.d1, c.d2, c.l);
+    EXPECT_NEAR(RiemenLaengeAusAbstand(c.d1, c.d2, c.l), soll, 1e-9L * soll);
+}
+
+TEST_P(RiemenGitterTest, SymmetricInTheDiameters)
+{
+    const auto& c = GetParam();
+    const long double a = RiemenLaengeAusAbstand(c.d1, c.d2, c.l);
+    EXPECT_NEAR(RiemenLaengeAusAbstand(c.d2, c.d1, c.l), a, 1e-12L * a);
+}
+
+TEST_P(RiemenGitterTest, LengthToCentreDistanceAndBack)
+{
+    const auto& c = GetParam();
+    const long double laenge = RiemenLaengeAusAbstand(c.d1, c.d2, c.l);
+    const long double l = RiemenAbstandAusLaenge(c.d1, c.d2, laenge);
+    EXPECT_NEAR(l, c.l, 1e-9L * c.l);
+    EXPECT_NEAR(RiemenLaengeAusAbstand(c.d1, c.d2, l), laenge, 1e-9L * laenge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riemen, RiemenGitterTest, ::testing::ValuesIn(kGitter),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The computation, case by case ----------------------------------------------
+
+struct RechenFall {
+    const char* name;
+    RiemenEingabe ein;
+    Ausgang ausgang;
+    RiemenLeeren leeren;
+    RiemenEingabe soll;  // compared to 0.0005 (the fields show three decimals)
+};
+
+class RiemenRechnenTest : public ::testing::TestWithParam<RechenFall> {};
+
+TEST_P(RiemenRechnenTest, ValuesOrRefusal)
+{
+    const auto& c = GetParam();
+    const RiemenErgebnis r = RiemenRechnen(c.ein);
+    EXPECT_EQ(r.ausgang, c.ausgang);
+    EXPECT_EQ(r.leeren, c.leeren);
+    EXPECT_EQ(r.meldung, c.ausgang == Ausgang::Meldung ? MeldungId::RiemenNichtBerechenbar : MeldungId::Keine);
+    EXPECT_NEAR(static_cast<double>(r.werte.d1), static_cast<double>(c.soll.d1), 5e-4);
+    EXPECT_NEAR(static_cast<double>(r.werte.d2), static_cast<double>(c.soll.d2), 5e-4);
+    EXPECT_NEAR(static_cast<double>(r.werte.l), static_cast<double>(c.soll.l), 5e-4);
+    EXPECT_NEAR(static_cast<double>(r.werte.riemenLaenge), static_cast<double>(c.soll.riemenLaenge), 5e-4);
+    EXPECT_NEAR(static_cast<double>(r.werte.i), static_cast<double>(c.soll.i), 5e-4);
+}
+
+// Belt around touching pulleys, from the hull: the refusal bound.
+const long double kGleichGrenze = HuellenUmfang(100, 100, 100);  // 100π + 200
+const long double kUngleichGrenze = HuellenUmfang(100, 200, 150);
+
+INSTANTIATE_TEST_SUITE_P(
+    Riemen, RiemenRechnenTest,
+    ::testing::Values(
+        RechenFall{"EqualFromL", {100, 100, 300, 0, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 100, 300, 914.159265L, 1}},
+        RechenFall{"EqualFromBelt", {100, 100, 0, 914.159265L, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 100, 300, 914.159265L, 1}},
+        RechenFall{"TenTwentyAt50", {10, 20, 50, 0, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {10, 20, 50, 147.6242L, 2}},
+        RechenFall{"TwentyTenAt50", {20, 10, 50, 0, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {20, 10, 50, 147.6242L, 0.5L}},
+        RechenFall{"OneTwoAt500", {100, 200, 500, 0, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 200, 500, 1476.2428L, 2}},
+        RechenFall{"OneTwoBelt1500", {100, 200, 0, 1500, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 200, 511.9371L, 1500, 2}},
+        RechenFall{"FarBelowPartStart", {100, 1100, 0, 3600, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 1100, 655.2481L, 3600, 11}},
+        RechenFall{"LWinsOverBelt", {100, 200, 500, 1500, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 200, 500, 1476.2428L, 2}},
+        RechenFall{"D2FromRatioThenLength", {100, 0, 500, 0, 2}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 200, 500, 1476.2428L, 2}},
+        RechenFall{"D2FromRatioAndBelt", {100, 0, 0, 1500, 2}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 200, 511.9371L, 1500, 2}},
+        RechenFall{"D1FromRatioOnly", {0, 200, 0, 0, 2}, Ausgang::Nichts, RiemenLeeren::Keins, {100, 200, 0, 0, 2}},
+        RechenFall{"D1Alone", {100, 0, 0, 0, 0}, Ausgang::Nichts, RiemenLeeren::Keins, {100, 0, 0, 0, 0}},
+        RechenFall{"TwoDiametersOnly", {100, 200, 0, 0, 0}, Ausgang::Nichts, RiemenLeeren::Keins,
+                   {100, 200, 0, 0, 0}},
+        RechenFall{"NegativeReadAsEmpty", {100, -200, 300, 0, 0}, Ausgang::Nichts, RiemenLeeren::Keins,
+                   {100, 0, 300, 0, 0}},
+        // Refusals.
+        RechenFall{"OverlapAtTouching", {100, 200, 150, 0, 0}, Ausgang::Meldung, RiemenLeeren::L,
+                   {100, 200, 0, 0, 0}},
+        RechenFall{"OverlapDeep", {100, 100, 42.92L, 0, 0}, Ausgang::Meldung, RiemenLeeren::L, {100, 100, 0, 0, 0}},
+        RechenFall{"DerivedD2Overlaps", {100, 0, 120, 0, 2}, Ausgang::Meldung, RiemenLeeren::L,
+                   {100, 200, 0, 0, 2}},
+        RechenFall{"DerivedD2FarInside", {100, 0, 150, 0, 5}, Ausgang::Meldung, RiemenLeeren::L,
+                   {100, 500, 0, 0, 5}},
+        RechenFall{"DerivedD1Overlaps", {0, 200, 120, 0, 2}, Ausgang::Meldung, RiemenLeeren::L,
+                   {100, 200, 0, 0, 2}},
+        RechenFall{"EqualBeltShort", {100, 100, 0, 400, 0}, Ausgang::Meldung, RiemenLeeren::RiemenLaenge,
+                   {100, 100, 0, 0, 0}},
+        RechenFall{"EqualBeltAtTouching", {100, 100, 0, RiemenKuerzesteLaenge(100, 100), 0}, Ausgang::Meldung,
+                   RiemenLeeren::RiemenLaenge, {100, 100, 0, 0, 0}},
+        RechenFall{"EqualBeltJustAbove", {100, 100, 0, kGleichGrenze + 0.002L, 0}, Ausgang::Berechnet,
+                   RiemenLeeren::Keins, {100, 100, 100.001L, kGleichGrenze + 0.002L, 1}},
+        RechenFall{"UnequalBelt700", {100, 200, 0, 700, 0}, Ausgang::Meldung, RiemenLeeren::RiemenLaenge,
+                   {100, 200, 0, 0, 0}},
+        RechenFall{"UnequalBeltAtTouching", {100, 200, 0, RiemenKuerzesteLaenge(100, 200), 0}, Ausgang::Meldung,
+                   RiemenLeeren::RiemenLaenge, {100, 200, 0, 0, 0}},
+        RechenFall{"UnequalBeltTypedBelowTouching", {100, 200, 0, 788.065L, 0}, Ausgang::Meldung,
+                   RiemenLeeren::RiemenLaenge, {100, 200, 0, 0, 0}},
+        RechenFall{"UnequalBeltTypedAboveTouching", {100, 200, 0, 788.066L, 0}, Ausgang::Berechnet,
+                   RiemenLeeren::Keins, {100, 200, 150.0004L, 788.066L, 2}},
+        RechenFall{"UnequalBeltBelowStartRoot", {100, 200, 0, 500, 0}, Ausgang::Meldung, RiemenLeeren::RiemenLaenge,
+                   {100, 200, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Riemen, BeltJustAboveTouchingGivesACentreDistanceJustAbove)
+{
+    const RiemenErgebnis r = RiemenRechnen({100, 200, 0, kUngleichGrenze + 1e-6L, 0});
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_GT(r.werte.l, 150.0L);
+    EXPECT_LT(r.werte.l, 150.001L);
+    EXPECT_NEAR(RiemenLaengeAusAbstand(100, 200, r.werte.l), kUngleichGrenze + 1e-6L, 1e-9L);
+}
+
+TEST(Riemen, RefusalTextInBothLanguages)
+{
+    EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "EN"), "Sorry!\n\rThese inputs can be no belt calculate!");
+    EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "DE"),
+              "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !");
+    EXPECT_EQ(MeldungSuchen(MeldungId::RiemenNichtBerechenbar).art, MeldungArt::InfoBox);
+}
+
+}  // namespace
