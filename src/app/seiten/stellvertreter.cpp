@@ -149,18 +149,6 @@ void DichteNeu(QObject*)
                  "Num_Dichte_A");
 }
 
-void TrapezEinrichten(QObject* Sender)
-{
-    ModulEinrichtenGemeinsam(ModulTrapez, Sender, {[] { G.SkizzenArt = 0; }});
-}
-
-void TrapezNeu(QObject*)
-{
-    NeuGemeinsam({"Num_TR_L1", "Num_TR_L2", "Num_TR_LM", "Num_TR_Breit", "Num_TR_A", "Num_TR_Alpha", "Num_TR_Beta",
-                  "Num_TR_Gamma", "Num_TR_Delta"},
-                 "Num_TR_L1");
-}
-
 void RiemenEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulRiemen, Sender); }
 
 void RiemenNeu(QObject*)
