@@ -160,7 +160,6 @@ void RiemenNeu(QObject*)
 
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
-void PosListeTrapez() { Builder(); }
 void PosListeDichte() { Builder(); }
 void KreisGeradeInViewer() { Builder(); }
 void RiemenInViewer() { Builder(); }

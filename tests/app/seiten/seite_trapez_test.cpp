@@ -86,6 +86,18 @@ TEST_F(TrapezSeite, ExitsComputeTheIsoscelesTrapezeAndLock)
     EXPECT_TRUE(boxen.boxen.empty());
 }
 
+TEST_F(TrapezSeite, CarryWritesTheFieldsAndTheVolume)
+{
+    Starten();
+    Gleichschenklig();
+    Tippen("Num_Tr_lang", QStringLiteral("100"));
+    Klick("BitBtnTrapez");
+    const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
+    for (const char* zeile : {"Trapez\n", "Große Seitenlänge L1 = 10.000\n", "X2 = 2.000\n", "Delta = 116.565\n",
+                              "Umfang = 24.944\n", "Länge des Körpers = 100.000\n", "Volumen des Körpers = 3200.000"})
+        EXPECT_TRUE(liste.contains(QString::fromUtf8(zeile))) << zeile << "\n" << liste.toStdString();
+}
+
 TEST_F(TrapezSeite, NewClearsAndFreesTheRunsAgain)
 {
     Starten();
