@@ -46,12 +46,6 @@ void RechtwDreieckVollkreis(QObject* s)
     seite::Neuzeichnen("PaintBoxDreick");
 }
 void BVieleckVollkreis(QObject*) { BVieleckWinkelHinweis(); }
-void TrapezVollkreis(QObject*)
-{
-    // The trapeze's NEW command, as far as it can be given now.
-    if (auto* neu = Form1->Komp<QPushButton>(seite::N("Button_NEU_Trapez")); neu && neu->isEnabled())
-        neu->click();
-}
 
 void PositionslisteEinrichten(QObject*) { PositionslisteZeigen(); }
 
@@ -158,7 +152,7 @@ const std::vector<ModulZeile>& ModulTabelle()
          CF_BAUER(PosListeDichte, "BitBtnDichte"), nullptr, nullptr, nullptr},
         {ModulTrapez,
          "Trapez", "Trapeze", nullptr, nullptr, "ToolButt_Trapez", "Trapez1", "Trapez", nullptr, nullptr, 1021,
-         &TrapezEinrichten, &TrapezNeu, nullptr, &TrapezVollkreis, nullptr, nullptr,
+         &TrapezEinrichten, &TrapezNeu, "Num_TR_L1", &TrapezNeu, nullptr, nullptr,
          CF_BAUER(PosListeTrapez, "BitBtnTrapez"), nullptr, nullptr, &DruckTrapez},
         {ModulEllipse,
          "Ellipse", "Ellipse", nullptr, nullptr, "ToolButt_Ellipse", "Ellipse1", "N_Eck", nullptr, nullptr, 1022,

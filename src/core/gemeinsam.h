@@ -110,7 +110,7 @@ struct SharedState {
     uint8_t RealAnsicht = 0;
     int32_t BerechnungAktiv = 0;
     int32_t RechenwegFall = 0;
-    double AlphaWinkel = 0, BetaWinkel = 0, GammaWinkel = 0;
+    double AlphaWinkel = 0, BetaWinkel = 0, GammaWinkel = 0, DeltaWinkel = 0;
     double Wert1 = 0, Wert2 = 0, Wert3 = 0, Wert4 = 0, Wert5 = 0,
            Wert6 = 0, Wert7 = 0, Wert8 = 0, Wert9 = 0, Wert10 = 0;
     double WertD09 = 0, WertD10 = 0, WertD11 = 0, WertD12 = 0, WertD13 = 0, WertD14 = 0,

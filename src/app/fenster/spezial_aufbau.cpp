@@ -16,6 +16,7 @@
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/seiten/traeger/seite_traeger.h"
+#include "app/seiten/trapez/seite_trapez.h"
 #include "app/fenster/spezial_handler.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
@@ -550,5 +551,6 @@ void TForm1::SeitenVerbinden()
     cf::RiemenSeiteVerbinden(this);
     cf::TraegerSeiteVerbinden(this);
     cf::DreieckSeiteVerbinden(this);
+    cf::TrapezSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -81,23 +81,10 @@ void DichteNeu(QObject*)
                  "Num_Dichte_A");
 }
 
-void TrapezEinrichten(QObject* Sender)
-{
-    ModulEinrichtenGemeinsam(ModulTrapez, Sender, {[] { G.SkizzenArt = 0; }});
-}
-
-void TrapezNeu(QObject*)
-{
-    NeuGemeinsam({"Num_TR_L1", "Num_TR_L2", "Num_TR_LM", "Num_TR_Breit", "Num_TR_A", "Num_TR_Alpha", "Num_TR_Beta",
-                  "Num_TR_Gamma", "Num_TR_Delta"},
-                 "Num_TR_L1");
-}
-
 // ---- Position list ---------------------------------------------------------------
 
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
-void PosListeTrapez() { Builder(); }
 void PosListeDichte() { Builder(); }
 void KreisGeradeInViewer() { Builder(); }
 

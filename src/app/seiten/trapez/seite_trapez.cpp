@@ -1,0 +1,245 @@
+// Page "Trapez": every field's exit computes, enters mark the dimension of
+// the sketch and jump over what follows from the sides, NEW clears.
+
+#include "app/seiten/trapez/seite_trapez.h"
+
+#include "app/fenster/dienste.h"
+#include "app/seiten/seite_werkzeug.h"
+#include "core/winkel.h"
+#include "core/zahlen.h"
+#include "modules/trapez.h"
+#include "widgets/fokus.h"
+#include "widgets/meldungstexte.h"
+
+#include <QPushButton>
+
+namespace cf {
+
+using namespace seite;
+
+namespace {
+
+using TF = TrapezFeld;
+
+bool IstWinkel(TF f) { return f == TF::Alpha || f == TF::Beta || f == TF::Gamma || f == TF::Delta; }
+
+const char* Name(TF f) { return TrapezFeldName(f); }
+
+// The shared slot of each value, in the order of TrapezFeld.
+double* const kWerte[TrapezFeldAnzahl] = {&G.Wert1,       &G.Wert2,      &G.Wert3,       &G.Wert4,
+                                          &G.FlaecheA,    &G.AlphaWinkel, &G.BetaWinkel, &G.GammaWinkel,
+                                          &G.DeltaWinkel, &G.Wert5,      &G.Wert6,       &G.Wert7};
+
+TF FeldVon(QObject* sender)
+{
+    for (int i = 0; i < TrapezFeldAnzahl; ++i)
+        if (sender && sender == Feld(Name(static_cast<TF>(i))))
+            return static_cast<TF>(i);
+    return TF::Keins;
+}
+
+void Fokus(TF f)
+{
+    if (f != TF::Keins)
+        FokusWennSichtbar(Name(f));
+}
+
+void SkizzeNeu() { Neuzeichnen("PaintBoxTrapez"); }
+
+// The runs follow from the other values once a result stands: an edit there
+// would never be computed, yet printed and carried.
+void StreckenSperren(bool an)
+{
+    for (const char* n : {"Num_TR_X1", "Num_TR_X2"})
+        if (TNumEdit* e = Feld(n))
+            e->setReadOnly(an);
+}
+
+void ErgebnisFelderAnbieten(bool an)
+{
+    for (const char* n : {"Num_TR_U", "Num_Tr_lang"})
+        if (TNumEdit* e = Feld(n))
+            e->setReadOnly(!an);
+    Frei("Label_Tr_lang", an);
+    Frei("BitBtnTrapez", an);
+}
+
+TrapezEingabe FelderLesen(QObject* sender)
+{
+    TrapezEingabe e;
+    for (int i = 0; i < static_cast<int>(TF::U); ++i) {
+        const TF f = static_cast<TF>(i);
+        if (const TNumEdit* n = Feld(Name(f))) {
+            e.feld[f] = n->Wert();
+            e.hatText[i] = !n->text().isEmpty();
+        }
+    }
+    e.verlassen = FeldVon(sender);
+    e.vollkreis360 = Vollkreis360();
+    if (const TNumEdit* n = Feld("Num_TR_L1"))
+        e.stellenLaenge = n->Kommastellen();
+    if (const TNumEdit* n = Feld("Num_TR_Alpha"))
+        e.stellenWinkel = n->Kommastellen();
+    return e;
+}
+
+void WerteSpeichern(const TrapezWerte& w)
+{
+    for (int i = 0; i < TrapezFeldAnzahl; ++i)
+        *kWerte[i] = static_cast<double>(w.w[i]);
+}
+
+// Every value above 0 into its field, the angles in the unit of the page.
+void WerteZeigen(const TrapezWerte& w)
+{
+    for (int i = 0; i < TrapezFeldAnzahl; ++i) {
+        const TF f = static_cast<TF>(i);
+        if (!(w[f] > 0))
+            continue;
+        if (TNumEdit* n = Feld(Name(f)))
+            n->SetWert(IstWinkel(f) ? GradInGon(static_cast<double>(w[f])) : w[f]);
+    }
+}
+
+void NurLesen(const TrapezErgebnis& r)
+{
+    if (!r.nurLesenGesetzt)
+        return;
+    auto setzen = [](const char* n, bool an) {
+        if (TNumEdit* e = Feld(n))
+            e->setReadOnly(an);
+    };
+    setzen("Num_TR_Alpha", r.alphaDeltaNurLesen);
+    setzen("Num_TR_Delta", r.alphaDeltaNurLesen);
+    setzen("Num_TR_Beta", r.betaGammaNurLesen);
+    setzen("Num_TR_Gamma", r.betaGammaNurLesen);
+    setzen("Num_TR_X1", r.x1NurLesen);
+    setzen("Num_TR_X2", r.x2NurLesen);
+}
+
+void MeldungZeigen(const TrapezErgebnis& r)
+{
+    Fehlermeldung(QString::fromStdString(TrapezMeldungText(r, G.Sprache, Vollkreis360(), SystemDezimalTrenner())));
+}
+
+void Num_TR_L1Exit(QObject* sender)
+{
+    if (!HauptSichtbar() || !HauptSeiteIst("Trapez") || G.ModulNr != ModulTrapez || G.ModulBerechnet == 1)
+        return;
+    const TrapezErgebnis r = TrapezBerechnen(FelderLesen(sender));
+    if (r.ausgang == Ausgang::Rechenfehler)
+        return;
+    TrapezWerteLoeschen();
+    if (r.ausgang == Ausgang::Meldung) {
+        if (r.zuruecksetzen) {
+            MeldungZeigen(r);
+            TrapezNeu(sender);
+            if (r.zurueckFeld != TF::Keins)
+                Feld(Name(r.zurueckFeld))->SetWert(r.zurueckWert);
+            return;
+        }
+        for (int i = 0; i < TrapezFeldAnzahl; ++i)
+            if (r.leeren[i])
+                Leere(Name(static_cast<TF>(i)));
+        NurLesen(r);
+        WerteSpeichern(r.werte);
+        G.ModulBerechnet = 0;
+        MeldungZeigen(r);
+        Fokus(r.fokus);
+        return;
+    }
+    for (int i = 0; i < TrapezFeldAnzahl; ++i)
+        if (r.leeren[i])
+            Leere(Name(static_cast<TF>(i)));
+    NurLesen(r);
+    WerteSpeichern(r.werte);
+    WerteZeigen(r.werte);
+    if (r.ausgang != Ausgang::Berechnet) {
+        G.ModulBerechnet = 0;
+        return;
+    }
+    G.ModulBerechnet = 1;
+    if (r.gleichschenklig && HauptSichtbar()) {
+        G.SkizzenArt = 1;
+        SkizzeNeu();
+    }
+    EingabenSperren();
+    StreckenSperren(true);
+    ErgebnisFelderAnbieten(true);
+    FokusWennSichtbar("Button_NEU_Trapez");
+}
+
+// The marked dimension of the sketch: the field's number, 0 for the others.
+void TrapezFeldMarkieren(QObject* sender)
+{
+    const TF f = FeldVon(sender);
+    G.MarkierungNr = f == TF::Keins || f == TF::U ? 0 : static_cast<int>(f) + 1;
+    SkizzeNeu();
+}
+
+}  // namespace
+
+void TrapezWerteLoeschen()
+{
+    for (double* w : kWerte)
+        *w = 0;
+}
+
+void TrapezSeiteVerbinden(TForm1* f)
+{
+    // Every field's exit computes; enters mark. Lm and the area with the
+    // runs jump on over values the sides already give, while nothing stands.
+    for (int i = 0; i < TrapezFeldAnzahl; ++i) {
+        TNumEdit* e = Feld(Name(static_cast<TF>(i)));
+        if (!e)
+            continue;
+        fokus::SetOnExit(e, [e] { Num_TR_L1Exit(e); });
+        const TF feld = static_cast<TF>(i);
+        if (feld == TF::Lm)
+            fokus::SetOnEnter(e, [e] {
+                TrapezFeldMarkieren(e);
+                if (G.Wert1 > 0 && G.Wert2 > 0 && G.ModulBerechnet == 0)
+                    FokusAuf("Num_TR_Breit");
+            });
+        else if (feld == TF::A || feld == TF::X1 || feld == TF::X2 || feld == TF::U)
+            fokus::SetOnEnter(e, [e] {
+                TrapezFeldMarkieren(e);
+                if (G.Wert3 > 0 && G.Wert4 > 0 && G.ModulBerechnet == 0)
+                    FokusAuf("Num_TR_Alpha");
+            });
+        else
+            fokus::SetOnEnter(e, [e] { TrapezFeldMarkieren(e); });
+    }
+    if (TNumEdit* e = Feld("Num_Tr_lang")) {
+        fokus::SetOnExit(e, [e] { Num_TR_L1Exit(e); });
+        fokus::SetOnEnter(e, [e] {
+            TrapezFeldMarkieren(e);
+            if (G.Wert3 > 0 && G.Wert4 > 0 && G.ModulBerechnet == 0)
+                FokusAuf("Num_TR_Alpha");
+        });
+    }
+    if (TNumEdit* e = Feld("Num_TR_Delta"))
+        e->OnEnterTaste = [] { FokusAuf("Num_TR_L1"); };
+    if (auto* b = f->Komp<QPushButton>(N("Button_NEU_Trapez"))) {
+        fokus::SetOnEnter(b, [b] { TrapezFeldMarkieren(b); });
+        QObject::connect(b, &QPushButton::clicked, f, [b] { TrapezNeu(b); });
+    }
+}
+
+void TrapezNeu(QObject*)
+{
+    TrapezWerteLoeschen();
+    for (int i = 0; i < TrapezFeldAnzahl; ++i)
+        Leere(Name(static_cast<TF>(i)));
+    Leere("Num_Tr_lang");
+    ErgebnisFelderAnbieten(false);
+    G.ModulBerechnet = 0;
+    EingabenFreigeben();
+    StreckenSperren(false);
+    G.SkizzenArt = 0;
+    if (HauptSichtbar())
+        SkizzeNeu();
+    FokusWennSichtbar("Num_TR_L1");
+}
+
+}  // namespace cf

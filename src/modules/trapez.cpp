@@ -1,0 +1,630 @@
+#include "modules/trapez.h"
+
+#include "core/textpaar.h"
+#include "core/winkel.h"
+#include "core/zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cf {
+
+namespace {
+
+using F = TrapezFeld;
+
+constexpr long double kWinkelToleranz = 1e-9L;  // degrees
+constexpr long double kRelToleranz = 1e-9L;     // times the long side
+
+long double Rad(long double grad) { return grad / GradFaktor; }
+long double ArcTanGradL(long double x) { return std::atan(x) * GradFaktor; }
+
+bool Gegeben(long double v) { return v > 0 && std::isfinite(v); }
+
+bool Rechtwinklig(long double grad) { return std::fabs(grad - 90) <= kWinkelToleranz; }
+
+// The cotangent of an angle of the leg at L1: a right angle is exactly 0,
+// not the rounding error the tangent of 90 degrees leaves.
+long double Kot(long double grad)
+{
+    if (Rechtwinklig(grad))
+        return 0;
+    const long double r = Rad(grad);
+    return std::cos(r) / std::sin(r);
+}
+
+// 10 to the minus n, half of it: what a value shown with n decimals can be off.
+long double HalbeStelle(int stellen) { return 0.5L * std::pow(10.0L, -static_cast<long double>(std::max(0, stellen))); }
+
+class Rechnung {
+public:
+    explicit Rechnung(const TrapezEingabe& e) : e_(e) {}
+
+    TrapezErgebnis Ausfuehren()
+    {
+        Schritte();
+        return r_;
+    }
+
+private:
+    const TrapezEingabe& e_;
+    TrapezErgebnis r_;
+    TrapezWerte& w_ = r_.werte;
+    std::array<bool, TrapezFeldAnzahl> text_{};
+    bool senderIstWinkel_ = false;
+
+    bool Text(F f) const { return text_[static_cast<int>(f)]; }
+    long double& W(F f) { return w_[f]; }
+    bool G(F f) const { return Gegeben(w_[f]); }
+    bool Verlassen(F f) const { return e_.verlassen == f; }
+    long double Tol() const { return kRelToleranz * std::max(w_[F::L1], w_[F::L2]); }
+
+    void Leeren(F f)
+    {
+        r_.leeren[static_cast<int>(f)] = true;
+        text_[static_cast<int>(f)] = false;
+    }
+    // A refusal that leaves the page open.
+    void Melden(MeldungId id, F fokus)
+    {
+        r_.ausgang = Ausgang::Meldung;
+        r_.meldung = id;
+        r_.fokus = fokus;
+    }
+    // A refusal that clears the page.
+    void Zuruecksetzen(MeldungId id)
+    {
+        r_.ausgang = Ausgang::Meldung;
+        r_.meldung = id;
+        r_.zuruecksetzen = true;
+        r_.leeren = {};
+        r_.fokus = F::L1;
+        r_.modulBerechnet = 0;
+    }
+    bool Gestoppt() const { return r_.ausgang == Ausgang::Meldung || r_.ausgang == Ausgang::Rechenfehler; }
+
+    long double FeldWert(F f) const
+    {
+        const long double v = e_.feld[f];
+        if (!std::isfinite(v))
+            return 0;
+        if (f == F::Alpha || f == F::Beta || f == F::Gamma || f == F::Delta)
+            return GonInGrad(static_cast<double>(v), e_.vollkreis360);
+        return v;
+    }
+    void Lesen()
+    {
+        for (int i = 0; i < static_cast<int>(F::U); ++i) {
+            const F f = static_cast<F>(i);
+            w_[f] = Text(f) ? FeldWert(f) : 0;
+        }
+        w_[F::U] = 0;
+    }
+
+    // L1 must stay the long side wherever both are known: every later step
+    // divides by L1 - L2 or takes the run of the legs from it.
+    bool SeitenFalsch()
+    {
+        if (G(F::L1) && G(F::L2) && !(W(F::L1) - W(F::L2) > Tol())) {
+            Zuruecksetzen(MeldungId::TrapezL1NichtGroesser);
+            return true;
+        }
+        return false;
+    }
+
+    void Schritte();
+    bool WinkelVerlassen();
+    bool SeitenOrdnung();
+    bool MittlereSeite();
+    bool Schenkelstrecken();
+    bool OhneWinkel();
+    bool WinkelAusStrecken();
+    bool MitEinemWinkel();
+    bool MitBeidenWinkeln();
+    void Ende();
+    bool Widerspruch();
+};
+
+void Rechnung::Schritte()
+{
+    for (int i = 0; i < TrapezFeldAnzahl; ++i)
+        text_[i] = e_.hatText[i];
+    text_[static_cast<int>(F::U)] = false;
+    Lesen();
+    if (WinkelVerlassen())
+        return;
+    Lesen();
+    if (SeitenOrdnung())
+        return;
+
+    r_.nurLesenGesetzt = true;
+    r_.alphaDeltaNurLesen = Text(F::X1);
+    r_.betaGammaNurLesen = Text(F::X2);
+    r_.x1NurLesen = G(F::Alpha) || G(F::Delta);
+    r_.x2NurLesen = G(F::Beta) || G(F::Gamma);
+
+    if (MittlereSeite() || Schenkelstrecken() || OhneWinkel())
+        return;
+    WinkelAusStrecken();
+    TrapezWinkelErgaenzen(w_);
+    // Runs from angles.
+    if (!Text(F::X1) && G(F::Alpha) && G(F::B))
+        W(F::X1) = W(F::B) * Kot(W(F::Alpha));
+    if (!Text(F::X2) && G(F::Beta) && G(F::B))
+        W(F::X2) = W(F::B) * Kot(W(F::Beta));
+    if (Rechtwinklig(W(F::Alpha)) && Rechtwinklig(W(F::Beta))) {
+        Zuruecksetzen(MeldungId::TrapezZweiRechte);
+        return;
+    }
+    if (MitEinemWinkel() || MitBeidenWinkeln())
+        return;
+    if (SeitenFalsch())
+        return;
+    // Isosceles when no angle was given.
+    if (r_.modulBerechnet == 1 && !G(F::Alpha) && !G(F::Beta) && !G(F::Gamma) && !G(F::Delta)
+        && W(F::L1) - W(F::L2) > Tol() && G(F::B)) {
+        W(F::Alpha) = ArcTanGradL(W(F::B) / ((W(F::L1) - W(F::L2)) / 2));
+        W(F::Beta) = W(F::Alpha);
+        TrapezWinkelErgaenzen(w_);
+    }
+    if (r_.modulBerechnet == 1 && G(F::Alpha) && G(F::Beta) && G(F::B)) {
+        if (!G(F::X1))
+            W(F::X1) = W(F::B) * Kot(W(F::Alpha));
+        if (!G(F::X2))
+            W(F::X2) = W(F::B) * Kot(W(F::Beta));
+    }
+    TrapezWinkelErgaenzen(w_);
+    Ende();
+}
+
+bool Rechnung::WinkelVerlassen()
+{
+    if (Verlassen(F::Alpha) || Verlassen(F::Beta) || Verlassen(F::Gamma) || Verlassen(F::Delta))
+        senderIstWinkel_ = true;
+    if (Verlassen(F::Alpha)) {
+        if (W(F::Alpha) > 0)
+            Leeren(F::Delta);
+        if (W(F::Alpha) > 90 + kWinkelToleranz) {
+            Melden(MeldungId::TrapezAlphaZuGross, F::Alpha);
+            return true;
+        }
+    } else if (Verlassen(F::Beta)) {
+        if (W(F::Beta) > 0)
+            Leeren(F::Gamma);
+        if (W(F::Beta) > 90 + kWinkelToleranz) {
+            Melden(MeldungId::TrapezBetaZuGross, F::Beta);
+            return true;
+        }
+    } else if (Verlassen(F::Gamma) || Verlassen(F::Delta)) {
+        const bool gamma = Verlassen(F::Gamma);
+        const F feld = gamma ? F::Gamma : F::Delta;
+        const long double v = W(feld);
+        if (v > 0)
+            Leeren(gamma ? F::Beta : F::Alpha);
+        if (v > 0 && v < 90 - kWinkelToleranz) {
+            Melden(gamma ? MeldungId::TrapezGammaZuKlein : MeldungId::TrapezDeltaZuKlein, feld);
+            return true;
+        }
+        if (v > 180 + kWinkelToleranz) {
+            Melden(gamma ? MeldungId::TrapezGammaZuGross : MeldungId::TrapezDeltaZuGross, feld);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Rechnung::SeitenOrdnung()
+{
+    const long double l1 = W(F::L1), l2 = W(F::L2), lm = W(F::Lm);
+    auto zurueck = [&](MeldungId id, F feld, long double wert) {
+        Zuruecksetzen(id);
+        if (wert > 0) {
+            r_.zurueckFeld = feld;
+            r_.zurueckWert = e_.feld[feld];
+        }
+        return true;
+    };
+    if (Text(F::L1) && Text(F::L2) && l2 > l1)
+        return zurueck(MeldungId::TrapezL2GroesserL1, F::L1, l1);
+    if (Text(F::L1) && Text(F::Lm) && lm > l1)
+        return zurueck(MeldungId::TrapezLmGroesserL1, F::L1, l1);
+    if (Text(F::L2) && Text(F::Lm) && lm < l2)
+        return zurueck(MeldungId::TrapezL2GroesserLm, F::L2, l2);
+    return false;
+}
+
+bool Rechnung::MittlereSeite()
+{
+    if (G(F::L1) && G(F::Lm) && !G(F::L2))
+        W(F::L2) = 2 * W(F::Lm) - W(F::L1);
+    else if (G(F::L2) && G(F::Lm) && !G(F::L1))
+        W(F::L1) = 2 * W(F::Lm) - W(F::L2);
+    else if (G(F::L1) && G(F::L2) && !G(F::Lm)) {
+        if (SeitenFalsch())
+            return true;
+        W(F::Lm) = (W(F::L1) + W(F::L2)) / 2;
+    }
+    return SeitenFalsch();
+}
+
+bool Rechnung::Schenkelstrecken()
+{
+    if (!Text(F::X1) && !Text(F::X2))
+        return false;
+    long double &l1 = W(F::L1), &l2 = W(F::L2), &x1 = W(F::X1), &x2 = W(F::X2);
+    if (std::fabs(l1 - l2) <= Tol()) {
+        Zuruecksetzen(MeldungId::TrapezL1NichtGroesser);
+        return true;
+    }
+    if (G(F::L1) && G(F::L2)) {
+        if (G(F::X1) && l2 + x1 > l1 + Tol()) {
+            Zuruecksetzen(MeldungId::TrapezL2X1GroesserL1);
+            return true;
+        }
+        if (G(F::X2) && l2 + x2 > l1 + Tol()) {
+            Zuruecksetzen(MeldungId::TrapezL2X2GroesserL1);
+            return true;
+        }
+        if (G(F::X1) && G(F::X2) && l2 + x1 + x2 > l1 + Tol()) {
+            Zuruecksetzen(MeldungId::TrapezSummeUngleichL1);
+            return true;
+        }
+    }
+    const bool beideX = Text(F::X1) && Text(F::X2) && x1 >= 0 && x2 >= 0;
+    if (!G(F::L1) && G(F::L2) && beideX) {
+        l1 = l2 + x1 + x2;
+        if (!(l1 - l2 > Tol())) {
+            Zuruecksetzen(MeldungId::TrapezL1ZuKlein);
+            return true;
+        }
+    } else if (G(F::L1) && !G(F::L2) && beideX) {
+        l2 = l1 - (x1 + x2);
+        if (!(l2 > Tol())) {
+            Zuruecksetzen(MeldungId::TrapezL2ZuKlein);
+            return true;
+        }
+    } else if (G(F::L1) && G(F::L2) && G(F::X1) && !G(F::X2)) {
+        x2 = l1 - (x1 + l2);
+        if (x2 < -Tol()) {
+            Zuruecksetzen(MeldungId::TrapezX2ZuKlein);
+            return true;
+        }
+        if (x2 <= Tol())
+            x2 = 0;
+    } else if (G(F::L1) && G(F::L2) && G(F::X2) && !G(F::X1)) {
+        x1 = l1 - (x2 + l2);
+        if (x1 < -Tol()) {
+            Zuruecksetzen(MeldungId::TrapezX1ZuKlein);
+            return true;
+        }
+        if (x1 <= Tol())
+            x1 = 0;
+    }
+    return SeitenFalsch();
+}
+
+bool Rechnung::OhneWinkel()
+{
+    long double &l1 = W(F::L1), &l2 = W(F::L2), &lm = W(F::Lm), &b = W(F::B), &a = W(F::A);
+    auto berechnet = [&] { r_.modulBerechnet = 1; };
+    if (r_.modulBerechnet == 0 && G(F::L1) && G(F::L2)) {
+        if (G(F::B)) {
+            lm = (l1 + l2) / 2;
+            a = lm * b;
+            berechnet();
+        } else if (G(F::A)) {
+            lm = (l1 + l2) / 2;
+            b = a / lm;
+            berechnet();
+        }
+    }
+    if (r_.modulBerechnet == 0 && G(F::L1) && G(F::Lm)) {
+        MeldungId id = MeldungId::Keine;
+        if (!(l1 > lm))
+            id = MeldungId::TrapezLmKleinerL1;
+        else if (!(2 * lm > l1))
+            id = MeldungId::TrapezLmZuKlein;
+        if (id != MeldungId::Keine) {
+            const F feld = Verlassen(F::L1) ? F::L1 : F::Lm;
+            Leeren(feld);
+            Melden(id, feld);
+            return true;
+        }
+        if (G(F::B)) {
+            a = lm * b;
+            l2 = 2 * a / b - l1;
+            berechnet();
+        } else if (G(F::A)) {
+            b = a / lm;
+            l2 = 2 * a / b - l1;
+            berechnet();
+        }
+    }
+    if (r_.modulBerechnet == 0 && G(F::L1) && G(F::B) && G(F::A)) {
+        l2 = 2 * a / b - l1;
+        lm = (l1 + l2) / 2;
+        berechnet();
+    }
+    if (r_.modulBerechnet == 0 && G(F::L2) && G(F::Lm)) {
+        if (!(lm > l2)) {
+            const F feld = Verlassen(F::L2) ? F::L2 : F::Lm;
+            Leeren(feld);
+            Melden(MeldungId::TrapezLmGroesserL2, feld);
+            return true;
+        }
+        if (G(F::B)) {
+            a = lm * b;
+            l1 = 2 * a / b - l2;
+            berechnet();
+        } else if (G(F::A)) {
+            b = a / lm;
+            l1 = 2 * a / b - l2;
+            berechnet();
+        }
+    }
+    if (r_.modulBerechnet == 0 && G(F::L2) && G(F::B) && G(F::A)) {
+        l1 = 2 * a / b - l2;
+        lm = (l1 + l2) / 2;
+        berechnet();
+    }
+    return SeitenFalsch();
+}
+
+bool Rechnung::WinkelAusStrecken()
+{
+    if (Text(F::X1) && !G(F::Alpha)) {
+        if (std::fabs(W(F::X1)) <= Tol())
+            W(F::Alpha) = 90;
+        else if (G(F::X1) && G(F::B))
+            W(F::Alpha) = ArcTanGradL(W(F::B) / W(F::X1));
+    }
+    if (Text(F::X2) && !G(F::Beta)) {
+        if (std::fabs(W(F::X2)) <= Tol())
+            W(F::Beta) = 90;
+        else if (G(F::X2) && G(F::B))
+            W(F::Beta) = ArcTanGradL(W(F::B) / W(F::X2));
+    }
+    return false;
+}
+
+bool Rechnung::MitEinemWinkel()
+{
+    if (!(G(F::L1) && G(F::L2) && G(F::B)))
+        return false;
+    if (SeitenFalsch())
+        return true;
+    const long double l1 = W(F::L1), l2 = W(F::L2), b = W(F::B);
+    if (Text(F::X1) && std::fabs(l2 + W(F::X1) - l1) <= Tol() && !G(F::Beta))
+        W(F::Beta) = 90;
+    if (Text(F::X2) && std::fabs(l2 + W(F::X2) - l1) <= Tol() && !G(F::Alpha))
+        W(F::Alpha) = 90;
+    // The angle at the other end of L1 from the run left for its leg; a run
+    // within rounding of 0 is a right angle.
+    auto anderer = [&](long double winkel) {
+        const long double rest = l1 - (b * Kot(winkel) + l2);
+        if (rest <= Tol())
+            return 90.0L;
+        return ArcTanGradL(b / rest);
+    };
+    const long double minimum = ArcTanGradL(b / (l1 - l2));
+    const long double grenze = static_cast<long double>(GradInGon(static_cast<double>(minimum + 0.0001L), e_.vollkreis360));
+    if (G(F::Alpha) && !G(F::Beta)) {
+        if (W(F::Alpha) < minimum - kWinkelToleranz) {
+            Leeren(F::Alpha);
+            Leeren(F::Delta);
+            r_.modulBerechnet = 0;
+            r_.grenze = grenze;
+            Melden(MeldungId::TrapezAlphaZuKlein, Verlassen(F::A) ? F::Beta : F::Alpha);
+            return true;
+        }
+        W(F::Beta) = anderer(W(F::Alpha));
+    } else if (G(F::Beta) && !G(F::Alpha)) {
+        if (W(F::Beta) < minimum - kWinkelToleranz) {
+            Leeren(F::Alpha);
+            r_.modulBerechnet = 0;
+            r_.grenze = grenze;
+            Melden(MeldungId::TrapezBetaZuKlein, F::Beta);
+            return true;
+        }
+        W(F::Alpha) = anderer(W(F::Beta));
+    }
+    return false;
+}
+
+bool Rechnung::MitBeidenWinkeln()
+{
+    if (!(G(F::Alpha) && G(F::Beta)) || r_.modulBerechnet != 0)
+        return false;
+    if (SeitenFalsch())
+        return true;
+    long double &l1 = W(F::L1), &l2 = W(F::L2), &lm = W(F::Lm), &b = W(F::B), &a = W(F::A);
+    // Both angles at most 90 and not both 90: the sum is above 0.
+    const long double kot = Kot(W(F::Alpha)) + Kot(W(F::Beta));
+    if (!(kot > 0))
+        return false;
+    // The triangle on a parallel side with both legs extended.
+    auto dreieck = [&](long double seite) { return seite * seite / (2 * kot); };
+    auto berechnet = [&] { r_.modulBerechnet = 1; };
+    auto ausBreite = [&] {
+        l1 = b / 2 * kot + lm;
+        l2 = 2 * a / b - l1;
+    };
+    if (G(F::L1) && G(F::A)) {
+        const long double t = dreieck(l1);
+        if (!(a < t)) {
+            Leeren(F::A);
+            Melden(MeldungId::TrapezFlaecheZuGross, F::A);
+            return true;
+        }
+        l2 = l1 * std::sqrt((t - a) / t);
+        lm = (l1 + l2) / 2;
+        b = a / lm;
+        berechnet();
+    } else if (G(F::L2) && G(F::A)) {
+        const long double t = dreieck(l2);
+        l1 = l2 * std::sqrt((a + t) / t);
+        lm = (l1 + l2) / 2;
+        b = a / lm;
+        berechnet();
+    } else if (G(F::L1) && G(F::L2)) {
+        b = TrapezSeiteAusWinkeln(l1, l2, W(F::Alpha), W(F::Beta));
+        if (!(b > 0)) {
+            r_.ausgang = Ausgang::Rechenfehler;
+            return true;
+        }
+        lm = (l1 + l2) / 2;
+        a = lm * b;
+        berechnet();
+    } else if (G(F::L1) && G(F::B)) {
+        l2 = l1 - b * kot;
+        if (!(l2 > Tol())) {
+            Leeren(F::L2);
+            Melden(MeldungId::TrapezL2ZuKleinWinkel, F::L2);
+            return true;
+        }
+        lm = (l1 + l2) / 2;
+        a = lm * b;
+        berechnet();
+    } else if ((G(F::L1) || G(F::L2)) && G(F::Lm)) {
+        if (G(F::L1))
+            l2 = 2 * lm - l1;
+        else
+            l1 = 2 * lm - l2;
+        if (SeitenFalsch())
+            return true;
+        b = TrapezSeiteAusWinkeln(l1, l2, W(F::Alpha), W(F::Beta));
+        if (!(b > 0)) {
+            r_.ausgang = Ausgang::Rechenfehler;
+            return true;
+        }
+        a = lm * b;
+        berechnet();
+    } else if (G(F::L2) && G(F::B)) {
+        l1 = b * kot + l2;
+        lm = (l1 + l2) / 2;
+        a = lm * b;
+        berechnet();
+    } else if (G(F::B) && G(F::A)) {
+        lm = a / b;
+        ausBreite();
+        berechnet();
+    } else if (G(F::Lm) && G(F::A)) {
+        b = a / lm;
+        ausBreite();
+        berechnet();
+    } else if (G(F::Lm) && G(F::B)) {
+        a = lm * b;
+        ausBreite();
+        if (l2 < -Tol()) {
+            Zuruecksetzen(MeldungId::TrapezL2KleinerNull);
+            return true;
+        }
+        berechnet();
+    }
+    return false;
+}
+
+// An over-determined input must agree with the rest: the sides add up and
+// each run belongs to its angle, within what the shown values can express.
+bool Rechnung::Widerspruch()
+{
+    const long double halb = HalbeStelle(e_.stellenLaenge);
+    const long double halbWinkel = Rad(HalbeStelle(e_.stellenWinkel));
+    const long double minTol = Tol();
+    const long double l1 = W(F::L1), l2 = W(F::L2), b = W(F::B);
+    const long double x1 = W(F::X1), x2 = W(F::X2);
+    if (std::fabs(l2 + x1 + x2 - l1) > std::max(4 * halb, minTol)) {
+        Zuruecksetzen(MeldungId::TrapezSummeUngleichL1);
+        return true;
+    }
+    auto passt = [&](long double x, long double winkel) {
+        const long double s = std::sin(Rad(winkel));
+        const long double tol = halb + halb * std::fabs(Kot(winkel)) + b * halbWinkel / (s * s);
+        return std::fabs(x - b * Kot(winkel)) <= std::max(tol, minTol);
+    };
+    if (!passt(x1, W(F::Alpha)) || !passt(x2, W(F::Beta))) {
+        Zuruecksetzen(MeldungId::TrapezKeinErgebnis);
+        return true;
+    }
+    return false;
+}
+
+void Rechnung::Ende()
+{
+    for (auto& v : w_.w)
+        if (!std::isfinite(v))
+            v = 0;
+    W(F::U) = r_.modulBerechnet != 0 ? TrapezUmfang(w_) : 0;
+    const bool ohneMeldung = (G(F::Alpha) && G(F::Beta)) ? false : senderIstWinkel_;
+    if (r_.modulBerechnet == 0 || ohneMeldung) {
+        // Nothing locks the page: it stays open for further input.
+        r_.modulBerechnet = 0;
+        r_.ausgang = Ausgang::Nichts;
+        return;
+    }
+    const bool vollstaendig = G(F::L1) && G(F::L2) && G(F::Lm) && G(F::B) && G(F::A) && G(F::Alpha)
+                              && G(F::Beta) && W(F::Alpha) <= 90 + kWinkelToleranz
+                              && W(F::Beta) <= 90 + kWinkelToleranz && W(F::X1) >= 0 && W(F::X2) >= 0;
+    if (!vollstaendig) {
+        Zuruecksetzen(MeldungId::TrapezKeinErgebnis);
+        return;
+    }
+    if (SeitenFalsch() || Widerspruch())
+        return;
+    r_.gleichschenklig = std::fabs(W(F::Alpha) - W(F::Beta)) <= kWinkelToleranz;
+    r_.ausgang = Ausgang::Berechnet;
+    r_.fokus = F::Keins;
+}
+
+const char* const kFeldNamen[] = {"Num_TR_L1", "Num_TR_L2", "Num_TR_LM", "Num_TR_Breit",
+                                  "Num_TR_A", "Num_TR_Alpha", "Num_TR_Beta", "Num_TR_Gamma",
+                                  "Num_TR_Delta", "Num_TR_X1", "Num_TR_X2", "Num_TR_U"};
+
+}  // namespace
+
+const char* TrapezFeldName(TrapezFeld f)
+{
+    const int i = static_cast<int>(f);
+    return i >= 0 && i < TrapezFeldAnzahl ? kFeldNamen[i] : "";
+}
+
+TrapezErgebnis TrapezBerechnen(const TrapezEingabe& e) { return Rechnung(e).Ausfuehren(); }
+
+void TrapezWinkelErgaenzen(TrapezWerte& w)
+{
+    if (Gegeben(w[F::Alpha]) && !Gegeben(w[F::Delta]))
+        w[F::Delta] = 180 - w[F::Alpha];
+    else if (!Gegeben(w[F::Alpha]) && Gegeben(w[F::Delta]))
+        w[F::Alpha] = 180 - w[F::Delta];
+    if (Gegeben(w[F::Beta]) && !Gegeben(w[F::Gamma]))
+        w[F::Gamma] = 180 - w[F::Beta];
+    else if (!Gegeben(w[F::Beta]) && Gegeben(w[F::Gamma]))
+        w[F::Beta] = 180 - w[F::Gamma];
+}
+
+long double TrapezSeiteAusWinkeln(long double l1, long double l2, long double alphaGrad, long double betaGrad)
+{
+    // The legs meet L2 after running (L1 - L2) between them: b (cot Alpha +
+    // cot Beta) = L1 - L2, with no difference of near-equal terms at 90 degrees.
+    const long double kot = Kot(alphaGrad) + Kot(betaGrad);
+    if (!(kot > 0))
+        return 0;
+    return (l1 - l2) / kot;
+}
+
+long double TrapezUmfang(const TrapezWerte& w)
+{
+    const long double b = w[F::B];
+    if (!(Gegeben(w[F::L1]) && Gegeben(w[F::L2]) && Gegeben(b)))
+        return 0;
+    auto schenkel = [b](long double x) { return x == 0 ? b : std::sqrt(x * x + b * b); };
+    return w[F::L1] + w[F::L2] + schenkel(w[F::X1]) + schenkel(w[F::X2]);
+}
+
+std::string TrapezMeldungText(const TrapezErgebnis& r, const std::string& sprache, bool vollkreis360, char trenner)
+{
+    const std::string muster = MeldungText(r.meldung, sprache);
+    return Einsetzen(muster, {VollkreisText(vollkreis360), FormatFloat("0.0000", r.grenze, trenner)});
+}
+
+}  // namespace cf

@@ -1,0 +1,269 @@
+// Page "Trapez" through the live window: the exits compute and lock, the two
+// focus jumps, NEW, refusals with what they keep, the runs locked beside a
+// result, the unit switch, and the polygon's length field kept out of it.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/spezial.h"
+#include "core/gemeinsam.h"
+#include "platform/meldung.h"
+#include "platform/testdienste.h"
+#include "widgets/numedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace cf::test {
+namespace {
+
+QString N(const char* s) { return QString::fromLatin1(s); }
+
+const char* const kEingaben[] = {"Num_TR_L1",    "Num_TR_L2",   "Num_TR_LM",    "Num_TR_Breit",
+                                 "Num_TR_A",     "Num_TR_Alpha", "Num_TR_Beta", "Num_TR_Gamma",
+                                 "Num_TR_Delta", "Num_TR_X1",   "Num_TR_X2"};
+
+class TrapezSeite : public SeitenTest {
+protected:
+    void Starten()
+    {
+        f->ToolKnopf(N("ToolButt_Trapez"))->click();
+        Abarbeiten();
+        ASSERT_EQ(G.ModulNr, ModulTrapez);
+    }
+    void Gleichschenklig()
+    {
+        Tippen("Num_TR_L1", QStringLiteral("10"));
+        Tippen("Num_TR_L2", QStringLiteral("6"));
+        Tippen("Num_TR_Breit", QStringLiteral("4"));
+    }
+    bool Gesperrt(const char* name) const { return Feld(name)->isReadOnly(); }
+    bool HatFokus(const char* name) const { return QApplication::focusWidget() == f->Widget(N(name)); }
+    void Betreten(const char* name)
+    {
+        f->Widget(N(name))->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+    }
+    std::string BoxText(size_t i = 0) const { return boxen.boxen.at(i).text.toStdString(); }
+
+    FakeMeldungen boxen;
+};
+
+TEST_F(TrapezSeite, ExitsComputeTheIsoscelesTrapezeAndLock)
+{
+    Starten();
+    EXPECT_FALSE(Frei("BitBtnTrapez"));
+    EXPECT_TRUE(Gesperrt("Num_TR_U"));
+    Gleichschenklig();
+    EXPECT_EQ(Text("Num_TR_LM"), "8.000");
+    EXPECT_EQ(Text("Num_TR_A"), "32.000");
+    EXPECT_EQ(Text("Num_TR_Alpha"), "63.435");
+    EXPECT_EQ(Text("Num_TR_Beta"), "63.435");
+    EXPECT_EQ(Text("Num_TR_Gamma"), "116.565");
+    EXPECT_EQ(Text("Num_TR_Delta"), "116.565");
+    EXPECT_EQ(Text("Num_TR_X1"), "2.000");
+    EXPECT_EQ(Text("Num_TR_X2"), "2.000");
+    EXPECT_EQ(Text("Num_TR_U"), "24.944");
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(G.SkizzenArt, 1);
+    EXPECT_DOUBLE_EQ(G.Wert1, 10);
+    EXPECT_NEAR(G.DeltaWinkel, 116.56505117707799, 1e-9);
+    EXPECT_NEAR(G.Wert7, 16 + 2 * std::sqrt(20.0), 1e-9);
+    for (const char* n : kEingaben)
+        EXPECT_TRUE(Gesperrt(n)) << n;
+    EXPECT_FALSE(Gesperrt("Num_TR_U"));
+    EXPECT_FALSE(Gesperrt("Num_Tr_lang"));
+    EXPECT_TRUE(Frei("BitBtnTrapez"));
+    EXPECT_TRUE(Frei("Label_Tr_lang"));
+    EXPECT_TRUE(HatFokus("Button_NEU_Trapez"));
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+TEST_F(TrapezSeite, CarryWritesTheFieldsAndTheVolume)
+{
+    Starten();
+    Gleichschenklig();
+    Tippen("Num_Tr_lang", QStringLiteral("100"));
+    Klick("BitBtnTrapez");
+    const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
+    for (const char* zeile : {"Trapez\n", "Große Seitenlänge L1 = 10.000\n", "X2 = 2.000\n", "Delta = 116.565\n",
+                              "Umfang = 24.944\n", "Länge des Körpers = 100.000\n", "Volumen des Körpers = 3200.000"})
+        EXPECT_TRUE(liste.contains(QString::fromUtf8(zeile))) << zeile << "\n" << liste.toStdString();
+}
+
+TEST_F(TrapezSeite, NewClearsAndFreesTheRunsAgain)
+{
+    Starten();
+    Gleichschenklig();
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Klick("Button_NEU_Trapez");
+    for (const char* n : kEingaben) {
+        EXPECT_EQ(Text(n), "") << n;
+        EXPECT_FALSE(Gesperrt(n)) << n;
+    }
+    EXPECT_EQ(Text("Num_TR_U"), "");
+    EXPECT_TRUE(Gesperrt("Num_TR_U"));
+    EXPECT_TRUE(Gesperrt("Num_Tr_lang"));
+    EXPECT_FALSE(Frei("BitBtnTrapez"));
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(G.SkizzenArt, 0);
+    EXPECT_EQ(G.Wert1, 0);
+    EXPECT_TRUE(HatFokus("Num_TR_L1"));
+}
+
+TEST_F(TrapezSeite, FocusJumpsOnlyWhileNothingIsComputed)
+{
+    Starten();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_L2", QStringLiteral("6"));
+    Betreten("Num_TR_LM");
+    EXPECT_TRUE(HatFokus("Num_TR_Breit")) << "Lm follows from L1 and L2";
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Betreten("Num_TR_LM");
+    EXPECT_TRUE(HatFokus("Num_TR_LM"));
+    Betreten("Num_TR_A");
+    EXPECT_TRUE(HatFokus("Num_TR_A"));
+}
+
+TEST_F(TrapezSeite, AreaJumpsToAlphaOnceLmAndHeightAreKnown)
+{
+    Starten();
+    Tippen("Num_TR_LM", QStringLiteral("8"));
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    ASSERT_EQ(G.ModulBerechnet, 0);
+    Betreten("Num_TR_A");
+    EXPECT_TRUE(HatFokus("Num_TR_Alpha"));
+}
+
+TEST_F(TrapezSeite, EnterInDeltaGoesBackToL1)
+{
+    Starten();
+    Betreten("Num_TR_Delta");
+    QTest::keyClick(Feld("Num_TR_Delta"), Qt::Key_Return);
+    Abarbeiten();
+    EXPECT_TRUE(HatFokus("Num_TR_L1"));
+}
+
+TEST_F(TrapezSeite, L2AboveL1ClearsThePageButKeepsL1)
+{
+    Starten();
+    Tippen("Num_TR_L1", QStringLiteral("5"));
+    Tippen("Num_TR_L2", QStringLiteral("8"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_NE(BoxText().find("Die Seite L2 ist größer wie die Seite L1 !"), std::string::npos) << BoxText();
+    EXPECT_EQ(Text("Num_TR_L1"), "5.000");
+    EXPECT_EQ(Text("Num_TR_L2"), "");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+}
+
+TEST_F(TrapezSeite, AlphaBelowItsMinimumNamesTheLimit)
+{
+    Starten();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_L2", QStringLiteral("6"));
+    Tippen("Num_TR_Alpha", QStringLiteral("40"));
+    EXPECT_EQ(Text("Num_TR_Delta"), "140.000");
+    EXPECT_TRUE(Gesperrt("Num_TR_X1")) << "the run follows from the angle";
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_NE(BoxText().find("Der Winkel Alpha ist zu klein. Er kann zwischen 90° und 45"), std::string::npos)
+        << BoxText();
+    EXPECT_NE(BoxText().find("0001 liegen !"), std::string::npos) << BoxText();
+    EXPECT_EQ(Text("Num_TR_Alpha"), "");
+    EXPECT_EQ(Text("Num_TR_Delta"), "");
+    EXPECT_EQ(Text("Num_TR_L1"), "10.000");
+    EXPECT_EQ(Text("Num_TR_Breit"), "4.000");
+    EXPECT_TRUE(HatFokus("Num_TR_Alpha"));
+    EXPECT_EQ(G.ModulBerechnet, 0);
+}
+
+TEST_F(TrapezSeite, EnglishRefusalInGon)
+{
+    f->ENEnglisch1Click(nullptr);
+    f->Aktion(N("Vollkreis400"))->trigger();
+    Abarbeiten();
+    Starten();
+    boxen.boxen.clear();  // the switch's own notice
+    Tippen("Num_TR_Alpha", QStringLiteral("105"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_NE(BoxText().find("The angle Alpha must be smaller or equal to 100 gon !"), std::string::npos)
+        << BoxText();
+    EXPECT_TRUE(HatFokus("Num_TR_Alpha"));
+}
+
+TEST_F(TrapezSeite, ContradictingRunIsRefusedAndClears)
+{
+    Starten();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_L2", QStringLiteral("6"));
+    Tippen("Num_TR_X1", QStringLiteral("1"));
+    EXPECT_EQ(Text("Num_TR_X2"), "3.000");
+    Tippen("Num_TR_X2", QStringLiteral("1"));
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_NE(BoxText().find("Die Seiten L2 + X1 + X2 muß gleich der Seite L1 sein !"), std::string::npos)
+        << BoxText();
+    EXPECT_EQ(Text("Num_TR_L1"), "");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+}
+
+TEST_F(TrapezSeite, RightTrapezeFromAlphaAtItsMinimum)
+{
+    Starten();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_L2", QStringLiteral("6"));
+    Tippen("Num_TR_Alpha", QStringLiteral("45"));
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    EXPECT_TRUE(boxen.boxen.empty());
+    EXPECT_EQ(Text("Num_TR_Beta"), "90.000");
+    EXPECT_EQ(Text("Num_TR_X1"), "4.000");
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(G.SkizzenArt, 0);
+}
+
+TEST_F(TrapezSeite, UnitSwitchClearsThePage)
+{
+    Starten();
+    Gleichschenklig();
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    f->Aktion(N("Vollkreis400"))->trigger();
+    Abarbeiten();
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    for (const char* n : kEingaben)
+        EXPECT_EQ(Text(n), "") << n;
+}
+
+TEST_F(TrapezSeite, PolygonLengthFieldLeavesTheTrapezeAlone)
+{
+    Starten();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    f->ToolKnopf(N("ToolButt_beliebigVieleck"))->click();
+    Abarbeiten();
+    ASSERT_EQ(G.ModulNr, ModulBVieleck);
+    G.Wert1 = 7;
+    G.Wert3 = 1;
+    G.Wert4 = 1;
+    G.ModulBerechnet = 0;
+    TNumEdit* bneck = Feld("NumEdi_Bneck");
+    if (!bneck->isVisible())
+        GTEST_SKIP() << "the polygon's length field is not shown in this view";
+    Tippen("NumEdi_Bneck", QStringLiteral("3"));
+    EXPECT_EQ(G.Wert1, 7);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(G.ModulNr, ModulBVieleck);
+    EXPECT_TRUE(boxen.boxen.empty());
+    EXPECT_FALSE(HatFokus("Num_TR_Alpha"));
+    // The trapeze page kept what was typed there.
+    EXPECT_EQ(Text("Num_TR_L1"), "10.000");
+}
+
+}  // namespace
+}  // namespace cf::test

@@ -1,0 +1,474 @@
+// The trapeze computation as cases a fitter would check by hand: the
+// isosceles default, runs and angles, each case without and with both angles,
+// every refusal with what it empties and focuses, the right trapezes and
+// contradicting inputs; then random inputs in random order.
+
+#include "modules/trapez.h"
+
+#include "core/winkel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace cf;
+using F = TrapezFeld;
+
+const long double kWurzel20 = std::sqrt(20.0L);
+const long double kWurzel32 = std::sqrt(32.0L);
+constexpr long double kAtan2Grad = 63.434948822922010648427806279547L;   // atan(2)
+constexpr long double kAtan4Grad = 75.963756532073521417107679840837L;   // atan(4)
+constexpr long double kAtan43Grad = 53.130102354155978703144387440907L;  // atan(4/3)
+// The reference of the cases with both angles: Alpha 60, Beta 45, b 4, L2 6.
+const long double kX1 = 4 / std::sqrt(3.0L);
+const long double kL1 = 6 + 4 + kX1;
+const long double kLm = (kL1 + 6) / 2;
+const long double kA = kLm * 4;
+
+using Werte = std::vector<std::pair<F, long double>>;
+
+struct Fall {
+    const char* name;
+    Werte eingabe;  // fields with a text
+    F verlassen;
+    Ausgang ausgang;
+    MeldungId meldung = MeldungId::Keine;
+    bool zuruecksetzen = false;
+    F fokus = F::Keins;
+    std::vector<F> leeren = {};
+    Werte erwartet = {};  // angles in degrees
+    bool grad = true;
+};
+
+std::string FallName(const ::testing::TestParamInfo<Fall>& i) { return i.param.name; }
+
+TrapezEingabe Eingabe(const Fall& c)
+{
+    TrapezEingabe e;
+    for (const auto& [f, v] : c.eingabe)
+        e.Setzen(f, v);
+    e.verlassen = c.verlassen;
+    e.vollkreis360 = c.grad;
+    return e;
+}
+
+class TrapezFallTest : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(TrapezFallTest, OutcomeValuesAndFields)
+{
+    const Fall& c = GetParam();
+    const TrapezErgebnis r = TrapezBerechnen(Eingabe(c));
+    EXPECT_EQ(r.ausgang, c.ausgang);
+    EXPECT_EQ(r.meldung, c.meldung);
+    EXPECT_EQ(r.zuruecksetzen, c.zuruecksetzen);
+    if (c.ausgang == Ausgang::Meldung) {
+        EXPECT_EQ(r.fokus, c.fokus);
+    }
+    for (int i = 0; i < TrapezFeldAnzahl; ++i) {
+        const bool erwartet = std::find(c.leeren.begin(), c.leeren.end(), static_cast<F>(i)) != c.leeren.end();
+        EXPECT_EQ(r.leeren[i], erwartet) << TrapezFeldName(static_cast<F>(i));
+    }
+    for (const auto& [f, v] : c.erwartet)
+        EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(v), 1e-9) << TrapezFeldName(f);
+    EXPECT_EQ(r.modulBerechnet, c.ausgang == Ausgang::Berechnet ? 1 : 0);
+    for (long double v : r.werte.w)
+        EXPECT_TRUE(std::isfinite(v));
+}
+
+const Werte kGleichschenklig = {{F::L1, 10}, {F::L2, 6}, {F::Lm, 8}, {F::B, 4}, {F::A, 32},
+                                {F::Alpha, kAtan2Grad}, {F::Beta, kAtan2Grad}, {F::Gamma, 180 - kAtan2Grad},
+                                {F::Delta, 180 - kAtan2Grad}, {F::X1, 2}, {F::X2, 2}, {F::U, 16 + 2 * kWurzel20}};
+const Werte kReferenz = {{F::L1, kL1}, {F::L2, 6},  {F::Lm, kLm},     {F::B, 4},         {F::A, kA},
+                         {F::Alpha, 60}, {F::Beta, 45}, {F::Gamma, 135}, {F::Delta, 120}, {F::X1, kX1},
+                         {F::X2, 4}};
+const Werte kWinkel = {{F::Alpha, 60}, {F::Beta, 45}};
+
+Werte Mit(Werte a, const Werte& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handfaelle, TrapezFallTest,
+    ::testing::Values(
+        Fall{"IsoscelesFromL1L2b", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}}, F::B, Ausgang::Berechnet,
+             MeldungId::Keine, false, F::Keins, {}, kGleichschenklig},
+        Fall{"RunX1GivesGeneralTrapeze", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::X1, 1}}, F::X1,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {},
+             {{F::X2, 3}, {F::Alpha, kAtan4Grad}, {F::Beta, kAtan43Grad}, {F::Delta, 180 - kAtan4Grad},
+              {F::U, 16 + std::sqrt(17.0L) + 5}}},
+        Fall{"RunX1ZeroIsRightAngle", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::X1, 0}}, F::X1,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {},
+             {{F::Alpha, 90}, {F::Beta, 45}, {F::X1, 0}, {F::X2, 4}, {F::U, 16 + 4 + kWurzel32}}},
+        Fall{"RunWithoutSidesClearsPage", {{F::X1, 2}}, F::X1, Ausgang::Meldung,
+             MeldungId::TrapezL1NichtGroesser, true, F::L1},
+        Fall{"TwoRightAnglesRefused", {{F::L1, 10}, {F::B, 4}, {F::Alpha, 90}, {F::Beta, 90}}, F::Beta,
+             Ausgang::Meldung, MeldungId::TrapezZweiRechte, true, F::L1, {}},
+        Fall{"GonAlphaAbove100", {{F::Alpha, 105}}, F::Alpha, Ausgang::Meldung, MeldungId::TrapezAlphaZuGross,
+             false, F::Alpha, {F::Delta}, {}, false},
+        Fall{"GonGammaBelow100", {{F::Gamma, 95}}, F::Gamma, Ausgang::Meldung, MeldungId::TrapezGammaZuKlein,
+             false, F::Gamma, {F::Beta}, {}, false},
+        Fall{"GonIsoscelesInDegrees", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}}, F::B, Ausgang::Berechnet,
+             MeldungId::Keine, false, F::Keins, {}, kGleichschenklig, false},
+        Fall{"GonAlpha50IsHalfRight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::Alpha, 50}}, F::Alpha,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {F::Delta},
+             {{F::Alpha, 45}, {F::Beta, 90}, {F::X1, 4}, {F::X2, 0}}, false},
+        Fall{"AlphaEmptiesDelta", {{F::Alpha, 60}, {F::Delta, 100}}, F::Alpha, Ausgang::Nichts, MeldungId::Keine,
+             false, F::Keins, {F::Delta}, {{F::Alpha, 60}, {F::Delta, 120}}},
+        Fall{"BetaEmptiesGamma", {{F::Beta, 60}, {F::Gamma, 100}}, F::Beta, Ausgang::Nichts, MeldungId::Keine,
+             false, F::Keins, {F::Gamma}, {{F::Beta, 60}, {F::Gamma, 120}}},
+        Fall{"GammaEmptiesBeta", {{F::Beta, 60}, {F::Gamma, 100}}, F::Gamma, Ausgang::Nichts,
+             MeldungId::Keine, false, F::Keins, {F::Beta}, {{F::Beta, 80}, {F::Gamma, 100}}},
+        Fall{"DeltaEmptiesAlpha", {{F::Alpha, 60}, {F::Delta, 100}}, F::Delta, Ausgang::Nichts,
+             MeldungId::Keine, false, F::Keins, {F::Alpha}, {{F::Alpha, 80}, {F::Delta, 100}}},
+        Fall{"AlphaAbove90", {{F::Alpha, 91}}, F::Alpha, Ausgang::Meldung, MeldungId::TrapezAlphaZuGross, false,
+             F::Alpha, {F::Delta}},
+        Fall{"BetaAbove90", {{F::Beta, 91}}, F::Beta, Ausgang::Meldung, MeldungId::TrapezBetaZuGross, false,
+             F::Beta, {F::Gamma}},
+        Fall{"GammaAbove180", {{F::Gamma, 181}}, F::Gamma, Ausgang::Meldung, MeldungId::TrapezGammaZuGross,
+             false, F::Gamma, {F::Beta}},
+        Fall{"DeltaBelow90", {{F::Delta, 89}}, F::Delta, Ausgang::Meldung, MeldungId::TrapezDeltaZuKlein, false,
+             F::Delta, {F::Alpha}},
+        Fall{"DeltaAbove180", {{F::Delta, 181}}, F::Delta, Ausgang::Meldung, MeldungId::TrapezDeltaZuGross,
+             false, F::Delta, {F::Alpha}},
+        Fall{"L2AboveL1KeepsL1", {{F::L1, 5}, {F::L2, 8}}, F::L2, Ausgang::Meldung,
+             MeldungId::TrapezL2GroesserL1, true, F::L1},
+        Fall{"LmAboveL1", {{F::L1, 5}, {F::Lm, 8}}, F::Lm, Ausgang::Meldung, MeldungId::TrapezLmGroesserL1, true,
+             F::L1},
+        Fall{"LmBelowL2", {{F::L2, 5}, {F::Lm, 4}}, F::Lm, Ausgang::Meldung, MeldungId::TrapezL2GroesserLm, true,
+             F::L1},
+        Fall{"EqualSidesRefused", {{F::L1, 5}, {F::L2, 5}}, F::L2, Ausgang::Meldung,
+             MeldungId::TrapezL1NichtGroesser, true, F::L1},
+        Fall{"L2PlusX1AboveL1", {{F::L1, 10}, {F::L2, 6}, {F::X1, 5}}, F::X1, Ausgang::Meldung,
+             MeldungId::TrapezL2X1GroesserL1, true, F::L1},
+        Fall{"L2PlusX2AboveL1", {{F::L1, 10}, {F::L2, 6}, {F::X2, 5}}, F::X2, Ausgang::Meldung,
+             MeldungId::TrapezL2X2GroesserL1, true, F::L1},
+        Fall{"RunsAboveL1", {{F::L1, 10}, {F::L2, 6}, {F::X1, 3}, {F::X2, 3}}, F::X2, Ausgang::Meldung,
+             MeldungId::TrapezSummeUngleichL1, true, F::L1},
+        Fall{"L1FromRuns", {{F::L2, 6}, {F::X1, 1}, {F::X2, 3}, {F::B, 4}}, F::B, Ausgang::Berechnet,
+             MeldungId::Keine, false, F::Keins, {}, {{F::L1, 10}, {F::Beta, kAtan43Grad}}},
+        Fall{"L1FromZeroRunsTooSmall", {{F::L2, 6}, {F::X1, 0}, {F::X2, 0}}, F::X2, Ausgang::Meldung,
+             MeldungId::TrapezL1ZuKlein, true, F::L1},
+        Fall{"L2FromRunsTooSmall", {{F::L1, 6}, {F::X1, 3}, {F::X2, 3}}, F::X2, Ausgang::Meldung,
+             MeldungId::TrapezL2ZuKlein, true, F::L1},
+        Fall{"L2FromRuns", {{F::L1, 10}, {F::X1, 1}, {F::X2, 3}}, F::X2, Ausgang::Nichts, MeldungId::Keine,
+             false, F::Keins, {}, {{F::L2, 6}, {F::Lm, 0}}},
+        Fall{"Case8aL1L2A", {{F::L1, 10}, {F::L2, 6}, {F::A, 32}}, F::A, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kGleichschenklig},
+        Fall{"Case8bL1Lmb", {{F::L1, 10}, {F::Lm, 8}, {F::B, 4}}, F::B, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kGleichschenklig},
+        Fall{"Case8bLmTooSmallLeavingLm", {{F::L1, 10}, {F::Lm, 4}}, F::Lm, Ausgang::Meldung,
+             MeldungId::TrapezLmZuKlein, false, F::Lm, {F::Lm}},
+        Fall{"Case8bLmTooSmallLeavingL1", {{F::L1, 10}, {F::Lm, 4}}, F::L1, Ausgang::Meldung,
+             MeldungId::TrapezLmZuKlein, false, F::L1, {F::L1}},
+        Fall{"Case8cL1bA", {{F::L1, 10}, {F::B, 4}, {F::A, 32}}, F::A, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kGleichschenklig},
+        Fall{"Case8cDerivedL2TooLong", {{F::L1, 10}, {F::B, 2}, {F::A, 30}}, F::A, Ausgang::Meldung,
+             MeldungId::TrapezL1NichtGroesser, true, F::L1},
+        Fall{"Case8dL2Lmb", {{F::L2, 6}, {F::Lm, 8}, {F::B, 4}}, F::B, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kGleichschenklig},
+        Fall{"Case8eL2bA", {{F::L2, 6}, {F::B, 4}, {F::A, 32}}, F::A, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kGleichschenklig},
+        Fall{"EqualSidesFromMean", {{F::L1, 5}, {F::Lm, 5}, {F::B, 4}}, F::B, Ausgang::Meldung,
+             MeldungId::TrapezL1NichtGroesser, true, F::L1},
+        Fall{"Case14aL1A", Mit(kWinkel, {{F::L1, kL1}, {F::A, kA}}), F::A, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kReferenz},
+        Fall{"Case14aAreaTooLarge", {{F::L1, 10}, {F::Alpha, 60}, {F::Beta, 60}, {F::A, 50}}, F::A,
+             Ausgang::Meldung, MeldungId::TrapezFlaecheZuGross, false, F::A, {F::A}},
+        Fall{"Case14bL2A", Mit(kWinkel, {{F::L2, 6}, {F::A, kA}}), F::A, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kReferenz},
+        Fall{"Case14cL1L2", Mit(kWinkel, {{F::L1, kL1}, {F::L2, 6}}), F::L2, Ausgang::Berechnet,
+             MeldungId::Keine, false, F::Keins, {}, kReferenz},
+        Fall{"Case14dL1b", Mit(kWinkel, {{F::L1, kL1}, {F::B, 4}}), F::B, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kReferenz},
+        Fall{"Case14dL2TooSmall", {{F::L1, 5}, {F::B, 4}, {F::Alpha, 45}, {F::Beta, 45}}, F::B,
+             Ausgang::Meldung, MeldungId::TrapezL2ZuKleinWinkel, false, F::L2, {F::L2}},
+        Fall{"Case14eL1Lm", Mit(kWinkel, {{F::L1, kL1}, {F::Lm, kLm}}), F::Lm, Ausgang::Berechnet,
+             MeldungId::Keine, false, F::Keins, {}, kReferenz},
+        Fall{"Case14fL2Lm", Mit(kWinkel, {{F::L2, 6}, {F::Lm, kLm}}), F::Lm, Ausgang::Berechnet,
+             MeldungId::Keine, false, F::Keins, {}, kReferenz},
+        Fall{"Case14gL2b", Mit(kWinkel, {{F::L2, 6}, {F::B, 4}}), F::B, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kReferenz},
+        Fall{"Case14hbA", Mit(kWinkel, {{F::B, 4}, {F::A, kA}}), F::A, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kReferenz},
+        Fall{"Case14hL2BelowZero", {{F::B, 4}, {F::A, 8}, {F::Alpha, 45}, {F::Beta, 45}}, F::A,
+             Ausgang::Meldung, MeldungId::TrapezKeinErgebnis, true, F::L1},
+        Fall{"Case14iLmA", Mit(kWinkel, {{F::Lm, kLm}, {F::A, kA}}), F::A, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kReferenz},
+        Fall{"Case14jLmb", Mit(kWinkel, {{F::Lm, kLm}, {F::B, 4}}), F::B, Ausgang::Berechnet, MeldungId::Keine,
+             false, F::Keins, {}, kReferenz},
+        Fall{"Case14jL2BelowZero", {{F::Lm, 2}, {F::B, 4}, {F::Alpha, 45}, {F::Beta, 45}}, F::B,
+             Ausgang::Meldung, MeldungId::TrapezL2KleinerNull, true, F::L1},
+        Fall{"AlphaBelowMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::Alpha, 40}}, F::Alpha,
+             Ausgang::Meldung, MeldungId::TrapezAlphaZuKlein, false, F::Alpha, {F::Alpha, F::Delta}},
+        Fall{"AlphaBelowMinimumLeavingA", {{F::L1, 10}, {F::L2, 6}, {F::A, 32}, {F::Alpha, 40}}, F::A,
+             Ausgang::Meldung, MeldungId::TrapezAlphaZuKlein, false, F::Beta, {F::Alpha, F::Delta}},
+        Fall{"BetaBelowMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::Beta, 40}}, F::Beta, Ausgang::Meldung,
+             MeldungId::TrapezBetaZuKlein, false, F::Beta, {F::Gamma, F::Alpha}},
+        Fall{"RightTrapezeFromAlpha", {{F::L1, 10}, {F::L2, 6}, {F::Alpha, 45}, {F::B, 4}}, F::B,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {},
+             {{F::Beta, 90}, {F::Gamma, 90}, {F::X2, 0}, {F::X1, 4}, {F::Delta, 135},
+              {F::U, 10 + 6 + kWurzel32 + 4}}},
+        Fall{"RightTrapezeAtItsMinimum", {{F::L1, 0.9L}, {F::L2, 0.8L}, {F::B, 0.1L}, {F::Alpha, 45}}, F::Alpha,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {F::Delta},
+             {{F::Beta, 90}, {F::X1, 0.1L}, {F::X2, 0}}},
+        Fall{"OvertypedRunDoesNotAddUp", {{F::L1, 10}, {F::L2, 6}, {F::X1, 1}, {F::X2, 1}, {F::B, 4}}, F::B,
+             Ausgang::Meldung, MeldungId::TrapezSummeUngleichL1, true, F::L1},
+        Fall{"RunAgainstItsAngle",
+             {{F::L1, 10}, {F::L2, 6}, {F::Beta, 45}, {F::Gamma, 135}, {F::X1, 1}, {F::X2, 3}, {F::B, 4}}, F::B,
+             Ausgang::Meldung, MeldungId::TrapezKeinErgebnis, true, F::L1},
+        Fall{"AgreeingRunsPass", {{F::L1, 10}, {F::L2, 6}, {F::X1, 2}, {F::X2, 2}, {F::B, 4}}, F::B,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, kGleichschenklig},
+        Fall{"RoundedAngleWithItsRunPasses", {{F::L1, 10}, {F::L2, 6}, {F::Alpha, 63.4349L}, {F::B, 4}, {F::X2, 2}},
+             F::B, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::X2, 2}, {F::Alpha, 63.4349L}}},
+        Fall{"NothingEnough", {{F::L1, 10}, {F::B, 4}}, F::B, Ausgang::Nichts}),
+    FallName);
+
+TEST(TrapezBerechnen, IsoscelesResultSwitchesSketch)
+{
+    TrapezEingabe e;
+    e.Setzen(F::L1, 10);
+    e.Setzen(F::L2, 6);
+    e.Setzen(F::B, 4);
+    e.verlassen = F::B;
+    EXPECT_TRUE(TrapezBerechnen(e).gleichschenklig);
+    e.Setzen(F::X1, 1);
+    EXPECT_FALSE(TrapezBerechnen(e).gleichschenklig);
+}
+
+TEST(TrapezBerechnen, SideOrderPutsTheSideBack)
+{
+    TrapezEingabe e;
+    e.Setzen(F::L1, 5);
+    e.Setzen(F::L2, 8);
+    e.verlassen = F::L2;
+    auto r = TrapezBerechnen(e);
+    EXPECT_EQ(r.zurueckFeld, F::L1);
+    EXPECT_EQ(r.zurueckWert, 5);
+    e = {};
+    e.Setzen(F::L2, 5);
+    e.Setzen(F::Lm, 4);
+    e.verlassen = F::Lm;
+    r = TrapezBerechnen(e);
+    EXPECT_EQ(r.zurueckFeld, F::L2);
+    EXPECT_EQ(r.zurueckWert, 5);
+}
+
+TEST(TrapezBerechnen, ReadOnlyPairsFollowRunsAndAngles)
+{
+    TrapezEingabe e;
+    e.Setzen(F::X1, 1);
+    e.Setzen(F::Beta, 60);
+    e.Setzen(F::L1, 10);
+    e.Setzen(F::L2, 6);
+    e.verlassen = F::L2;
+    const auto r = TrapezBerechnen(e);
+    ASSERT_TRUE(r.nurLesenGesetzt);
+    EXPECT_TRUE(r.alphaDeltaNurLesen);
+    EXPECT_FALSE(r.betaGammaNurLesen);
+    EXPECT_FALSE(r.x1NurLesen);
+    EXPECT_TRUE(r.x2NurLesen);
+}
+
+// ---- Closed forms against the roundabout ways -----------------------------------
+
+long double Sin(long double g) { return std::sin(g / GradFaktor); }
+long double Tan(long double g) { return std::tan(g / GradFaktor); }
+
+class TrapezWinkelTabelle : public ::testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(TrapezWinkelTabelle, HeightAndTriangleAreaMatchTheTriangleWay)
+{
+    const long double alpha = GetParam().first, beta = GetParam().second;
+    const long double l1 = 10, l2 = 4;
+    // The triangle on L1 with both legs extended, by its sides.
+    const long double k = l1 * Sin(beta) / Sin(180 - (alpha + beta));
+    const long double s = k * Sin(alpha);
+    const long double r = std::sqrt(k * k - s * s);
+    long double hoehe;
+    if (alpha == 90)
+        hoehe = s - l2 / Tan(90 - beta);
+    else if (beta == 90)
+        hoehe = s - l2 / Tan(90 - alpha);
+    else
+        hoehe = Tan(alpha) * (r - l2 * (100 * r / l1) / 100);
+    // The roundabout way takes sqrt(k² - s²) of nearly equal squares near 90
+    // degrees and loses up to half its digits there; the closed form does not.
+    const long double h = TrapezSeiteAusWinkeln(l1, l2, alpha, beta);
+    EXPECT_NEAR(static_cast<double>(h), static_cast<double>(hoehe), 1e-7 * static_cast<double>(hoehe));
+    // The legs run L1 - L2 between them at that height.
+    const long double lauf = (alpha == 90 ? 0 : h / Tan(alpha)) + (beta == 90 ? 0 : h / Tan(beta));
+    EXPECT_NEAR(static_cast<double>(lauf), static_cast<double>(l1 - l2), 1e-12);
+    const long double s2 = l1 * Sin(alpha) / Sin(180 - (alpha + beta));
+    const long double p = (l1 + k + s2) / 2;
+    const long double heron = std::sqrt(p * (p - l1) * (p - k) * (p - s2));
+    // The apex height over L1 times L1 / 2.
+    EXPECT_NEAR(static_cast<double>(s * l1 / 2), static_cast<double>(heron), 1e-6 * static_cast<double>(heron));
+    TrapezEingabe e;
+    e.Setzen(F::L1, l1);
+    e.Setzen(F::Alpha, alpha);
+    e.Setzen(F::Beta, beta);
+    e.Setzen(F::A, heron * 0.5L);
+    e.verlassen = F::A;
+    const auto erg = TrapezBerechnen(e);
+    ASSERT_EQ(erg.ausgang, Ausgang::Berechnet);
+    // Half the triangle's area cuts it at L2 = L1 / sqrt 2.
+    EXPECT_NEAR(static_cast<double>(erg.werte[F::L2]), static_cast<double>(l1 / std::sqrt(2.0L)), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Winkel, TrapezWinkelTabelle,
+                         ::testing::Values(std::pair{30.0, 45.0}, std::pair{60.0, 45.0}, std::pair{89.0, 89.0},
+                                           std::pair{89.9999, 45.0}, std::pair{90.0, 45.0}, std::pair{45.0, 90.0},
+                                           std::pair{10.0, 80.0}, std::pair{1.0, 1.0}),
+                         [](const auto& i) {
+                             return "A" + std::to_string(static_cast<int>(i.param.first * 10000)) + "B"
+                                    + std::to_string(static_cast<int>(i.param.second * 10000));
+                         });
+
+// ---- Messages ---------------------------------------------------------------------
+
+struct TextFall {
+    const char* name;
+    MeldungId id;
+    const char* sprache;
+    bool grad;
+    long double grenze;
+    const char* text;
+};
+class TrapezMeldungTest : public ::testing::TestWithParam<TextFall> {};
+TEST_P(TrapezMeldungTest, TextWithInsertedRightAngleAndLimit)
+{
+    const auto& c = GetParam();
+    TrapezErgebnis r;
+    r.meldung = c.id;
+    r.grenze = c.grenze;
+    EXPECT_EQ(TrapezMeldungText(r, c.sprache, c.grad, ','), c.text);
+    EXPECT_EQ(MeldungSuchen(c.id).art, MeldungArt::Fehlermeldung);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Texte, TrapezMeldungTest,
+    ::testing::Values(
+        TextFall{"A1German", MeldungId::TrapezAlphaZuGross, "DE", true, 0, "Der Winkel Alpha muß kleiner/gleich 90° sein !"},
+        TextFall{"A1EnglishGon", MeldungId::TrapezAlphaZuGross, "EN", false, 0,
+                 "The angle Alpha must be smaller or equal to 100 gon !"},
+        TextFall{"A3English", MeldungId::TrapezGammaZuKlein, "EN", true, 0, "The angle Gamma must be greater or equal to 90° !"},
+        TextFall{"A7German", MeldungId::TrapezZweiRechte, "DE", true, 0, "Es darf nur Alpha oder Beta\n\rgleich 90° sein !"},
+        TextFall{"A8German", MeldungId::TrapezAlphaZuKlein, "DE", true, 45.0001L,
+                 "Der Winkel Alpha ist zu klein. Er kann zwischen 90° und 45,0001 liegen !"},
+        TextFall{"A9EnglishGon", MeldungId::TrapezBetaZuKlein, "EN", false, 50.0001L,
+                 "The angle Beta is too smalln. He may be 100 gon and 50,0001 !"},
+        TextFall{"S12GermanTwoBlanks", MeldungId::TrapezLmKleinerL1, "DE", true, 0,
+                 "Die Seite Lm muß kleiner wie die Seite L1 sein  !"},
+        TextFall{"S13English", MeldungId::TrapezLmZuKlein, "EN", true, 0, "The page Lm is too small, or too large side L1 !"},
+        TextFall{"S7German", MeldungId::TrapezSummeUngleichL1, "DE", true, 0,
+                 "Die Seiten L2 + X1 + X2 muß gleich der Seite L1 sein !"},
+        TextFall{"F1German", MeldungId::TrapezKeinErgebnis, "DE", true, 0,
+                 "Bei Ihren eingegebenen Werten \n\rkonnte kein Trapez berechnet werden!"},
+        TextFall{"F1English", MeldungId::TrapezKeinErgebnis, "EN", true, 0,
+                 "With your input values no trapeze could be calculated !"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(TrapezBerechnen, LimitOfA8IsTheSmallestAngleInTheUnit)
+{
+    for (bool grad : {true, false}) {
+        TrapezEingabe e;
+        e.vollkreis360 = grad;
+        e.Setzen(F::L1, 10);
+        e.Setzen(F::L2, 6);
+        e.Setzen(F::B, 4);
+        e.Setzen(F::Alpha, grad ? 40 : 44);
+        e.verlassen = F::Alpha;
+        const auto r = TrapezBerechnen(e);
+        ASSERT_EQ(r.meldung, MeldungId::TrapezAlphaZuKlein);
+        EXPECT_NEAR(static_cast<double>(r.grenze), GradInGon(45.0001, grad), 1e-9);
+    }
+}
+
+// ---- Random inputs in random order ------------------------------------------------
+
+// Types random values into random editable fields and leaves them, writing
+// back what the page would show, until a result stands or the page is
+// cleared; every value must stay finite and a result must be a trapeze.
+TEST(TrapezBerechnen, RandomInputsGiveRealTrapezesOnly)
+{
+    std::mt19937 zufall(2023);
+    std::uniform_int_distribution<int> feldWahl(0, 10);
+    std::uniform_real_distribution<double> laenge(0, 20);
+    std::uniform_real_distribution<double> winkel(0, 200);
+    std::uniform_int_distribution<int> art(0, 9);
+    int ergebnisse = 0;
+    for (int lauf = 0; lauf < 20000; ++lauf) {
+        TrapezEingabe e;
+        e.vollkreis360 = lauf % 5 != 0;
+        TrapezErgebnis r;
+        for (int schritt = 0; schritt < 12; ++schritt) {
+            const F f = static_cast<F>(feldWahl(zufall));
+            const bool istWinkel = f == F::Alpha || f == F::Beta || f == F::Gamma || f == F::Delta;
+            if (r.nurLesenGesetzt
+                && ((istWinkel && (f == F::Alpha || f == F::Delta) && r.alphaDeltaNurLesen)
+                    || (istWinkel && (f == F::Beta || f == F::Gamma) && r.betaGammaNurLesen)
+                    || (f == F::X1 && r.x1NurLesen) || (f == F::X2 && r.x2NurLesen)))
+                continue;
+            const int a = art(zufall);
+            long double v = a == 0 ? 0 : std::round((istWinkel ? winkel(zufall) : laenge(zufall)) * 10) / 10;
+            if (a == 1)
+                v = istWinkel ? 90 : 10;
+            if (a == 9) {
+                e.feld[f] = 0;
+                e.hatText[static_cast<int>(f)] = false;
+            } else {
+                e.Setzen(f, v);
+            }
+            e.verlassen = f;
+            r = TrapezBerechnen(e);
+            for (long double w : r.werte.w)
+                ASSERT_TRUE(std::isfinite(w));
+            if (r.ausgang == Ausgang::Berechnet) {
+                ++ergebnisse;
+                const auto& w = r.werte;
+                ASSERT_GT(w[F::L1], w[F::L2]);
+                ASSERT_GT(w[F::L2], 0);
+                ASSERT_GT(w[F::B], 0);
+                ASSERT_LE(std::fabs(w[F::L2] + w[F::X1] + w[F::X2] - w[F::L1]), 0.002L + 1e-9L * w[F::L1]);
+                ASSERT_NEAR(static_cast<double>(w[F::A]), static_cast<double>((w[F::L1] + w[F::L2]) / 2 * w[F::B]),
+                            0.01 * static_cast<double>(w[F::A]) + 0.01);
+                ASSERT_LE(w[F::Alpha], 90 + 1e-9L);
+                ASSERT_LE(w[F::Beta], 90 + 1e-9L);
+                break;
+            }
+            if (r.ausgang == Ausgang::Meldung && r.zuruecksetzen) {
+                e = {};
+                e.vollkreis360 = lauf % 5 != 0;
+                continue;
+            }
+            for (int i = 0; i < TrapezFeldAnzahl; ++i)
+                if (r.leeren[i]) {
+                    e.feld.w[i] = 0;
+                    e.hatText[i] = false;
+                }
+            if (r.ausgang == Ausgang::Nichts) {
+                // Shown values are rounded to the field's decimals.
+                for (int i = 0; i < static_cast<int>(F::U); ++i) {
+                    const F g = static_cast<F>(i);
+                    const bool wnk = g == F::Alpha || g == F::Beta || g == F::Gamma || g == F::Delta;
+                    const long double wert = wnk ? GradInGon(static_cast<double>(r.werte[g]), e.vollkreis360)
+                                                 : r.werte[g];
+                    if (wert > 0)
+                        e.Setzen(g, std::round(wert * (wnk ? 1e4L : 1e3L)) / (wnk ? 1e4L : 1e3L));
+                }
+            }
+        }
+    }
+    // The inputs reach results at all (else the checks above test nothing).
+    EXPECT_GT(ergebnisse, 100);
+}
+
+}  // namespace
