@@ -104,6 +104,17 @@ struct Rahmen {
         c.Arc(x1, y1, x2, y2, x1, ym, x2, ym);
     }
 
+    // The height dimension left of the body: extension lines at the base and
+    // the top, "h", the dimension line.
+    void HoehenMass(int x0, int yb, int yt, bool rot)
+    {
+        Stift(rot, 1, 1);
+        Linie({x0 - X(20), yb}, {x0, yb});
+        Linie({x0 - X(20), yt}, {x0, yt});
+        Text(x0 - X(28), cy + Y(20), "h", rot);
+        Linie({x0 - X(17), yt}, {x0 - X(17), yb});
+    }
+
     void Ende() { c.Font.Style = 0; }
 };
 
@@ -285,11 +296,7 @@ void ZeichneZylinder(const Zeichenflaeche& z, int markierung)
     r.Linie({x0 + 2 * R, yb + e + r.Y(28)}, {x0 + 2 * R, yb});
     r.Linie({x0, yb + e + r.Y(25)}, {x0 + 2 * R, yb + e + r.Y(25)});
 
-    r.Stift(r.Rot({2}), 1, 1);
-    r.Linie({x0 - r.X(20), yb}, {x0, yb});
-    r.Linie({x0 - r.X(20), yt}, {x0, yt});
-    r.Text(x0 - r.X(28), r.cy + r.Y(20), "h", r.Rot({2}));
-    r.Linie({x0 - r.X(17), yt}, {x0 - r.X(17), yb});
+    r.HoehenMass(x0, yb, yt, r.Rot({2}));
     r.Ende();
 }
 
@@ -332,11 +339,7 @@ void ZeichneHohlzylinder(const Zeichenflaeche& z, int markierung)
     r.Linie({x0 + 2 * R, yb + e + r.Y(40)}, {x0 + 2 * R, yb});
     r.Linie({x0, yb + e + r.Y(38)}, {x0 + 2 * R, yb + e + r.Y(38)});
 
-    r.Stift(r.Rot({3}), 1, 1);
-    r.Linie({x0 - r.X(20), yb}, {x0, yb});
-    r.Linie({x0 - r.X(20), yt}, {x0, yt});
-    r.Text(x0 - r.X(28), r.cy + r.Y(20), "h", r.Rot({3}));
-    r.Linie({x0 - r.X(17), yt}, {x0 - r.X(17), yb});
+    r.HoehenMass(x0, yb, yt, r.Rot({3}));
 
     const bool innen = r.Rot({2, 4});
     r.Stift(innen, 1, 1, psDot);
