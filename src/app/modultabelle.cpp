@@ -170,7 +170,7 @@ const std::vector<ModulZeile>& ModulTabelle()
         {ModulRiemen,
          "Riemen", "Belt", nullptr, nullptr, "ToolButt_Riem", "Riemen2", "Riem", nullptr, nullptr, 1027,
          &RiemenEinrichten, &RiemenNeu, nullptr, nullptr, nullptr, nullptr,
-         CF_BAUER(RiemenInViewer, "BitBtn63"), nullptr, nullptr, &DruckRiemen},
+         CF_BAUER(RiemenInViewer, "BitBtn63"), nullptr, &RiemenDruckSammeln, &DruckRiemen},
         // The list writes its own title and prints through its own form.
         {ModulPositionsliste,
          "Viewer", "Viewer", nullptr, nullptr, "ToolButt_POSLISTE", "Viewer1", "POS1", "Notebook_POS", "POSliste",

@@ -109,6 +109,19 @@ void DurchmesserMass(const Zeichenflaeche& z, const RiemenRahmen& r, const Rieme
 
 }  // namespace
 
+int RiemenLayout(bool d1Leer, long double d1, bool d2Leer, long double d2)
+{
+    if (d1Leer || d2Leer)
+        return 1;
+    if (d1 < d2)
+        return 2;
+    if (d1 > d2)
+        return 3;
+    return 1;
+}
+
+double RiemenSkizzenDurchmesser(long double wert) { return wert > 0 ? static_cast<double>(wert) : 0.0; }
+
 void RiemenZeichnen(const Zeichenflaeche& z, const RiemenSkizze& s, const std::string& sprache)
 {
     // Without a printer scale every length would collapse to nothing.
@@ -116,6 +129,8 @@ void RiemenZeichnen(const Zeichenflaeche& z, const RiemenSkizze& s, const std::s
         return;
     const RiemenRahmen r = RahmenFuer(z, s);
     Canvas& c = z.c();
+    if (z.drucker)
+        c.Grundzustand("Times New Roman", FigurSchrift(12));
     const TColor d1Farbe = s.markierung == 1 ? clRed : clTeal;
     const TColor d2Farbe = s.markierung == 2 ? clRed : clTeal;
     const TColor lFarbe = s.markierung == 3 ? clRed : clGray;

@@ -22,6 +22,14 @@ struct RiemenSkizze {
     int markierung = 0;
 };
 
+// The layout from the two diameter fields, as the page and its print choose
+// it: 1 when either field is empty or the values are equal, 2 when D1 is
+// the smaller, 3 when it is the larger; compared at the fields' precision.
+int RiemenLayout(bool d1Leer, long double d1, bool d2Leer, long double d2);
+
+// A diameter field's value as the sketch reads it (below 0 counts as 0).
+double RiemenSkizzenDurchmesser(long double wert);
+
 // On screen the sketch works in units of the paint box and stores 2.0 as
 // the printer scale; on the printer it places itself in millimetres with the
 // scale the print job set.

@@ -18,6 +18,7 @@
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
+#include "printing/druck_riemen.h"
 #include "printing/vollformat.h"
 
 #include <QDialog>
@@ -101,6 +102,7 @@ struct DruckDaten {
     KoerperDruck koerper;
     DreieckDruck dreieck;
     EinheitenDruck einheiten;
+    RiemenDruck riemen;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -163,6 +165,7 @@ public:
     cf::DruckAusgang EinheitenumrechnungDrucken();
     cf::DruckAusgang EinheitDrucken();
     cf::DruckAusgang DruckumrechnungDrucken();
+    cf::DruckAusgang RiemenDrucken();
 
     int DruckumrechnungAktiv = 0;
     const cf::DruckDialogZustand& Zustand() const { return m_zustand; }

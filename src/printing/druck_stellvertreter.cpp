@@ -65,6 +65,5 @@ const DruckModul DruckPyramidenstumpf = {
     {"Pyramidenstumpf", "Truncated pyramid"},
     {"Mit Mantel ausdrucken", "Curved surface area"},
     {"Wenn Sie den Pyramidenstumpf mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.", ""}};
-const DruckModul DruckRiemen = {{"Riemen", "Belt"}, {}, {"", ""}};
 
 }  // namespace cf

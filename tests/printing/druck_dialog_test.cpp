@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, S},
         ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
         ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},
-        ModulFall{"m27", &DruckRiemen, "EN", 0, "Belt", nullptr, true, S}),
+        ModulFall{"m27", &DruckRiemen, "EN", 0, "Belt", nullptr, true, &TForm2::RiemenDrucken}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogHints, OddRowsOfTheHintTable)

@@ -18,6 +18,7 @@
 #include "drawing/koerper_figur.h"
 #include "drawing/lochkreis_figur.h"
 #include "drawing/n_eck_figur.h"
+#include "drawing/riemen_figur.h"
 #include "drawing/traeger_figur.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
@@ -143,6 +144,20 @@ cf::EllipseFigurEingabe Ellipse()
     return e;
 }
 
+// The belt sketch in the page's font: equal pulleys (layout 1), D1 smaller
+// (2), D1 larger (3).
+std::function<void(TPaintBox&)> Riemen(int layout, int markierung, bool druck = false)
+{
+    const double d1 = layout == 3 ? 200 : 100, d2 = layout == 2 ? 200 : 100;
+    return [=](TPaintBox& b) {
+        const cf::RiemenSkizze s{layout, d1, d2, markierung};
+        if (druck)
+            cf::RiemenZeichnen(Druckseite(b), s, cf::G.Sprache);
+        else
+            cf::RiemenZeichnen(cf::ZeichenZiel(b, "Times New Roman", cf::FigurSchrift(12)), s, cf::G.Sprache);
+    };
+}
+
 void Markierung(int nr)
 {
     Deutsch();
@@ -216,6 +231,25 @@ const std::vector<GalerieBild>& Bilder()
         {"ellipse_markierung_4", 377, 329, [] { Markierung(4); }, [](TPaintBox& b) { cf::EllipseGrafikZeichnen(Bildschirm(b), Ellipse()); }},
         {"ellipse_skizze_de", 377, 321, Deutsch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
         {"ellipse_skizze_en", 377, 321, Englisch, [](TPaintBox& b) { cf::EllipseKoordinatenSkizze(Bildschirm(b), Skizze()); }},
+        // Belt drive: each layout with every marking (L in English), and printed.
+        {"riemen_1_markierung_0", 471, 361, Deutsch, Riemen(1, 0)},
+        {"riemen_1_markierung_1", 471, 361, Deutsch, Riemen(1, 1)},
+        {"riemen_1_markierung_2", 471, 361, Deutsch, Riemen(1, 2)},
+        {"riemen_1_markierung_3", 471, 361, Englisch, Riemen(1, 3)},
+        {"riemen_1_markierung_4", 471, 361, Deutsch, Riemen(1, 4)},
+        {"riemen_1_druck", 1700, 1300, Deutsch, Riemen(1, 4, true)},
+        {"riemen_2_markierung_0", 471, 361, Deutsch, Riemen(2, 0)},
+        {"riemen_2_markierung_1", 471, 361, Deutsch, Riemen(2, 1)},
+        {"riemen_2_markierung_2", 471, 361, Deutsch, Riemen(2, 2)},
+        {"riemen_2_markierung_3", 471, 361, Englisch, Riemen(2, 3)},
+        {"riemen_2_markierung_4", 471, 361, Deutsch, Riemen(2, 4)},
+        {"riemen_2_druck", 1700, 1300, Deutsch, Riemen(2, 4, true)},
+        {"riemen_3_markierung_0", 471, 361, Deutsch, Riemen(3, 0)},
+        {"riemen_3_markierung_1", 471, 361, Deutsch, Riemen(3, 1)},
+        {"riemen_3_markierung_2", 471, 361, Deutsch, Riemen(3, 2)},
+        {"riemen_3_markierung_3", 471, 361, Englisch, Riemen(3, 3)},
+        {"riemen_3_markierung_4", 471, 361, Deutsch, Riemen(3, 4)},
+        {"riemen_3_druck", 1700, 1300, Deutsch, Riemen(3, 4, true)},
         // ---- end of the coordinate modules
         // ---- circle segment: the sketch with each marker, the small figures
         {"kreisabschnitt_markierung_0", 329, 356, Deutsch, [](TPaintBox& b) { cf::ZeichneKreisabschnitt(Bildschirm(b), 0); }},

@@ -13,6 +13,7 @@
 #include "app/fenster/texte.h"
 #include "core/gemeinsam.h"
 #include "help/hh.h"
+#include "platform/paintbox.h"
 #include "platform/testdienste.h"
 #include "printing/druck.h"
 #include "widgets/numedit.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +164,18 @@ std::vector<std::pair<const char*, FeldStand>> EllipseFelder(const DruckDaten& d
             {"Num_nChi", d.ellipse.Num_nChi}};
 }
 
+std::vector<std::pair<const char*, std::string>> RiemenLabels(const DruckDaten& d)
+{
+    return {{"Label_R1", d.riemen.Label_R1}, {"Label_R2", d.riemen.Label_R2}, {"Label_R3", d.riemen.Label_R3},
+            {"Label_R4", d.riemen.Label_R4}, {"Label_R_I", d.riemen.Label_R_I}};
+}
+std::vector<std::pair<const char*, FeldStand>> RiemenFelder(const DruckDaten& d)
+{
+    return {{"NumEdi_RiemD1", d.riemen.NumEdi_RiemD1}, {"NumEdi_RiemD2", d.riemen.NumEdi_RiemD2},
+            {"NumEdi_RiemL", d.riemen.NumEdi_RiemL},   {"NumEdi_riemlang", d.riemen.NumEdi_riemlang},
+            {"NumEdi_D1zu", d.riemen.NumEdi_D1zu}};
+}
+
 const ModulFall kModule[] = {
     {"RegularPolygon", 1, "ToolButt_gl_Vieleck",
      {{"Num_nAnzahl", "8"}, {"Num_nChi", "15"}, {"Num_nDurchmesser", "100"}}, NEckLabels, NEckFelder,
@@ -173,6 +187,8 @@ const ModulFall kModule[] = {
      AbwicklungLabels, AbwicklungFelder, "Diameter D", "Durchmesser D"},
     {"Ellipse", 24, "ToolButt_Ellipse", {{"Num_nInnkreis", "120"}, {"Num_nAlpha", "60"}}, EllipseLabels,
      EllipseFelder, "Diameter D", "Durchmesser D"},
+    {"Belt", 27, "ToolButt_Riem", {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "500"}},
+     RiemenLabels, RiemenFelder, "Diameter D1", "Durchmesser D1"},
 };
 
 class GatheredData : public ::testing::TestWithParam<std::tuple<ModulFall, const char*>> {
@@ -423,6 +439,43 @@ TEST_F(DurchDieForm, BoltCirclePrintsTheTypedValuesAndTheFreshList)
     EXPECT_NE(text.indexOf("mit 9 Bohrungen"), -1) << text.toStdString();
     EXPECT_EQ(text.indexOf("7 Bohrungen"), -1) << text.toStdString();
     EXPECT_NE(text.indexOf("N9 X"), -1) << text.toStdString();
+}
+
+TEST_F(DurchDieForm, BeltPrintsItsResultAtThePrintersScale)
+{
+    if (!PopplerDa())
+        GTEST_SKIP() << "poppler-utils not installed";
+    PdfDrucker pdf;
+    ModulStarten(fenster.get(), "ToolButt_Riem");
+    Tippen(fenster.get(), "NumEdi_RiemD1", "100");
+    Tippen(fenster.get(), "NumEdi_D1zu", "2");
+    Tippen(fenster.get(), "NumEdi_riemlang", "1500");
+    ASSERT_EQ(fenster->Num(QStringLiteral("NumEdi_RiemL"))->text(), "511.937");
+
+    // The page's sketch repaints while the form is open and leaves its
+    // screen scale behind; the print must not draw with it.
+    QTimer::singleShot(0, form, [this] {
+        fenster->Komp<TPaintBox>(QStringLiteral("PaintBoxRiem"))->Neuzeichnen();
+        EXPECT_EQ(G.DruckerPixelMmX, 2.0);
+        form->ButtonbeginDrucken->click();
+    });
+    QTimer::singleShot(30000, form, [this] { form->reject(); });  // never hang
+    EXPECT_EQ(form->DruckDialogZeigen(), QDialog::Accepted);
+    EXPECT_TRUE(boxen.boxen.empty());
+
+    const auto woerter = pdf.Woerter();
+    auto an = [&](const char* text, double x, double y) {
+        for (const auto& w : woerter)
+            if (w.text == QString::fromUtf8(text) && std::abs(w.xMm - kRaender.left() - x) <= 0.5 &&
+                std::abs(w.yMm - kRaender.top() - y) <= 0.5)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(an("100.000", 115, 37));
+    EXPECT_TRUE(an("200.000", 115, 52));
+    EXPECT_TRUE(an("511.937", 115, 67));
+    EXPECT_TRUE(an("1500.000", 115, 82));
+    EXPECT_TRUE(an("2.000", 115, 112));
 }
 
 TEST_F(DurchDieForm, HelpButtonAsksForThePrintFormsTopic)

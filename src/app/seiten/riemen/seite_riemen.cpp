@@ -149,16 +149,17 @@ void RiemenFokusRegel(const char* d1, const char* d2, const char* l, const char*
 
 // ---- Sketch --------------------------------------------------------------------------
 
+namespace {
+long double Roh(const char* name)
+{
+    const TNumEdit* f = Feld(name);
+    return f ? f->Wert() : 0;
+}
+}  // namespace
+
 int RiemenSkizzenLayout()
 {
-    if (Leer("NumEdi_RiemD1") || Leer("NumEdi_RiemD2"))
-        return 1;
-    const long double d1 = Feld("NumEdi_RiemD1")->Wert(), d2 = Feld("NumEdi_RiemD2")->Wert();
-    if (d2 > d1)
-        return 2;
-    if (d2 < d1)
-        return 3;
-    return 1;
+    return RiemenLayout(Leer("NumEdi_RiemD1"), Roh("NumEdi_RiemD1"), Leer("NumEdi_RiemD2"), Roh("NumEdi_RiemD2"));
 }
 
 void PaintBoxRiemPaint()
@@ -166,8 +167,8 @@ void PaintBoxRiemPaint()
     TPaintBox* box = PaintBox("PaintBoxRiem");
     if (!box)
         return;
-    const RiemenSkizze s{RiemenSkizzenLayout(), static_cast<double>(Gelesen("NumEdi_RiemD1")),
-                         static_cast<double>(Gelesen("NumEdi_RiemD2")), G.RiemenEingabeFokus};
+    const RiemenSkizze s{RiemenSkizzenLayout(), RiemenSkizzenDurchmesser(Roh("NumEdi_RiemD1")),
+                         RiemenSkizzenDurchmesser(Roh("NumEdi_RiemD2")), G.RiemenEingabeFokus};
     RiemenZeichnen(ZeichenZiel(*box, "Times New Roman", FigurSchrift(12)), s, G.Sprache);
 }
 
