@@ -18,6 +18,7 @@
 #include "printing/druck_lochkreis.h"
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
+#include "printing/druck_trapez.h"
 #include "printing/vollformat.h"
 
 #include <QDialog>
@@ -101,6 +102,7 @@ struct DruckDaten {
     KoerperDruck koerper;
     DreieckDruck dreieck;
     EinheitenDruck einheiten;
+    TrapezDruck trapez;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -158,6 +160,7 @@ public:
     cf::DruckAusgang KugelDrucken();
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
+    cf::DruckAusgang TrapezDrucken();
     // Unit conversion: the pressure page's print while DruckumrechnungAktiv
     // is 1, else the unit list's.
     cf::DruckAusgang EinheitenumrechnungDrucken();
