@@ -153,7 +153,7 @@ const std::vector<ModulZeile>& ModulTabelle()
         {ModulTrapez,
          "Trapez", "Trapeze", nullptr, nullptr, "ToolButt_Trapez", "Trapez1", "Trapez", nullptr, nullptr, 1021,
          &TrapezEinrichten, &TrapezNeu, "Num_TR_L1", &TrapezNeu, nullptr, nullptr,
-         CF_BAUER(PosListeTrapez, "BitBtnTrapez"), nullptr, nullptr, &DruckTrapez},
+         CF_BAUER(PosListeTrapez, "BitBtnTrapez"), nullptr, &TrapezDruckSammeln, &DruckTrapez},
         {ModulEllipse,
          "Ellipse", "Ellipse", nullptr, nullptr, "ToolButt_Ellipse", "Ellipse1", "N_Eck", nullptr, nullptr, 1022,
          &EllipseEinrichten, &EllipseNeu, nullptr, &EllipseVollkreis, &N_EckListeAuffrischen, "Memo1",

@@ -19,6 +19,7 @@
 #include "printing/druck_modul.h"
 #include "printing/druck_n_eck.h"
 #include "printing/druck_riemen.h"
+#include "printing/druck_trapez.h"
 #include "printing/vollformat.h"
 
 #include <QDialog>
@@ -103,6 +104,7 @@ struct DruckDaten {
     DreieckDruck dreieck;
     EinheitenDruck einheiten;
     RiemenDruck riemen;
+    TrapezDruck trapez;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -160,6 +162,7 @@ public:
     cf::DruckAusgang KugelDrucken();
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
+    cf::DruckAusgang TrapezDrucken();
     // Unit conversion: the pressure page's print while DruckumrechnungAktiv
     // is 1, else the unit list's.
     cf::DruckAusgang EinheitenumrechnungDrucken();

@@ -67,7 +67,7 @@ extern const DruckModul DruckKegel;
 extern const DruckModul DruckKugel;
 extern const DruckModul DruckBeliebigesN_Eck;
 extern const DruckModul DruckKreisGerade;
-extern const DruckModul DruckTrapez;
+extern const DruckModul DruckTrapez;  // printing/druck_trapez.cpp
 extern const DruckModul DruckKegelstumpf;
 extern const DruckModul DruckPyramidenstumpf;
 extern const DruckModul DruckRiemen;

@@ -97,7 +97,7 @@ void BoxZeilenDrucken(Canvas& c, const std::vector<BoxZeile>& zeilen)
             c.TextOut(DruckX(z.wertX), DruckY(z.oben + z.wertAbstand), z.wert);
 
     for (const BoxZeile& z : zeilen)
-        DruckRahmen(z.x1, z.oben, z.x2, z.oben + 12, kRahmenBreite);
+        DruckRahmen(z.x1, z.oben, z.x2, z.oben + z.hoehe, kRahmenBreite);
 }
 
 std::vector<MemoPlatz> MemoLayout(size_t zeilen, int groesse, double pixelMmX, double pixelMmY,

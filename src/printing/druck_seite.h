@@ -57,6 +57,7 @@ struct BoxZeile {
     std::string wert;
     int wertX = 115;
     int wertAbstand = 7;  // value top below the box top
+    int hoehe = 12;       // the box's height
 };
 
 // A row of the standard column: box 110-190, value at X 115.

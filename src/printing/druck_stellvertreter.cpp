@@ -51,11 +51,6 @@ const DruckModul DruckKreisGerade = {{"Gerade zwischen zwei Kreisen", "Circles a
                                      {"Wenn Sie zu Ihren Eingaben die Punkte \"P1\" + \"P2\" ausgedrucken möchten, so "
                                       "müssen Sie diese Option einschalten.",
                                       ""}};
-const DruckModul DruckTrapez = {
-    {"Trapez", "Trapeze"},
-    {"Winkel, Umfang, X1 und X2 ", "Angle, scope, X1 and X2 "},
-    {"Wenn Sie die Winkel, Umfang und die Längen X1 + X2 ausgedrucken möchten, so müssen Sie diese Option einschalten.",
-     "If you want to X1 + X2 Print out the angles, scope and length, so you have to turn on this option."}};
 const DruckModul DruckKegelstumpf = {{"Kegelstumpf", "Truncated cone"},
                                      {"Mit Mantel + Oberfläche", "Curved surface area + surface area"},
                                      {"Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so "

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   &TForm2::EinheitenumrechnungDrucken},
         ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines with each other",
                   "Coordinates of \"P1\" + \"P2\"", true, S},
-        ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, S},
+        ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, &TForm2::TrapezDrucken},
         ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
         ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},
         ModulFall{"m27", &DruckRiemen, "EN", 0, "Belt", nullptr, true, &TForm2::RiemenDrucken}),
@@ -310,7 +310,7 @@ TEST_F(PrintForm, FullSizeChoiceFallsBackWhenTooLarge)
 TEST_F(PrintForm, ModuleWithoutItsPrintYetPrintsNothingAndStaysOpen)
 {
     G.SchriftKorrektur = 4;
-    Zeigen(23, DruckTrapez);
+    Zeigen(25, DruckKegelstumpf);
     form.ButtonbeginDruckenClick();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.LabelDruck2->text(), "Für dieses Modul gibt es noch nichts zu drucken.");

@@ -20,6 +20,7 @@
 #include "drawing/n_eck_figur.h"
 #include "drawing/riemen_figur.h"
 #include "drawing/traeger_figur.h"
+#include "drawing/trapez_figur.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
 
@@ -187,6 +188,17 @@ std::function<void(TPaintBox&)> Stahlprofil(int familie)
     return [familie](TPaintBox& b) { cf::ZeichneStahlprofilFeld(Bildschirm(b), familie); };
 }
 
+// PaintBoxTrapez in a variant (0 general, 1 isosceles) with a marking; on
+// paper with or without the print form's option.
+std::function<void(TPaintBox&)> Trapez(int art, int markierung)
+{
+    return [art, markierung](TPaintBox& b) { cf::TrapezZeichnen(Bildschirm(b), {art, markierung, false}); };
+}
+std::function<void(TPaintBox&)> TrapezDruck(int art, bool optionen)
+{
+    return [art, optionen](TPaintBox& b) { cf::TrapezZeichnen(Druckseite(b), {art, 5, optionen}); };
+}
+
 const std::vector<GalerieBild>& Bilder()
 {
     static const std::vector<GalerieBild> bilder = {
@@ -352,6 +364,33 @@ const std::vector<GalerieBild>& Bilder()
         {"kegel_markierung_4", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 4); }},
         {"kegel_markierung_5", 353, 273, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Bildschirm(b), 5); }},
         {"kegel_druck", 1700, 2000, Deutsch, [](TPaintBox& b) { cf::KegelZeichnen(Druckseite(b), 0); }},
+        // ---- trapeze: both variants with each marking, and on paper
+        {"trapez_allgemein_00", 331, 250, Deutsch, Trapez(0, 0)},
+        {"trapez_allgemein_01", 331, 250, Deutsch, Trapez(0, 1)},
+        {"trapez_allgemein_02", 331, 250, Deutsch, Trapez(0, 2)},
+        {"trapez_allgemein_03", 331, 250, Deutsch, Trapez(0, 3)},
+        {"trapez_allgemein_04", 331, 250, Deutsch, Trapez(0, 4)},
+        {"trapez_allgemein_05", 331, 250, Deutsch, Trapez(0, 5)},
+        {"trapez_allgemein_06", 331, 250, Deutsch, Trapez(0, 6)},
+        {"trapez_allgemein_07", 331, 250, Deutsch, Trapez(0, 7)},
+        {"trapez_allgemein_08", 331, 250, Deutsch, Trapez(0, 8)},
+        {"trapez_allgemein_09", 331, 250, Deutsch, Trapez(0, 9)},
+        {"trapez_allgemein_10", 331, 250, Deutsch, Trapez(0, 10)},
+        {"trapez_allgemein_11", 331, 250, Deutsch, Trapez(0, 11)},
+        {"trapez_gleich_00", 331, 250, Deutsch, Trapez(1, 0)},
+        {"trapez_gleich_01", 331, 250, Deutsch, Trapez(1, 1)},
+        {"trapez_gleich_02", 331, 250, Deutsch, Trapez(1, 2)},
+        {"trapez_gleich_03", 331, 250, Deutsch, Trapez(1, 3)},
+        {"trapez_gleich_04", 331, 250, Deutsch, Trapez(1, 4)},
+        {"trapez_gleich_05", 331, 250, Deutsch, Trapez(1, 5)},
+        {"trapez_gleich_06", 331, 250, Deutsch, Trapez(1, 6)},
+        {"trapez_gleich_07", 331, 250, Deutsch, Trapez(1, 7)},
+        {"trapez_gleich_08", 331, 250, Deutsch, Trapez(1, 8)},
+        {"trapez_gleich_09", 331, 250, Deutsch, Trapez(1, 9)},
+        {"trapez_gleich_10", 331, 250, Deutsch, Trapez(1, 10)},
+        {"trapez_gleich_11", 331, 250, Deutsch, Trapez(1, 11)},
+        {"trapez_druck_allgemein_optionen", 1300, 1100, Deutsch, TrapezDruck(0, true)},
+        {"trapez_druck_gleich_ohne", 1300, 1100, Deutsch, TrapezDruck(1, false)},
         // ---- triangles (sketch layouts and markers, true shapes, prisms, the print form's circumcircle)
         {"dreieck_recht_1_leer", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(1, 0)); }},
         {"dreieck_recht_1_a", 361, 273, Deutsch, [](TPaintBox& b) { cf::ZeichneRechtwinkligesDreieck(Bildschirm(b), Skizze3(1, 1)); }},

@@ -39,6 +39,7 @@ void KreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void EinheitenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void BVieleckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void RiemenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void TrapezDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 
 // Reading a page for a print.
 namespace druckseite {

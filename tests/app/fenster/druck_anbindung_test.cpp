@@ -350,6 +350,36 @@ TEST_F(Anbindung, EllipseWithCoordinatesFillsEmptyInputsAndBuildsItsList)
     EXPECT_NE(d.ellipse.Memo1[1].find("X60"), std::string::npos) << d.ellipse.Memo1[1];
 }
 
+// Each member from its own label or field (the typed and derived values
+// differ, so a member read from a neighbour shows), and the sketch's variant
+// and marking as the page left them.
+TEST_F(Anbindung, TrapezeGathersItsRowsOptionGroupAndSketch)
+{
+    ModulStarten(fenster.get(), "ToolButt_Trapez");
+    ASSERT_EQ(G.ModulNr, ModulTrapez);
+    Tippen(fenster.get(), "Num_TR_L1", "10");
+    Tippen(fenster.get(), "Num_TR_L2", "6");
+    Tippen(fenster.get(), "Num_TR_Breit", "4");
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    const DruckDaten d = DruckDatenSammeln(*fenster.get(), Anzeigen(ModulTrapez));
+    const TrapezDruck& e = d.trapez;
+    const std::pair<std::string, const char*> labels[] = {
+        {e.label[0], "Label_TR_L1"}, {e.label[1], "Label_Tr_L2"}, {e.label[2], "Label_Tr_Lm"},
+        {e.label[3], "Label_Tr_b"},  {e.label[4], "Label_Tr_A"},  {e.umfangLabel, "Label_TR_U"}};
+    for (const auto& [text, name] : labels)
+        EXPECT_EQ(text, Beschriftung(fenster.get(), name)) << name;
+    const std::pair<std::string, std::string> texte[] = {
+        {e.text[0], "10.000"}, {e.text[1], "6.000"},   {e.text[2], "8.000"},   {e.text[3], "4.000"},
+        {e.text[4], "32.000"}, {e.alpha, "63.435"},    {e.beta, "63.435"},     {e.gamma, "116.565"},
+        {e.delta, "116.565"},  {e.x1, "2.000"},        {e.x2, "2.000"},        {e.umfang, "24.944"}};
+    for (const auto& [text, soll] : texte)
+        EXPECT_EQ(text, soll);
+    EXPECT_EQ(e.skizzenArt, 1);
+    EXPECT_EQ(e.markierung, 0) << "the focus went on to NEW";
+    G.MarkierungNr = 4;
+    EXPECT_EQ(DruckDatenSammeln(*fenster.get(), Anzeigen(ModulTrapez)).trapez.markierung, 4);
+}
+
 // ---------------------------------------------------------------- through the form
 
 class DurchDieForm : public ::testing::Test {

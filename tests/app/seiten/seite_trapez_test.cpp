@@ -7,6 +7,7 @@
 #include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
 #include "platform/meldung.h"
+#include "platform/paintbox.h"
 #include "platform/testdienste.h"
 #include "widgets/numedit.h"
 
@@ -84,6 +85,41 @@ TEST_F(TrapezSeite, ExitsComputeTheIsoscelesTrapezeAndLock)
     EXPECT_TRUE(Frei("Label_Tr_lang"));
     EXPECT_TRUE(HatFokus("Button_NEU_Trapez"));
     EXPECT_TRUE(boxen.boxen.empty());
+}
+
+// The paint box shows the marking of the field being typed: the left
+// extension line of X1, the hatch of the area, nothing red on NEW; and the
+// isosceles variant after a result.
+TEST_F(TrapezSeite, SketchMarksTheFocusedFieldInRed)
+{
+    Starten();
+    TPaintBox* box = f->Komp<TPaintBox>(N("PaintBoxTrapez"));
+    ASSERT_NE(box, nullptr);
+    const int cx = box->width() / 2, cy = box->height() / 2;
+    auto rot = [box](int x, int y) { return box->Bild().pixel(x, y) == qRgb(255, 0, 0); };
+
+    Betreten("Num_TR_X1");
+    EXPECT_EQ(G.MarkierungNr, 10);
+    EXPECT_TRUE(rot(cx - 110, cy));
+    Betreten("Num_TR_A");
+    EXPECT_EQ(G.MarkierungNr, 5);
+    EXPECT_FALSE(rot(cx - 110, cy));
+    int schraffiert = 0;
+    for (int x = cx - 30; x <= cx + 30; ++x)
+        schraffiert += rot(x, cy + 20) ? 1 : 0;
+    EXPECT_GT(schraffiert, 5);
+    Betreten("Button_NEU_Trapez");
+    EXPECT_EQ(G.MarkierungNr, 0);
+    for (int x = cx - 30; x <= cx + 30; ++x)
+        EXPECT_FALSE(rot(x, cy + 20)) << x;
+
+    // The top side's left end: 82 left of the centre, 77 when isosceles.
+    auto schwarz = [box](int x, int y) { return box->Bild().pixel(x, y) == qRgb(0, 0, 0); };
+    EXPECT_TRUE(schwarz(cx - 82, cy - 70));
+    Gleichschenklig();
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    EXPECT_FALSE(schwarz(cx - 82, cy - 70));
+    EXPECT_TRUE(schwarz(cx - 77, cy - 70));
 }
 
 TEST_F(TrapezSeite, CarryWritesTheFieldsAndTheVolume)

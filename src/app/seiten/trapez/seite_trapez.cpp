@@ -7,6 +7,7 @@
 #include "app/seiten/seite_werkzeug.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
+#include "drawing/trapez_figur.h"
 #include "modules/trapez.h"
 #include "widgets/fokus.h"
 #include "widgets/meldungstexte.h"
@@ -45,6 +46,31 @@ void Fokus(TF f)
 }
 
 void SkizzeNeu() { Neuzeichnen("PaintBoxTrapez"); }
+
+void PaintBoxTrapezPaint()
+{
+    if (TPaintBox* box = PaintBox("PaintBoxTrapez"))
+        TrapezZeichnen(ZeichenZiel(*box, "Arial", FigurSchrift(10)), {G.SkizzenArt, G.MarkierungNr, false});
+}
+
+// The isosceles variant after a result with Alpha equal to Beta; the general
+// one after NEW.
+void TrapezGleichschenkligZeichnen()
+{
+    if (!HauptSichtbar())
+        return;
+    G.SkizzenArt = 1;
+    SkizzeNeu();
+}
+
+// The general variant goes back even while the page is hidden, so that an
+// emptied page never shows up again with the isosceles sketch.
+void TrapezSkizzeZeichnen()
+{
+    G.SkizzenArt = 0;
+    if (HauptSichtbar())
+        SkizzeNeu();
+}
 
 // The runs follow from the other values once a result stands: an edit there
 // would never be computed, yet printed and carried.
@@ -159,10 +185,8 @@ void Num_TR_L1Exit(QObject* sender)
         return;
     }
     G.ModulBerechnet = 1;
-    if (r.gleichschenklig && HauptSichtbar()) {
-        G.SkizzenArt = 1;
-        SkizzeNeu();
-    }
+    if (r.gleichschenklig)
+        TrapezGleichschenkligZeichnen();
     EingabenSperren();
     StreckenSperren(true);
     ErgebnisFelderAnbieten(true);
@@ -187,6 +211,8 @@ void TrapezWerteLoeschen()
 
 void TrapezSeiteVerbinden(TForm1* f)
 {
+    if (auto* b = f->Komp<TPaintBox>(N("PaintBoxTrapez")))
+        b->OnPaint = [] { PaintBoxTrapezPaint(); };
     // Every field's exit computes; enters mark. Lm and the area with the
     // runs jump on over values the sides already give, while nothing stands.
     for (int i = 0; i < TrapezFeldAnzahl; ++i) {
@@ -236,9 +262,7 @@ void TrapezNeu(QObject*)
     G.ModulBerechnet = 0;
     EingabenFreigeben();
     StreckenSperren(false);
-    G.SkizzenArt = 0;
-    if (HauptSichtbar())
-        SkizzeNeu();
+    TrapezSkizzeZeichnen();
     FokusWennSichtbar("Num_TR_L1");
 }
 
