@@ -26,17 +26,18 @@ void DichteListeFuellen()
 
 void DichteEinrichten(QObject* Sender)
 {
-    ModulEinrichtenGemeinsam(ModulDichte, Sender, {{}, [Sender] {
-                                                        Frei("BitBtnDichte", false);
-                                                        DichteListeFuellen();
-                                                        DichteEinheitenBeschriften(false);
-                                                        // A result of the module left is none of this
-                                                        // page's: the choice only shows its density.
-                                                        G.ModulBerechnet = 0;
-                                                        if (auto* l = Form1->Komp<TListBox>(N("ListBoxDichte")))
-                                                            l->SetItemIndex(0);
-                                                        DichteAuswahl(Sender);
-                                                    }});
+    auto eigenes = [Sender] {
+        Frei("BitBtnDichte", false);
+        DichteListeFuellen();
+        DichteEinheitenBeschriften(false);
+        // A result of the module left is none of this page's: the choice
+        // only shows its density, and NEW clears the page after it.
+        G.ModulBerechnet = 0;
+        if (auto* l = Form1->Komp<TListBox>(N("ListBoxDichte")))
+            l->SetItemIndex(0);
+        DichteAuswahl(Sender);
+    };
+    ModulEinrichtenGemeinsam(ModulDichte, Sender, {{}, eigenes});
 }
 
 }  // namespace cf

@@ -10,7 +10,6 @@
 #include "widgets/kleinwidgets.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 
 namespace cf {
 
