@@ -148,7 +148,7 @@ const std::vector<ModulZeile>& ModulTabelle()
          CF_BAUER(KreisGeradeInViewer, "BitBtnRiemen1"), nullptr, nullptr, &DruckKreisGerade},
         {ModulDichte,
          "Dichte", "Density", nullptr, nullptr, "ToolButt_Dichte", "Dichte1", "Dichte", nullptr, nullptr, 1023,
-         &DichteEinrichten, &DichteNeu, nullptr, nullptr, nullptr, nullptr,
+         &DichteEinrichten, &DichteNeu, "Num_Dichte_A", nullptr, nullptr, nullptr,
          CF_BAUER(PosListeDichte, "BitBtnDichte"), nullptr, nullptr, nullptr},
         {ModulTrapez,
          "Trapez", "Trapeze", nullptr, nullptr, "ToolButt_Trapez", "Trapez1", "Trapez", nullptr, nullptr, 1021,

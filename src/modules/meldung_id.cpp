@@ -178,6 +178,9 @@ const MeldungEintrag kMeldungen[] = {
      "With your input values, the side L2 is smaller as 0 !"},
     {MeldungId::TrapezKeinErgebnis, MeldungArt::Fehlermeldung, "Bei Ihren eingegebenen Werten \n\rkonnte kein Trapez berechnet werden!",
      "With your input values no trapeze could be calculated !"},
+    {MeldungId::DichteFlaecheOderVolumen, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen eingeben !",
+     "Sorry !\n\rEnter either area and height or volume!"},
 };
 
 }  // namespace

@@ -115,6 +115,8 @@ enum class MeldungId {
     TrapezL2ZuKleinWinkel,
     TrapezL2KleinerNull,
     TrapezKeinErgebnis,
+    // Density: a volume typed beside an area or height.
+    DichteFlaecheOderVolumen,
 };
 
 // How the text is shown.

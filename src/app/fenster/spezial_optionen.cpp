@@ -8,6 +8,7 @@
 #include "app/fenster/optionen_fenster.h"
 #include "app/fenster/rundung.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
+#include "app/seiten/dichte/seite_dichte.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/fenster/spezial.h"
@@ -100,6 +101,9 @@ void RundungSetzen(const std::string& maske, int stellen)
         if (const auto text = RundungNeuerText(feld, e->text().toStdString(), maske, trenner))
             e->setText(QString::fromStdString(*text));
     }
+    // The density weights follow the volume unless a weight was typed.
+    if (G.ModulNr == ModulDichte && !(G.DichteTonnen > 0))
+        DichteGewichtBerechnen();
     AnzeigenAuffrischen(false);
 }
 

@@ -73,19 +73,10 @@ void KreisGeradeEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulKrei
 
 void KreisGeradeNeu(QObject*) { NeuGemeinsam({"Num_Riem_L", "Num_Riem_D1", "Num_Riem_D2"}, "Num_Riem_D1"); }
 
-void DichteEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulDichte, Sender); }
-
-void DichteNeu(QObject*)
-{
-    NeuGemeinsam({"Num_Dichte_A", "Num_Dichte_H", "Num_Dichte_V", "Num_Dichte_to", "Num_Dichte_kg", "Num_Dichte_gr"},
-                 "Num_Dichte_A");
-}
-
 // ---- Position list ---------------------------------------------------------------
 
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
-void PosListeDichte() { Builder(); }
 void KreisGeradeInViewer() { Builder(); }
 
 }  // namespace cf

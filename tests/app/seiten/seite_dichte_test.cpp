@@ -1,0 +1,420 @@
+// Page "Dichte" through the live window: set-up in both languages, the list
+// choice, the forward and the reverse computation with their recomputes, the
+// unit captions, the key and Enter rules of the volume field, NEW, the
+// rounding change and the carry.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/spezial.h"
+#include "core/gemeinsam.h"
+#include "platform/hilfekontext.h"
+#include "platform/testdienste.h"
+#include "widgets/kleinwidgets.h"
+#include "widgets/notebook.h"
+#include "widgets/numedit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cf::test {
+namespace {
+
+QString N(const char* s) { return QString::fromLatin1(s); }
+
+constexpr const char* kFelder[] = {"Num_Dichte_A",  "Num_Dichte_H",  "Num_Dichte_V",
+                                   "Num_Dichte_to", "Num_Dichte_kg", "Num_Dichte_gr"};
+constexpr const char* kEinheiten[] = {"Radio_M", "Radio_dm", "Radio_cm", "Radio_mm"};
+
+class DichteSeite : public SeitenTest {
+protected:
+    void Starten()
+    {
+        f->ToolKnopf(N("ToolButt_Dichte"))->click();
+        Abarbeiten();
+        ASSERT_EQ(G.ModulNr, ModulDichte);
+    }
+    TListBox* Liste() const { return f->Komp<TListBox>(N("ListBoxDichte")); }
+    void Waehlen(int zeile)
+    {
+        Liste()->KlickAufZeile(zeile);
+        Abarbeiten();
+    }
+    std::string Label() const { return f->Komp<QLabel>(N("Lbl_Dichte"))->text().toStdString(); }
+    bool Gesperrt(const char* name) const { return Feld(name)->isReadOnly(); }
+    bool HatFokus(const char* name) const { return QApplication::focusWidget() == f->Widget(N(name)); }
+    void Betreten(const char* name)
+    {
+        f->Widget(N(name))->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+    }
+    std::vector<std::string> Einheiten() const
+    {
+        std::vector<std::string> z;
+        for (const char* n : kEinheiten)
+            z.push_back(f->Komp<QAbstractButton>(N(n))->text().toStdString());
+        return z;
+    }
+    void Aluminium()
+    {
+        Waehlen(1);
+        Tippen("Num_Dichte_A", QStringLiteral("10"));
+        Tippen("Num_Dichte_H", QStringLiteral("2"));
+    }
+    void EinKiloStahl()
+    {
+        Waehlen(98);
+        Tippen("Num_Dichte_kg", QStringLiteral("1"));
+    }
+    std::string BoxText(size_t i = 0) const { return boxen.boxen.at(i).text.toStdString(); }
+
+    FakeMeldungen boxen;
+};
+
+const std::vector<std::string> kLaengeDe = {"m² und m", "dm² und dm", "cm² und cm", "mm² und mm"};
+const std::vector<std::string> kVolumenDe = {"Volumen in m³", "Volumen in dm³", "Volumen in cm³", "Volumen in mm³"};
+
+struct EinrichtFall {
+    const char* name;
+    bool englisch;
+    const char* zeile0, *zeile159, *label;
+    std::vector<std::string> einheiten;
+};
+
+class DichteEinrichten : public DichteSeite, public ::testing::WithParamInterface<EinrichtFall> {};
+
+TEST_P(DichteEinrichten, FirstMaterialChosenAndThePageOpen)
+{
+    const EinrichtFall& c = GetParam();
+    if (c.englisch)
+        f->ENEnglisch1Click(nullptr);
+    Starten();
+    EXPECT_EQ(f->NotebookHaupt->ActivePage(), QStringLiteral("Dichte"));
+    EXPECT_EQ(HelpContext(f->NotebookHaupt), 1023);
+    ASSERT_EQ(Liste()->count(), 160);
+    EXPECT_EQ(Liste()->item(0)->text().toStdString(), c.zeile0);
+    EXPECT_EQ(Liste()->item(159)->text().toStdString(), c.zeile159);
+    EXPECT_EQ(Liste()->ItemIndex(), 0);
+    EXPECT_EQ(Label(), c.label);
+    EXPECT_EQ(Text("NumEdit_Vorschlag"), "1.060");
+    EXPECT_EQ(Feld("NumEdit_Vorschlag")->Wert(), 1.06L);
+    EXPECT_EQ(Feld("NumEdit_Vorschlag")->MaxLaenge(), 7);
+    for (const char* n : kFelder) {
+        EXPECT_EQ(Text(n), "") << n;
+        EXPECT_FALSE(Gesperrt(n)) << n;
+    }
+    EXPECT_TRUE(f->Komp<QAbstractButton>(N("Radio_dm"))->isChecked());
+    EXPECT_EQ(Einheiten(), c.einheiten);
+    EXPECT_FALSE(Frei("BitBtnDichte"));
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_TRUE(HatFokus("Num_Dichte_A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprachen, DichteEinrichten,
+    ::testing::Values(EinrichtFall{"German", false, "ABS-Copolymere(ABS)", "Spanplatten",
+                                   "Die Dichte beträgt 1,06 kg/dm³", kLaengeDe},
+                      EinrichtFall{"English", true, "ABS-Copolymere(ABS)", "Particle Board",
+                                   "The density is 1,06 kg/dm³", {"m² and m", "dm² and dm", "cm² and cm", "mm² and mm"}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(DichteSeite, ForwardResultFollowsTheUnitTheMaterialAndTheDensityField)
+{
+    Starten();
+    Aluminium();
+    EXPECT_EQ(Text("Num_Dichte_V"), "20.000");
+    EXPECT_EQ(Text("Num_Dichte_to"), "0.054");
+    EXPECT_EQ(Text("Num_Dichte_kg"), "54.000");
+    EXPECT_EQ(Text("Num_Dichte_gr"), "54000.000");
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_DOUBLE_EQ(G.DichteVolumen, 20);
+    EXPECT_EQ(G.DichteTonnen, 0) << "no weight was typed";
+    for (const char* n : kFelder)
+        EXPECT_TRUE(Gesperrt(n)) << n;
+    EXPECT_TRUE(Frei("BitBtnDichte"));
+    EXPECT_TRUE(HatFokus("Button_NeuDichte"));
+
+    Klick("Radio_M");
+    EXPECT_EQ(Text("Num_Dichte_to"), "54.000");
+    EXPECT_EQ(Text("Num_Dichte_kg"), "54000.000");
+    EXPECT_EQ(Text("Num_Dichte_gr"), "54000000.000");
+
+    Waehlen(17);  // a range: its lower bound
+    EXPECT_EQ(Label(), "Die Dichte liegt zwischen 7,4 ... 7,7 kg/dm³");
+    EXPECT_EQ(Text("Num_Dichte_to"), "148.000");
+    EXPECT_TRUE(HatFokus("ListBoxDichte"));
+
+    Tippen("NumEdit_Vorschlag", QStringLiteral("3"));  // overtyped beside the result
+    EXPECT_EQ(Text("Num_Dichte_to"), "60.000");
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+TEST_F(DichteSeite, ReverseResultAndTheRoundedTonnesNeverReadBack)
+{
+    Starten();
+    EinKiloStahl();
+    EXPECT_EQ(Text("Num_Dichte_V"), "0.127");
+    EXPECT_EQ(Text("Num_Dichte_to"), "0.001");
+    EXPECT_EQ(Text("Num_Dichte_kg"), "1.000");
+    EXPECT_EQ(Text("Num_Dichte_gr"), "1000.000");
+    EXPECT_EQ(G.ModulBerechnet, 2);
+    EXPECT_FALSE(Frei("BitBtnDichte"));
+    for (const char* n : kFelder)
+        EXPECT_TRUE(Gesperrt(n)) << n;
+    EXPECT_TRUE(HatFokus("Button_NeuDichte"));
+
+    // 1500 g in cm shows 0.002 t; in mm the volume stays that of 1500 g.
+    Klick("Button_NeuDichte");
+    Klick("Radio_cm");
+    Tippen("Num_Dichte_gr", QStringLiteral("1500"));
+    EXPECT_EQ(Text("Num_Dichte_V"), "191.083");
+    EXPECT_EQ(Text("Num_Dichte_to"), "0.002");
+    Klick("Radio_mm");
+    EXPECT_EQ(Text("Num_Dichte_V"), "191082.803");
+    EXPECT_EQ(Text("Num_Dichte_gr"), "1500.000");
+    EXPECT_EQ(Text("Num_Dichte_kg"), "1.500");
+    Betreten("Num_Dichte_to");
+    Betreten("Num_Dichte_kg");  // a weight field's exit recomputes too
+    EXPECT_EQ(Text("Num_Dichte_V"), "191082.803");
+    EXPECT_EQ(Text("Num_Dichte_gr"), "1500.000");
+}
+
+TEST_F(DichteSeite, DensityZeroLeavesNoVolumeUntilAMaterialIsChosen)
+{
+    Starten();
+    EinKiloStahl();
+    Waehlen(118);  // the heading "Massivholz:"
+    EXPECT_EQ(Label(), "Die Dichte beträgt  kg/dm³");
+    EXPECT_EQ(Text("Num_Dichte_V"), "");
+    EXPECT_EQ(G.DichteVolumen, 0);
+    EXPECT_EQ(Text("Num_Dichte_kg"), "1.000");
+    EXPECT_EQ(G.ModulBerechnet, 2);
+    Waehlen(98);
+    EXPECT_EQ(Text("Num_Dichte_V"), "0.127");
+}
+
+TEST_F(DichteSeite, UnitCaptionsFollowTheFieldEnteredAndTheResult)
+{
+    Starten();
+    Betreten("Num_Dichte_V");
+    EXPECT_EQ(Einheiten(), kVolumenDe) << "a typed volume is in unit³";
+    Betreten("Num_Dichte_A");
+    EXPECT_EQ(Einheiten(), kLaengeDe);
+
+    Aluminium();
+    for (const char* n : {"Num_Dichte_A", "Num_Dichte_kg"}) {
+        Betreten(n);
+        EXPECT_EQ(Einheiten(), kLaengeDe) << "forward, " << n;
+    }
+    Klick("Button_NeuDichte");
+    EinKiloStahl();
+    for (const char* n : {"Num_Dichte_A", "Num_Dichte_V", "Num_Dichte_gr"}) {
+        Betreten(n);
+        EXPECT_EQ(Einheiten(), kVolumenDe) << "backward, " << n;
+    }
+    f->ENEnglisch1Click(nullptr);
+    Betreten("Num_Dichte_H");
+    EXPECT_EQ(Einheiten(), (std::vector<std::string>{"Volume in m³", "Volume in dm³", "Volume in cm³",
+                                                     "Volume in mm³"}));
+}
+
+struct MeldungsFall {
+    const char* name;
+    bool englisch;
+    const char* text, *caption;
+};
+
+class DichteVolumenTaste : public DichteSeite, public ::testing::WithParamInterface<MeldungsFall> {};
+
+TEST_P(DichteVolumenTaste, KeyBesideAnAreaEmptiesTheVolume)
+{
+    const MeldungsFall& c = GetParam();
+    if (c.englisch)
+        f->ENEnglisch1Click(nullptr);
+    Starten();
+    boxen.boxen.clear();
+    Tippen("Num_Dichte_A", QStringLiteral("5"));
+    ASSERT_EQ(G.ModulBerechnet, 0);
+    TippenOhneVerlassen("Num_Dichte_V", QStringLiteral("7"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(BoxText(), c.text);
+    EXPECT_EQ(boxen.boxen[0].caption.toStdString(), c.caption);
+    EXPECT_EQ(boxen.boxen[0].flags, 16);
+    EXPECT_EQ(Text("Num_Dichte_V"), "");
+    EXPECT_EQ(Text("Num_Dichte_A"), "5.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, DichteVolumenTaste,
+                         ::testing::Values(MeldungsFall{"German", false,
+                                                        "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen "
+                                                        "eingeben !",
+                                                        "Fehlermeldung"},
+                                           MeldungsFall{"English", true,
+                                                        "Sorry !\n\rEnter either area and height or volume!",
+                                                        "Error message"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(DichteSeite, ComputedVolumeStaysWhenAKeyReachesTheLockedField)
+{
+    Starten();
+    Aluminium();
+    Betreten("Num_Dichte_V");
+    QTest::keyClick(Feld("Num_Dichte_V"), Qt::Key_7);
+    Abarbeiten();
+    EXPECT_TRUE(boxen.boxen.empty());
+    EXPECT_EQ(Text("Num_Dichte_V"), "20.000");
+    Klick("BitBtnDichte");
+    const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
+    EXPECT_TRUE(liste.contains(QStringLiteral("Volumen V = 20.000 dm³"))) << liste.toStdString();
+}
+
+struct EnterFall {
+    const char* name;
+    const char* a, *h, *v;
+    const char* ziel;
+};
+
+class DichteEnter : public DichteSeite, public ::testing::WithParamInterface<EnterFall> {};
+
+TEST_P(DichteEnter, EnterInTheVolumeGoesToWhatIsMissing)
+{
+    const EnterFall& c = GetParam();
+    Starten();
+    if (*c.a)
+        Tippen("Num_Dichte_A", QString::fromLatin1(c.a));
+    if (*c.h)
+        Tippen("Num_Dichte_H", QString::fromLatin1(c.h));
+    if (*c.v)
+        TippenOhneVerlassen("Num_Dichte_V", QString::fromLatin1(c.v));
+    else
+        Betreten("Num_Dichte_V");
+    QTest::keyClick(Feld("Num_Dichte_V"), Qt::Key_Return);
+    Abarbeiten();
+    EXPECT_TRUE(HatFokus(c.ziel));
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DichteEnter,
+                         ::testing::Values(EnterFall{"AreaOnly", "5", "", "", "Num_Dichte_H"},
+                                           EnterFall{"HeightOnly", "", "2", "", "Num_Dichte_A"},
+                                           EnterFall{"Nothing", "", "", "", "Num_Dichte_A"},
+                                           EnterFall{"Volume", "", "", "3", "Button_NeuDichte"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(DichteSeite, NewClearsAndUnlocksButKeepsMaterialAndUnit)
+{
+    Starten();
+    Klick("Radio_cm");
+    Aluminium();
+    Klick("Button_NeuDichte");
+    for (const char* n : kFelder) {
+        EXPECT_EQ(Text(n), "") << n;
+        EXPECT_FALSE(Gesperrt(n)) << n;
+    }
+    EXPECT_EQ(G.DichteVolumen, 0);
+    EXPECT_EQ(G.DichteFlaeche, 0);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Frei("BitBtnDichte"));
+    EXPECT_TRUE(HatFokus("Num_Dichte_A"));
+    EXPECT_EQ(Liste()->ItemIndex(), 1);
+    EXPECT_EQ(Text("NumEdit_Vorschlag"), "2.700");
+    EXPECT_TRUE(f->Komp<QAbstractButton>(N("Radio_cm"))->isChecked());
+}
+
+TEST_F(DichteSeite, EnteringBesideAnotherModulesResultGivesTheCleanPage)
+{
+    Starten();
+    Aluminium();
+    f->ToolKnopf(N("ToolButt_Trapez"))->click();
+    Abarbeiten();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_L2", QStringLiteral("6"));
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Starten();
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    for (const char* n : kFelder) {
+        EXPECT_EQ(Text(n), "") << n;
+        EXPECT_FALSE(Gesperrt(n)) << n;
+    }
+    EXPECT_FALSE(Frei("BitBtnDichte"));
+    EXPECT_EQ(Liste()->ItemIndex(), 0);
+    EXPECT_EQ(Label(), "Die Dichte beträgt 1,06 kg/dm³");
+    EXPECT_TRUE(HatFokus("Num_Dichte_A"));
+}
+
+TEST_F(DichteSeite, RoundingChangeRewritesForwardWeightsFromTheVolume)
+{
+    Starten();
+    Aluminium();
+    f->Runden2Click(nullptr);
+    EXPECT_EQ(Text("Num_Dichte_to"), "0.05");
+    EXPECT_EQ(Text("Num_Dichte_V"), "20.00");
+    f->Runden8Click(nullptr);
+    EXPECT_EQ(Text("Num_Dichte_to"), "0.05400000") << "not the two decimals shown before";
+    EXPECT_EQ(Text("Num_Dichte_gr"), "54000.00000000");
+}
+
+TEST_F(DichteSeite, RoundingChangeDuringAReverseResultKeepsTheTypedWeight)
+{
+    Starten();
+    Waehlen(98);
+    Klick("Radio_cm");
+    Tippen("Num_Dichte_gr", QStringLiteral("1500"));
+    f->Runden2Click(nullptr);
+    EXPECT_EQ(Text("Num_Dichte_to"), "0.00");
+    EXPECT_EQ(Text("Num_Dichte_V"), "191.08");
+    f->Runden8Click(nullptr);
+    EXPECT_EQ(Text("Num_Dichte_to"), "0.00150000");
+    EXPECT_EQ(Text("Num_Dichte_gr"), "1500.00000000");
+    EXPECT_EQ(Text("Num_Dichte_V"), "191.08280255");
+    Klick("Radio_mm");
+    EXPECT_EQ(Text("Num_Dichte_V"), "191082.80254777");
+}
+
+TEST_F(DichteSeite, ListKeepsItsOneSelectedRow)
+{
+    Starten();
+    Waehlen(2);
+    TListBox* l = Liste();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(2)).center());
+    Abarbeiten();
+    EXPECT_EQ(l->ItemIndex(), 2);
+    EXPECT_EQ(l->selectedItems().size(), 1);
+    EXPECT_TRUE(l->item(2)->isSelected());
+    // Below the last row.
+    l->scrollToBottom();
+    Abarbeiten();
+    const QRect letzte = l->visualItemRect(l->item(159));
+    if (letzte.bottom() + 3 < l->viewport()->height()) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, letzte.bottom() + 3));
+        Abarbeiten();
+        EXPECT_EQ(l->ItemIndex(), 2);
+        EXPECT_EQ(l->selectedItems().size(), 1);
+    }
+    EXPECT_EQ(Label(), "Die Dichte beträgt 6,69 kg/dm³");
+}
+
+TEST_F(DichteSeite, CarryWritesTheBlockWithTheUnitAsItStands)
+{
+    Starten();
+    Klick("Radio_cm");
+    Aluminium();
+    Klick("BitBtnDichte");
+    EXPECT_EQ(G.ModulNr, ModulPositionsliste);
+    const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
+    for (const char* zeile : {"Dichte\n\n\nAusgewählter Stoff = Aluminium\nDie Dichte beträgt 2,7 kg/dm³\n"
+                              "Gerechnet wurde mit Dichte = 2.700\nEinheiten = cm² und cm\n",
+                              "Fläche A = 10.000 cm²\nHöhe h = 2.000 cm\nVolumen V = 20.000 cm³\n",
+                              "Tonnen = 0.000\nKilogramm = 0.054\nGramm = 54.000\n"})
+        EXPECT_TRUE(liste.contains(QString::fromUtf8(zeile))) << zeile << "\n" << liste.toStdString();
+}
+
+}  // namespace
+}  // namespace cf::test
