@@ -13,6 +13,7 @@
 #include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_flaechen.h"
 #include "printing/druck_koerper.h"
+#include "printing/druck_kreis_gerade.h"
 #include "printing/druck_dreieck.h"
 #include "printing/druck_einheiten.h"
 #include "printing/druck_lochkreis.h"
@@ -101,6 +102,7 @@ struct DruckDaten {
     KoerperDruck koerper;
     DreieckDruck dreieck;
     EinheitenDruck einheiten;
+    KreisGeradeDruck kreisGerade;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -158,6 +160,7 @@ public:
     cf::DruckAusgang KugelDrucken();
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
+    cf::DruckAusgang GeradKreisDrucken();
     // Unit conversion: the pressure page's print while DruckumrechnungAktiv
     // is 1, else the unit list's.
     cf::DruckAusgang EinheitenumrechnungDrucken();

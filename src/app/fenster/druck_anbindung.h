@@ -38,6 +38,7 @@ void KreisabschnittDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void KreisDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void EinheitenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void BVieleckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void KreisGeradeDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 
 // Reading a page for a print.
 namespace druckseite {

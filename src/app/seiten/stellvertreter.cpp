@@ -69,10 +69,6 @@ void PyramidenstumpfEinrichten(QObject* Sender)
     ModulEinrichtenGemeinsam(ModulPyramidenstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
 }
 
-void KreisGeradeEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulKreisGerade, Sender); }
-
-void KreisGeradeNeu(QObject*) { NeuGemeinsam({"Num_Riem_L", "Num_Riem_D1", "Num_Riem_D2"}, "Num_Riem_D1"); }
-
 void DichteEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulDichte, Sender); }
 
 void DichteNeu(QObject*)
@@ -86,7 +82,6 @@ void DichteNeu(QObject*)
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
 void PosListeDichte() { Builder(); }
-void KreisGeradeInViewer() { Builder(); }
 
 }  // namespace cf
 
