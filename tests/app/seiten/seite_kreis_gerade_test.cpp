@@ -132,6 +132,23 @@ TEST_F(KreisGeradeSeite, XYViewShowsOnlyTheCentreAndAP1ButtonBringsTheInputsBack
     EXPECT_EQ(Ergebnis("Edi_P2"), "X155.000 Y-58.660");
 }
 
+TEST_F(KreisGeradeSeite, ReturnFromAnotherModuleShowsTheInputsInTheSettingP1Above)
+{
+    Klick("But_Riemen_XY");
+    Tippen("Num_Riemen_X", QStringLiteral("100"));
+    f->ToolKnopf(N("ToolButt_Riem"))->click();
+    Abarbeiten();
+    f->ToolKnopf(N("ToolButt_Riemen"))->click();
+    Abarbeiten();
+    EXPECT_FALSE(Sichtbar("Num_Riemen_X"));
+    EXPECT_TRUE(Sichtbar("Num_Riem_D1"));
+    EXPECT_TRUE(Sichtbar("Btn_NeuRiemen"));
+    EXPECT_FALSE(Frei("Button_P1oben"));
+    EXPECT_TRUE(Frei("But_Riemen_XY"));
+    EXPECT_EQ(Text("Num_Riemen_X"), "0");
+    EXPECT_TRUE(HatFokus("Num_Riem_D1"));
+}
+
 TEST_F(KreisGeradeSeite, EmptyCentreFieldsCountAsZero)
 {
     Klick("But_Riemen_XY");

@@ -61,6 +61,13 @@ void KnoepfeSetzen(const char* gesperrt)
 
 void SkizzeNeu() { Neuzeichnen("PBox_Riemen"); }
 
+// The button's own state, whether or not the page is shown or enabled.
+bool Gesperrt(const TForm1& f, const char* knopf)
+{
+    const QWidget* b = f.Widget(N(knopf));
+    return b && b->testAttribute(Qt::WA_ForceDisabled);
+}
+
 // The setting "P1 above" without computing: what the set-up does before
 // NEW clears the page.
 void P1ObenEinstellen()
@@ -118,18 +125,13 @@ void PBox_RiemenPaint()
     s.markierung = G.RiemenEingabeFokus;
     const Zeichenflaeche z = ZeichenZiel(*box, "Times New Roman", FigurSchrift(12));
     KreisGeradeZeichnen(z, s, G.Sprache);
-    const QWidget* xy = F()->Widget(N("But_Riemen_XY"));
-    if (xy && !xy->isEnabled())
+    if (Gesperrt(*F(), "But_Riemen_XY"))
         KreisGeradeAchsenZeichnen(z);
 }
 
 }  // namespace
 
-bool KreisGeradeP1ObenGilt(const TForm1& f)
-{
-    const QWidget* b = f.Widget(N("Button_P1oben"));
-    return b && b->testAttribute(Qt::WA_ForceDisabled);
-}
+bool KreisGeradeP1ObenGilt(const TForm1& f) { return Gesperrt(f, "Button_P1oben"); }
 
 // ---- Set-up and NEW -----------------------------------------------------------------
 
