@@ -5,6 +5,7 @@
 #include "app/fenster/spezial.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 #include "app/seiten/koerper/seite_koerper.h"
+#include "app/seiten/kreis_gerade/seite_kreis_gerade.h"
 #include "app/seiten/dreieck/seite_dreieck.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
 #include "app/seiten/n_eck/seite_n_eck.h"
@@ -144,8 +145,8 @@ const std::vector<ModulZeile>& ModulTabelle()
          nullptr, "Memo_Be", CF_BAUER(PosListeBVieleck, "BitBtn_inPOSListe1"), nullptr, &BVieleckDruckSammeln, &DruckBeliebigesN_Eck},
         {ModulKreisGerade,
          "Kreise und Geraden zueinander", "Circles and lines with each other", nullptr, nullptr, "ToolButt_Riemen", "Kreiseund1", "Riemen", nullptr, nullptr, 1026,
-         &KreisGeradeEinrichten, &KreisGeradeNeu, nullptr, nullptr, nullptr, nullptr,
-         CF_BAUER(KreisGeradeInViewer, "BitBtnRiemen1"), nullptr, nullptr, &DruckKreisGerade},
+         &KreisGeradeEinrichten, &KreisGeradeNeu, nullptr, nullptr, &KreisGeradeErgebnisAuffrischen, nullptr,
+         CF_BAUER(KreisGeradeInViewer, "BitBtnRiemen1"), nullptr, &KreisGeradeDruckSammeln, &DruckKreisGerade},
         {ModulDichte,
          "Dichte", "Density", nullptr, nullptr, "ToolButt_Dichte", "Dichte1", "Dichte", nullptr, nullptr, 1023,
          &DichteEinrichten, &DichteNeu, "Num_Dichte_A", nullptr, nullptr, nullptr,

@@ -13,6 +13,7 @@
 #include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_flaechen.h"
 #include "printing/druck_koerper.h"
+#include "printing/druck_kreis_gerade.h"
 #include "printing/druck_dreieck.h"
 #include "printing/druck_einheiten.h"
 #include "printing/druck_lochkreis.h"
@@ -105,6 +106,7 @@ struct DruckDaten {
     EinheitenDruck einheiten;
     RiemenDruck riemen;
     TrapezDruck trapez;
+    KreisGeradeDruck kreisGerade;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -163,6 +165,7 @@ public:
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
     cf::DruckAusgang TrapezDrucken();
+    cf::DruckAusgang GeradKreisDrucken();
     // Unit conversion: the pressure page's print while DruckumrechnungAktiv
     // is 1, else the unit list's.
     cf::DruckAusgang EinheitenumrechnungDrucken();

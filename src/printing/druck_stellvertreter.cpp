@@ -46,11 +46,6 @@ const DruckModul DruckBeliebigesN_Eck = {
     {},
     nullptr,
     VieleckDialog};
-const DruckModul DruckKreisGerade = {{"Gerade zwischen zwei Kreisen", "Circles and lines with each other"},
-                                     {"Koordinaten von \"P1\" + \"P2\"", "Coordinates of \"P1\" + \"P2\""},
-                                     {"Wenn Sie zu Ihren Eingaben die Punkte \"P1\" + \"P2\" ausgedrucken möchten, so "
-                                      "müssen Sie diese Option einschalten.",
-                                      ""}};
 const DruckModul DruckKegelstumpf = {{"Kegelstumpf", "Truncated cone"},
                                      {"Mit Mantel + Oberfläche", "Curved surface area + surface area"},
                                      {"Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so "

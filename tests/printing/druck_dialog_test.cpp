@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModulFall{"m18", &DruckEinheitenumrechnung, "DE", 0, "Einheitenumrechnung", nullptr, false,
                   &TForm2::EinheitenumrechnungDrucken},
         ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines with each other",
-                  "Coordinates of \"P1\" + \"P2\"", true, S},
+                  "Coordinates of \"P1\" + \"P2\"", true, &TForm2::GeradKreisDrucken},
         ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, &TForm2::TrapezDrucken},
         ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
         ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},

@@ -15,6 +15,7 @@
 #include "drawing/ellipse_figur.h"
 #include "drawing/kreisabschnitt_figur.h"
 #include "drawing/kreis_figur.h"
+#include "drawing/kreis_gerade_figur.h"
 #include "drawing/koerper_figur.h"
 #include "drawing/lochkreis_figur.h"
 #include "drawing/n_eck_figur.h"
@@ -74,6 +75,19 @@ cf::Zeichenflaeche Druckseite(TPaintBox& box)
     z.c().Brush = cf::TBrush{cf::clWhite, cf::bsSolid};
     z.c().FillRect(0, 0, z.breite, z.hoehe);
     return z;
+}
+
+// ---- circles and lines: the sketch on PBox_Riemen, with the axis arrows of
+// the X/Y view when asked
+
+std::function<void(TPaintBox&)> KreisGerade(cf::KreisGeradeSkizze s, bool achsen = false)
+{
+    return [s, achsen](TPaintBox& b) {
+        const cf::Zeichenflaeche z = cf::ZeichenZiel(b, "Times New Roman", cf::FigurSchrift(12));
+        cf::KreisGeradeZeichnen(z, s, cf::G.Sprache);
+        if (achsen)
+            cf::KreisGeradeAchsenZeichnen(z);
+    };
 }
 
 // ---- triangles
@@ -430,6 +444,15 @@ const std::vector<GalerieBild>& Bilder()
         {"dreieck_prisma_beliebig", 533, 483, Deutsch, [](TPaintBox& b) { cf::DPrismaBeschriften(Bildschirm(b), 250, 110); }},
         {"dreieck_prisma_druck", 1300, 1300, Deutsch, [](TPaintBox& b) { cf::DPrismaZeichnen(Druckseite(b), 1, 250, 110); }},
         {"dreieck_form_umkreis", 337, 281, Deutsch, [](TPaintBox& b) { cf::ZeichneUmkreisSkizze(Bildschirm(b)); }},
+        // ---- circles and lines: each marking, both settings and sizes, the X/Y view's axes, the print
+        {"kreis_gerade_leer", 358, 220, Deutsch, KreisGerade({true, 0, 0, 0, false})},
+        {"kreis_gerade_d1_rot", 358, 220, Deutsch, KreisGerade({true, 40, 20, 1, false})},
+        {"kreis_gerade_d2_rot_en", 358, 220, Englisch, KreisGerade({true, 40, 20, 2, false})},
+        {"kreis_gerade_l_rot", 358, 220, Deutsch, KreisGerade({true, 20, 40, 3, false})},
+        {"kreis_gerade_l_rot_en_unten", 358, 220, Englisch, KreisGerade({false, 20, 40, 3, false})},
+        {"kreis_gerade_achsen", 358, 220, Deutsch, KreisGerade({false, 40, 20, 0, false}, true)},
+        {"kreis_gerade_druck_punkte", 1100, 1000, Englisch, [](TPaintBox& b) { cf::KreisGeradeZeichnen(Druckseite(b), {true, 40, 20, 0, true}, cf::G.Sprache); }},
+        {"kreis_gerade_druck_ohne_punkte", 1100, 1000, Deutsch, [](TPaintBox& b) { cf::KreisGeradeZeichnen(Druckseite(b), {false, 20, 40, 0, false}, cf::G.Sprache); }},
     };
     return bilder;
 }

@@ -40,6 +40,7 @@ void EinheitenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void BVieleckDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void RiemenDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 void TrapezDruckSammeln(const TForm1& fenster, DruckDaten& daten);
+void KreisGeradeDruckSammeln(const TForm1& fenster, DruckDaten& daten);
 
 // Reading a page for a print.
 namespace druckseite {

@@ -11,6 +11,7 @@
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 #include "app/seiten/kreisabschnitt/seite_kreisabschnitt.h"
 #include "app/seiten/kreis/seite_kreis.h"
+#include "app/seiten/kreis_gerade/seite_kreis_gerade.h"
 #include "app/seiten/riemen/seite_riemen.h"
 #include "app/seiten/dreieck/seite_dreieck.h"
 #include "app/seiten/lochkreis/seite_lochkreis.h"
@@ -550,6 +551,7 @@ void TForm1::SeitenVerbinden()
     cf::KreisabschnittSeiteVerbinden(this);
     cf::KreisSeiteVerbinden(this);
     cf::RiemenSeiteVerbinden(this);
+    cf::KreisGeradeSeiteVerbinden(this);
     cf::TraegerSeiteVerbinden(this);
     cf::DreieckSeiteVerbinden(this);
     cf::TrapezSeiteVerbinden(this);

@@ -69,15 +69,11 @@ void PyramidenstumpfEinrichten(QObject* Sender)
     ModulEinrichtenGemeinsam(ModulPyramidenstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
 }
 
-void KreisGeradeEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulKreisGerade, Sender); }
-
-void KreisGeradeNeu(QObject*) { NeuGemeinsam({"Num_Riem_L", "Num_Riem_D1", "Num_Riem_D2"}, "Num_Riem_D1"); }
 
 // ---- Position list ---------------------------------------------------------------
 
 void PosListeKegelstumpf() { Builder(); }
 void PosListePyramidenstumpf() { Builder(); }
-void KreisGeradeInViewer() { Builder(); }
 
 }  // namespace cf
 

@@ -507,9 +507,9 @@ TEST(PositionslisteSeite, UebertragOhneEigenenBlockBehaeltDieListe)
     const Zeilen vorher = PositionslisteZeilen();
     ASSERT_FALSE(vorher.empty());
 
-    // Every module with run-time buttons has its block by now; the circles
-    // and lines module has none yet.
-    Wechseln(f.get(), "ToolButt_Riemen");
+    // Every module with run-time buttons has its block by now; the truncated
+    // cone has none yet.
+    Wechseln(f.get(), "ToolButt_Kegelstumpf");
     f->BitBtnKreisClick(nullptr);  // the button itself waits for a result
     Abarbeiten();
     EXPECT_EQ(G.ModulNr, ModulPositionsliste);
