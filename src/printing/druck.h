@@ -10,6 +10,7 @@
 
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_bvieleck.h"
 #include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_flaechen.h"
 #include "printing/druck_koerper.h"
@@ -101,6 +102,7 @@ struct DruckDaten {
     KoerperDruck koerper;
     DreieckDruck dreieck;
     EinheitenDruck einheiten;
+    BVieleckDruck bvieleck;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -158,6 +160,7 @@ public:
     cf::DruckAusgang KugelDrucken();
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
+    cf::DruckAusgang BL_NECKDrucken();
     // Unit conversion: the pressure page's print while DruckumrechnungAktiv
     // is 1, else the unit list's.
     cf::DruckAusgang EinheitenumrechnungDrucken();

@@ -17,6 +17,7 @@
 #include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/seiten/traeger/seite_traeger.h"
 #include "app/seiten/trapez/seite_trapez.h"
+#include "app/seiten/beliebiges_eck/seite_beliebiges_eck.h"
 #include "app/fenster/spezial_handler.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
@@ -552,5 +553,6 @@ void TForm1::SeitenVerbinden()
     cf::TraegerSeiteVerbinden(this);
     cf::DreieckSeiteVerbinden(this);
     cf::TrapezSeiteVerbinden(this);
+    cf::BVieleckSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -53,12 +53,6 @@ namespace cf {
 
 // ---- Calculation modules -----------------------------------------------------
 
-void BVieleckAnzeigen(QObject* Sender) { ModulEinrichtenGemeinsam(ModulBVieleck, Sender); }
-
-void BVieleckNeu(QObject*) { NeuGemeinsam({"NumEdi_Bneck"}, nullptr); }
-
-void BVieleckWinkelHinweis() {}
-
 void KegelstumpfEinrichten(QObject* Sender)
 {
     ModulEinrichtenGemeinsam(ModulKegelstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
