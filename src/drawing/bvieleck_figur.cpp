@@ -298,7 +298,7 @@ void BVieleckPlusZeichnen(const Zeichenflaeche& z, double winkelGrad)
     c.LineTo(cx, cy - r - 8);
     Schrift(c, FigurSchrift(12), fsBold, clBlack);
     c.TextOut(cx + r + 8 - c.TextWidth("X+"), cy - c.TextHeight("X+") - 1, "X+");
-    c.TextOut(cx + 4, cy - r - 12, "Y+");
+    c.TextOut(cx + 6, cy - r - 12, "Y+");
     if (!std::isfinite(winkelGrad))
         return;
     const Punkt ende = PunktAufKreis(0, 0, 2.0 * r, winkelGrad);

@@ -11,6 +11,7 @@
 #include "core/zahlen.h"
 #include "drawing/startseite.h"
 #include "drawing/abwicklung_figur.h"
+#include "drawing/bvieleck_figur.h"
 #include "drawing/dreieck_figur.h"
 #include "drawing/ellipse_figur.h"
 #include "drawing/kreisabschnitt_figur.h"
@@ -20,6 +21,7 @@
 #include "drawing/n_eck_figur.h"
 #include "drawing/traeger_figur.h"
 #include "drawing/zeichenrahmen.h"
+#include "modules/bvieleck.h"
 #include "platform/paintbox.h"
 
 #include <QApplication>
@@ -72,6 +74,25 @@ cf::Zeichenflaeche Druckseite(TPaintBox& box)
     z.c().Brush = cf::TBrush{cf::clWhite, cf::bsSolid};
     z.c().FillRect(0, 0, z.breite, z.hoehe);
     return z;
+}
+
+// ---- arbitrary polygon: an L-shaped plate, open or closed
+
+void Vieleck(const char* sprache, int ecken, bool schliessen)
+{
+    cf::G.Sprache = sprache;
+    const double punkte[][2] = {{0, 0}, {60, 0}, {60, 15}, {20, 15}, {20, 40}, {0, 40}};
+    const cf::ListenFormat f;
+    for (int i = 0; i < ecken; ++i)
+        cf::BVieleckEckeNehmen(cf::G, punkte[i][0], punkte[i][1], false, 0, f);
+    if (schliessen)
+        cf::BVieleckSchliessen(cf::G, true, f);
+}
+
+void VieleckVorschau(TPaintBox& b)
+{
+    cf::BVieleckEndpunkt(cf::G, 135, 20, 20, 15);
+    cf::BVieleckVorschauZeichnen(Bildschirm(b), cf::G, {true, cf::G.BVieleckEndX, cf::G.BVieleckEndY, 20});
 }
 
 // ---- triangles
@@ -357,6 +378,24 @@ const std::vector<GalerieBild>& Bilder()
         {"dreieck_prisma_beliebig", 533, 483, Deutsch, [](TPaintBox& b) { cf::DPrismaBeschriften(Bildschirm(b), 250, 110); }},
         {"dreieck_prisma_druck", 1300, 1300, Deutsch, [](TPaintBox& b) { cf::DPrismaZeichnen(Druckseite(b), 1, 250, 110); }},
         {"dreieck_form_umkreis", 337, 281, Deutsch, [](TPaintBox& b) { cf::ZeichneUmkreisSkizze(Bildschirm(b)); }},
+        {"bvieleck_eingabe_leer_de", 377, 322, [] { Vieleck("DE", 0, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_leer_en", 377, 322, [] { Vieleck("EN", 0, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_ein_punkt_de", 377, 322, [] { Vieleck("DE", 1, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_ein_punkt_en", 377, 322, [] { Vieleck("EN", 1, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_offen", 377, 322, [] { Vieleck("DE", 4, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_geschlossen", 377, 322, [] { Vieleck("DE", 6, true); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_hintergrund", 401, 345, Deutsch, [](TPaintBox& b) { cf::BVieleckBeschriften(Bildschirm(b)); }},
+        {"bvieleck_gross_hinweis_de", 473, 441, [] { Vieleck("DE", 1, false); }, [](TPaintBox& b) { cf::BVieleckGrossZeichnen(Bildschirm(b), cf::G, 0); }},
+        {"bvieleck_gross_hinweis_en", 473, 441, [] { Vieleck("EN", 1, false); }, [](TPaintBox& b) { cf::BVieleckGrossZeichnen(Bildschirm(b), cf::G, 0); }},
+        {"bvieleck_gross_linie_3", 473, 441, [] { Vieleck("DE", 6, true); }, [](TPaintBox& b) { cf::BVieleckGrossZeichnen(Bildschirm(b), cf::G, 3); }},
+        {"bvieleck_vorschau_zwei_linien_de", 393, 330, [] { Vieleck("DE", 1, false); }, VieleckVorschau},
+        {"bvieleck_vorschau_zwei_linien_en", 393, 330, [] { Vieleck("EN", 1, false); }, VieleckVorschau},
+        {"bvieleck_vorschau_geschlossen_de", 393, 330, [] { Vieleck("DE", 6, true); }, VieleckVorschau},
+        {"bvieleck_vorschau_geschlossen_en", 393, 330, [] { Vieleck("EN", 6, true); }, VieleckVorschau},
+        {"bvieleck_vorschau_linie", 393, 330, [] { Vieleck("DE", 4, false); }, VieleckVorschau},
+        {"bvieleck_winkel_135", 153, 161, Deutsch, [](TPaintBox& b) { cf::BVieleckPlusZeichnen(Bildschirm(b), 135); }},
+        {"bvieleck_winkel_minus_30", 473, 345, Deutsch, [](TPaintBox& b) { cf::BVieleckPlusZeichnen(Bildschirm(b), -30); }},
+        {"bvieleck_druck", 1300, 1300, [] { Vieleck("DE", 6, true); }, [](TPaintBox& b) { cf::BVieleckDruckZeichnen(Druckseite(b), cf::G, false, 3); }},
     };
     return bilder;
 }
