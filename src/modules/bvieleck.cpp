@@ -117,11 +117,6 @@ std::string BVieleckEndZeile(double x, double y, const ListenFormat& f)
 
 bool BVieleckWertErlaubt(double v) { return v >= -BVieleckWertGrenze && v <= BVieleckWertGrenze; }
 
-int32_t BVieleckEckenzahl(const SharedState& g)
-{
-    return g.BVieleckGeschlossen ? g.BVieleckAnzahl - 1 : g.BVieleckAnzahl;
-}
-
 BVieleckSchritt BVieleckEckeNehmen(SharedState& g, double x, double y, bool plus, double plusWinkelGrad,
                                    const ListenFormat& f)
 {
@@ -261,11 +256,6 @@ BVieleckRahmen BVieleckVorschauRahmen(const SharedState& g, int32_t n, double en
         r.maxY = std::max(r.maxY, s.Y + laenge);
     }
     return r;
-}
-
-void BVieleckVorschauGrenzen(SharedState& g, int32_t n, double endX, double endY, double laenge)
-{
-    Speichern(g, BVieleckVorschauRahmen(g, n, endX, endY, laenge));
 }
 
 double BVieleckWinkelGrenze(bool vollkreis360) { return vollkreis360 ? 360.0 : 400.0; }

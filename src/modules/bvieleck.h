@@ -101,10 +101,6 @@ void BVieleckEndpunkt(SharedState& g, double winkelGrad, double laenge, double x
 // The preview's bounding values: rows 1..n and the end point, widened by the
 // line length around corner n. The table is not written.
 BVieleckRahmen BVieleckVorschauRahmen(const SharedState& g, int32_t n, double endX, double endY, double laenge);
-void BVieleckVorschauGrenzen(SharedState& g, int32_t n, double endX, double endY, double laenge);
-
-// Corners of the table (rows minus the closing copy of a closed polygon).
-int32_t BVieleckEckenzahl(const SharedState& g);
 
 // The PLUS angle field's limits: -360..360 degrees, -400..400 gon.
 double BVieleckWinkelGrenze(bool vollkreis360);
