@@ -4,6 +4,7 @@
 #include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/abwicklung/seite_abwicklung.h"
+#include "app/seiten/beliebiges_eck/seite_beliebiges_eck.h"
 #include "app/seiten/koerper/seite_koerper.h"
 #include "app/seiten/kreis_gerade/seite_kreis_gerade.h"
 #include "app/seiten/dreieck/seite_dreieck.h"
@@ -46,7 +47,11 @@ void RechtwDreieckVollkreis(QObject* s)
     DreieckNeu(s);
     seite::Neuzeichnen("PaintBoxDreick");
 }
-void BVieleckVollkreis(QObject*) { BVieleckWinkelHinweis(); }
+void BVieleckVollkreis(QObject*)
+{
+    BVieleckWinkelHinweis();
+    BVieleckPlusBerechnen();
+}
 
 void PositionslisteEinrichten(QObject*) { PositionslisteZeigen(); }
 

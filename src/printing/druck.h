@@ -10,6 +10,7 @@
 
 #include "core/gemeinsam.h"
 #include "printing/druck_abwicklung.h"
+#include "printing/druck_bvieleck.h"
 #include "printing/druck_kreisabschnitt.h"
 #include "printing/druck_flaechen.h"
 #include "printing/druck_koerper.h"
@@ -107,6 +108,7 @@ struct DruckDaten {
     RiemenDruck riemen;
     TrapezDruck trapez;
     KreisGeradeDruck kreisGerade;
+    BVieleckDruck bvieleck;
 };
 
 using DruckDatenQuelle = std::function<DruckDaten(const DruckAnfrage&)>;
@@ -166,6 +168,7 @@ public:
     cf::DruckAusgang BeliebigesD_Drucken();
     cf::DruckAusgang TrapezDrucken();
     cf::DruckAusgang GeradKreisDrucken();
+    cf::DruckAusgang BL_NECKDrucken();
     // Unit conversion: the pressure page's print while DruckumrechnungAktiv
     // is 1, else the unit list's.
     cf::DruckAusgang EinheitenumrechnungDrucken();

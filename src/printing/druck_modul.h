@@ -65,7 +65,7 @@ extern const DruckModul DruckHohlzylinder;
 extern const DruckModul DruckPyramide;
 extern const DruckModul DruckKegel;
 extern const DruckModul DruckKugel;
-extern const DruckModul DruckBeliebigesN_Eck;
+extern const DruckModul DruckBeliebigesN_Eck;     // printing/druck_bvieleck.cpp
 extern const DruckModul DruckKreisGerade;
 extern const DruckModul DruckTrapez;  // printing/druck_trapez.cpp
 extern const DruckModul DruckKegelstumpf;

@@ -122,7 +122,10 @@ TPageControl::TPageControl(QWidget* parent) : QWidget(parent)
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (m_intern)
             return;
+        const int vorher = m_seiten->PageIndex();
         m_seiten->SetPageIndex(index);
+        if (OnBenutzerWechsel && m_seiten->PageIndex() != vorher)
+            OnBenutzerWechsel();
     });
     m_seiten->OnPageChanged = [this] {
         if (OnChange)

@@ -83,6 +83,9 @@ public:
 
     // Runs when the user (or SetActivePage) turns to another sheet.
     std::function<void()> OnChange;
+    // Runs only when the user turns to another sheet on the tab bar, after
+    // the sheet is shown (and after OnChange); changes by code never run it.
+    std::function<void()> OnBenutzerWechsel;
 
     QTabBar* TabBar() const { return m_tabs; }
 

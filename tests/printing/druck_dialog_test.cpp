@@ -318,6 +318,26 @@ TEST_F(PrintForm, ModuleWithoutItsPrintYetPrintsNothingAndStaysOpen)
     EXPECT_EQ(G.DruckAktiv, 0);
 }
 
+// A variant left checked from an earlier showing does not print a corner
+// list the dialog now calls too short.
+TEST_F(PrintForm, PolygonWithTooFewCornersPrintsNothing)
+{
+    if (!cf::test::PopplerDa())
+        GTEST_SKIP() << "poppler-utils not installed";
+    cf::test::PdfDrucker pdf;
+    daten.Memo_BeZeilen = 5;
+    Zeigen(20, DruckBeliebigesN_Eck);
+    ASSERT_TRUE(form.RadioDrucker2->isChecked());
+    form.hide();
+    daten.Memo_BeZeilen = 2;
+    Zeigen(20, DruckBeliebigesN_Eck);
+    EXPECT_TRUE(form.RadioDrucker2->isChecked());
+    form.ButtonbeginDruckenClick();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(G.DruckAktiv, 0);
+    EXPECT_FALSE(QFile::exists(pdf.Pfad()));
+}
+
 TEST_F(PrintForm, PrintButtonPrintsThroughTheDataSourceAndCloses)
 {
     if (!cf::test::PopplerDa())

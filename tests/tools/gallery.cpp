@@ -11,6 +11,7 @@
 #include "core/zahlen.h"
 #include "drawing/startseite.h"
 #include "drawing/abwicklung_figur.h"
+#include "drawing/bvieleck_figur.h"
 #include "drawing/dreieck_figur.h"
 #include "drawing/ellipse_figur.h"
 #include "drawing/kreisabschnitt_figur.h"
@@ -23,6 +24,7 @@
 #include "drawing/traeger_figur.h"
 #include "drawing/trapez_figur.h"
 #include "drawing/zeichenrahmen.h"
+#include "modules/bvieleck.h"
 #include "platform/paintbox.h"
 
 #include <QApplication>
@@ -88,6 +90,25 @@ std::function<void(TPaintBox&)> KreisGerade(cf::KreisGeradeSkizze s, bool achsen
         if (achsen)
             cf::KreisGeradeAchsenZeichnen(z);
     };
+}
+
+// ---- arbitrary polygon: an L-shaped plate, open or closed
+
+void Vieleck(const char* sprache, int ecken, bool schliessen)
+{
+    cf::G.Sprache = sprache;
+    const double punkte[][2] = {{0, 0}, {60, 0}, {60, 15}, {20, 15}, {20, 40}, {0, 40}};
+    const cf::ListenFormat f;
+    for (int i = 0; i < ecken; ++i)
+        cf::BVieleckEckeNehmen(cf::G, punkte[i][0], punkte[i][1], false, 0, f);
+    if (schliessen)
+        cf::BVieleckSchliessen(cf::G, true, f);
+}
+
+void VieleckVorschau(TPaintBox& b)
+{
+    cf::BVieleckEndpunkt(cf::G, 135, 20, 20, 15);
+    cf::BVieleckVorschauZeichnen(Bildschirm(b), cf::G, {true, cf::G.BVieleckEndX, cf::G.BVieleckEndY, 20});
 }
 
 // ---- triangles
@@ -453,6 +474,24 @@ const std::vector<GalerieBild>& Bilder()
         {"kreis_gerade_achsen", 358, 220, Deutsch, KreisGerade({false, 40, 20, 0, false}, true)},
         {"kreis_gerade_druck_punkte", 1100, 1000, Englisch, [](TPaintBox& b) { cf::KreisGeradeZeichnen(Druckseite(b), {true, 40, 20, 0, true}, cf::G.Sprache); }},
         {"kreis_gerade_druck_ohne_punkte", 1100, 1000, Deutsch, [](TPaintBox& b) { cf::KreisGeradeZeichnen(Druckseite(b), {false, 20, 40, 0, false}, cf::G.Sprache); }},
+        {"bvieleck_eingabe_leer_de", 377, 322, [] { Vieleck("DE", 0, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_leer_en", 377, 322, [] { Vieleck("EN", 0, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_ein_punkt_de", 377, 322, [] { Vieleck("DE", 1, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_ein_punkt_en", 377, 322, [] { Vieleck("EN", 1, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_offen", 377, 322, [] { Vieleck("DE", 4, false); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_eingabe_geschlossen", 377, 322, [] { Vieleck("DE", 6, true); }, [](TPaintBox& b) { cf::BVieleckEingabeZeichnen(Bildschirm(b), cf::G); }},
+        {"bvieleck_hintergrund", 401, 345, Deutsch, [](TPaintBox& b) { cf::BVieleckBeschriften(Bildschirm(b)); }},
+        {"bvieleck_gross_hinweis_de", 473, 441, [] { Vieleck("DE", 1, false); }, [](TPaintBox& b) { cf::BVieleckGrossZeichnen(Bildschirm(b), cf::G, 0); }},
+        {"bvieleck_gross_hinweis_en", 473, 441, [] { Vieleck("EN", 1, false); }, [](TPaintBox& b) { cf::BVieleckGrossZeichnen(Bildschirm(b), cf::G, 0); }},
+        {"bvieleck_gross_linie_3", 473, 441, [] { Vieleck("DE", 6, true); }, [](TPaintBox& b) { cf::BVieleckGrossZeichnen(Bildschirm(b), cf::G, 3); }},
+        {"bvieleck_vorschau_zwei_linien_de", 393, 330, [] { Vieleck("DE", 1, false); }, VieleckVorschau},
+        {"bvieleck_vorschau_zwei_linien_en", 393, 330, [] { Vieleck("EN", 1, false); }, VieleckVorschau},
+        {"bvieleck_vorschau_geschlossen_de", 393, 330, [] { Vieleck("DE", 6, true); }, VieleckVorschau},
+        {"bvieleck_vorschau_geschlossen_en", 393, 330, [] { Vieleck("EN", 6, true); }, VieleckVorschau},
+        {"bvieleck_vorschau_linie", 393, 330, [] { Vieleck("DE", 4, false); }, VieleckVorschau},
+        {"bvieleck_winkel_135", 153, 161, Deutsch, [](TPaintBox& b) { cf::BVieleckPlusZeichnen(Bildschirm(b), 135); }},
+        {"bvieleck_winkel_minus_30", 473, 345, Deutsch, [](TPaintBox& b) { cf::BVieleckPlusZeichnen(Bildschirm(b), -30); }},
+        {"bvieleck_druck", 1300, 1300, [] { Vieleck("DE", 6, true); }, [](TPaintBox& b) { cf::BVieleckDruckZeichnen(Druckseite(b), cf::G, false, 3); }},
     };
     return bilder;
 }

@@ -60,6 +60,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -321,8 +322,9 @@ void SelectSchritt(const QString& name, const QString& indexText)
             Q_EMIT c->activated(index);
         }
     } else if (auto* pc = dynamic_cast<cf::TPageControl*>(o)) {
+        // As a click on the tab: the page's own reaction to a user's change runs.
         if (imBereich(pc->SheetCount()))
-            pc->SetActivePageIndex(index);
+            pc->TabBar()->setCurrentIndex(index);
     } else if (auto* nb = dynamic_cast<cf::TNotebook*>(o)) {
         if (imBereich(nb->SeitenAnzahl()))
             nb->SetPageIndex(index);

@@ -19,6 +19,7 @@
 #include "app/seiten/traeger/seite_traeger.h"
 #include "app/seiten/trapez/seite_trapez.h"
 #include "app/seiten/dichte/seite_dichte.h"
+#include "app/seiten/beliebiges_eck/seite_beliebiges_eck.h"
 #include "app/fenster/spezial_handler.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
@@ -556,5 +557,6 @@ void TForm1::SeitenVerbinden()
     cf::DreieckSeiteVerbinden(this);
     cf::TrapezSeiteVerbinden(this);
     cf::DichteSeiteVerbinden(this);
+    cf::BVieleckSeiteVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -19,26 +19,6 @@
 
 namespace {
 
-using cf::seite::AnsichtWaehlen;
-using cf::seite::F;
-using cf::seite::Frei;
-using cf::seite::HauptSichtbar;
-using cf::seite::Leere;
-using cf::seite::N;
-using cf::seite::Zeige;
-
-// What every NEW command shares: no result stands, inputs editable, the
-// page's fields empty, the first input focused.
-void NeuGemeinsam(std::initializer_list<const char*> leeren, const char* fokus)
-{
-    cf::G.ModulBerechnet = 0;
-    cf::EingabenFreigeben();
-    for (const char* n : leeren)
-        Leere(n);
-    if (fokus && HauptSichtbar())
-        cf::FokusAuf(fokus);
-}
-
 void Builder()
 {
     // Writes no text yet: the module is left and the position list shown as
@@ -53,12 +33,6 @@ namespace cf {
 
 // ---- Calculation modules -----------------------------------------------------
 
-void BVieleckAnzeigen(QObject* Sender) { ModulEinrichtenGemeinsam(ModulBVieleck, Sender); }
-
-void BVieleckNeu(QObject*) { NeuGemeinsam({"NumEdi_Bneck"}, nullptr); }
-
-void BVieleckWinkelHinweis() {}
-
 void KegelstumpfEinrichten(QObject* Sender)
 {
     ModulEinrichtenGemeinsam(ModulKegelstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
@@ -68,7 +42,6 @@ void PyramidenstumpfEinrichten(QObject* Sender)
 {
     ModulEinrichtenGemeinsam(ModulPyramidenstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
 }
-
 
 // ---- Position list ---------------------------------------------------------------
 

@@ -1,4 +1,5 @@
-// What the print form needs of page "Beliebiges_Eck": how many lines the corner list has.
+// What the print form needs of page "Beliebiges_Eck": the corner list and the
+// texts of the five printed values.
 
 #include "app/fenster/druck_anbindung.h"
 
@@ -6,6 +7,15 @@
 
 namespace cf {
 
-void BVieleckDruckSammeln(const TForm1& f, DruckDaten& d) { d.Memo_BeZeilen = seite::MemoZeilen(f, "Memo_Be").size(); }
+void BVieleckDruckSammeln(const TForm1& f, DruckDaten& d)
+{
+    d.bvieleck.Memo_Be = seite::MemoZeilen(f, "Memo_Be");
+    d.Memo_BeZeilen = d.bvieleck.Memo_Be.size();
+    d.bvieleck.NumEdit_Flaeche = seite::FeldStandLesen(f, "NumEdit_Flaeche").Text;
+    d.bvieleck.NumEdit_Gesmtumfang = seite::FeldStandLesen(f, "NumEdit_Gesmtumfang").Text;
+    d.bvieleck.Label_Anzahl_punkte = seite::Beschriftung(f, "Label_Anzahl_punkte");
+    d.bvieleck.NumEdit_BL_Laenge = seite::FeldStandLesen(f, "NumEdit_BL_Laenge").Text;
+    d.bvieleck.NumEdit_BL_Hoehe = seite::FeldStandLesen(f, "NumEdit_BL_Hoehe").Text;
+}
 
 }  // namespace cf

@@ -1,0 +1,147 @@
+// The arbitrary polygon's print page through the real print path into a PDF
+// (600 dpi, uneven margins): the five labels and values, the corner list
+// only with the first variant, the figure in its square or scaled to the
+// page.
+
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "modules/bvieleck.h"
+#include "platform/testdienste.h"
+#include "printing/druck_bvieleck.h"
+#include "pdf_hilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace cf;
+using cf::test::PdfDrucker;
+
+struct Reihe {
+    const char* en;
+    const char* de;
+    double xEn, xDe;
+    int oben;
+    double wertY;
+    const char* wert;
+};
+
+const Reihe kReihen[] = {
+    {"Area", "Fläche", 146, 145, 20, 27, "50.000"},
+    {"Outline", "Gesamtumfang", 144, 138, 35, 42, "30.000"},
+    {"Number", "Anzahl", 136, 136, 50, 57, "4"},
+    {"Total", "Gesamtlänge", 130, 130, 65, 70, "10.000"},
+    {"Total", "Gesamtbreite", 131, 130, 80, 87, "5.000"},
+};
+
+struct Fall {
+    const char* name;
+    const char* sprache;
+    int variante;
+};
+
+const Fall kFaelle[] = {
+    {"MitListeEN", "EN", MitKoordinaten}, {"MitListeDE", "DE", MitKoordinaten},
+    {"NurBoxenEN", "EN", Vollformat},     {"NurBoxenDE", "DE", Vollformat},
+    {"NurGrafikDE", "DE", NurGrafik},
+};
+
+class BVieleckDruckSeite : public ::testing::TestWithParam<Fall> {
+protected:
+    void SetUp() override
+    {
+        if (!cf::test::PopplerDa())
+            GTEST_SKIP() << "poppler-utils not installed";
+        ResetGemeinsam();
+        G.Sprache = GetParam().sprache;
+        SetzeSystemDezimalTrenner('.');
+        ListenFormat f;
+        for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 5}, {0, 5}})
+            BVieleckEckeNehmen(G, x, y, false, 0, f);
+        BVieleckSchliessen(G, true, f);
+        e.NumEdit_Flaeche = "50.000";
+        e.NumEdit_Gesmtumfang = "30.000";
+        e.Label_Anzahl_punkte = "4";
+        e.NumEdit_BL_Laenge = "10.000";
+        e.NumEdit_BL_Hoehe = "5.000";
+        e.Memo_Be = {"N1 X0.000 Y0.000", "N2 X10.000 Y0.000", "N3 X10.000 Y5.000", "N4 X0.000 Y5.000",
+                     "END  X0.000 Y0.000"};
+        m_pdf.emplace();
+    }
+
+    // The nearest word with this text to (x, y) mm from the printable corner.
+    double Abstand(const std::vector<PdfDrucker::Wort>& woerter, const std::string& text, double x, double y)
+    {
+        double naechster = 1e9;
+        for (const auto& w : woerter)
+            if (w.seite == 1 && w.text == QString::fromStdString(text))
+                naechster = std::min(naechster, std::max(std::abs(w.xMm - cf::test::kRaender.left() - x),
+                                                         std::abs(w.yMm - cf::test::kRaender.top() - y)));
+        return naechster;
+    }
+
+    // A dark horizontal line crosses (x, y) mm within half a millimetre.
+    bool Kante(const QImage& bild, double x, double y)
+    {
+        const double px = 300 / 25.4;
+        const int ix = int((cf::test::kRaender.left() + x) * px);
+        for (int dy = -6; dy <= 6; ++dy)
+            if (qGray(bild.pixel(ix, int((cf::test::kRaender.top() + y) * px) + dy)) < 128)
+                return true;
+        return false;
+    }
+
+    BVieleckDruck e;
+    std::optional<PdfDrucker> m_pdf;
+    cf::test::FakeMeldungen m_boxen;
+};
+
+TEST_P(BVieleckDruckSeite, LabelsValuesListAndFigure)
+{
+    const Fall& c = GetParam();
+    const bool en = G.Sprache == "EN";
+    ASSERT_EQ(BL_NECKDrucken(e, c.variante, 3).art, DruckAusgang::Gedruckt);
+    EXPECT_EQ(m_pdf->Seiten(), 1);
+    EXPECT_NE(m_pdf->Info().indexOf("595 x 842 pts (A4)"), -1);
+    EXPECT_EQ(G.DruckAktiv, 0);
+    const auto woerter = m_pdf->Woerter();
+    const QImage bild = m_pdf->Raster(1, 300);
+
+    if (c.variante == NurGrafik) {
+        EXPECT_TRUE(woerter.empty()) << "the figure alone";
+        // 178 mm wide (the printable width less 12 mm), centred at 122.5 mm.
+        EXPECT_TRUE(Kante(bild, 89, 78));
+        EXPECT_TRUE(Kante(bild, 89, 167));
+        EXPECT_FALSE(Kante(bild, 55, 32.5));
+        return;
+    }
+    for (const Reihe& r : kReihen) {
+        SCOPED_TRACE(r.wert);
+        EXPECT_LE(Abstand(woerter, en ? r.en : r.de, en ? r.xEn : r.xDe, r.oben + 1), 0.5);
+        EXPECT_LE(Abstand(woerter, r.wert, 115, r.wertY), 0.5);
+        EXPECT_TRUE(Kante(bild, 150, r.oben));
+        EXPECT_TRUE(Kante(bild, 150, r.oben + 12));
+    }
+    // The figure: 90 by 45 mm in the 90 mm square about (55, 55).
+    EXPECT_TRUE(Kante(bild, 55, 32.5));
+    EXPECT_TRUE(Kante(bild, 55, 77.5));
+    const double liste = Abstand(woerter, "N1", 10, 105);
+    if (c.variante == MitKoordinaten) {
+        EXPECT_LE(liste, 0.5);
+        bool ende = false;
+        for (const auto& w : woerter)
+            ende = ende || (w.text == "END" && std::abs(w.xMm - cf::test::kRaender.left() - 10) < 0.5 &&
+                            w.yMm - cf::test::kRaender.top() > 105);
+        EXPECT_TRUE(ende) << "the closing line ends the list";
+    } else {
+        EXPECT_GT(liste, 100.0) << "no corner list";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckDruckSeite, ::testing::ValuesIn(kFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
