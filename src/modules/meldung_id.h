@@ -115,6 +115,16 @@ enum class MeldungId {
     TrapezL2ZuKleinWinkel,
     TrapezL2KleinerNull,
     TrapezKeinErgebnis,
+    // Truncated cone and truncated pyramid; their guard speaks English too.
+    StumpfZahlFalsch,
+    KegelstumpfDurchmesser,
+    KegelstumpfFlaeche,
+    KegelstumpfHoehe,
+    KegelstumpfDurchmesserUndA1,
+    KegelstumpfDurchmesserUndA2,
+    PyramidenstumpfFlaeche,
+    PyramidenstumpfLaenge,
+    PyramidenstumpfBreite,
 };
 
 // How the text is shown.

@@ -156,6 +156,8 @@ public:
     cf::DruckAusgang PyramideDrucken();
     cf::DruckAusgang KegelDrucken();
     cf::DruckAusgang KugelDrucken();
+    cf::DruckAusgang KegelabschnittDrucken();
+    cf::DruckAusgang PyramidenstumpfDrucken();
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
     // Unit conversion: the pressure page's print while DruckumrechnungAktiv

@@ -56,15 +56,6 @@ const DruckModul DruckTrapez = {
     {"Winkel, Umfang, X1 und X2 ", "Angle, scope, X1 and X2 "},
     {"Wenn Sie die Winkel, Umfang und die Längen X1 + X2 ausgedrucken möchten, so müssen Sie diese Option einschalten.",
      "If you want to X1 + X2 Print out the angles, scope and length, so you have to turn on this option."}};
-const DruckModul DruckKegelstumpf = {{"Kegelstumpf", "Truncated cone"},
-                                     {"Mit Mantel + Oberfläche", "Curved surface area + surface area"},
-                                     {"Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so "
-                                      "müssen Sie diese Option einschalten.",
-                                      ""}};
-const DruckModul DruckPyramidenstumpf = {
-    {"Pyramidenstumpf", "Truncated pyramid"},
-    {"Mit Mantel ausdrucken", "Curved surface area"},
-    {"Wenn Sie den Pyramidenstumpf mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.", ""}};
 const DruckModul DruckRiemen = {{"Riemen", "Belt"}, {}, {"", ""}};
 
 }  // namespace cf

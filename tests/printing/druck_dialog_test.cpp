@@ -124,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines with each other",
                   "Coordinates of \"P1\" + \"P2\"", true, S},
         ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, S},
-        ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
-        ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},
+        ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true,
+                  &TForm2::KegelabschnittDrucken},
+        ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true,
+                  &TForm2::PyramidenstumpfDrucken},
         ModulFall{"m27", &DruckRiemen, "EN", 0, "Belt", nullptr, true, S}),
     [](const auto& info) { return std::string(info.param.name); });
 

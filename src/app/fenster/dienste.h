@@ -87,6 +87,8 @@ void HohlzylinderBeschriften();
 void PyramideBeschriften();
 void KegelBeschriften();
 void KugelBeschriften();
+void KegelstumpfBeschriften();
+void PyramidenstumpfBeschriften();
 void KegelstumpfEinrichten(QObject* Sender);
 void PyramidenstumpfEinrichten(QObject* Sender);
 // Degree-minute

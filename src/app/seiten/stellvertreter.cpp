@@ -59,16 +59,6 @@ void BVieleckNeu(QObject*) { NeuGemeinsam({"NumEdi_Bneck"}, nullptr); }
 
 void BVieleckWinkelHinweis() {}
 
-void KegelstumpfEinrichten(QObject* Sender)
-{
-    ModulEinrichtenGemeinsam(ModulKegelstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
-}
-
-void PyramidenstumpfEinrichten(QObject* Sender)
-{
-    ModulEinrichtenGemeinsam(ModulPyramidenstumpf, Sender, {[] { KoerperKnoepfeVerbergen(); }});
-}
-
 void KreisGeradeEinrichten(QObject* Sender) { ModulEinrichtenGemeinsam(ModulKreisGerade, Sender); }
 
 void KreisGeradeNeu(QObject*) { NeuGemeinsam({"Num_Riem_L", "Num_Riem_D1", "Num_Riem_D2"}, "Num_Riem_D1"); }
@@ -83,8 +73,6 @@ void DichteNeu(QObject*)
 
 // ---- Position list ---------------------------------------------------------------
 
-void PosListeKegelstumpf() { Builder(); }
-void PosListePyramidenstumpf() { Builder(); }
 void PosListeDichte() { Builder(); }
 void KreisGeradeInViewer() { Builder(); }
 
