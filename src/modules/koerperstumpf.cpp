@@ -282,6 +282,39 @@ bool Aehnlich(const Pyramidenstumpf& p)
     return std::fabs(a - b) <= 1e-9L * std::max(a, b);
 }
 
+// The volume from the height (or the height from the volume) with its lines
+// in slot 5. With every result the four sides are known: an area that was
+// given is either a square's or has a side beside it.
+void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
+{
+    const bool aehnlich = Aehnlich(p);
+    const std::string a1 = p.Jetzt(F1), a2 = p.Jetzt(F2);
+    std::string formel, eingesetzt;
+    LD nenner = 0;
+    if (aehnlich) {
+        nenner = p.W(F1) + p.W(F2) + p.P().Wurzel(p.W(F1) * p.W(F2));
+        formel = " ( A1 + A2 + Sqrt( A1 * A2 ) )";
+        eingesetzt = " ( " + a1 + " + " + a2 + " + Sqrt( " + a1 + " * " + a2 + " ) )";
+    } else {
+        nenner = p.W(F1) + p.W(F2) + (p.W(L1) + p.W(L2)) * (p.W(B1) + p.W(B2));
+        formel = " ( A1 + A2 + ( L1 + L2 ) * ( B1 + B2 ) )";
+        eingesetzt = " ( " + a1 + " + " + a2 + " + ( " + p.Jetzt(L1) + " + " + p.Jetzt(L2) + " ) * ( " +
+                     p.Jetzt(B1) + " + " + p.Jetzt(B2) + " ) )";
+    }
+    const int teiler = aehnlich ? 3 : 6;
+    const std::string t = std::to_string(teiler);
+    if (mitHoehe) {
+        p.Setzen(Vol, nenner * (p.W(H) / teiler));
+        p.Gegeben(5, H);
+        p.Gesucht(5, Vol, " = ( h / " + t + " ) *" + formel, " = ( " + p.Jetzt(H) + " / " + t + " ) *" + eingesetzt);
+    } else {
+        p.Setzen(H, p.P().Teilen(teiler * p.W(Vol), nenner));
+        p.Gegeben(5, Vol);
+        p.Gesucht(5, H, " = ( Volumen * " + t + " ) /" + formel,
+                  " = ( " + p.Jetzt(Vol) + " * " + t + " ) /" + eingesetzt);
+    }
+}
+
 }  // namespace
 
 PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
@@ -316,34 +349,7 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
     if (!mitHoehe && !mitVolumen)
         return p.Ende(Ausgang::Nichts);
 
-    // With every result the four sides are known: an area that was given is
-    // either a square's or has a side beside it.
-    const bool aehnlich = Aehnlich(p);
-    const std::string a1 = p.Jetzt(F1), a2 = p.Jetzt(F2);
-    std::string formel, eingesetzt;
-    LD nenner = 0;
-    if (aehnlich) {
-        nenner = p.W(F1) + p.W(F2) + p.P().Wurzel(p.W(F1) * p.W(F2));
-        formel = " ( A1 + A2 + Sqrt( A1 * A2 ) )";
-        eingesetzt = " ( " + a1 + " + " + a2 + " + Sqrt( " + a1 + " * " + a2 + " ) )";
-    } else {
-        nenner = p.W(F1) + p.W(F2) + (p.W(L1) + p.W(L2)) * (p.W(B1) + p.W(B2));
-        formel = " ( A1 + A2 + ( L1 + L2 ) * ( B1 + B2 ) )";
-        eingesetzt = " ( " + a1 + " + " + a2 + " + ( " + p.Jetzt(L1) + " + " + p.Jetzt(L2) + " ) * ( " +
-                     p.Jetzt(B1) + " + " + p.Jetzt(B2) + " ) )";
-    }
-    const int teiler = aehnlich ? 3 : 6;
-    const std::string t = std::to_string(teiler);
-    if (mitHoehe) {
-        p.Setzen(Vol, nenner * (p.W(H) / teiler));
-        p.Gegeben(5, H);
-        p.Gesucht(5, Vol, " = ( h / " + t + " ) *" + formel, " = ( " + p.Jetzt(H) + " / " + t + " ) *" + eingesetzt);
-    } else {
-        p.Setzen(H, p.P().Teilen(teiler * p.W(Vol), nenner));
-        p.Gegeben(5, Vol);
-        p.Gesucht(5, H, " = ( Volumen * " + t + " ) /" + formel,
-                  " = ( " + p.Jetzt(Vol) + " * " + t + " ) /" + eingesetzt);
-    }
+    PyramidenstumpfVolumenRechenweg(p, mitHoehe);
     // The lateral faces over the lengths rise over half the difference of
     // the widths, those over the widths over half that of the lengths.
     Pruefer& q = p.P();

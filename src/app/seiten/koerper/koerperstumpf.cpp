@@ -29,13 +29,15 @@ double* Slot(int zeile)
 
 std::string ZeilenName(int zeile) { return "NumEdit_Koerper" + std::to_string(zeile); }
 
-// Rows 1 to 8 written where their slot is above 0.
-void ZeilenSchreiben()
+// Rows 1 to 8 written where their value is above 0. Taken from the run's
+// values, not the slots: each write reports a change, which reads every slot
+// back from the fields, those not yet written too.
+void ZeilenSchreiben(const std::array<double, 10>& wert)
 {
     for (int z = 1; z <= 8; ++z)
-        if (*Slot(z) > 0)
+        if (wert[z - 1] > 0)
             if (TNumEdit* f = Feld(ZeilenName(z).c_str()))
-                f->SetWert(*Slot(z));
+                f->SetWert(wert[z - 1]);
 }
 
 void SlotsSetzen(const std::array<double, 10>& wert)
@@ -103,7 +105,7 @@ void PyramidenstumpfBerechnen(QObject* Sender)
         G.ModulBerechnet = 1;
         G.RechenwegFall = 0;
         Frei("NumEditKoerperplus1", true);
-        ZeilenSchreiben();
+        ZeilenSchreiben(r.wert);
         G.Rechenweg.Legende = FunktionsLegende("Sqrt");
         Frei("BitBtnKoerper", true);
         KoerperRechenwegZeigen();
@@ -116,8 +118,7 @@ void PyramidenstumpfBerechnen(QObject* Sender)
     case Ausgang::Rechenfehler:
         // The derived sides and areas show; writing them recorded a change,
         // yet this input is checked until the user changes something.
-        SlotsSetzen(r.wert);
-        ZeilenSchreiben();
+        ZeilenSchreiben(r.wert);
         SlotsSetzen(r.wert);
         G.Rechenweg.Legende = FunktionsLegende("Sqrt");
         G.BerechnungAktiv = 1;
