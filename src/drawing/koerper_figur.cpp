@@ -456,4 +456,219 @@ void KegelZeichnen(const Zeichenflaeche& z, int markierung)
     r.Ende();
 }
 
+void KegelstumpfZeichnen(const Zeichenflaeche& z, int markierung)
+{
+    Rahmen r(z, markierung);
+    r.Setzen(40, 60, 25, 30, 60, 30);
+    const bool dr = z.drucker;
+    // Fixed millimetres on the printer, across and down.
+    const auto mmX = [](double k) { return Trunc(G.DruckerPixelMmX * k); };
+    const auto mmY = [](double k) { return Trunc(G.DruckerPixelMmY * k); };
+    const int R = dr ? Trunc(60 * r.sX) : 70;
+    const int H = dr ? Trunc(100 * r.sY) : 180;
+    const int hk = dr ? Trunc(60 * r.sY) : 85;
+    const int e = dr ? Trunc((60 / 4) * r.sY) : R / 4;
+    const int cx = r.cx;
+    const int yb = r.cy + H / 2 + r.Y(30);
+    const int yt = yb - hk;
+    const QPoint S(cx, yb - H);
+    // The sides rise by the ratio of radius to whole height.
+    const double t = static_cast<double>(R) / H;
+    const int rt = Trunc(t * (H - hk));
+    const int et = rt / 4;
+    Canvas& c = r.c;
+
+    r.Stift(r.Rot({5, 1}), 1, 1, psDot);
+    r.HintereHaelfte(cx - R, yb - e, cx + R, yb + e);
+    r.Stift(r.Rot({5, 1}), 2, 2);
+    r.VordereHaelfte(cx - R, yb - e, cx + R, yb + e);
+
+    r.Stift(r.Rot({5, 6}), 2, 2);
+    c.Ellipse(cx - rt, yt - et, cx + rt, yt + et);
+
+    if (markierung == 4) {
+        c.Pen = TPen{clBlack, 1, psSolid};
+        r.HintereHaelfte(cx - R, yb - e, cx + R, yb + e);
+        r.Schraffieren(cx - 5, yb, clBlack);
+    }
+    if (markierung == 7) {
+        c.Pen = TPen{clBlack, 1, psSolid};
+        r.Schraffieren(cx - 5, yt, clBlack);
+    }
+
+    r.Achse();
+    r.Linie({cx, yb + e + r.Y(4)}, {cx, yb - H - r.Y(1)});
+    r.Achse(r.Rot({2}));
+    r.Linie({cx - rt - r.X(4), yt}, {cx + rt + r.X(4), yt});
+    r.Linie({cx - R, yb}, {cx + R, yb});
+
+    r.Stift(r.Rot({5}), 2, 3);
+    r.Linie({cx - R, yb}, {cx - rt, yt});
+    c.Pen = TPen{clBlack, 1, psDashDot};
+    c.LineTo(S.x(), S.y());
+    c.LineTo(cx + rt, yt);
+    r.Stift(r.Rot({5}), 2, 3);
+    c.LineTo(cx + R, yb);
+
+    const bool rot1 = r.Rot({1});
+    if (dr)
+        r.Text(cx - mmX(1.5), yb + e + mmY(4.5), "D", rot1);
+    else
+        r.Text(cx - 5, yb + e + 9, "D", rot1);
+    r.Stift(rot1, 1, 1);
+    const int dAnsatz = yb + e + (dr ? mmY(10) : 28);
+    const int dMass = yb + e + (dr ? mmY(9) : 25);
+    r.Linie({cx - R, dAnsatz}, {cx - R, yb});
+    r.Linie({cx + R, dAnsatz}, {cx + R, yb});
+    r.Linie({cx - R, dMass}, {cx + R, dMass});
+
+    const bool rot6 = r.Rot({6});
+    r.Stift(rot6, 1, 1);
+    if (dr)
+        r.Text(cx + mmX(0.7), yt - mmY(11.5), "d", rot6);
+    else
+        r.Text(cx - 5, yt - 52, "d", rot6);
+    const int kAnsatz = yt - (dr ? mmY(9) : 38);
+    const int kMass = yt - (dr ? mmY(7) : 35);
+    r.Linie({cx - rt, kAnsatz}, {cx - rt, yt});
+    r.Linie({cx + rt, kAnsatz}, {cx + rt, yt});
+    r.Linie({cx - rt, kMass}, {cx + rt, kMass});
+
+    const bool rot2 = r.Rot({2});
+    r.Stift(rot2, 1, 1);
+    const int hAnsatz = cx - R - (dr ? mmX(8) : 20);
+    r.Linie({hAnsatz, yb}, {cx - R, yb});
+    r.Linie({hAnsatz, yt}, {cx - rt, yt});
+    if (dr)
+        r.Text(cx - R - mmX(10), yb - mmY(16), "h", rot2);
+    else
+        r.Text(cx - R - 28, yb - Trunc(hk / 1.6), "h", rot2);
+    const int hMass = cx - R - (dr ? mmX(7) : 17);
+    r.Linie({hMass, yt}, {hMass, yb});
+
+    // The extension lines of s stand at right angles to the right side.
+    const bool rot3 = r.Rot({3});
+    r.Stift(rot3, 1, 1);
+    const int weg8 = dr ? mmX(8) : 22, weg7 = dr ? mmX(7) : 20;
+    const int hub8 = dr ? Trunc(t * G.DruckerPixelMmY * 8) : Trunc(t * 22);
+    const int hub7 = dr ? Trunc(t * G.DruckerPixelMmY * 7) : Trunc(t * 20);
+    r.Linie({cx + R, yb}, {cx + R + weg8, yb - hub8});
+    r.Linie({cx + rt, yt}, {cx + rt + weg8, yt - hub8});
+    if (dr)
+        r.Text(cx + R + mmX(1), yb - mmY(20), "s", rot3);
+    else
+        r.Text(cx + R + 8, yb - Trunc(hk / 1.2), "s", rot3);
+    r.Linie({cx + R + weg7, yb - hub7}, {cx + rt + weg7, yt - hub7});
+    r.Ende();
+}
+
+void PyramidenstumpfZeichnen(const Zeichenflaeche& z, int markierung)
+{
+    Rahmen r(z, markierung);
+    r.Setzen(0, 140, 40, 50, 55, 50);
+    const bool dr = z.drucker;
+    const int L1 = dr ? Trunc(140 * r.sX) : 140;
+    const int B1 = dr ? Trunc(120 * r.sX) : Trunc(140 * 0.9);
+    const int H = dr ? Trunc(175 * r.sY) : 190;
+    const int hk = dr ? Trunc(80 * r.sY) : 100;
+    const int cx = r.cx, cy = r.cy;
+    const int x0 = cx - Trunc((L1 + B1 * 0.4) / 2.0);
+    const int y0 = cy + H / 2;
+    // The side edges over the front corners meet at the tip above cx: at the
+    // cut height they have come in by hk / H of their run.
+    const int xt = x0 + Trunc(static_cast<double>(hk) * (cx - x0) / H);
+    const int L2 = (x0 + L1 - Trunc(static_cast<double>(hk) * (x0 + L1 - cx) / H)) - xt;
+    const int yt = y0 - hk;
+    const int B2 = Trunc(L2 * 0.9);
+    const QPoint F1(x0, y0), F2(x0 + L1, y0);
+    const QPoint G1(x0 + Tiefe(B1), y0 - Tiefe(B1)), G2(x0 + L1 + Tiefe(B1), y0 - Tiefe(B1));
+    const QPoint T1(xt, yt), T2(xt + L2, yt);
+    const QPoint T3(xt + Tiefe(B2), yt - Tiefe(B2)), T4(xt + L2 + Tiefe(B2), yt - Tiefe(B2));
+    const QPoint S(x0 + L1 / 2 + Trunc(B1 / 2.0 * 0.4), y0 - H);
+    const QPoint Mb(x0 + L1 + Trunc(B1 / 2.0 * 0.4), y0 - Trunc(B1 / 2.0 * 0.4));
+    const QPoint Mt(xt + L2 + Trunc(B2 / 2.0 * 0.4), yt - Trunc(B2 / 2.0 * 0.4));
+    Canvas& c = r.c;
+
+    r.Achse();
+    const int ax = x0 + L1 / 2 + Trunc((B1 / 2) * 0.4);
+    r.Linie({ax, y0 - Trunc((B1 / 2) * 0.2)}, {ax, y0 - H});
+
+    if (markierung == 3) {
+        c.Pen = TPen{clRed, 1, psSolid};
+        r.Zug({G2, G1, F1, F2, G2});
+        r.Schraffieren(x0 + 20, y0 - 10, clRed);
+    }
+    if (markierung == 6) {
+        c.Pen = TPen{clRed, 1, psSolid};
+        r.Zug({T4, T3, T1, T2, T4});
+        r.Schraffieren(xt + 20, yt - 10, clRed);
+    }
+
+    const bool volumen = r.Rot({8});
+    r.Stift(volumen, 2, 3);
+    r.Linie(F1, T1);
+    r.Linie(T2, F2);
+    r.Linie(G2, T4);
+
+    r.Stift(volumen, 2, 2);
+    r.Zug({T4, T3, T1});
+    r.Stift(r.Rot({4, 8}), 2, 2);
+    r.Linie(T1, T2);
+    r.Stift(r.Rot({5, 8}), 2, 2);
+    r.Linie(T2, T4);
+
+    const bool rot4 = r.Rot({4});
+    r.Text(xt + L2 / 3, yt + r.Y(4), "L2", rot4);
+    r.Stift(rot4, 1, 1);
+    r.Linie(T2, {T2.x(), yt + r.Y(25)});
+    r.Linie(T1, {T1.x(), yt + r.Y(25)});
+    r.Linie({xt, yt + r.Y(22)}, {xt + L2, yt + r.Y(22)});
+
+    const bool rot5 = r.Rot({5});
+    r.Text(xt + L2 + L2 / 2 + r.X(12), yt - r.Y(20), "B2", rot5);
+    r.Stift(rot5, 1, 1);
+    r.Linie(T2, {T2.x() + L2, T2.y()});
+    r.Linie(T4, {T4.x() + L2, T4.y()});
+    r.Linie({xt + 2 * L2 - r.X(2), yt}, {T4.x() + L2 - r.X(2), T4.y()});
+
+    r.Stift(false, 1, 1, psDot);
+    r.Zug({G2, G1, F1});
+    r.Linie(F1, G2);
+    r.Linie(F2, G1);
+    r.Stift(volumen, 1, 1, psDot);
+    r.Linie(G1, T3);
+
+    const bool rot1 = r.Rot({1});
+    r.Text(x0 + L1 / 2, y0 + r.Y(4), "L1", rot1);
+    r.Stift(r.Rot({1, 8}), 3, 4);
+    r.Linie(F1, F2);
+    r.Stift(rot1, 1, 1);
+    r.Linie(F1, {x0, y0 + r.Y(25)});
+    r.Linie(F2, {x0 + L1, y0 + r.Y(25)});
+    r.Linie({x0, y0 + r.Y(22)}, {x0 + L1, y0 + r.Y(22)});
+
+    const bool rot2 = r.Rot({2});
+    r.Text(x0 + L1 + B1 / 3 - r.X(14), y0 - B1 / 5 + r.Y(3), "B1", rot2);
+    r.Stift(r.Rot({2, 8}), 2, 3);
+    r.Linie(G2, F2);
+    r.Stift(rot2, 1, 1);
+    const QPoint weg23(r.X(23), r.Y(23)), weg20(r.X(20), r.Y(20));
+    r.Linie(F2, F2 + weg23);
+    r.Linie(G2, G2 + weg23);
+    r.Linie(F2 + weg20, G2 + weg20);
+
+    const bool rot7 = r.Rot({7});
+    r.Text(x0 - r.X(33), cy + H / 10, "h", rot7);
+    r.Stift(rot7, 1, 1);
+    r.Linie(Mt, {x0 - r.X(25), Mt.y()});
+    r.Linie(Mb, {x0 - r.X(25), Mb.y()});
+    r.Linie({x0 - r.X(22), Mb.y()}, {x0 - r.X(22), Mt.y()});
+    r.Ende();
+
+    r.Stift(false, 1, 1, psDot);
+    r.Zug({T1, S, T2});
+    r.Linie(T4, S);
+    r.Linie(T3, S);
+}
+
 }  // namespace cf

@@ -1,6 +1,7 @@
 #pragma once
-// The sketches of the prism, cylinder, hollow cylinder, pyramid, cone and
-// ball on PaintBoxkoerper and on their print pages.
+// The sketches of the prism, cylinder, hollow cylinder, pyramid, cone, ball,
+// truncated cone and truncated pyramid on PaintBoxkoerper and on their print
+// pages.
 //
 // The sketches are fixed: no entered value changes them. The marker names the
 // dimension whose field has the focus; it is drawn red (an area hatched red,
@@ -19,5 +20,9 @@ void ZeichneZylinder(const Zeichenflaeche& z, int markierung);
 void ZeichneHohlzylinder(const Zeichenflaeche& z, int markierung);
 void KugelZeichnen(const Zeichenflaeche& z, int markierung);
 void KegelZeichnen(const Zeichenflaeche& z, int markierung);
+// The truncated bodies are drawn as the whole cone or pyramid cut at the
+// height h, the cut-off tip in a broken line.
+void KegelstumpfZeichnen(const Zeichenflaeche& z, int markierung);
+void PyramidenstumpfZeichnen(const Zeichenflaeche& z, int markierung);
 
 }  // namespace cf

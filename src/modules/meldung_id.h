@@ -117,6 +117,16 @@ enum class MeldungId {
     TrapezKeinErgebnis,
     // Density: a volume typed beside an area or height.
     DichteFlaecheOderVolumen,
+    // Truncated cone and truncated pyramid; their guard speaks English too.
+    StumpfZahlFalsch,
+    KegelstumpfDurchmesser,
+    KegelstumpfFlaeche,
+    KegelstumpfHoehe,
+    KegelstumpfDurchmesserUndA1,
+    KegelstumpfDurchmesserUndA2,
+    PyramidenstumpfFlaeche,
+    PyramidenstumpfLaenge,
+    PyramidenstumpfBreite,
 };
 
 // How the text is shown.

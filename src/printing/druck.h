@@ -164,6 +164,8 @@ public:
     cf::DruckAusgang PyramideDrucken();
     cf::DruckAusgang KegelDrucken();
     cf::DruckAusgang KugelDrucken();
+    cf::DruckAusgang KegelabschnittDrucken();
+    cf::DruckAusgang PyramidenstumpfDrucken();
     cf::DruckAusgang RechtwinkligesD_Drucken();
     cf::DruckAusgang BeliebigesD_Drucken();
     cf::DruckAusgang TrapezDrucken();

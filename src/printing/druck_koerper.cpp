@@ -14,8 +14,9 @@ namespace cf {
 
 namespace {
 
-// A row of the main column: its number (top 10 + 15 n) and the caption's X
-// in English and in German, placed so that both end near the box.
+// A row of the main column: its number (top 10 + 15 n, or 15 n on the
+// truncated pyramid) and the caption's X in English and in German, placed so
+// that both end near the box.
 struct Zeile {
     int nr;
     int xEn;
@@ -27,6 +28,7 @@ struct Seite {
     void (*figur)(const Zeichenflaeche&, int);
     std::vector<Zeile> zeilen;
     std::vector<int> flaechenX;  // surface rows 1 and 2 shown with the option
+    int obenBasis = 10;          // top of row n: obenBasis + 15 n
 };
 
 const std::vector<Seite>& Seiten()
@@ -41,6 +43,23 @@ const std::vector<Seite>& Seiten()
          {43}},
         {ModulKegel, &KegelZeichnen, {{1, 141, 138}, {2, 143, 144}, {3, 140, 140}, {4, 139, 139}, {5, 144, 143}}, {40, 40}},
         {ModulKugel, &KugelZeichnen, {{2, 141, 138}, {3, 140, 140}, {4, 144, 143}}, {}},
+        // The truncated bodies place their captions alike in both languages.
+        {ModulKegelstumpf,
+         &KegelstumpfZeichnen,
+         {{1, 138, 138}, {2, 138, 138}, {3, 145, 145}, {4, 141, 141}, {5, 142, 142}, {6, 142, 142}, {7, 144, 144}},
+         {43, 37}},
+        {ModulPyramidenstumpf,
+         &PyramidenstumpfZeichnen,
+         {{1, 143, 143},
+          {2, 143, 143},
+          {3, 142, 142},
+          {4, 142, 142},
+          {5, 142, 142},
+          {6, 142, 142},
+          {7, 144, 144},
+          {8, 143, 143}},
+         {43},
+         0},
     };
     return s;
 }
@@ -68,10 +87,10 @@ DruckAusgang KoerperDrucken(const KoerperDruck& e, bool mitOberflaeche)
     const bool en = Englisch();
     std::vector<BoxZeile> zeilen;
     for (const Zeile& z : seite->zeilen)
-        zeilen.push_back(StandardZeile(10 + 15 * z.nr, e.label[z.nr - 1], en ? z.xEn : z.xDe, e.text[z.nr - 1]));
-    BoxZeilenDrucken(s.canvas(), zeilen);
+        zeilen.push_back(
+            StandardZeile(seite->obenBasis + 15 * z.nr, e.label[z.nr - 1], en ? z.xEn : z.xDe, e.text[z.nr - 1]));
+    std::vector<BoxZeile> flaechen;
     if (mitOberflaeche && !seite->flaechenX.empty()) {
-        std::vector<BoxZeile> flaechen;
         for (size_t i = 0; i < seite->flaechenX.size(); ++i) {
             BoxZeile z = StandardZeile(95 + 15 * static_cast<int>(i), e.plusLabel[i], seite->flaechenX[i], e.plusText[i]);
             z.x1 = 15;
@@ -79,7 +98,15 @@ DruckAusgang KoerperDrucken(const KoerperDruck& e, bool mitOberflaeche)
             z.wertX = 20;
             flaechen.push_back(z);
         }
-        BoxZeilenDrucken(s.canvas(), flaechen);
+    }
+    if (seite->modulNr == ModulPyramidenstumpf) {
+        // Its surface row is printed with the main rows, before their boxes.
+        zeilen.insert(zeilen.end(), flaechen.begin(), flaechen.end());
+        BoxZeilenDrucken(s.canvas(), zeilen);
+    } else {
+        BoxZeilenDrucken(s.canvas(), zeilen);
+        if (!flaechen.empty())
+            BoxZeilenDrucken(s.canvas(), flaechen);
     }
     return Abschliessen(s, true);
 }
@@ -113,6 +140,18 @@ const DruckModul DruckKegel = {
      "option."},
     &TForm2::KegelDrucken};
 const DruckModul DruckKugel = {{"Kugel", "Ball"}, {}, {}, &TForm2::KugelDrucken};
+// The truncated bodies' hints were never written in English.
+const DruckModul DruckKegelstumpf = {{"Kegelstumpf", "Truncated cone"},
+                                     {"Mit Mantel + Oberfläche", "Curved surface area + surface area"},
+                                     {"Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so "
+                                      "müssen Sie diese Option einschalten.",
+                                      ""},
+                                     &TForm2::KegelabschnittDrucken};
+const DruckModul DruckPyramidenstumpf = {
+    {"Pyramidenstumpf", "Truncated pyramid"},
+    {"Mit Mantel ausdrucken", "Curved surface area"},
+    {"Wenn Sie den Pyramidenstumpf mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.", ""},
+    &TForm2::PyramidenstumpfDrucken};
 
 }  // namespace cf
 
@@ -131,3 +170,5 @@ DruckAusgang TForm2::HohlzylinderDrucken() { return KoerperSeiteDrucken(*this, D
 DruckAusgang TForm2::PyramideDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
 DruckAusgang TForm2::KegelDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
 DruckAusgang TForm2::KugelDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
+DruckAusgang TForm2::KegelabschnittDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }
+DruckAusgang TForm2::PyramidenstumpfDrucken() { return KoerperSeiteDrucken(*this, Daten(DruckAnlass::Drucken, 0)); }

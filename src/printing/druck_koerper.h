@@ -1,6 +1,6 @@
 #pragma once
-// Print pages of the prism, cylinder, hollow cylinder, pyramid, cone and ball
-// (12 to 17): the sketch with nothing marked, the body's rows in boxes and,
+// Print pages of the prism, cylinder, hollow cylinder, pyramid, cone, ball,
+// truncated cone and truncated pyramid: the sketch with nothing marked, the body's rows in boxes and,
 // with the print form's option, its surfaces below the sketch. The routine
 // takes what it prints as the window shows it, computes and tests nothing.
 

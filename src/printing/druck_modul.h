@@ -50,8 +50,7 @@ extern const DruckModul DruckLochkreis;
 extern const DruckModul DruckAbwicklung;
 // Unit and pressure conversion (printing/druck_einheiten.cpp).
 extern const DruckModul DruckEinheitenumrechnung;
-// The other modules: each row in its print file, or in
-// printing/druck_stellvertreter.cpp while its page comes later.
+// The other modules: each row in its print file.
 extern const DruckModul DruckKreis;
 extern const DruckModul DruckKreisring;
 extern const DruckModul DruckRechteck;

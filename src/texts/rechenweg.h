@@ -7,7 +7,9 @@
 // case calls RechenwegLoeschen() before it writes the lines of that case, so
 // the position list never prints a line an earlier case of the same visit left
 // behind. A call that solves nothing (for example the exit of a field while a
-// result already stands) leaves the store as it is. The module set-ups named
+// result already stands) leaves the store as it is. The truncated pyramid writes
+// the lines of its rectangles even in a run that ends without a result, so
+// each of its runs clears the store first. The module set-ups named
 // for it clear the store as well, so no other module's lines survive a switch.
 
 #include <string>

@@ -10,8 +10,8 @@ namespace cf {
 
 namespace {
 
-// A formula: its text after the caption, and the inserted form with %1 to %6
-// standing for the texts of NumEdit_Koerper1 to 6.
+// A formula: its text after the caption, and the inserted form with %1 to %8
+// standing for the texts of NumEdit_Koerper1 to 8.
 struct Formel {
     TextPaar text;
     TextPaar eingesetzt;
@@ -125,6 +125,25 @@ const Formel b3{{" = Sqrt( Oberfläche O / Pi )", " = Sqrt( Surface Area O / Pi 
 const Formel b4{{" = 3.te Wurzel aus (( 6 * Volumen ) / Pi )", " = 3.te root of (( 6 * Volume ) / Pi )"},
                 {"= 3.te Wurzel aus (( 6 * %4 ) / 3,14159 )", "= 3.te root of (( 6 * %4 ) / 3,14159 )"}};
 
+// ---- Truncated cone: D 1, d 2, h 3, s 4, A1 5, A2 6, V 7 -------------------------------
+const Formel k1 = Neutral(" = Sqrt( ( h * h ) + ( (( D - d ) / 2 ) * ( ( D - d ) / 2 )) )",
+                          "= Sqrt(( %3 * %3 ) + ( (( %1 - %2 ) / 2 ) * ( ( %1 - %2 ) / 2 )) )");
+// Case 3 has always named the rows by number in its symbols.
+const Formel k2 = Neutral(" = Sqrt(( K3 * K3 ) + ( (( K1 - K2 ) / 2 ) * ( ( K1 - K2 ) / 2 )))",
+                          "= Sqrt(( %3 * %3 ) + ( (( %1 - %2 ) / 2 ) * ( ( %1 - %2 ) / 2 )))");
+const Formel k3 = Neutral(" = Sqrt( ( s * s ) - ( (( D - d ) / 2 ) * ( ( D - d ) / 2 )) )",
+                          "= Sqrt(( %4 * %4 ) - ( (( %1 - %2 ) / 2 ) * ( ( %1 - %2 ) / 2 )) )");
+const Formel k4{{" = (( Volumen * 12 ) / Pi ) / (( D * D ) + ( d * d ) + ( D * d ))",
+                 " = (( Volume * 12 ) / Pi ) / (( D * D ) + ( d * d ) + ( D * d ))"},
+                {"= (( %7 * 12 ) / 3,14159 ) / (( %1 * %1 ) + ( %2 * %2 ) + ( %1 * %2 ))",
+                 "= (( %7 * 12 ) / 3,14159 ) / (( %1 * %1 ) + ( %2 * %2 ) + ( %1 * %2 ))"}};
+const Formel k5 = Neutral(" = ( D * D * Pi ) / 4 ", "= ( %1 * %1 * 3,14159 ) / 4");
+const Formel k6 = Neutral(" = ( d * d * Pi ) / 4 ", "= ( %2 * %2 * 3,14159 ) / 4");
+const Formel k7 = Neutral(" = (( Pi * h ) / 12 ) * (( D * D ) + ( d * d ) + ( D * d ))",
+                          "= (( 3,14159 * %3 ) / 12 ) * (( %1 * %1 ) + ( %2 * %2 ) + ( %1 * %2 ))");
+const Formel k8 = Neutral(" = Sqrt(( 4 * A1 ) / Pi )", "= Sqrt(( 4 * %5 ) / 3,14159 )");
+const Formel k9 = Neutral(" = Sqrt(( 4 * A2 ) / Pi )", "= Sqrt(( 4 * %6 ) / 3,14159 )");
+
 const std::vector<Fall>& Faelle()
 {
     static const std::vector<Fall> f = {
@@ -174,6 +193,12 @@ const std::vector<Fall>& Faelle()
         {ModulKugel, 1, {2}, {{4, &b1}, {3, &b2}}, false},
         {ModulKugel, 2, {3}, {{2, &b3}, {4, &b1}}, true},
         {ModulKugel, 3, {4}, {{2, &b4}, {3, &b2}}, false},
+
+        {ModulKegelstumpf, 1, {1, 2, 3}, {{4, &k1}, {5, &k5}, {6, &k6}, {7, &k7}}, true},
+        {ModulKegelstumpf, 2, {1, 2, 4}, {{3, &k3}, {5, &k5}, {6, &k6}, {7, &k7}}, true},
+        {ModulKegelstumpf, 3, {1, 2, 7}, {{3, &k4}, {5, &k5}, {6, &k6}, {4, &k2}}, true},
+        {ModulKegelstumpf, 4, {3, 5, 6}, {{1, &k8}, {2, &k9}, {4, &k1}, {7, &k7}}, true},
+        {ModulKegelstumpf, 5, {5, 6, 7}, {{1, &k8}, {2, &k9}, {3, &k4}, {4, &k1}}, true},
     };
     return f;
 }
@@ -219,6 +244,24 @@ const std::vector<Zusatz>& Zusaetze()
            {" Formel: (( D * Pi ) / 2 ) * ( Sqrt(( h * h ) + ( D * D ) / 4 ) + ( D / 2 ))",
             " Formular: (( D * Pi ) / 2 ) * ( Sqrt(( h * h ) + ( D * D ) / 4 ) + ( D / 2 ))"},
            {" Oberfläche = ", " Surface area = "}}}},
+        // The whole surface is the two bases and the curved surface.
+        {ModulKegelstumpf,
+         {{{"Mantelfläche :", "Curved surface area :"},
+           {" Formel: (( Pi * s ) / 2 ) * ( D + d )", " Formular: (( Pi * s ) / 2 ) * ( D + d )"},
+           {" Mantel = ", " Curved surface area = "}},
+          {{"Oberfläche :", "Surface area :"},
+           {" Formel:  (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )",
+            " Formular: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )"},
+           {" Oberfläche = ", " Surface area = "}}}},
+        // Each pair of opposite faces rises over half the other pair's
+        // difference. The formula line is German in both languages.
+        {ModulPyramidenstumpf,
+         {{{"Mantel :", "The surface area :"},
+           {" Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+            "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))",
+            " Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+            "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))"},
+           {" Mantel = ", "The surface area = "}}}},
     };
     return z;
 }
@@ -240,7 +283,7 @@ RechenwegFall KoerperRechenwegFall(int32_t modulNr, int fall, const KoerperSeite
             const std::string caption = g.zeile == BeideSeiten ? seite.caption[0] + " = " + seite.caption[1]
                                                                  : seite.caption[zeile - 1];
             const std::string eingesetzt =
-                " " + Einsetzen(g.formel->eingesetzt.Text(englisch), {t[0], t[1], t[2], t[3], t[4], t[5]});
+                " " + Einsetzen(g.formel->eingesetzt.Text(englisch), {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]});
             r.Gesucht.push_back({caption, g.formel->text.Text(englisch), eingesetzt, t[zeile - 1]});
         }
         if (f.wurzel)

@@ -1,10 +1,10 @@
 #pragma once
-// Worked formulas of the prism, cylinder, hollow cylinder, pyramid, cone and
-// ball, and the extra blocks their position-list entries add (surfaces,
-// lateral area).
+// Worked formulas of the prism, cylinder, hollow cylinder, pyramid, cone,
+// ball and truncated cone, and the extra blocks the bodies' position-list
+// entries add (surfaces, lateral area).
 //
 // The builders read the body page as it stands: the captions of
-// LabelKoerper1..6 and the texts of NumEdit_Koerper1..6, nothing re-formatted.
+// LabelKoerper1..8 and the texts of NumEdit_Koerper1..8, nothing re-formatted.
 // In the inserted forms pi is always written "3,14159".
 
 #include "texts/rechenweg.h"
@@ -17,11 +17,11 @@
 namespace cf {
 
 struct KoerperSeitenStand {
-    std::array<std::string, 6> caption;  // LabelKoerper1..6
-    std::array<std::string, 6> text;     // NumEdit_Koerper1..6
+    std::array<std::string, 8> caption;  // LabelKoerper1..8
+    std::array<std::string, 8> text;     // NumEdit_Koerper1..8
 };
 
-// The case 'fall' of body 'modulNr' (12 to 17) in the language; an unknown
+// The case 'fall' of body 'modulNr' (12 to 17, 25) in the language; an unknown
 // module or case gives an empty case (nothing written).
 RechenwegFall KoerperRechenwegFall(int32_t modulNr, int fall, const KoerperSeitenStand& seite, bool englisch);
 

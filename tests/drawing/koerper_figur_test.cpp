@@ -1,4 +1,4 @@
-// The six body sketches: their coordinates on the 353 x 273 paint box and at
+// The body sketches: their coordinates on the 353 x 273 paint box and at
 // 23.622 pixels per millimetre on the printer, every marker's red group and
 // labels, and the hatching and fills on an image.
 
@@ -68,6 +68,35 @@ const StreckenFall kStrecken[] = {
     // Cone: x0 106, yb 201, apex (176, 51).
     {"KegelSeite", &KegelZeichnen, false, {106, 201}, {176, 51}, {clBlack, 2, psSolid}},
     {"KegelHoeheOben", &KegelZeichnen, false, {86, 51}, {176, 51}, {clBlack, 1, psSolid}},
+    // Truncated cone: yb 216, yt 131, top radius 36, tip (176, 36).
+    {"KegelstumpfSeite", &KegelstumpfZeichnen, false, {106, 216}, {140, 131}, {clBlack, 2, psSolid}},
+    {"KegelstumpfSpitzeLinks", &KegelstumpfZeichnen, false, {140, 131}, {176, 36}, {clBlack, 1, psDashDot}},
+    {"KegelstumpfSpitzeRechts", &KegelstumpfZeichnen, false, {176, 36}, {212, 131}, {clBlack, 1, psDashDot}},
+    {"KegelstumpfMittellinieOben", &KegelstumpfZeichnen, false, {136, 131}, {216, 131}, {clBlue, 1, psDashDot}},
+    // s: at right angles to the side, 22 across rise Trunc(22 * 70 / 180).
+    {"KegelstumpfHilfslinieS", &KegelstumpfZeichnen, false, {246, 216}, {268, 208}, {clBlack, 1, psSolid}},
+    {"KegelstumpfMassS", &KegelstumpfZeichnen, false, {266, 209}, {232, 124}, {clBlack, 1, psSolid}},
+    {"KegelstumpfMassD", &KegelstumpfZeichnen, false, {106, 258}, {246, 258}, {clBlack, 1, psSolid}},
+    // On paper by millimetres: D's extension lines start 10 mm below the
+    // bottom ellipse (yb 1652, e 177), its dimension line 9 mm.
+    {"KegelstumpfDruckHilfslinieD", &KegelstumpfZeichnen, true, {827, 2065}, {827, 1652}, {clBlack, 1, psSolid}},
+    {"KegelstumpfDruckMassD", &KegelstumpfZeichnen, true, {827, 2041}, {2007, 2041}, {clBlack, 1, psSolid}},
+    {"KegelstumpfDruckSeite", &KegelstumpfZeichnen, true, {827, 1652}, {1181, 944}, {clBlack, 3, psSolid}},
+    {"KegelstumpfDruckHilfslinieS", &KegelstumpfZeichnen, true, {2007, 1652}, {2195, 1558}, {clBlack, 1, psSolid}},
+    {"KegelstumpfDruckMassH", &KegelstumpfZeichnen, true, {662, 944}, {662, 1652}, {clBlack, 1, psSolid}},
+    // Truncated pyramid: F1 (81, 231), the top 50 pixels right of it at
+    // yt 131 and 67 long, B2 60, tip (176, 41).
+    {"PyramidenstumpfVorderkante", &PyramidenstumpfZeichnen, false, {81, 231}, {221, 231}, {clBlack, 3, psSolid}},
+    {"PyramidenstumpfKanteLinks", &PyramidenstumpfZeichnen, false, {81, 231}, {131, 131}, {clBlack, 2, psSolid}},
+    {"PyramidenstumpfOberkante", &PyramidenstumpfZeichnen, false, {131, 131}, {198, 131}, {clBlack, 2, psSolid}},
+    {"PyramidenstumpfOberkanteRechts", &PyramidenstumpfZeichnen, false, {198, 131}, {222, 107}, {clBlack, 2, psSolid}},
+    {"PyramidenstumpfKanteHinten", &PyramidenstumpfZeichnen, false, {131, 181}, {155, 107}, {clBlack, 1, psDot}},
+    {"PyramidenstumpfSpitze", &PyramidenstumpfZeichnen, false, {131, 131}, {176, 41}, {clBlack, 1, psDot}},
+    {"PyramidenstumpfSpitzeHinten", &PyramidenstumpfZeichnen, false, {222, 107}, {176, 41}, {clBlack, 1, psDot}},
+    {"PyramidenstumpfMassB2", &PyramidenstumpfZeichnen, false, {263, 131}, {287, 107}, {clBlack, 1, psSolid}},
+    {"PyramidenstumpfDruckVorderkante", &PyramidenstumpfZeichnen, true, {666, 1919}, {1610, 1919}, {clBlack, 4, psSolid}},
+    {"PyramidenstumpfDruckOberkante", &PyramidenstumpfZeichnen, true, {955, 1245}, {1468, 1245}, {clBlack, 2, psSolid}},
+    {"PyramidenstumpfDruckSpitze", &PyramidenstumpfZeichnen, true, {955, 1245}, {1299, 443}, {clBlack, 1, psDot}},
 };
 
 class KoerperStrecke : public KoerperFigur, public ::testing::WithParamInterface<StreckenFall> {};
@@ -101,6 +130,9 @@ const EllipsenFall kEllipsen[] = {
     {"HohlzylinderInnenUnten", &ZeichneHohlzylinder, false, CanvasOp::Arc, {136, 176}, {216, 196}, 1},
     {"ZylinderDruckBoden", &ZeichneZylinder, true, CanvasOp::Arc, {827, 1613 - 147}, {2007, 1613 + 147}, 1},
     {"KegelBoden", &KegelZeichnen, false, CanvasOp::Arc, {106, 184}, {246, 218}, 1},
+    {"KegelstumpfBoden", &KegelstumpfZeichnen, false, CanvasOp::Arc, {106, 199}, {246, 233}, 1},
+    {"KegelstumpfDeckel", &KegelstumpfZeichnen, false, CanvasOp::Ellipse, {140, 122}, {212, 140}, 2},
+    {"KegelstumpfDruckDeckel", &KegelstumpfZeichnen, true, CanvasOp::Ellipse, {1181, 944 - 59}, {1653, 944 + 59}, 2},
 };
 
 class KoerperEllipse : public KoerperFigur, public ::testing::WithParamInterface<EllipsenFall> {};
@@ -141,6 +173,7 @@ struct MarkerFall {
     int volumen;                        // the marker that turns the body edges red
     int flaeche;                        // the marker that hatches an area (-1: none)
     bool achse;                         // blue axis or centre lines
+    int flaeche2 = -1;                  // the marker that hatches a second area
 };
 
 const MarkerFall kMarker[] = {
@@ -151,6 +184,8 @@ const MarkerFall kMarker[] = {
     // The ball's surface marker turns the outline and the equator red.
     {"Kugel", &KugelZeichnen, {{"D", 1}, {"O", 2}}, 3, -1, true},
     {"Kegel", &KegelZeichnen, {{"D", 1}, {"h", 2}, {"s", 3}}, 5, 4, true},
+    {"Kegelstumpf", &KegelstumpfZeichnen, {{"D", 1}, {"d", 6}, {"h", 2}, {"s", 3}}, 5, 4, true, 7},
+    {"Pyramidenstumpf", &PyramidenstumpfZeichnen, {{"L1", 1}, {"B1", 2}, {"L2", 4}, {"B2", 5}, {"h", 7}}, 8, 3, true, 6},
 };
 
 class KoerperMarker : public KoerperFigur, public ::testing::WithParamInterface<MarkerFall> {};
@@ -181,14 +216,15 @@ TEST_P(KoerperMarker, EachMarkerTurnsItsOwnGroupRed)
         for (const auto& l : f.labels)
             labels += l.first == "O" ? 0 : 1;
         EXPECT_EQ(a.Nur(CanvasOp::TextOut).size(), labels);
-        bool benutzt = m == f.volumen || m == f.flaeche;
+        bool benutzt = m == f.volumen || m == f.flaeche || m == f.flaeche2;
         for (const auto& [text, marker] : f.labels)
             benutzt = benutzt || marker == m;
         if (benutzt)
             EXPECT_GT(rot, 0);
         else
             EXPECT_EQ(rot, 0) << "an unused marker draws the sketch black";
-        EXPECT_EQ(a.Nur(CanvasOp::FloodFill).size(), m == f.flaeche || (m == 3 && f.figur == &KugelZeichnen) ? 1u : 0u);
+        EXPECT_EQ(a.Nur(CanvasOp::FloodFill).size(),
+                  m == f.flaeche || m == f.flaeche2 || (m == 3 && f.figur == &KugelZeichnen) ? 1u : 0u);
         // Axes stay blue whatever is marked.
         bool blau = false;
         for (const CanvasBefehl& b : a.Nur(CanvasOp::LineTo))
@@ -237,6 +273,60 @@ TEST_F(KoerperFigur, ConeSideDimensionRisesByTheRatioOfRadiusToHeight)
     ASSERT_NE(Strecke(a, {246, 201}, {268, 191}), nullptr);
 }
 
+TEST_F(KoerperFigur, TruncatedBodiesLabelsStandWhereTheirDimensionsAre)
+{
+    struct Fall {
+        Figur figur;
+        bool drucker;
+        const char* text;
+        QPoint ort;
+    };
+    const Fall faelle[] = {
+        {&KegelstumpfZeichnen, false, "h", {78, 163}},
+        {&KegelstumpfZeichnen, false, "s", {254, 146}},
+        {&KegelstumpfZeichnen, false, "D", {171, 242}},
+        {&KegelstumpfZeichnen, false, "d", {171, 79}},
+        // h 10 mm left of the base and 16 mm above it.
+        {&KegelstumpfZeichnen, true, "h", {591, 1275}},
+        {&PyramidenstumpfZeichnen, false, "L2", {153, 135}},
+        {&PyramidenstumpfZeichnen, false, "L1", {151, 235}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Aufnahme a = f.drucker ? Aufnahme::Drucker() : Box();
+        f.figur(a.z, 0);
+        const auto texte = testhilfe::Texte(a.rec, QString::fromLatin1(f.text));
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_EQ(texte[0].punkte[0], f.ort);
+    }
+}
+
+TEST_F(KoerperFigur, TruncatedPyramidVolumeMarksEveryBodyEdgeOnly)
+{
+    Aufnahme a = Box();
+    PyramidenstumpfZeichnen(a.z, 8);
+    // Body edges, the hidden side edge included, turn red.
+    EXPECT_EQ(Strecke(a, {131, 181}, {155, 107})->pen, (TPen{clRed, 1, psDot}));
+    EXPECT_EQ(Strecke(a, {81, 231}, {221, 231})->pen.Color, clRed);
+    EXPECT_EQ(Strecke(a, {198, 131}, {222, 107})->pen.Color, clRed);
+    // Hidden base lines, the lines to the tip and the dimensions stay black.
+    EXPECT_EQ(Strecke(a, {81, 231}, {131, 181})->pen, (TPen{clBlack, 1, psDot}));
+    EXPECT_EQ(Strecke(a, {131, 131}, {176, 41})->pen.Color, clBlack);
+    EXPECT_EQ(Strecke(a, {81, 253}, {221, 253})->pen.Color, clBlack);
+    for (const CanvasBefehl& b : a.Nur(CanvasOp::TextOut))
+        EXPECT_EQ(b.font.Color, clBlack) << b.text.toStdString();
+}
+
+TEST_F(KoerperFigur, TruncatedPyramidLeavesTheSharedAngleAlone)
+{
+    G.AlphaWinkel = 12.5;
+    Aufnahme a = Box();
+    PyramidenstumpfZeichnen(a.z, 0);
+    Aufnahme d = Aufnahme::Drucker();
+    PyramidenstumpfZeichnen(d.z, 0);
+    EXPECT_EQ(G.AlphaWinkel, 12.5);
+}
+
 // ---- Hatching and fills on an image ----------------------------------------------------------
 
 struct FuellFall {
@@ -252,6 +342,10 @@ const FuellFall kFuellungen[] = {
     {"ZylinderGrundflaeche", &ZeichneZylinder, 3, {150, 190}, false},
     {"KegelGrundflaeche", &KegelZeichnen, 4, {150, 205}, false},
     {"KugelVolumen", &KugelZeichnen, 3, {140, 100}, true},
+    {"KegelstumpfGrundflaeche", &KegelstumpfZeichnen, 4, {150, 222}, false},
+    {"KegelstumpfDeckflaeche", &KegelstumpfZeichnen, 7, {160, 133}, false},
+    {"PyramidenstumpfGrundflaeche", &PyramidenstumpfZeichnen, 3, {140, 222}, false},
+    {"PyramidenstumpfDeckflaeche", &PyramidenstumpfZeichnen, 6, {170, 124}, false},
 };
 
 class KoerperFuellung : public KoerperFigur, public ::testing::WithParamInterface<FuellFall> {};

@@ -87,7 +87,6 @@ TEST_P(DialogPerModule, TitleOptionAndHint)
 }
 
 constexpr const char* kKein = "Es liegt kein Objekt zum Drucken vor.";
-constexpr Routine S = nullptr;  // the page comes later
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, DialogPerModule,
@@ -124,8 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines with each other",
                   "Coordinates of \"P1\" + \"P2\"", true, &TForm2::GeradKreisDrucken},
         ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, &TForm2::TrapezDrucken},
-        ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true, S},
-        ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true, S},
+        ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true,
+                  &TForm2::KegelabschnittDrucken},
+        ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true,
+                  &TForm2::PyramidenstumpfDrucken},
         ModulFall{"m27", &DruckRiemen, "EN", 0, "Belt", nullptr, true, &TForm2::RiemenDrucken}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -307,10 +308,13 @@ TEST_F(PrintForm, FullSizeChoiceFallsBackWhenTooLarge)
     EXPECT_TRUE(form.RadioDrucker1->isChecked());
 }
 
-TEST_F(PrintForm, ModuleWithoutItsPrintYetPrintsNothingAndStaysOpen)
+TEST_F(PrintForm, RowWithoutARoutinePrintsNothingAndStaysOpen)
 {
+    // Every module's row names its routine; a row without one must still
+    // leave the form open and the print state untouched.
+    static const DruckModul ohneRoutine = {{"Kegelstumpf", "Truncated cone"}, {}, {}};
     G.SchriftKorrektur = 4;
-    Zeigen(25, DruckKegelstumpf);
+    Zeigen(25, ohneRoutine);
     form.ButtonbeginDruckenClick();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.LabelDruck2->text(), "Für dieses Modul gibt es noch nichts zu drucken.");

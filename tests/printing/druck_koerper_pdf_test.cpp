@@ -39,6 +39,7 @@ struct KoerperSeite {
     int32_t modul;
     std::vector<Reihe> reihen;
     std::vector<Flaeche> flaechen;
+    int basis = 10;  // top of row n: basis + 15 n
 };
 
 const KoerperSeite kSeiten[] = {
@@ -87,6 +88,30 @@ const KoerperSeite kSeiten[] = {
       {3, "Surface area", "Oberfläche O", 140, 140, "12.566"},
       {4, "Volume", "Volumen", 144, 143, "4.189"}},
      {}},
+    // The truncated bodies: one label X for both languages.
+    {"Kegelstumpf",
+     ModulKegelstumpf,
+     {{1, "Diameter D", "Durchmesser D", 138, 138, "10.000"},
+      {2, "Diameter d", "Durchmesser d", 138, 138, "6.000"},
+      {3, "Height h", "Höhe h", 145, 145, "3.000"},
+      {4, "Side edge s", "Seitenkante s", 141, 141, "3.606"},
+      {5, "Ground area A1", "Fläche A1", 142, 142, "78.540"},
+      {6, "Ground area A2", "Fläche A2", 142, 142, "28.274"},
+      {7, "Volume", "Volumen", 144, 144, "153.938"}},
+     {{"Curved surface area :", "Mantelfläche :", 43, "90.617"}, {"Surface area :", "Oberfläche :", 37, "197.432"}}},
+    // Rows 15 mm apart from 15 mm: the column ends at 132 mm.
+    {"Pyramidenstumpf",
+     ModulPyramidenstumpf,
+     {{1, "Length L1", "Länge L1", 143, 143, "4.000"},
+      {2, "Width B1", "Breite B1", 143, 143, "3.000"},
+      {3, "Area A1", "Fläche A1", 142, 142, "12.000"},
+      {4, "Length L2", "Länge L2", 142, 142, "2.000"},
+      {5, "Width B2", "Breite B2", 142, 142, "1.500"},
+      {6, "Area A2", "Fläche A2", 142, 142, "3.000"},
+      {7, "Height h", "Höhe h", 144, 144, "6.000"},
+      {8, "Volume", "Volumen", 143, 143, "42.000"}},
+     {{"The surface area :", "Der Mantel beträgt :", 43, "63.653"}},
+     0},
 };
 
 struct Fall {
@@ -173,7 +198,7 @@ TEST_P(KoerperDruckSeite, LabelsValuesAndBoxes)
     const QImage bild = m_pdf->Raster(1, 300);
     for (const Reihe& r : f.seite->reihen) {
         SCOPED_TRACE(r.nr);
-        const int T = 10 + 15 * r.nr;
+        const int T = f.seite->basis + 15 * r.nr;
         EXPECT_LE(Abstand(woerter, ErstesWort(en ? r.en : r.de), en ? r.xEn : r.xDe, T + 1), 0.5);
         if (*r.wert) {
             EXPECT_LE(Abstand(woerter, r.wert, 115, T + 7), 0.5);

@@ -165,5 +165,179 @@ TEST_F(RechenwegKoerperTest, UnknownCaseWritesNothing)
     EXPECT_TRUE(f.Gesucht.empty());
 }
 
+// ---- Truncated cone and truncated pyramid --------------------------------------------------
+
+const KoerperSeitenStand KegelstumpfDe{
+    {"Durchmesser D", "Durchmesser d", "Höhe h", "Seitenkante s", "Fläche A1", "Fläche A2", "Volumen", ""},
+    {"10,000", "6,000", "3,000", "3,606", "78,540", "28,274", "153,938", ""}};
+
+TEST_F(RechenwegKoerperTest, TruncatedConeBlockWithBothSurfaces)
+{
+    SetzeUmgebung({"DE", ',', 3});
+    FamilienEingaben e;
+    e.Zusatzzeilen = KoerperZusatzZeilen(ModulKegelstumpf, "90,617", "197,432", false);
+    const auto block = PosListeFamilie(ModulKegelstumpf, Store(ModulKegelstumpf, 1, KegelstumpfDe, false), e);
+    ASSERT_TRUE(block);
+    ErwarteZeilen(
+        block->Zeilen,
+        {"Kegelstumpf", "", "",
+         "Gegeben:", " Durchmesser D = 10,000", " Durchmesser d = 6,000", " Höhe h = 3,000", "",
+         "Gesucht:", " Seitenkante s", " Fläche A1", " Fläche A2", " Volumen", "",
+         T, "", "",
+         "Rechenweg:",
+         " Seitenkante s = Sqrt( ( h * h ) + ( (( D - d ) / 2 ) * ( ( D - d ) / 2 )) )",
+         " Seitenkante s = Sqrt(( 3,000 * 3,000 ) + ( (( 10,000 - 6,000 ) / 2 ) * ( ( 10,000 - 6,000 ) / 2 )) )",
+         " Seitenkante s = 3,606",
+         "",
+         " Fläche A1 = ( D * D * Pi ) / 4 ",
+         " Fläche A1 = ( 10,000 * 10,000 * 3,14159 ) / 4",
+         " Fläche A1 = 78,540",
+         "",
+         " Fläche A2 = ( d * d * Pi ) / 4 ",
+         " Fläche A2 = ( 6,000 * 6,000 * 3,14159 ) / 4",
+         " Fläche A2 = 28,274",
+         "",
+         " Volumen = (( Pi * h ) / 12 ) * (( D * D ) + ( d * d ) + ( D * d ))",
+         " Volumen = (( 3,14159 * 3,000 ) / 12 ) * (( 10,000 * 10,000 ) + ( 6,000 * 6,000 ) + ( 10,000 * 6,000 ))",
+         " Volumen = 153,938",
+         "",
+         K, "Zeichenerklärung:", " Sqrt = Quadratwurzel",
+         "", T, "",
+         "Mantelfläche :", " Formel: (( Pi * s ) / 2 ) * ( D + d )", " Mantel = 90,617",
+         "", T, "",
+         "Oberfläche :", " Formel:  (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )",
+         " Oberfläche = 197,432"});
+}
+
+// Given rows, searched rows and each searched quantity's two lines, by case.
+struct KegelstumpfFall {
+    int fall;
+    bool englisch;
+    std::vector<std::string> gegeben;
+    std::vector<std::string> formel;      // "caption + formula"
+    std::vector<std::string> eingesetzt;
+};
+
+class KegelstumpfRechenweg : public RechenwegKoerperTest, public ::testing::WithParamInterface<KegelstumpfFall> {};
+
+TEST_P(KegelstumpfRechenweg, GivenSearchedAndFormulas)
+{
+    const KegelstumpfFall& c = GetParam();
+    SetzeUmgebung({c.englisch ? "EN" : "DE", '.', 3});
+    const KoerperSeitenStand s{{"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8"},
+                               {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"}};
+    const RechenwegZeilen r = Store(ModulKegelstumpf, c.fall, s, c.englisch);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(r.Gegeben[k], c.gegeben[k - 1] + " = t" + c.gegeben[k - 1].substr(1));
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string caption = c.formel[k - 1].substr(0, 2);
+        EXPECT_EQ(r.Gesucht[k], caption);
+        EXPECT_EQ(r.Formel[k], c.formel[k - 1]);
+        EXPECT_EQ(r.Eingesetzt[k], c.eingesetzt[k - 1]);
+        EXPECT_EQ(r.Ergebnis[k], caption + " = t" + caption.substr(1));
+    }
+    EXPECT_EQ(r.Legende, c.englisch ? "Sqrt = square root" : "Sqrt = Quadratwurzel");
+}
+
+const std::string kS = "c4 = Sqrt( ( h * h ) + ( (( D - d ) / 2 ) * ( ( D - d ) / 2 )) )";
+const std::string kSt = "c4 = Sqrt(( t3 * t3 ) + ( (( t1 - t2 ) / 2 ) * ( ( t1 - t2 ) / 2 )) )";
+const std::string kA1 = "c5 = ( D * D * Pi ) / 4 ";
+const std::string kA1t = "c5 = ( t1 * t1 * 3,14159 ) / 4";
+const std::string kA2 = "c6 = ( d * d * Pi ) / 4 ";
+const std::string kA2t = "c6 = ( t2 * t2 * 3,14159 ) / 4";
+const std::string kV = "c7 = (( Pi * h ) / 12 ) * (( D * D ) + ( d * d ) + ( D * d ))";
+const std::string kVt = "c7 = (( 3,14159 * t3 ) / 12 ) * (( t1 * t1 ) + ( t2 * t2 ) + ( t1 * t2 ))";
+const std::string kHt = "c3 = (( t7 * 12 ) / 3,14159 ) / (( t1 * t1 ) + ( t2 * t2 ) + ( t1 * t2 ))";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kegelstumpf, KegelstumpfRechenweg,
+    ::testing::Values(
+        KegelstumpfFall{1, true, {"c1", "c2", "c3"}, {kS, kA1, kA2, kV}, {kSt, kA1t, kA2t, kVt}},
+        KegelstumpfFall{2,
+                        false,
+                        {"c1", "c2", "c4"},
+                        {"c3 = Sqrt( ( s * s ) - ( (( D - d ) / 2 ) * ( ( D - d ) / 2 )) )", kA1, kA2, kV},
+                        {"c3 = Sqrt(( t4 * t4 ) - ( (( t1 - t2 ) / 2 ) * ( ( t1 - t2 ) / 2 )) )", kA1t, kA2t, kVt}},
+        // Case 3 names the rows by number in its edge formula.
+        KegelstumpfFall{3,
+                        true,
+                        {"c1", "c2", "c7"},
+                        {"c3 = (( Volume * 12 ) / Pi ) / (( D * D ) + ( d * d ) + ( D * d ))", kA1, kA2,
+                         "c4 = Sqrt(( K3 * K3 ) + ( (( K1 - K2 ) / 2 ) * ( ( K1 - K2 ) / 2 )))"},
+                        {kHt, kA1t, kA2t, "c4 = Sqrt(( t3 * t3 ) + ( (( t1 - t2 ) / 2 ) * ( ( t1 - t2 ) / 2 )))"}},
+        KegelstumpfFall{4,
+                        false,
+                        {"c3", "c5", "c6"},
+                        {"c1 = Sqrt(( 4 * A1 ) / Pi )", "c2 = Sqrt(( 4 * A2 ) / Pi )", kS, kV},
+                        {"c1 = Sqrt(( 4 * t5 ) / 3,14159 )", "c2 = Sqrt(( 4 * t6 ) / 3,14159 )", kSt, kVt}},
+        KegelstumpfFall{5,
+                        false,
+                        {"c5", "c6", "c7"},
+                        {"c1 = Sqrt(( 4 * A1 ) / Pi )", "c2 = Sqrt(( 4 * A2 ) / Pi )",
+                         "c3 = (( Volumen * 12 ) / Pi ) / (( D * D ) + ( d * d ) + ( D * d ))", kS},
+                        {"c1 = Sqrt(( 4 * t5 ) / 3,14159 )", "c2 = Sqrt(( 4 * t6 ) / 3,14159 )", kHt, kSt}},
+        KegelstumpfFall{5,
+                        true,
+                        {"c5", "c6", "c7"},
+                        {"c1 = Sqrt(( 4 * A1 ) / Pi )", "c2 = Sqrt(( 4 * A2 ) / Pi )",
+                         "c3 = (( Volume * 12 ) / Pi ) / (( D * D ) + ( d * d ) + ( D * d ))", kS},
+                        {"c1 = Sqrt(( 4 * t5 ) / 3,14159 )", "c2 = Sqrt(( 4 * t6 ) / 3,14159 )", kHt, kSt}}),
+    [](const auto& i) { return "Fall" + std::to_string(i.param.fall) + (i.param.englisch ? "En" : "De"); });
+
+TEST_F(RechenwegKoerperTest, TruncatedConeOtherCasesWriteNothing)
+{
+    for (int fall : {0, 6}) {
+        const RechenwegFall f = KoerperRechenwegFall(ModulKegelstumpf, fall, KegelstumpfDe, false);
+        EXPECT_TRUE(f.Gegeben.empty());
+        EXPECT_TRUE(f.Gesucht.empty());
+    }
+}
+
+TEST_F(RechenwegKoerperTest, TruncatedConeSurfacesInEnglish)
+{
+    EXPECT_EQ(KoerperZusatzZeilen(ModulKegelstumpf, "90.617", "197.432", true),
+              (std::vector<std::string>{
+                  "", T, "", "Curved surface area :", " Formular: (( Pi * s ) / 2 ) * ( D + d )",
+                  " Curved surface area = 90.617", "", T, "", "Surface area :",
+                  " Formular: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )",
+                  " Surface area = 197.432"}));
+}
+
+// The truncated pyramid's store holds only what its run wrote: three given
+// values and one formula give exactly those lines.
+TEST_F(RechenwegKoerperTest, TruncatedPyramidBlockWritesOnlyFilledLines)
+{
+    SetzeUmgebung({"EN", '.', 3});
+    RechenwegZeilen z;
+    z.Gegeben[1] = "Length L1 = 4.000";
+    z.Gegeben[2] = "Width B1 = 3.000";
+    z.Gegeben[5] = "Height h = 6.000";
+    z.Gesucht[1] = "Area A1";
+    z.Formel[1] = "Area A1 = L1 * B1";
+    z.Eingesetzt[1] = "Area A1 = 4.000 * 3.000";
+    z.Ergebnis[1] = "Area A1 = 12.000";
+    z.Legende = "Sqrt = square root";
+    FamilienEingaben e;
+    e.Zusatzzeilen = KoerperZusatzZeilen(ModulPyramidenstumpf, "63.653", "", true);
+    const auto block = PosListeFamilie(ModulPyramidenstumpf, z, e);
+    ASSERT_TRUE(block);
+    ErwarteZeilen(
+        block->Zeilen,
+        {"Truncated pyramid", "", "",
+         "Given:", " Length L1 = 4.000", " Width B1 = 3.000", " Height h = 6.000", "",
+         "Searched:", " Area A1", "",
+         T, "", "",
+         "Calculating method:",
+         " Area A1 = L1 * B1", " Area A1 = 4.000 * 3.000", " Area A1 = 12.000", "",
+         K, "Explanation of symbols:", " Sqrt = square root",
+         "", T, "",
+         "The surface area :",
+         " Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+         "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))",
+         "The surface area = 63.653"});
+    EXPECT_EQ(KoerperZusatzZeilen(ModulPyramidenstumpf, "63,653", "", false)[5], " Mantel = 63,653");
+}
+
 }  // namespace
 }  // namespace cf

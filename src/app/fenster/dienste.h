@@ -1,17 +1,8 @@
 #pragma once
 // What the main window calls of the calculation modules and of the figure,
 // text, print and help services, with the names and arguments the rest of the
-// program uses. Each routine is defined once: in its module's or service's
-// own file, or, until that exists, by a stand-in in app/seiten/stellvertreter.cpp that
-// keeps the contract callers rely on and computes nothing:
-//   - NEW and clearing routines clear the module's result state
-//     (ModulBerechnet 0, inputs unlocked);
-//   - figure routines only draw and change no value;
-//   - position-list builders show page "POS1", set ModulNr to 100 and lay the
-//     window out again;
-//   - set-ups of modules that live with their computation switch the module
-//     with the common steps of every set-up.
-// Whoever writes the real routine deletes its stand-in.
+// program uses. Each routine is defined once, in its module's or service's
+// own file.
 
 #include "help/hh.h"           // HHCloseAll, HilfeSystemFreigeben
 #include "texts/rechenweg.h"     // RechenwegLoeschen, FunktionsLegende
@@ -87,6 +78,8 @@ void HohlzylinderBeschriften();
 void PyramideBeschriften();
 void KegelBeschriften();
 void KugelBeschriften();
+void KegelstumpfBeschriften();
+void PyramidenstumpfBeschriften();
 void KegelstumpfEinrichten(QObject* Sender);
 void PyramidenstumpfEinrichten(QObject* Sender);
 // Degree-minute

@@ -184,8 +184,7 @@ public:
     void SpeedStopClick(QObject* Sender = nullptr);
     void NotebookHauptPageChanged(QObject* Sender = nullptr);
 
-    // ---- Handlers written with their pages and options (stand-ins until
-    //      then, in stellvertreter.cpp) -----------------------------------
+    // ---- Handlers written with their pages and options ------------------
     void SpeedDruckerClick(QObject* Sender = nullptr);
     void ExButt_TaschenrechnerClick(QObject* Sender = nullptr);
     void AllesMakieren1Click(QObject* Sender = nullptr);

@@ -84,16 +84,16 @@ TEST_P(UnerreichbarerSchritt, ScheitertMitNameUndStatus)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, UnerreichbarerSchritt,
     ::testing::Values(
-        // Module 26 hides its row 7; the keys must not land in row 6.
-        Verweigert{"VerstecktesFeld", "--module 26 --type NumEdit_Koerper7=6 --dump NumEdit_Koerper6",
-                   "--type: NumEdit_Koerper7 is hidden"},
+        // Module 25 hides its row 8; the keys must not land in row 7.
+        Verweigert{"VerstecktesFeld", "--module 25 --type NumEdit_Koerper8=6 --dump NumEdit_Koerper7",
+                   "--type: NumEdit_Koerper8 is hidden"},
         Verweigert{"GesperrtesFeld", "--module 1 --type Num_nFlaeche=5", "--type: Num_nFlaeche is disabled"},
         Verweigert{"NurLesbaresFeld",
                    "--module 1 --type Num_nAnzahl=6 --type Num_nDurchmesser=10 --type Num_nDurchmesser=5",
                    "--type: Num_nDurchmesser is read-only"},
         Verweigert{"UnbekanntesFeld", "--module 1 --type Num_gibtEsNicht=5", "unknown component Num_gibtEsNicht"},
-        Verweigert{"VerstecktesFeldFokus", "--module 26 --focus NumEdit_Koerper7",
-                   "--focus: NumEdit_Koerper7 is hidden"},
+        Verweigert{"VerstecktesFeldFokus", "--module 25 --focus NumEdit_Koerper8",
+                   "--focus: NumEdit_Koerper8 is hidden"},
         Verweigert{"SeiteAusserhalb", "--module 1 --select NotebookN_Eck=7", "NotebookN_Eck has no row or page 7"},
         Verweigert{"SeiteNegativ", "--module 1 --select NotebookN_Eck=-1", "NotebookN_Eck has no row or page -1"},
         // The main window behind the open print form is out of reach.

@@ -492,32 +492,6 @@ TEST(PositionslisteSeite, ZweiteUebertragungErsetztDieErste)
         EXPECT_EQ(zeile.find("Vieleck"), std::string::npos) << zeile;
 }
 
-TEST(PositionslisteSeite, UebertragOhneEigenenBlockBehaeltDieListe)
-{
-    // A module whose block is not written yet still leaves its page for the
-    // list; the list keeps what the user had and no button of the module
-    // stays behind on it.
-    FakeMeldungen boxen;  // a page may answer a value with a box
-    Fenster f;
-    Einstellen(f.get(), false, ',', 2);
-    Wechseln(f.get(), "ToolButt_Lochkreis");
-    MemoFuellen(f.get(), "Memo_GL", {"M1", "M2"});
-    PosListeLochkreis();
-    Abarbeiten();
-    const Zeilen vorher = PositionslisteZeilen();
-    ASSERT_FALSE(vorher.empty());
-
-    // Every module with run-time buttons has its block by now; the truncated
-    // cone has none yet.
-    Wechseln(f.get(), "ToolButt_Kegelstumpf");
-    f->BitBtnKreisClick(nullptr);  // the button itself waits for a result
-    Abarbeiten();
-    EXPECT_EQ(G.ModulNr, ModulPositionsliste);
-    EXPECT_EQ(f->NotebookHaupt->ActivePage(), QStringLiteral("POS1"));
-    EXPECT_TRUE(f->LaufzeitButtons().empty());
-    EXPECT_EQ(PositionslisteZeilen(), vorher);
-}
-
 TEST(PositionslisteSeite, LangerTitelBleibtGanzUndNurTippenIstBegrenzt)
 {
     FakeMeldungen boxen;  // a page may answer a value with a box

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -130,7 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
         ErgebnisFall{"Kugel",
                      "ToolButt_Kugel",
                      {{2, "2"}},
-                     {{"NumEdit_Koerper3", "12.566"}, {"NumEdit_Koerper4", "4.189"}}}),
+                     {{"NumEdit_Koerper3", "12.566"}, {"NumEdit_Koerper4", "4.189"}}},
+        ErgebnisFall{"Kegelstumpf",
+                     "ToolButt_Kegelstumpf",
+                     {{1, "10"}, {2, "6"}, {3, "3"}},
+                     {{"NumEdit_Koerper4", "3.606"}, {"NumEdit_Koerper5", "78.540"}, {"NumEdit_Koerper6", "28.274"},
+                      {"NumEdit_Koerper7", "153.938"}, {"NumEditKoerperplus1", "90.617"},
+                      {"NumEditKoerperplus2", "197.432"}}},
+        ErgebnisFall{"KegelstumpfAusFlaechen",
+                     "ToolButt_Kegelstumpf",
+                     {{5, "78.53981634"}, {6, "28.27433388"}, {7, "153.93804"}},
+                     {{"NumEdit_Koerper1", "10.000"}, {"NumEdit_Koerper2", "6.000"}, {"NumEdit_Koerper3", "3.000"}}},
+        ErgebnisFall{"Pyramidenstumpf",
+                     "ToolButt_Pyramidenstumpf",
+                     {{1, "4"}, {2, "3"}, {4, "2"}, {5, "1.5"}, {7, "6"}},
+                     {{"NumEdit_Koerper3", "12.000"}, {"NumEdit_Koerper6", "3.000"}, {"NumEdit_Koerper8", "42.000"},
+                      {"NumEditKoerperplus1", "63.653"}}},
+        ErgebnisFall{"PyramidenstumpfUngleich",
+                     "ToolButt_Pyramidenstumpf",
+                     {{1, "4"}, {2, "3"}, {4, "2"}, {5, "2"}, {7, "6"}},
+                     {{"NumEdit_Koerper8", "46.000"}, {"NumEditKoerperplus1", "66.539"}}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Koerper, NothingIsComputedWhileTheFocusStaysOrThePageRepaints)
@@ -376,6 +396,173 @@ TEST_F(Koerper, CaptionsAndRowsOfEachBody)
     EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerperplus2"))->text().toStdString(), "Surface area :");
     EXPECT_EQ(f->Komp<QPushButton>(N("ButtonKoerperNeu"))->text().toStdString(), "NEW");
     G.Sprache = "DE";
+}
+
+// ---- Truncated cone and truncated pyramid -------------------------------------------------
+
+struct StumpfEinrichtung {
+    const char* name;
+    const char* knopf;
+    std::vector<int> kopie;        // copy buttons shown
+    bool zeile8;                   // row 8 shown
+    bool ergebnis2;                // second result row shown
+    int neuX;
+    std::array<bool, 4> entertaste;  // rows 4 to 7
+    const char* zeile7;            // caption of row 7 in English
+};
+
+class KoerperStumpfEinrichten : public Koerper, public ::testing::WithParamInterface<StumpfEinrichtung> {};
+
+TEST_P(KoerperStumpfEinrichten, RowsButtonsAndNew)
+{
+    const StumpfEinrichtung& c = GetParam();
+    G.Sprache = "EN";
+    Starten("ToolButt_Kugel");
+    Starten(c.knopf);
+    for (int b = 1; b <= 10; ++b) {
+        const QString n = QStringLiteral("BitBtnko%1").arg(b, 2, 10, QLatin1Char('0'));
+        const bool soll = std::find(c.kopie.begin(), c.kopie.end(), b) != c.kopie.end();
+        EXPECT_EQ(f->Widget(n)->isVisible(), soll) << n.toStdString();
+    }
+    EXPECT_TRUE(Zeile(7)->isVisible());
+    EXPECT_EQ(Zeile(8)->isVisible(), c.zeile8);
+    EXPECT_EQ(Feld("NumEditKoerperplus2")->isVisible(), c.ergebnis2);
+    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerper7"))->text().toStdString(), c.zeile7);
+    const QWidget* neu = f->Widget(N("ButtonKoerperNeu"));
+    EXPECT_EQ(neu->pos(), QPoint(Skaliert(c.neuX, G.DpiFaktor), Skaliert(415, G.DpiFaktor)));
+    EXPECT_EQ(f->Komp<QPushButton>(N("ButtonKoerperNeu"))->text().toStdString(), "NEW");
+    for (int z = 4; z <= 7; ++z)
+        EXPECT_EQ(Zeile(z)->Entertaste(), c.entertaste[z - 4]) << z;
+    EXPECT_EQ(Fokus(), Zeile(1));
+    G.Sprache = "DE";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, KoerperStumpfEinrichten,
+    ::testing::Values(StumpfEinrichtung{"Kegelstumpf", "ToolButt_Kegelstumpf", {1, 2, 3, 4, 5, 6, 7, 9, 10}, false, true,
+                                        539, {true, true, true, false}, "Volume"},
+                      StumpfEinrichtung{"Pyramidenstumpf", "ToolButt_Pyramidenstumpf", {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                        true, false, 239, {true, true, true, true}, "Height h"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+struct StumpfAblehnung {
+    const char* name;
+    const char* knopf;
+    const char* sprache;
+    std::vector<std::pair<int, const char*>> eingaben;
+    const char* text;
+};
+
+class KoerperStumpfAblehnung : public Koerper, public ::testing::WithParamInterface<StumpfAblehnung> {};
+
+TEST_P(KoerperStumpfAblehnung, ShowsItsTextAndClearsThePage)
+{
+    const StumpfAblehnung& c = GetParam();
+    FakeMeldungen m;
+    G.Sprache = c.sprache;
+    Starten(c.knopf);
+    Eingeben(c.eingaben);
+    EXPECT_EQ(Boxen(m, c.text), 1);
+    EXPECT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    for (int z = 1; z <= 8; ++z)
+        EXPECT_EQ(ZText(z), "") << z;
+    EXPECT_EQ(G.Wert1, 0);
+    EXPECT_FALSE(Zeile(1)->isReadOnly());
+    G.Sprache = "DE";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, KoerperStumpfAblehnung,
+    ::testing::Values(
+        StumpfAblehnung{"KegelstumpfDurchmesserEn", "ToolButt_Kegelstumpf", "EN", {{1, "10"}, {2, "10"}},
+                        "The diameter d must be smaller\n\rthan the diameter D!"},
+        StumpfAblehnung{"KegelstumpfDUndA1De", "ToolButt_Kegelstumpf", "DE", {{1, "10"}, {5, "50"}},
+                        "Entweder Duchmesser D\n\roder Fläche A1 eingeben !"},
+        StumpfAblehnung{"KegelstumpfHoeheDe", "ToolButt_Kegelstumpf", "DE", {{3, "5"}, {4, "4"}},
+                        "Die Höhe h muß kleiner\n\rwie die Sehnenlänge S sein !"},
+        // A side of half the diameters' difference: no height, the guard.
+        StumpfAblehnung{"KegelstumpfFlachEn", "ToolButt_Kegelstumpf", "EN", {{1, "10"}, {2, "6"}, {4, "2"}},
+                        "One of the numbers entered is incorrect !"},
+        StumpfAblehnung{"PyramidenstumpfLaengeDe", "ToolButt_Pyramidenstumpf", "DE", {{1, "4"}, {4, "4"}},
+                        "Die Seite L2 muß kleiner\n\rwie die Seite L1 sein !"},
+        StumpfAblehnung{"PyramidenstumpfFlaecheEn", "ToolButt_Pyramidenstumpf", "EN", {{3, "4"}, {6, "9"}},
+                        "The area A2 must be less\n\ras the area A1!"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Koerper, TruncatedConeWaitsForAThirdValue)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Kegelstumpf");
+    Eingeben({{1, "10"}, {3, "3"}});
+    EXPECT_TRUE(m.boxen.empty());
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(ZText(2), "");
+    EXPECT_EQ(ZText(4), "");
+}
+
+TEST_F(Koerper, TruncatedPyramidShowsTheSquareOfAnAreaWithoutAResult)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramidenstumpf");
+    Eingeben({{3, "16"}});
+    EXPECT_TRUE(m.boxen.empty());
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(ZText(1), "4.000");
+    EXPECT_EQ(ZText(2), "4.000");
+    EXPECT_EQ(ZText(8), "");
+    EXPECT_FALSE(Zeile(1)->isReadOnly());
+    EXPECT_EQ(G.Rechenweg.Formel[1], "Länge L1 = Sqrt( A1 )");
+    EXPECT_EQ(G.Rechenweg.Legende, "Sqrt = Quadratwurzel");
+    // Writing the sides is no change of the user's: the same input is not
+    // checked again while the focus moves on.
+    EXPECT_EQ(G.BerechnungAktiv, 1);
+    G.Rechenweg.Formel[1] = "";
+    Zeile(5)->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    EXPECT_EQ(G.Rechenweg.Formel[1], "");
+}
+
+TEST_F(Koerper, TruncatedPyramidLocksItsVolumeWithTheResult)
+{
+    Starten("ToolButt_Pyramidenstumpf");
+    Eingeben({{3, "16"}, {6, "4"}, {8, "28"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(ZText(7), "3.000");
+    EXPECT_TRUE(Zeile(8)->isReadOnly());
+    EXPECT_TRUE(Zeile(7)->isReadOnly());
+    EXPECT_EQ(G.Rechenweg.Formel[5], "Höhe h = ( Volumen * 3 ) / ( A1 + A2 + Sqrt( A1 * A2 ) )");
+    Klick("ButtonKoerperNeu");
+    EXPECT_FALSE(Zeile(8)->isReadOnly());
+    EXPECT_EQ(ZText(8), "");
+}
+
+TEST_F(Koerper, TruncatedBodiesCarryTheirSurfaces)
+{
+    struct Fall {
+        const char* knopf;
+        std::vector<std::pair<int, const char*>> eingaben;
+        std::vector<const char*> zeilen;
+    };
+    const Fall faelle[] = {
+        {"ToolButt_Kegelstumpf",
+         {{1, "10"}, {2, "6"}, {3, "3"}},
+         {"Kegelstumpf\n", " Formel: (( Pi * s ) / 2 ) * ( D + d )", " Mantel = 90.617", " Oberfläche = 197.432"}},
+        {"ToolButt_Pyramidenstumpf",
+         {{3, "16"}, {6, "4"}, {7, "3"}},
+         {"Pyramidenstumpf\n", " Volumen = ( h / 3 ) * ( A1 + A2 + Sqrt( A1 * A2 ) )", " Mantel = 37.947"}},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.knopf);
+        Starten(c.knopf);
+        Eingeben(c.eingaben);
+        ASSERT_EQ(G.ModulBerechnet, 1);
+        Klick("BitBtnKoerper");
+        EXPECT_EQ(G.ModulNr, 100);
+        const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
+        for (const char* z : c.zeilen)
+            EXPECT_TRUE(liste.contains(QString::fromUtf8(z))) << z;
+    }
 }
 
 }  // namespace

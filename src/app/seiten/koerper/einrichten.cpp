@@ -70,4 +70,20 @@ void KugelEinrichten(QObject* Sender)
     KoerperEinrichten(ModulKugel, Sender, {"BitBtnko02", "BitBtnko03", "BitBtnko04"}, &KugelBeschriften);
 }
 
+void KegelstumpfEinrichten(QObject* Sender)
+{
+    KoerperEinrichten(ModulKegelstumpf, Sender,
+                      {"BitBtnko01", "BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko06",
+                       "BitBtnko07", "BitBtnko09", "BitBtnko10"},
+                      &KegelstumpfBeschriften);
+}
+
+void PyramidenstumpfEinrichten(QObject* Sender)
+{
+    KoerperEinrichten(ModulPyramidenstumpf, Sender,
+                      {"BitBtnko01", "BitBtnko02", "BitBtnko03", "BitBtnko04", "BitBtnko05", "BitBtnko06",
+                       "BitBtnko07", "BitBtnko08", "BitBtnko09"},
+                      &PyramidenstumpfBeschriften);
+}
+
 }  // namespace cf

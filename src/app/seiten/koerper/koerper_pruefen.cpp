@@ -124,7 +124,7 @@ struct Beschriftung {
     TextPaar text;
 };
 
-void Beschriften(const std::vector<Beschriftung>& zeilen, int neuY)
+void Beschriften(const std::vector<Beschriftung>& zeilen, int neuY, int neuX = 539)
 {
     static const char* const label[] = {"LabelKoerper1", "LabelKoerper2", "LabelKoerper3", "LabelKoerper4",
                                         "LabelKoerper5", "LabelKoerper6", "LabelKoerper7", "LabelKoerper8",
@@ -150,7 +150,7 @@ void Beschriften(const std::vector<Beschriftung>& zeilen, int neuY)
     }
     if (auto* neu = Form1->Komp<QPushButton>(N("ButtonKoerperNeu"))) {
         neu->setText(QString::fromUtf8(en ? "NEW" : "NEU"));
-        neu->move(Skaliert(539, G.DpiFaktor), Skaliert(neuY, G.DpiFaktor));
+        neu->move(Skaliert(neuX, G.DpiFaktor), Skaliert(neuY, G.DpiFaktor));
     }
 }
 
@@ -218,6 +218,35 @@ void KugelBeschriften()
     Beschriften({{2, kDurchmesserD}, {3, {"Oberfläche O", "Surface area"}}, {4, kVolumen}}, 300);
 }
 
+void KegelstumpfBeschriften()
+{
+    Beschriften({{1, kDurchmesserD},
+                 {2, {"Durchmesser d", "Diameter d"}},
+                 {3, kHoehe},
+                 {4, kSeitenkante},
+                 {5, {"Fläche A1", "Ground area A1"}},
+                 {6, {"Fläche A2", "Ground area A2"}},
+                 {7, kVolumen},
+                 {9, kMantelflaeche},
+                 {10, kOberflaeche}},
+                415);
+}
+
+// The only body whose NEW button stands left of the rows.
+void PyramidenstumpfBeschriften()
+{
+    Beschriften({{1, {"Länge L1", "Length L1"}},
+                 {2, {"Breite B1", "Width B1"}},
+                 {3, {"Fläche A1", "Area A1"}},
+                 {4, {"Länge L2", "Length L2"}},
+                 {5, {"Breite B2", "Width B2"}},
+                 {6, {"Fläche A2", "Area A2"}},
+                 {7, kHoehe},
+                 {8, kVolumen},
+                 {9, {"Der Mantel beträgt :", "The surface area :"}}},
+                415, 239);
+}
+
 // ---- Check routines ----------------------------------------------------------------
 
 void PrismaPruefen(QObject* Sender) { Pruefen(ModulPrisma, &PrismaLoesen, Sender); }
@@ -236,5 +265,8 @@ const KoerperModul KoerperHohlzylinder{&HohlzylinderPruefen, false, &ZeichneHohl
 const KoerperModul KoerperPyramide{&PyramidePruefen, false, &ZeichnePyramide, &PyramideRechenweg, {true, true, false, false}, 0};
 const KoerperModul KoerperKegel{&KegelPruefen, false, &KegelZeichnen, &KegelRechenweg, {true, false, false, false}, 0};
 const KoerperModul KoerperKugel{&KugelRechnen, false, &KugelZeichnen, &KugelRechenweg, {false, false, false, false}, 0};
+const KoerperModul KoerperKegelstumpf{&KegelstumpfBerechnen, true, &KegelstumpfZeichnen, &KegelstumpfRechenweg, {true, true, true, false}, 0};
+// The truncated pyramid writes its worked formulas while it computes.
+const KoerperModul KoerperPyramidenstumpf{&PyramidenstumpfBerechnen, true, &PyramidenstumpfZeichnen, nullptr, {true, true, true, true}, 0};
 
 }  // namespace cf

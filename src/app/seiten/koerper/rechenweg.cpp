@@ -1,4 +1,4 @@
-// Worked formulas and position-list entries of the six bodies: what they read
+// Worked formulas and position-list entries of the bodies: what they read
 // of page "Koerper", handed to the text builders (texts/rechenweg_koerper.h,
 // texts/rechenweg_familie.h).
 
@@ -19,7 +19,7 @@ namespace {
 KoerperSeitenStand SeiteLesen()
 {
     KoerperSeitenStand s;
-    for (int z = 1; z <= 6; ++z) {
+    for (int z = 1; z <= 8; ++z) {
         const std::string n = std::to_string(z);
         s.caption[z - 1] = seite::Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
         s.text[z - 1] = seite::FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
@@ -51,6 +51,7 @@ void HohlzylinderRechenweg(int Fall) { Schreiben(ModulHohlzylinder, Fall); }
 void PyramideRechenweg(int Fall) { Schreiben(ModulPyramide, Fall); }
 void KegelRechenweg(int Fall) { Schreiben(ModulKegel, Fall); }
 void KugelRechenweg(int Fall) { Schreiben(ModulKugel, Fall); }
+void KegelstumpfRechenweg(int Fall) { Schreiben(ModulKegelstumpf, Fall); }
 
 void PosListePrisma() { Uebertragen(ModulPrisma); }
 void PosListeZylinder() { Uebertragen(ModulZylinder); }
@@ -58,5 +59,7 @@ void PosListeHohlzylinder() { Uebertragen(ModulHohlzylinder); }
 void PosListePyramide() { Uebertragen(ModulPyramide); }
 void PosListeKegel() { Uebertragen(ModulKegel); }
 void PosListeKugel() { Uebertragen(ModulKugel); }
+void PosListeKegelstumpf() { Uebertragen(ModulKegelstumpf); }
+void PosListePyramidenstumpf() { Uebertragen(ModulPyramidenstumpf); }
 
 }  // namespace cf

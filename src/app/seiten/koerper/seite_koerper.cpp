@@ -138,6 +138,9 @@ void KoerperRechenwegZeigen()
     if (G.ModulBerechnet != 1)
         return;
     EingabenSperren();
+    // The lock list leaves the last row out; a result locks it too.
+    if (TNumEdit* f = Zeile(8))
+        f->setReadOnly(true);
     seite::Frei("NumEditKoerperplus1", true);
     seite::Frei("NumEditKoerperplus2", true);
     for (const SlotFeld& s : SlotFelder())
@@ -158,6 +161,8 @@ void KoerperWerteLoeschen(QObject* Sender)
     G.BerechnungAktiv = 0;
     seite::Frei("BitBtnKoerper", false);
     EingabenFreigeben();
+    if (TNumEdit* f = Zeile(8))
+        f->setReadOnly(false);
     for (const SlotFeld& s : SlotFelder())
         seite::Leere(s.feld);
     // Emptying the fields recorded them as a change; nothing is checked yet.

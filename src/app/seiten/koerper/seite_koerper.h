@@ -32,13 +32,15 @@ struct KoerperModul {
     int fokusNachZeile2;
 };
 
-// The six bodies' entries.
+// The bodies' entries.
 extern const KoerperModul KoerperPrisma;
 extern const KoerperModul KoerperZylinder;
 extern const KoerperModul KoerperHohlzylinder;
 extern const KoerperModul KoerperPyramide;
 extern const KoerperModul KoerperKegel;
 extern const KoerperModul KoerperKugel;
+extern const KoerperModul KoerperKegelstumpf;
+extern const KoerperModul KoerperPyramidenstumpf;
 
 // Computes the active body when its entry allows: the check routine with
 // Sender.
@@ -55,6 +57,8 @@ void HohlzylinderPruefen(QObject* Sender);
 void PyramidePruefen(QObject* Sender);
 void KegelPruefen(QObject* Sender);
 void KugelRechnen(QObject* Sender);
+void KegelstumpfBerechnen(QObject* Sender);
+void PyramidenstumpfBerechnen(QObject* Sender);
 
 // The worked formulas of case 'Fall', from the page as it stands.
 void PrismaRechenweg(int Fall);
@@ -63,8 +67,9 @@ void HohlzylinderRechenweg(int Fall);
 void PyramideRechenweg(int Fall);
 void KegelRechenweg(int Fall);
 void KugelRechenweg(int Fall);
+void KegelstumpfRechenweg(int Fall);
 
-// What a body's print page reads of the page (the print row of 12 to 17).
+// What a body's print page reads of the page (the print row of every body).
 void KoerperDruckSammeln(const TForm1& f, DruckDaten& d);
 
 }  // namespace cf

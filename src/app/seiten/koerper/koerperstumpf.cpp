@@ -1,0 +1,129 @@
+// The truncated cone and the truncated pyramid on page "Koerper": their check
+// routines move the slots through the pure solvers (modules/koerperstumpf.h)
+// and show what comes back.
+
+#include "app/seiten/koerper/seite_koerper.h"
+
+#include "app/fenster/dienste.h"
+#include "app/seiten/seite_werkzeug.h"
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "modules/koerperstumpf.h"
+#include "texts/rechenweg.h"
+#include "widgets/numedit.h"
+
+#include <string>
+
+namespace cf {
+
+using namespace seite;
+
+namespace {
+
+double* Slot(int zeile)
+{
+    double* slots[] = {&G.Wert1, &G.Wert2, &G.Wert3, &G.Wert4, &G.Wert5,
+                       &G.Wert6, &G.Wert7, &G.Wert8, &G.Wert9, &G.Wert10};
+    return slots[zeile - 1];
+}
+
+std::string ZeilenName(int zeile) { return "NumEdit_Koerper" + std::to_string(zeile); }
+
+// Rows 1 to 8 written where their value is above 0. Taken from the run's
+// values, not the slots: each write reports a change, which reads every slot
+// back from the fields, those not yet written too.
+void ZeilenSchreiben(const std::array<double, 10>& wert)
+{
+    for (int z = 1; z <= 8; ++z)
+        if (wert[z - 1] > 0)
+            if (TNumEdit* f = Feld(ZeilenName(z).c_str()))
+                f->SetWert(wert[z - 1]);
+}
+
+void SlotsSetzen(const std::array<double, 10>& wert)
+{
+    for (int z = 1; z <= 10; ++z)
+        *Slot(z) = wert[z - 1];
+}
+
+}  // namespace
+
+void KegelstumpfBerechnen(QObject* Sender)
+{
+    if (G.ModulNr != ModulKegelstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
+        return;
+    G.BerechnungAktiv = 1;
+    std::array<double, 7> w{};
+    for (int z = 1; z <= 7; ++z)
+        w[z - 1] = *Slot(z);
+    const KegelstumpfErgebnis r = KegelstumpfLoesen(w);
+    switch (r.ausgang) {
+    case Ausgang::Berechnet:
+        // A new case: no line of an earlier one may stay in the store.
+        RechenwegLoeschen();
+        SlotsSetzen(r.wert);
+        G.RechenwegFall = r.fall;
+        G.ModulBerechnet = 1;
+        Frei("NumEditKoerperplus1", true);
+        KoerperRechenwegZeigen();
+        Frei("BitBtnKoerper", true);
+        break;
+    case Ausgang::Meldung:
+        Melden(r.meldung);
+        KoerperWerteLoeschen(Sender);
+        break;
+    case Ausgang::Nichts:
+    case Ausgang::Rechenfehler:
+        // No rule matches yet: the page waits for the next change.
+        break;
+    }
+}
+
+void PyramidenstumpfBerechnen(QObject* Sender)
+{
+    // The texts as typed, read before anything is written.
+    PyramidenstumpfEingabe e;
+    for (int z = 1; z <= 8; ++z) {
+        const std::string n = std::to_string(z);
+        e.wert[z - 1] = *Slot(z);
+        e.text[z - 1] = FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
+        e.caption[z - 1] = Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
+    }
+    if (G.ModulNr != ModulPyramidenstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
+        return;
+    G.BerechnungAktiv = 1;
+    if (const TNumEdit* f = Feld("NumEdit_Koerper1"))
+        e.kommastellen = f->Kommastellen();
+    e.trenner = SystemDezimalTrenner();
+    // Even a run without a result writes lines: none of an earlier run stays.
+    RechenwegLoeschen();
+    const PyramidenstumpfErgebnis r = PyramidenstumpfRechnen(e);
+    G.Rechenweg = r.zeilen;
+    switch (r.ausgang) {
+    case Ausgang::Berechnet:
+        SlotsSetzen(r.wert);
+        G.ModulBerechnet = 1;
+        G.RechenwegFall = 0;
+        Frei("NumEditKoerperplus1", true);
+        ZeilenSchreiben(r.wert);
+        G.Rechenweg.Legende = FunktionsLegende("Sqrt");
+        Frei("BitBtnKoerper", true);
+        KoerperRechenwegZeigen();
+        break;
+    case Ausgang::Meldung:
+        Melden(r.meldung);
+        KoerperWerteLoeschen(Sender);
+        break;
+    case Ausgang::Nichts:
+    case Ausgang::Rechenfehler:
+        // The derived sides and areas show; writing them recorded a change,
+        // yet this input is checked until the user changes something.
+        ZeilenSchreiben(r.wert);
+        SlotsSetzen(r.wert);
+        G.Rechenweg.Legende = FunktionsLegende("Sqrt");
+        G.BerechnungAktiv = 1;
+        break;
+    }
+}
+
+}  // namespace cf

@@ -1,0 +1,364 @@
+#include "modules/koerperstumpf.h"
+
+#include "core/zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace cf {
+
+namespace {
+
+using LD = long double;
+
+constexpr LD Pi = 3.141592653589793238462643383279502884L;
+
+LD Quadrat(LD x) { return x * x; }
+
+// Roots, divisions and stored values of one computation; the first value
+// that cannot be computed marks the whole computation as faulty.
+class Pruefer {
+public:
+    LD Wurzel(LD x)
+    {
+        if (!(x >= 0) || !std::isfinite(x)) {
+            m_fehler = true;
+            return 0;
+        }
+        return std::sqrt(x);
+    }
+
+    LD Teilen(LD zaehler, LD nenner)
+    {
+        if (nenner == 0 || !std::isfinite(zaehler) || !std::isfinite(nenner)) {
+            m_fehler = true;
+            return 0;
+        }
+        return zaehler / nenner;
+    }
+
+    // A dimension as its slot holds it: a body has none of 0, so a value
+    // that rounds to 0 is as wrong as an infinite one.
+    double Wert(LD x)
+    {
+        const double d = static_cast<double>(x);
+        if (!std::isfinite(d) || !(d > 0)) {
+            m_fehler = true;
+            return 0;
+        }
+        return d;
+    }
+
+    bool Fehler() const { return m_fehler; }
+
+private:
+    bool m_fehler = false;
+};
+
+// ---- Truncated cone --------------------------------------------------------------------
+
+enum { D = 1, d, h, s, A1, A2, V };
+
+KegelstumpfErgebnis KegelstumpfAblehnen(MeldungId id)
+{
+    KegelstumpfErgebnis r;
+    r.ausgang = Ausgang::Meldung;
+    r.meldung = id;
+    return r;
+}
+
+}  // namespace
+
+bool KegelstumpfFlaechen(std::array<long double, 7>& w)
+{
+    Pruefer p;
+    const auto da = [&w](int slot) { return w[slot - 1] > 0; };
+    const auto x = [&w](int slot) -> long double& { return w[slot - 1]; };
+    if (da(D))
+        x(A1) = p.Wert(Quadrat(x(D)) * Pi / 4);
+    if (da(d))
+        x(A2) = p.Wert(Quadrat(x(d)) * Pi / 4);
+    if (da(A1))
+        x(D) = p.Wert(p.Wurzel(4 * x(A1) / Pi));
+    if (da(A2))
+        x(d) = p.Wert(p.Wurzel(4 * x(A2) / Pi));
+    return !p.Fehler();
+}
+
+KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert)
+{
+    std::array<LD, 7> w{};
+    for (size_t i = 0; i < w.size(); ++i)
+        w[i] = wert[i] > 0 ? wert[i] : 0;
+    const auto da = [&w](std::initializer_list<int> slots) {
+        for (int x : slots)
+            if (!(w[x - 1] > 0))
+                return false;
+        return true;
+    };
+    const auto W = [&w](int slot) { return w[slot - 1]; };
+
+    if (da({D, d}) && W(d) >= W(D))
+        return KegelstumpfAblehnen(MeldungId::KegelstumpfDurchmesser);
+    if (da({A1, A2}) && W(A2) >= W(A1))
+        return KegelstumpfAblehnen(MeldungId::KegelstumpfFlaeche);
+    if (da({h, s}) && W(h) >= W(s))
+        return KegelstumpfAblehnen(MeldungId::KegelstumpfHoehe);
+    if (da({D, A1}))
+        return KegelstumpfAblehnen(MeldungId::KegelstumpfDurchmesserUndA1);
+    if (da({d, A2}))
+        return KegelstumpfAblehnen(MeldungId::KegelstumpfDurchmesserUndA2);
+
+    int fall = 0;
+    if (da({D, d, h}))
+        fall = 1;
+    else if (da({D, d, s}))
+        fall = 2;
+    else if (da({D, d, V}))
+        fall = 3;
+    else if (da({A1, A2, h}))
+        fall = 4;
+    else if (da({A1, A2, V}))
+        fall = 5;
+    if (fall == 0) {
+        KegelstumpfErgebnis r;
+        for (size_t i = 0; i < w.size(); ++i)
+            r.wert[i] = static_cast<double>(w[i]);
+        return r;
+    }
+
+    if (!KegelstumpfFlaechen(w))
+        return KegelstumpfAblehnen(MeldungId::StumpfZahlFalsch);
+    Pruefer p;
+    const auto x = [&w](int slot) -> LD& { return w[slot - 1]; };
+    const auto halbeDifferenz = [&] { return Quadrat((x(D) - x(d)) / 2); };
+    const auto kante = [&] { x(s) = p.Wert(p.Wurzel(halbeDifferenz() + Quadrat(x(h)))); };
+    const auto volumen = [&] { x(V) = p.Wert((x(D) * x(d) + Quadrat(x(d)) + Quadrat(x(D))) * (Pi * x(h) / 12)); };
+    const auto hoeheAusVolumen = [&] {
+        x(h) = p.Wert(p.Teilen(12 * x(V) / Pi, x(D) * x(d) + Quadrat(x(d)) + Quadrat(x(D))));
+    };
+    switch (fall) {
+    case 1:
+    case 4:
+        kante();
+        volumen();
+        break;
+    case 2:
+        // A side no longer than the half difference of the diameters leaves
+        // no height: refused with the guard, never a flat body.
+        x(h) = p.Wert(p.Wurzel(Quadrat(x(s)) - halbeDifferenz()));
+        volumen();
+        break;
+    default:
+        hoeheAusVolumen();
+        kante();
+        break;
+    }
+    KegelstumpfErgebnis r;
+    for (size_t i = 0; i < w.size(); ++i)
+        r.wert[i] = static_cast<double>(w[i]);
+    const LD mantel = (x(D) + x(d)) * (Pi * x(s) / 2);
+    r.wert[8] = p.Wert(mantel);
+    r.wert[9] = p.Wert(Pi / 4 * (Quadrat(x(d)) + Quadrat(x(D))) + r.wert[8]);
+    if (p.Fehler())
+        return KegelstumpfAblehnen(MeldungId::StumpfZahlFalsch);
+    r.ausgang = Ausgang::Berechnet;
+    r.fall = fall;
+    return r;
+}
+
+// ---- Truncated pyramid ------------------------------------------------------------------
+
+namespace {
+
+enum { L1 = 1, B1, F1, L2, B2, F2, H, Vol };
+
+class Pyramidenstumpf {
+public:
+    explicit Pyramidenstumpf(const PyramidenstumpfEingabe& e) : m_e(e)
+    {
+        for (int i = 0; i < 8; ++i) {
+            m_w[i] = e.wert[i] > 0 ? e.wert[i] : 0;
+            m_text[i] = e.text[i];
+        }
+    }
+
+    bool Da(int slot) const { return m_w[slot - 1] > 0; }
+    LD W(int slot) const { return m_w[slot - 1]; }
+    const std::string& C(int slot) const { return m_e.caption[slot - 1]; }
+    // The text typed in a row when the run started.
+    const std::string& Getippt(int slot) const { return m_e.text[slot - 1]; }
+    // The text a row shows now.
+    const std::string& Jetzt(int slot) const { return m_text[slot - 1]; }
+
+    // A derived value goes into its row at once; the row then shows it.
+    void Setzen(int slot, LD x)
+    {
+        const double v = m_p.Wert(x);
+        m_w[slot - 1] = v;
+        if (v > 0)
+            m_text[slot - 1] = FormatiereZahl(v, std::max(0, m_e.kommastellen), m_e.trenner);
+    }
+
+    bool ZeigtText(int slot) const { return !m_text[slot - 1].empty(); }
+
+    Pruefer& P() { return m_p; }
+    RechenwegZeilen& Z() { return m_z; }
+
+    // A searched quantity in line k: caption, formula, inserted form, result.
+    void Gesucht(int k, int slot, const std::string& formel, const std::string& eingesetzt)
+    {
+        m_z.Gesucht[k] = C(slot);
+        m_z.Formel[k] = C(slot) + formel;
+        m_z.Eingesetzt[k] = C(slot) + eingesetzt;
+        m_z.Ergebnis[k] = C(slot) + " = " + Jetzt(slot);
+    }
+    void Gegeben(int k, int slot) { m_z.Gegeben[k] = C(slot) + " = " + Getippt(slot); }
+
+    PyramidenstumpfErgebnis Ende(Ausgang a, MeldungId id = MeldungId::Keine) const
+    {
+        PyramidenstumpfErgebnis r;
+        r.ausgang = a;
+        r.meldung = id;
+        r.zeilen = m_z;
+        for (int i = 0; i < 8; ++i)
+            r.wert[i] = static_cast<double>(m_w[i]);
+        r.wert[8] = m_mantel;
+        return r;
+    }
+
+    double m_mantel = 0;
+
+private:
+    const PyramidenstumpfEingabe& m_e;
+    std::array<LD, 8> m_w{};
+    std::array<std::string, 8> m_text;
+    Pruefer m_p;
+    RechenwegZeilen m_z;
+};
+
+// A rectangle from its area alone: a square. Lines k and k + 1 of the store.
+void QuadratAusFlaeche(Pyramidenstumpf& p, int laenge, int breite, int flaeche, int k, const char* name)
+{
+    p.Setzen(laenge, p.P().Wurzel(p.W(flaeche)));
+    p.Setzen(breite, p.W(laenge));
+    p.Gegeben(k, flaeche);
+    const std::string formel = std::string(" = Sqrt( ") + name + " )";
+    const std::string eingesetzt = " = Sqrt( " + p.Getippt(flaeche) + " )";
+    p.Gesucht(k, laenge, formel, eingesetzt);
+    p.Gesucht(k + 1, breite, formel, eingesetzt);
+}
+
+// A rectangle's third value from two given ones, first that applies. Lines
+// k (the two given ones in k and k + 1, the computed one in k).
+void Rechteck(Pyramidenstumpf& p, int laenge, int breite, int flaeche, int k, const char* nL, const char* nB,
+              const char* nA)
+{
+    const std::string L = nL, B = nB, A = nA;
+    if (p.Da(laenge) && p.Da(breite) && !p.Da(flaeche)) {
+        p.Setzen(flaeche, p.W(laenge) * p.W(breite));
+        p.Gegeben(k, laenge);
+        p.Gegeben(k + 1, breite);
+        p.Gesucht(k, flaeche, " = " + L + " * " + B, " = " + p.Getippt(laenge) + " * " + p.Getippt(breite));
+    } else if (p.Da(laenge) && p.Da(flaeche) && !p.Da(breite)) {
+        p.Setzen(breite, p.P().Teilen(p.W(flaeche), p.W(laenge)));
+        p.Gegeben(k, laenge);
+        p.Gegeben(k + 1, flaeche);
+        p.Gesucht(k, breite, " = " + A + " / " + L, " = " + p.Getippt(flaeche) + " / " + p.Getippt(laenge));
+    } else if (p.Da(breite) && p.Da(flaeche) && !p.Da(laenge)) {
+        p.Setzen(laenge, p.P().Teilen(p.W(flaeche), p.W(breite)));
+        p.Gegeben(k, breite);
+        p.Gegeben(k + 1, flaeche);
+        p.Gesucht(k, laenge, " = " + A + " / " + B, " = " + p.Getippt(flaeche) + " / " + p.Getippt(breite));
+    }
+}
+
+// The top is a scaled copy of the bottom: L1 * B2 = L2 * B1 up to 1e-9.
+bool Aehnlich(const Pyramidenstumpf& p)
+{
+    const LD a = p.W(L1) * p.W(B2);
+    const LD b = p.W(L2) * p.W(B1);
+    return std::fabs(a - b) <= 1e-9L * std::max(a, b);
+}
+
+// The volume from the height (or the height from the volume) with its lines
+// in slot 5. With every result the four sides are known: an area that was
+// given is either a square's or has a side beside it.
+void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
+{
+    const bool aehnlich = Aehnlich(p);
+    const std::string a1 = p.Jetzt(F1), a2 = p.Jetzt(F2);
+    std::string formel, eingesetzt;
+    LD nenner = 0;
+    if (aehnlich) {
+        nenner = p.W(F1) + p.W(F2) + p.P().Wurzel(p.W(F1) * p.W(F2));
+        formel = " ( A1 + A2 + Sqrt( A1 * A2 ) )";
+        eingesetzt = " ( " + a1 + " + " + a2 + " + Sqrt( " + a1 + " * " + a2 + " ) )";
+    } else {
+        nenner = p.W(F1) + p.W(F2) + (p.W(L1) + p.W(L2)) * (p.W(B1) + p.W(B2));
+        formel = " ( A1 + A2 + ( L1 + L2 ) * ( B1 + B2 ) )";
+        eingesetzt = " ( " + a1 + " + " + a2 + " + ( " + p.Jetzt(L1) + " + " + p.Jetzt(L2) + " ) * ( " +
+                     p.Jetzt(B1) + " + " + p.Jetzt(B2) + " ) )";
+    }
+    const int teiler = aehnlich ? 3 : 6;
+    const std::string t = std::to_string(teiler);
+    if (mitHoehe) {
+        p.Setzen(Vol, nenner * (p.W(H) / teiler));
+        p.Gegeben(5, H);
+        p.Gesucht(5, Vol, " = ( h / " + t + " ) *" + formel, " = ( " + p.Jetzt(H) + " / " + t + " ) *" + eingesetzt);
+    } else {
+        p.Setzen(H, p.P().Teilen(teiler * p.W(Vol), nenner));
+        p.Gegeben(5, Vol);
+        p.Gesucht(5, H, " = ( Volumen * " + t + " ) /" + formel,
+                  " = ( " + p.Jetzt(Vol) + " * " + t + " ) /" + eingesetzt);
+    }
+}
+
+}  // namespace
+
+PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
+{
+    Pyramidenstumpf p(e);
+    bool wurzelOben = false, wurzelUnten = false;
+    if (p.Da(F2) && !p.Da(L2) && !p.Da(B2)) {
+        QuadratAusFlaeche(p, L2, B2, F2, 3, "A2");
+        wurzelOben = true;
+    }
+    if (p.Da(F1) && !p.Da(L1) && !p.Da(B1)) {
+        QuadratAusFlaeche(p, L1, B1, F1, 1, "A1");
+        wurzelUnten = true;
+    }
+    if (!wurzelUnten)
+        Rechteck(p, L1, B1, F1, 1, "L1", "B1", "A1");
+    if (!wurzelOben)
+        Rechteck(p, L2, B2, F2, 3, "L2", "B2", "A2");
+    if (p.P().Fehler())
+        return p.Ende(Ausgang::Meldung, MeldungId::StumpfZahlFalsch);
+
+    const auto beide = [&p](int a, int b) { return p.ZeigtText(a) && p.ZeigtText(b); };
+    if (beide(F1, F2) && p.W(F2) >= p.W(F1))
+        return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfFlaeche);
+    if (beide(L1, L2) && p.W(L2) >= p.W(L1))
+        return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfLaenge);
+    if (beide(B1, B2) && p.W(B2) >= p.W(B1))
+        return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfBreite);
+
+    const bool mitHoehe = p.Da(F1) && p.Da(F2) && p.Da(H);
+    const bool mitVolumen = p.Da(F1) && p.Da(F2) && p.Da(Vol);
+    if (!mitHoehe && !mitVolumen)
+        return p.Ende(Ausgang::Nichts);
+
+    PyramidenstumpfVolumenRechenweg(p, mitHoehe);
+    // The lateral faces over the lengths rise over half the difference of
+    // the widths, those over the widths over half that of the lengths.
+    Pruefer& q = p.P();
+    const LD mantel = (p.W(L1) + p.W(L2)) * q.Wurzel(Quadrat(p.W(H)) + Quadrat((p.W(B1) - p.W(B2)) / 2)) +
+                      (p.W(B1) + p.W(B2)) * q.Wurzel(Quadrat(p.W(H)) + Quadrat((p.W(L1) - p.W(L2)) / 2));
+    p.m_mantel = q.Wert(mantel);
+    if (q.Fehler())
+        return p.Ende(Ausgang::Meldung, MeldungId::StumpfZahlFalsch);
+    return p.Ende(Ausgang::Berechnet);
+}
+
+}  // namespace cf

@@ -1,0 +1,67 @@
+#pragma once
+// Truncated cone and truncated pyramid: from a sufficient set of a frustum's
+// dimensions, the rest.
+//
+// Every root, division and result is checked before it is used: a value that
+// cannot be computed (negative radicand, zero divisor, overflow, a solved
+// dimension not above 0) refuses the input with StumpfZahlFalsch, so no NaN
+// or infinity ever leaves here. A value counts as given when above 0.
+
+#include "core/gemeinsam.h"
+#include "modules/meldung_id.h"
+
+#include <array>
+#include <string>
+
+namespace cf {
+
+// ---- Truncated cone: D 1, d 2, h 3, s 4, A1 5, A2 6, V 7 ----------------------------
+
+struct KegelstumpfErgebnis {
+    // Berechnet: wert holds the body; Nichts: the combination matches no
+    // rule (the page waits); Meldung: refused, the page is cleared.
+    Ausgang ausgang = Ausgang::Nichts;
+    MeldungId meldung = MeldungId::Keine;
+    int fall = 0;  // the solving case 1 to 5, which selects the worked formulas
+    // Wert1 to Wert10 after solving; 9 the curved surface, 10 the surface.
+    std::array<double, 10> wert{};
+};
+
+// Diameters to areas and areas to diameters, in that order: a diameter gives
+// its area, an area alone gives its diameter. The slots are Wert1 to Wert7.
+// False when a value cannot be computed.
+bool KegelstumpfFlaechen(std::array<long double, 7>& w);
+
+// The checks in their order, then the first case whose values are given.
+KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert);
+
+// ---- Truncated pyramid: L1 1, B1 2, A1 3, L2 4, B2 5, A2 6, h 7, V 8 ------------------
+
+struct PyramidenstumpfEingabe {
+    std::array<double, 8> wert{};         // Wert1 to Wert8
+    std::array<std::string, 8> text;      // the texts of rows 1 to 8 as typed ("" when empty)
+    std::array<std::string, 8> caption;   // the captions of rows 1 to 8
+    // How a field shows a written value (its decimals and the separator).
+    int kommastellen = 3;
+    char trenner = '.';
+};
+
+struct PyramidenstumpfErgebnis {
+    // Berechnet: a volume or height stands; Nichts: no volume yet (the
+    // derived sides and areas are in wert all the same); Meldung: refused,
+    // the page is cleared.
+    Ausgang ausgang = Ausgang::Nichts;
+    MeldungId meldung = MeldungId::Keine;
+    // Wert1 to Wert10 after the run; 9 the lateral area.
+    std::array<double, 10> wert{};
+    // The worked-formula lines the run wrote, on a cleared store; the legend
+    // is the page's (it depends on the language).
+    RechenwegZeilen zeilen;
+};
+
+// The rectangles first (a square from an area alone, else the third value
+// from two), the size checks, then the volume from the height or the height
+// from the volume, and the lateral area.
+PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e);
+
+}  // namespace cf
