@@ -144,7 +144,8 @@ Dezimal DezimalSchnell(long double v)
     const int e2 = static_cast<int>(se & 0x7fff) - 16383 - 63;
     // log10 |v| lies in [(e2 + 63) lg 2, (e2 + 64) lg 2): the estimate is the
     // decimal exponent or one below it.
-    int e10 = static_cast<int>(std::floor((e2 + 63) * 0.30102999566398119521));
+    // floor(x lg 2) as 78913 x / 2^18, exact for |x| < 2600.
+    int e10 = ((e2 + 63) * 78913) >> 18;
     for (;;) {
         const int p = 17 - e10;
         const int t = -(p + e2);
@@ -227,29 +228,29 @@ void Ausgeben(std::string& ziel, const Dezimal& d, bool negativ, int k, char tre
     char buf[24];
     char* const ende = buf + sizeof buf;
     const char* anfang = Ziffern(vorn, ende);
-    const int laenge = static_cast<int>(ende - anfang) + nullen;
+    const int stellen = static_cast<int>(ende - anfang);
+    const int laenge = stellen + nullen;
     // Leading zeros up to k + 1 digits, so there is one before the separator.
     const int auffuellen = laenge < k + 1 ? k + 1 - laenge : 0;
-    const int vorKomma = laenge + auffuellen - k;
+    const bool minus = negativ && !null;
 
-    ziel.reserve(ziel.size() + static_cast<size_t>(laenge + auffuellen) + 2);
-    if (negativ && !null)
-        ziel.push_back('-');
-    // The digit sequence: auffuellen zeros, the digits of vorn, nullen zeros;
-    // the separator goes after vorKomma of them.
-    int pos = 0;
-    auto zeichen = [&](char c) {
-        if (pos == vorKomma && k > 0)
-            ziel.push_back(trenner);
-        ziel.push_back(c);
-        ++pos;
-    };
-    for (int i = 0; i < auffuellen; ++i)
-        zeichen('0');
-    for (const char* c = anfang; c < ende; ++c)
-        zeichen(*c);
-    for (int i = 0; i < nullen; ++i)
-        zeichen('0');
+    // The digit sequence (auffuellen zeros, the digits of vorn, nullen zeros)
+    // is written in one piece; the last k digits then move up one place for
+    // the separator.
+    const size_t alt = ziel.size();
+    const int ziffernGesamt = auffuellen + laenge;
+    ziel.resize(alt + static_cast<size_t>(minus) + static_cast<size_t>(ziffernGesamt) + (k > 0 ? 1 : 0));
+    char* p = &ziel[alt];
+    if (minus)
+        *p++ = '-';
+    std::memset(p, '0', static_cast<size_t>(auffuellen));
+    std::memcpy(p + auffuellen, anfang, static_cast<size_t>(stellen));
+    std::memset(p + auffuellen + stellen, '0', static_cast<size_t>(nullen));
+    if (k > 0) {
+        char* komma = p + ziffernGesamt - k;
+        std::memmove(komma + 1, komma, static_cast<size_t>(k));
+        *komma = trenner;
+    }
 }
 
 }  // namespace
