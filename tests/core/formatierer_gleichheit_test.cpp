@@ -206,7 +206,7 @@ TEST(FormatSameness, IntegersAndPowersOfTenWithNeighbours)
         }
     }
     // Beyond the fast range, many decimals and zero take the general path.
-    for (const long double v : {0.0L, -0.0L, 1e-30L, -3e25L, 1.8e19L, 1e300L, 4.9e-4940L})
+    for (const long double v : {0.0L, -0.0L, 1.005L, -0.1L, 1e-30L, -3e25L, 1.8e19L, 1e300L, 4.9e-4940L})
         for (const int k : {0, 3, 10, 21, 40})
             faelle.push_back({v, k});
     Vergleichen(faelle);
