@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -87,9 +86,6 @@ void FeldVerlassenBerechnet(benchmark::State& state, const ListenFall& fall, boo
         Fenster::Verlassen();
     }
     // A list of a few lines would mean the exit computed nothing.
-    if (std::getenv("CF_BENCH_DEBUG"))
-        std::fprintf(stderr, "memo %zu modul %d last %s\n", MemoZeilen(f, fall.memo), cf::G.ModulNr,
-                     f->Num(QString::fromLatin1(fall.zuletzt.feld))->text().toUtf8().constData());
     if (liste && MemoZeilen(f, fall.memo) < 400)
         state.SkipWithError("the exit wrote no full list");
     state.SetLabel("goal <= 2 ms");
