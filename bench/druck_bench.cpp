@@ -25,7 +25,9 @@ void Anwendung()
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        // Left to the end of the process: destroyed among the exit handlers
+        // it would outlive objects of the toolkit it still owns.
+        new QApplication(argc, argv);
     }
 }
 
@@ -54,6 +56,7 @@ void BM_Abwicklung8BlaetterPdf(benchmark::State& state)
     }
     p.setPageLayout(vorher);
     cf::Drucker().SetzePdfDatei(QString());
+    state.SetLabel("no goal set: a figure to compare");
 }
 BENCHMARK(BM_Abwicklung8BlaetterPdf)->Unit(benchmark::kMillisecond);
 

@@ -37,7 +37,9 @@ inline void Anwendung()
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-        static QApplication app(argc, argv);
+        // Left to the end of the process: destroyed among the exit handlers
+        // it would outlive objects of the toolkit it still owns.
+        new QApplication(argc, argv);
     }
 }
 
