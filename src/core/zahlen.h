@@ -24,6 +24,10 @@ std::string MaskeFuer(int kommastellen);
 // an empty text: they must never be shown.
 std::string FormatiereZahl(long double v, int kommastellen, char trenner);
 
+// The same text appended to ziel (nothing for NaN and infinities), for
+// writers that build a line from several numbers.
+void FormatiereZahlAn(std::string& ziel, long double v, int kommastellen, char trenner);
+
 // The same with a display mask "0." plus n zeros.
 std::string FormatFloat(const std::string& maske, long double v, char trenner);
 

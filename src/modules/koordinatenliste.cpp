@@ -6,6 +6,7 @@
 #include "core/zahlen.h"
 #include "modules/abwicklung.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace cf {
@@ -32,27 +33,45 @@ constexpr const char* kMittelpunktAchse = "Mittelpunkt %1-Achse";
 
 bool Englisch(const ListenFormat& f) { return f.sprache == "EN"; }
 
-std::string Zahl(long double v, const ListenFormat& f)
+// Room for a line: "N600 X" and " Y", two numbers of up to 18 whole digits
+// with sign, separator and decimals.
+constexpr size_t kZeilenPlatz = 64;
+
+void KoordinatenAn(std::string& s, char a1, char a2, const Punkt& p, const ListenFormat& f)
 {
     // Formatting straight with the list's separator gives what exchanging the
     // system separator afterwards would: the masks carry no grouping.
-    return FormatiereZahl(v, f.kommastellen, f.trenner);
-}
-
-std::string Koordinaten(char a1, char a2, const Punkt& p, const ListenFormat& f)
-{
-    std::string s(1, a1);
-    s += Zahl(p.x, f);
-    s += ' ';
-    s += a2;
-    s += Zahl(p.y, f);
-    return s;
+    s.push_back(a1);
+    FormatiereZahlAn(s, p.x, f.kommastellen, f.trenner);
+    s.push_back(' ');
+    s.push_back(a2);
+    FormatiereZahlAn(s, p.y, f.kommastellen, f.trenner);
 }
 
 std::string PunktZeile(int k, char a1, char a2, const Punkt& p, const ListenFormat& f)
 {
-    const std::string xy = Koordinaten(a1, a2, p, f);
-    return f.nummeriert ? "N" + std::to_string(k) + " " + xy : xy;
+    std::string s;
+    s.reserve(kZeilenPlatz);
+    if (f.nummeriert) {
+        char nummer[16];
+        const auto res = std::to_chars(nummer, nummer + sizeof nummer, k);
+        s.push_back('N');
+        s.append(nummer, res.ptr);
+        s.push_back(' ');
+    }
+    KoordinatenAn(s, a1, a2, p, f);
+    return s;
+}
+
+// The closing line of a list: "END " and the point when numbered.
+std::string EndZeile(char a1, char a2, const Punkt& p, bool mitWort, const ListenFormat& f)
+{
+    std::string s;
+    s.reserve(kZeilenPlatz);
+    if (mitWort)
+        s.append("END ");
+    KoordinatenAn(s, a1, a2, p, f);
+    return s;
 }
 
 bool Endlich(const Punkt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
@@ -68,7 +87,12 @@ std::string Richtung(uint8_t g3, bool englisch)
 
 // A list of point lines never carries a number that cannot be shown: a
 // non-finite point discards the whole list.
-ListenZeilen OhneFehler(ListenZeilen zeilen, bool fehler) { return fehler ? ListenZeilen{} : zeilen; }
+ListenZeilen OhneFehler(ListenZeilen zeilen, bool fehler)
+{
+    if (fehler)
+        return {};
+    return zeilen;
+}
 
 }  // namespace
 
@@ -198,8 +222,7 @@ ListenZeilen EllipseListenZeilen(uint8_t g3, double anzahl, double chi, double d
         fehler = fehler || !Endlich(p);
         z.push_back(PunktZeile(k, f.achse1, f.achse2, p, f));
     }
-    const std::string schluss = Koordinaten(f.achse1, f.achse2, erster, f);
-    z.push_back(f.nummeriert ? "END " + schluss : schluss);
+    z.push_back(EndZeile(f.achse1, f.achse2, erster, f.nummeriert, f));
     return OhneFehler(std::move(z), fehler);
 }
 
@@ -240,7 +263,7 @@ ListenZeilen AbwicklungListenZeilen(int32_t teilung, double radius, double alpha
     z.push_back(Einsetzen(kAbwicklungKopf.Text(en), {std::to_string(teilung)}));
     for (size_t k = 0; k + 1 < punkte.size(); ++k)
         z.push_back(PunktZeile(static_cast<int>(k) + 1, 'X', 'Y', punkte[k], f));
-    z.push_back("END " + Koordinaten('X', 'Y', punkte.back(), f));
+    z.push_back(EndZeile('X', 'Y', punkte.back(), true, f));
     return z;
 }
 

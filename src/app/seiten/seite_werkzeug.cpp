@@ -32,11 +32,18 @@ void MemoSchreiben(const char* memo, const std::vector<std::string>& zeilen)
     auto* m = Form1 ? Form1->Komp<QPlainTextEdit>(N(memo)) : nullptr;
     if (!m)
         return;
-    QStringList text;
-    text.reserve(static_cast<int>(zeilen.size()));
+    // One text, converted once: a list has up to 600 lines.
+    size_t laenge = zeilen.size();
     for (const std::string& z : zeilen)
-        text << QString::fromStdString(z);
-    m->setPlainText(text.join(QLatin1Char('\n')));
+        laenge += z.size();
+    std::string text;
+    text.reserve(laenge);
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (i > 0)
+            text.push_back('\n');
+        text += zeilen[i];
+    }
+    m->setPlainText(QString::fromStdString(text));
 }
 
 void Melden(MeldungId id)
