@@ -18,6 +18,8 @@
 namespace {
 
 using namespace cf;
+using cf::test::Abstand;
+using cf::test::Kante;
 using cf::test::PdfDrucker;
 
 struct Reihe {
@@ -70,28 +72,6 @@ protected:
         e.Memo_Be = {"N1 X0.000 Y0.000", "N2 X10.000 Y0.000", "N3 X10.000 Y5.000", "N4 X0.000 Y5.000",
                      "END  X0.000 Y0.000"};
         m_pdf.emplace();
-    }
-
-    // The nearest word with this text to (x, y) mm from the printable corner.
-    double Abstand(const std::vector<PdfDrucker::Wort>& woerter, const std::string& text, double x, double y)
-    {
-        double naechster = 1e9;
-        for (const auto& w : woerter)
-            if (w.seite == 1 && w.text == QString::fromStdString(text))
-                naechster = std::min(naechster, std::max(std::abs(w.xMm - cf::test::kRaender.left() - x),
-                                                         std::abs(w.yMm - cf::test::kRaender.top() - y)));
-        return naechster;
-    }
-
-    // A dark horizontal line crosses (x, y) mm within half a millimetre.
-    bool Kante(const QImage& bild, double x, double y)
-    {
-        const double px = 300 / 25.4;
-        const int ix = int((cf::test::kRaender.left() + x) * px);
-        for (int dy = -6; dy <= 6; ++dy)
-            if (qGray(bild.pixel(ix, int((cf::test::kRaender.top() + y) * px) + dy)) < 128)
-                return true;
-        return false;
     }
 
     BVieleckDruck e;

@@ -18,6 +18,8 @@
 namespace {
 
 using namespace cf;
+using cf::test::Abstand;
+using cf::test::Kante;
 using cf::test::PdfDrucker;
 
 struct Fall {
@@ -37,28 +39,6 @@ protected:
         G.SchriftKorrektur = 2;
         SetzeSystemDezimalTrenner('.');
         m_pdf.emplace();
-    }
-
-    // The nearest word with this text to (x, y) mm from the printable corner.
-    static double Abstand(const std::vector<PdfDrucker::Wort>& woerter, const std::string& text, double x, double y)
-    {
-        double naechster = 1e9;
-        for (const auto& w : woerter)
-            if (w.seite == 1 && w.text == QString::fromStdString(text))
-                naechster = std::min(naechster, std::max(std::abs(w.xMm - cf::test::kRaender.left() - x),
-                                                         std::abs(w.yMm - cf::test::kRaender.top() - y)));
-        return naechster;
-    }
-
-    // A dark horizontal edge crosses (x, y) mm within half a millimetre.
-    static bool Kante(const QImage& bild, double x, double y)
-    {
-        const double px = 300 / 25.4;
-        const int ix = int((cf::test::kRaender.left() + x) * px);
-        for (int dy = -6; dy <= 6; ++dy)
-            if (qGray(bild.pixel(ix, int((cf::test::kRaender.top() + y) * px) + dy)) < 128)
-                return true;
-        return false;
     }
 
     std::optional<PdfDrucker> m_pdf;

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace cf;
+using cf::test::Abstand;
 using cf::test::PdfDrucker;
 
 struct Reihe {
@@ -74,17 +75,6 @@ protected:
         G.DruckerPixelMmX = G.DruckerPixelMmY = 2.0;  // as the page's sketch leaves it
         SetzeSystemDezimalTrenner('.');
         m_pdf.emplace();
-    }
-
-    // The nearest word with this text to (x, y) mm from the printable corner.
-    double Abstand(const std::vector<PdfDrucker::Wort>& woerter, const std::string& text, double x, double y)
-    {
-        double naechster = 1e9;
-        for (const auto& w : woerter)
-            if (w.seite == 1 && w.text == QString::fromStdString(text))
-                naechster = std::min(naechster, std::max(std::abs(w.xMm - cf::test::kRaender.left() - x),
-                                                         std::abs(w.yMm - cf::test::kRaender.top() - y)));
-        return naechster;
     }
 
     // A pixel darker than the paper within 'toleranz' mm of (x, y) mm from

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace cf;
+using cf::test::Abstand;
 using cf::test::PdfDrucker;
 
 struct Reihe {
@@ -67,17 +68,6 @@ protected:
         G.SchriftKorrektur = 2;
         SetzeSystemDezimalTrenner('.');
         m_pdf.emplace();
-    }
-
-    // The nearest word with this text to (x, y) mm from the printable corner.
-    double Abstand(const std::vector<PdfDrucker::Wort>& woerter, const std::string& text, double x, double y)
-    {
-        double naechster = 1e9;
-        for (const auto& w : woerter)
-            if (w.seite == 1 && w.text == QString::fromStdString(text))
-                naechster = std::min(naechster, std::max(std::abs(w.xMm - cf::test::kRaender.left() - x),
-                                                         std::abs(w.yMm - cf::test::kRaender.top() - y)));
-        return naechster;
     }
 
     // A dark pixel at (x, y) mm from the printable corner, within 0.5 mm

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace cf::test {
@@ -121,5 +124,29 @@ private:
     QString m_pfad;
     QPageLayout m_vorher;
 };
+
+// The nearest word on page 1 with this text to (x, y) mm from the printable
+// corner: the larger of the two offsets, 1e9 when the word is missing.
+inline double Abstand(const std::vector<PdfDrucker::Wort>& woerter, const std::string& text, double x, double y)
+{
+    double naechster = 1e9;
+    for (const auto& w : woerter)
+        if (w.seite == 1 && w.text == QString::fromStdString(text))
+            naechster = std::min(naechster, std::max(std::abs(w.xMm - kRaender.left() - x),
+                                                     std::abs(w.yMm - kRaender.top() - y)));
+    return naechster;
+}
+
+// A dark horizontal edge crosses (x, y) mm from the printable corner within
+// half a millimetre, on a page rastered at 300 dpi.
+inline bool Kante(const QImage& bild, double x, double y)
+{
+    const double px = 300 / 25.4;
+    const int ix = int((kRaender.left() + x) * px);
+    for (int dy = -6; dy <= 6; ++dy)
+        if (qGray(bild.pixel(ix, int((kRaender.top() + y) * px) + dy)) < 128)
+            return true;
+    return false;
+}
 
 }  // namespace cf::test
