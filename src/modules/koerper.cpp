@@ -2,6 +2,7 @@
 
 #include "core/gemeinsam.h"
 #include "core/winkel.h"
+#include "modules/gepruefte_rechnung.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -20,7 +21,7 @@ constexpr LD Pi = 3.141592653589793238462643383279502884L;
 // division by zero, or stored value that is not finite or not above 0 marks
 // the whole computation as faulty; the caller then refuses with
 // KoerperZahlFalsch instead of showing anything.
-class Rechnung {
+class Rechnung : public GepruefteRechnung {
 public:
     explicit Rechnung(const KoerperEingabe& e)
     {
@@ -31,42 +32,22 @@ public:
     bool Da(int slot) const { return m_w[slot - 1] > 0; }
     LD W(int slot) const { return m_w[slot - 1]; }
 
-    LD Wurzel(LD x)
-    {
-        if (!(x >= 0) || !std::isfinite(x)) {
-            m_fehler = true;
-            return 0;
-        }
-        return std::sqrt(x);
-    }
-
-    LD Teilen(LD zaehler, LD nenner)
-    {
-        if (nenner == 0 || !std::isfinite(zaehler) || !std::isfinite(nenner)) {
-            m_fehler = true;
-            return 0;
-        }
-        return zaehler / nenner;
-    }
-
     // A solved value (or a result row): a body has no dimension of 0, so a
     // value that rounds to 0 in its slot is as wrong as an infinite one.
     void Setzen(int slot, LD x)
     {
         const double d = static_cast<double>(x);
         if (!std::isfinite(d) || !(d > 0))
-            m_fehler = true;
+            Fehlerhaft();
         m_w[slot - 1] = d;
     }
 
     void Null(int slot) { m_w[slot - 1] = 0; }
 
-    bool Fehler() const { return m_fehler; }
     const std::array<double, 10>& Werte() const { return m_w; }
 
 private:
     std::array<double, 10> m_w{};
-    bool m_fehler = false;
 };
 
 KoerperErgebnis Nichts(const Rechnung& r)

@@ -1,6 +1,7 @@
 #include "modules/koerperstumpf.h"
 
 #include "core/zahlen.h"
+#include "modules/gepruefte_rechnung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,44 +17,20 @@ constexpr LD Pi = 3.141592653589793238462643383279502884L;
 
 LD Quadrat(LD x) { return x * x; }
 
-// Roots, divisions and stored values of one computation; the first value
-// that cannot be computed marks the whole computation as faulty.
-class Pruefer {
+// Roots, divisions and stored values of one computation.
+class Pruefer : public GepruefteRechnung {
 public:
-    LD Wurzel(LD x)
-    {
-        if (!(x >= 0) || !std::isfinite(x)) {
-            m_fehler = true;
-            return 0;
-        }
-        return std::sqrt(x);
-    }
-
-    LD Teilen(LD zaehler, LD nenner)
-    {
-        if (nenner == 0 || !std::isfinite(zaehler) || !std::isfinite(nenner)) {
-            m_fehler = true;
-            return 0;
-        }
-        return zaehler / nenner;
-    }
-
     // A dimension as its slot holds it: a body has none of 0, so a value
     // that rounds to 0 is as wrong as an infinite one.
     double Wert(LD x)
     {
         const double d = static_cast<double>(x);
         if (!std::isfinite(d) || !(d > 0)) {
-            m_fehler = true;
+            Fehlerhaft();
             return 0;
         }
         return d;
     }
-
-    bool Fehler() const { return m_fehler; }
-
-private:
-    bool m_fehler = false;
 };
 
 // ---- Truncated cone --------------------------------------------------------------------
