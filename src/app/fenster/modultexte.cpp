@@ -105,16 +105,20 @@ void LabelEinpassen(QLabel* l)
     int grenze = -1;  // left edge of the nearest component to the right
     for (const QObject* o : eltern->children()) {
         const auto* w = qobject_cast<const QWidget*>(o);
-        if (!w || w == l || w->isWindow() || w->property("design").isNull())
+        if (!w || w == l || w->isWindow())
             continue;
         const QRect g = w->geometry();
         const bool gleicheZeile = g.top() <= r.bottom() && g.bottom() >= r.top();
         const bool rechts = g.left() > r.left();
+        // The place first: a property looked up by name is dear, and most
+        // siblings are on other rows.
+        if (!gleicheZeile || !rechts || w->property("design").isNull())
+            continue;
         // Frames hold other components and labels show through; only what
         // can be covered counts.
         const bool rahmen = dynamic_cast<const TBevel*>(w) || qobject_cast<const QGroupBox*>(w) ||
                             qobject_cast<const QLabel*>(w) || w->metaObject() == &QFrame::staticMetaObject;
-        if (gleicheZeile && rechts && !rahmen && (grenze < 0 || g.left() < grenze))
+        if (!rahmen && (grenze < 0 || g.left() < grenze))
             grenze = g.left();
     }
     int links = r.left();

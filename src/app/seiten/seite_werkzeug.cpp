@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -43,7 +44,22 @@ void MemoSchreiben(const char* memo, const std::vector<std::string>& zeilen)
             text.push_back('\n');
         text += zeilen[i];
     }
-    m->setPlainText(QString::fromStdString(text));
+    const QString neu = QString::fromStdString(text);
+    // Several handlers of one exit may write the same list. Writing it again
+    // would lay out every line anew and change nothing: the text is the one
+    // written last, untouched since, and cursor and scroll stand where a new
+    // write puts them.
+    QTextDocument* doc = m->document();
+    const QVariant geschrieben = m->property("memoGeschrieben");
+    const bool unveraendert = geschrieben.isValid() && m->property("memoRevision").toInt() == doc->revision() &&
+                              geschrieben.toString() == neu && !m->textCursor().hasSelection() &&
+                              m->textCursor().position() == 0 && m->verticalScrollBar()->value() == 0 &&
+                              m->horizontalScrollBar()->value() == 0;
+    if (unveraendert)
+        return;
+    m->setPlainText(neu);
+    m->setProperty("memoGeschrieben", neu);
+    m->setProperty("memoRevision", doc->revision());
 }
 
 void Melden(MeldungId id)

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -488,6 +489,32 @@ TEST_F(NEckSeite, EveryInputOfTheListRefreshesItWhileItShows)
 
     Eintippen("Num_nAnzahl", Q("7"));  // while typing, before leaving
     EXPECT_EQ(Liste().value(0), Q("Regelmäßiges Vieleck mit 7 Ecken"));
+}
+
+// A rewrite with the same lines still puts the list back as a fresh one: at
+// its top, nothing selected, and whole again after something else emptied it.
+TEST_F(NEckSeite, TheSameListWrittenAgainStandsAsAFreshOne)
+{
+    Modul(1);
+    Tippen("Num_nAnzahl", Q("60"));
+    Tippen("Num_nDurchmesser", Q("100"));
+    Klick(f->Button_nText);
+    const QStringList liste = Liste();
+    ASSERT_EQ(liste.size(), 62);
+    auto* memo = f->Komp<QPlainTextEdit>(Q("Memo1"));
+
+    memo->selectAll();
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    ASSERT_GT(memo->verticalScrollBar()->value(), 0);
+    Tippen("Num_nChi", Q("0"));
+    EXPECT_EQ(Liste(), liste);
+    EXPECT_FALSE(memo->textCursor().hasSelection());
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+
+    memo->clear();
+    Tippen("Num_nChi", Q("0"));
+    EXPECT_EQ(Liste(), liste);
 }
 
 TEST_F(NEckSeite, AxisBoxesKeepTwoPlanesApartAndNameTheCentreFields)
