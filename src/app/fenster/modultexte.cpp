@@ -150,7 +150,7 @@ void ModulTexteSetzen()
     if (QAction* a = f->Aktion(N("DEDei1")))
         a->setChecked(!en);
     const int modul = G.ModulNr;
-    if (modul == 24)
+    if (modul == ModulEllipse)
         EllipseVorgaben(*f);
     for (const TextZuweisung& z : ModulTexte(modul, G.Vollkreis360Aktiv != 0, en))
         Schreiben(*f, z);

@@ -1,5 +1,6 @@
 #include "app/fenster/optionen.h"
 
+#include "core/gemeinsam.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
 #include "platform/einstellungen.h"
@@ -194,8 +195,9 @@ VollkreisSchritt VollkreisUmschaltenPruefen(bool neu360, bool aktiv360, int modu
 {
     if (neu360 == aktiv360)
         return VollkreisSchritt::Nichts;
-    const bool seiteMitWinkeln = (notebookSichtbar && modulNr == 3) || modulNr == 1 || modulNr == 9 ||
-                                 modulNr == 10 || modulNr == 11 || modulNr == 23 || modulNr == 24;
+    const bool seiteMitWinkeln = (notebookSichtbar && modulNr == ModulAbwicklung) || modulNr == ModulN_Eck ||
+                                 modulNr == ModulRechtwDreieck || modulNr == ModulBelDreieck ||
+                                 modulNr == ModulKreisabschnitt || modulNr == ModulTrapez || modulNr == ModulEllipse;
     return seiteMitWinkeln ? VollkreisSchritt::Fragen : VollkreisSchritt::Umschalten;
 }
 
