@@ -115,6 +115,30 @@ struct Rahmen {
         Linie({x0 - X(17), yt}, {x0 - X(17), yb});
     }
 
+    // The base's dimensions of a box-shaped body: "a" below the front edge
+    // F1-F2, "b" beside the side edge F2-B2 of depth b. The edges also turn
+    // red with the body's own marker.
+    void GrundMasse(QPoint F1, QPoint F2, QPoint B2, int b, int koerperMarke)
+    {
+        const int x0 = F1.x(), y0 = F1.y(), a = F2.x() - F1.x();
+        Text(x0 + a / 2, y0 + Y(4), "a", Rot({1}));
+        Stift(Rot({1, koerperMarke}), 3, 4);
+        Linie(F1, F2);
+        Stift(Rot({1}), 1, 1);
+        Linie(F1, {x0, y0 + Y(25)});
+        Linie(F2, {x0 + a, y0 + Y(25)});
+        Linie({x0, y0 + Y(22)}, {x0 + a, y0 + Y(22)});
+
+        Text(x0 + a + b / 3 - X(4), y0 - b / 5 + Y(4), "b", Rot({2}));
+        Stift(Rot({2, koerperMarke}), 2, 3);
+        Linie(B2, F2);
+        Stift(Rot({2}), 1, 1);
+        const QPoint weg23(X(23), Y(23)), weg20(X(20), Y(20));
+        Linie(F2, F2 + weg23);
+        Linie(B2, B2 + weg23);
+        Linie(F2 + weg20, B2 + weg20);
+    }
+
     void Ende() { c.Font.Style = 0; }
 };
 
@@ -154,22 +178,7 @@ void ZeichnePyramide(const Zeichenflaeche& z, int markierung)
     r.Linie(F2, B1);
     r.Linie(B1, S);
 
-    r.Text(x0 + a / 2, y0 + r.Y(4), "a", r.Rot({1}));
-    r.Stift(r.Rot({1, 6}), 3, 4);
-    r.Linie(F1, F2);
-    r.Stift(r.Rot({1}), 1, 1);
-    r.Linie(F1, {x0, y0 + r.Y(25)});
-    r.Linie(F2, {x0 + a, y0 + r.Y(25)});
-    r.Linie({x0, y0 + r.Y(22)}, {x0 + a, y0 + r.Y(22)});
-
-    r.Text(x0 + a + b / 3 - r.X(4), y0 - b / 5 + r.Y(4), "b", r.Rot({2}));
-    r.Stift(r.Rot({2, 6}), 2, 3);
-    r.Linie(B2, F2);
-    r.Stift(r.Rot({2}), 1, 1);
-    const QPoint weg23(r.X(23), r.Y(23)), weg20(r.X(20), r.Y(20));
-    r.Linie(F2, F2 + weg23);
-    r.Linie(B2, B2 + weg23);
-    r.Linie(F2 + weg20, B2 + weg20);
+    r.GrundMasse(F1, F2, B2, b, 6);
 
     r.Text(r.cx + a / 3, r.cy - h / 2, "s", r.Rot({4}));
     r.Stift(r.Rot({4, 6}), 2, 3);
@@ -229,22 +238,7 @@ void ZeichnePrisma(const Zeichenflaeche& z, int markierung)
     r.Stift(r.Rot({4}), 1, 1, psDot);
     r.Linie(F2, B1o);
 
-    r.Text(x0 + a / 2, y0 + r.Y(4), "a", r.Rot({1}));
-    r.Stift(r.Rot({1, 5}), 3, 4);
-    r.Linie(F1, F2);
-    r.Stift(r.Rot({1}), 1, 1);
-    r.Linie(F1, {x0, y0 + r.Y(25)});
-    r.Linie(F2, {x0 + a, y0 + r.Y(25)});
-    r.Linie({x0, y0 + r.Y(22)}, {x0 + a, y0 + r.Y(22)});
-
-    r.Text(x0 + a + b / 3 - r.X(4), y0 - b / 5 + r.Y(4), "b", r.Rot({2}));
-    r.Stift(r.Rot({2, 5}), 2, 3);
-    r.Linie(B2, F2);
-    r.Stift(r.Rot({2}), 1, 1);
-    const QPoint weg23(r.X(23), r.Y(23)), weg20(r.X(20), r.Y(20));
-    r.Linie(F2, F2 + weg23);
-    r.Linie(B2, B2 + weg23);
-    r.Linie(F2 + weg20, B2 + weg20);
+    r.GrundMasse(F1, F2, B2, b, 5);
     r.Ende();
 }
 
