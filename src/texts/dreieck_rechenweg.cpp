@@ -13,7 +13,9 @@ namespace {
 enum G : int { a, b, c, Al, Be, Ga, Keine = -1 };
 
 // A formula in symbols and its inserted form, %1 .. %6 the texts of a, b, c,
-// Alpha, Beta, Gamma. The spacing is the program's own and is kept exactly.
+// Alpha, Beta, Gamma; %7 and %8 the right angle and the half circle in the
+// unit the angles are shown in (90 and 180, or 100 and 200 gon), in both
+// forms. The spacing is the program's own and is kept exactly.
 struct Formel {
     const char* symbole;
     const char* eingesetzt;
@@ -26,9 +28,10 @@ constexpr Formel d3{" = Arctan( b / a )", " = Arctan( %2 / %1 )"};
 constexpr Formel d4{" = Sqrt( (c * c) - (b * b) )", " = Sqrt( ( %3 * %3 ) - ( %2 * %2 ) )"};
 constexpr Formel d5{" = Sqrt( (c * c) - (a * a) )", " = Sqrt( ( %3 * %3 ) - ( %1 * %1 ) )"};
 constexpr Formel d6{" = a / Tan( Alpha )", " = %1 / Tan( %4 )"};
-constexpr Formel d7{" = 90 - Alpha", " = 90 - %4"};
-constexpr Formel d8{" = 90 - Beta", " = 90 - %5"};
-constexpr Formel d9{" = b / Tan( Alpha )", " = %2 / Tan( %4 )"};
+constexpr Formel d7{" = %7 - Alpha", " = %7 - %4"};
+constexpr Formel d8{" = %7 - Beta", " = %7 - %5"};
+// Tan( Alpha ) is a / b.
+constexpr Formel d9{" = b * Tan( Alpha )", " = %2 * Tan( %4 )"};
 constexpr Formel d10{" = c * Sin( Alpha )", " = %3 * Sin( %4 )"};
 
 // Any triangle.
@@ -36,11 +39,11 @@ constexpr Formel t1{" = Arccos( ((a * a) + (c * c) - (b * b)) / (2 * a * c) )",
                     " = Arccos( ((%1 * %1) + (%3 * %3) - (%2 * %2)) / ( 2 *%1 * %3))"};
 constexpr Formel t2{" = Arccos( ((a * a) + (b * b) - (c * c)) / (2 * a * b) )",
                     " = Arccos( ((%1 * %1) + (%2 * %2) - (%3 * %3)) / ( 2 *%1 * %2))"};
-constexpr Formel t3{" = 180 - ( Beta + Gamma )", " = 180 - ( %5 + %6 )"};
+constexpr Formel t3{" = %8 - ( Beta + Gamma )", " = %8 - ( %5 + %6 )"};
 constexpr Formel t4{" = Arccos( ((b * b) + (c * c) - (a * a)) / (2 * b * c) )",
                     " = Arccos( ((%2 * %2) + (%3 * %3) - (%1 * %1)) / ( 2 *%2 * %3))"};
-constexpr Formel t5{" = 180 - ( Alpha + Gamma )", " = 180 - ( %4 + %6 )"};
-constexpr Formel t6{" = 180 - ( Alpha + Beta )", " = 180 - ( %4 + %5 )"};
+constexpr Formel t5{" = %8 - ( Alpha + Gamma )", " = %8 - ( %4 + %6 )"};
+constexpr Formel t6{" = %8 - ( Alpha + Beta )", " = %8 - ( %4 + %5 )"};
 constexpr Formel t7{" = Sqrt( ( a * a ) + ( b * b ) - ( ( 2 * a * b ) * Cos( Gamma )) )",
                     " = Sqrt( (%1 * %1) + (%2 * %2) - ( ( 2 * %1 * %2) * Cos( %6 )) )"};
 constexpr Formel t8{" = Sqrt( ( a * a ) + ( c * c ) - ( ( 2 * a * c ) * Cos( Beta )) )",
@@ -106,18 +109,22 @@ const Fall kBeliebig[19] = {
 
 RechenwegFall Bauen(const Fall& f, const DreieckRechenwegTexte& t)
 {
+    const WinkelKonstanten k = WinkelKonstantenFuer(t.vollkreis360);
     RechenwegFall r;
     for (int g : f.gegeben)
         if (g != Keine)
             r.Gegeben.push_back({t.caption[g], t.text[g]});
     for (const Gesucht& s : f.gesucht)
-        r.Gesucht.push_back({t.caption[s.groesse], s.formel->symbole,
-                             Einsetzen(s.formel->eingesetzt, {t.text[a], t.text[b], t.text[c], t.text[Al],
-                                                              t.text[Be], t.text[Ga]}),
-                             t.text[s.groesse]});
+        r.Gesucht.push_back(
+            {t.caption[s.groesse], Einsetzen(s.formel->symbole, {"", "", "", "", "", "", k.rechterWinkel, k.halbkreis}),
+             Einsetzen(s.formel->eingesetzt, {t.text[a], t.text[b], t.text[c], t.text[Al], t.text[Be], t.text[Ga],
+                                              k.rechterWinkel, k.halbkreis}),
+             t.text[s.groesse]});
     for (const char* w : f.woerter)
         if (w)
             r.Funktionswoerter.push_back(w);
+    if (!t.vollkreis360)
+        r.Funktionswoerter.push_back(kGonWort);
     return r;
 }
 

@@ -16,6 +16,9 @@ namespace cf {
 struct DreieckRechenwegTexte {
     std::string caption[6];
     std::string text[6];
+    // The angles are in degrees (else in gon): the formulas' right angle and
+    // half circle follow, and the legend says so.
+    bool vollkreis360 = true;
 };
 
 // The right triangle's case 1 to 6; betaGegeben chooses the second form of

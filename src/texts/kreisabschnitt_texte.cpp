@@ -7,8 +7,9 @@ namespace cf {
 namespace {
 
 // Formula texts after the searched caption; the inserted forms take the
-// field texts r %1, alpha %2, s %3, b %4, h %5. Pi is written as in every
-// worked formula of the program, with a comma.
+// field texts r %1, alpha %2, s %3, b %4, h %5; %6 is the half circle in the
+// unit alpha is shown in (180, or 200 gon), in both forms. Pi is written as
+// in every worked formula of the program, with a comma.
 struct Formel {
     TextPaar text;
     const char* eingesetzt;
@@ -20,8 +21,8 @@ const Formel k1{{" = Sehne / 2 / Sin( Alpha / 2 )", " = Tendon / 2 / Sin( Alpha 
 const Formel k2{{" = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
                  " = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )"},
                 " = %1 - Sqrt ( %1 * %1 - (( %3 / 2 ) * ( %3 / 2 )) )"};
-const Formel k3{{" = ( r * Pi * Alpha ) / 180", " = ( r * Pi * Alpha ) / 180"},
-                " = ( %1 * 3,14159 * %2 ) / 180"};
+const Formel k3{{" = ( r * Pi * Alpha ) / %6", " = ( r * Pi * Alpha ) / %6"},
+                " = ( %1 * 3,14159 * %2 ) / %6"};
 const Formel k4{{" = r * 2 * Sin( Alpha / 2 )", " = r * 2 * Sin( Alpha / 2 )"},
                 " = %1 * 2 * Sin( %2 / 2 )"};
 const Formel k5{{" = Höhe h / ( 1 - Cos( Alpha / 2 ))", " = Height h / ( 1 - Cos( Alpha / 2 ))"},
@@ -35,13 +36,13 @@ const Formel k8{{" = 2 * Sqrt( 2 * Höhe * r - Höhe * Höhe )", " = 2 * Sqrt( 2
                 " = 2 * Sqrt( 2 * %5 * %1 - %5 * %5 )"};
 const Formel k9{{" = 2 * Arcsin( Sehne / ( r * 2 ))", " = 2 * Arcsin( Tendon / ( r * 2 ))"},
                 " = 2 * Arcsin( %3 / ( %1 * 2 ))"};
-const Formel k10{{" = ( Bogenmaß * 180 ) / ( Alpha * Pi )", " = ( Radian measure * 180 ) / ( Alpha * Pi )"},
-                 " = ( %4 * 180 ) / ( %2 * 3,14159 )"};
+const Formel k10{{" = ( Bogenmaß * %6 ) / ( Alpha * Pi )", " = ( Radian measure * %6 ) / ( Alpha * Pi )"},
+                 " = ( %4 * %6 ) / ( %2 * 3,14159 )"};
 const Formel k11{{" = r - Sqrt( r * r - (( Sehne / 2) * ( Sehne / 2 )) )",
                   " = r - Sqrt( r * r - (( Tendon / 2) * ( Tendon / 2 )) )"},
                  " = %1 - Sqrt( %1 * %1 - (( %3 / 2 ) * ( %3 / 2 )) )"};
-const Formel k12{{" = ( Bogenmaß * 180 ) / ( r * Pi )", " = ( Radian measure * 180 ) / ( r * Pi )"},
-                 " = ( %4 * 180 ) / ( %1 * 3,14159 )"};
+const Formel k12{{" = ( Bogenmaß * %6 ) / ( r * Pi )", " = ( Radian measure * %6 ) / ( r * Pi )"},
+                 " = ( %4 * %6 ) / ( %1 * 3,14159 )"};
 // clang-format on
 
 enum Groesse { R, Alpha, S, B, H };
@@ -110,14 +111,14 @@ struct FlaechenZeile {
 const FlaechenZeile kFlaechen[4] = {
     {&KreisabschnittFlaechenFelder::abschnitt,
      {"Fläche Kreisabschnitt :", "Area circle portion :"},
-     {" Formel: (( r * r * Alpha * Pi) / 360) - ( Sehne * ( r - Hoehe ) / 2 )",
-      " Formular: (( r * r * Alpha * Pi) / 360) - ( Chord length * ( r - Height ) / 2 )"},
+     {" Formel: (( r * r * Alpha * Pi) / %1) - ( Sehne * ( r - Hoehe ) / 2 )",
+      " Formular: (( r * r * Alpha * Pi) / %1) - ( Chord length * ( r - Height ) / 2 )"},
      {" Fläche Kreisabschnitt : = ", " Area circle portion : = "},
      {"Volumen Kreisabschnitt :", "Volume circle portion :"}},
     {&KreisabschnittFlaechenFelder::ohneAbschnitt,
      {"Fläche ohne Kreisabschnitt :", "Area without circular section :"},
-     {" Formel: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / 360 )-( Sehne * ( r - Hoehe ) / 2 ))",
-      " Formular: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / 360 )-( Chord length * ( r - "
+     {" Formel: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / %1 )-( Sehne * ( r - Hoehe ) / 2 ))",
+      " Formular: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / %1 )-( Chord length * ( r - "
       "Height ) / 2 ))"},
      {" Fläche ohne Kreisabschnitt : = ", " Area without circular section : = "},
      {"Volumen ohne Kreisabschnitt :", "Volume without circular section :"}},
@@ -141,26 +142,32 @@ RechenwegFall KreisabschnittRechenwegFall(int fall, const KreisabschnittSeitenTe
     RechenwegFall f;
     if (fall < 1 || fall > 11)
         return f;
+    const char* halbkreis = WinkelKonstantenFuer(t.vollkreis360).halbkreis;
     const FallZeile& z = kFaelle[fall - 1];
     for (Groesse g : z.gegeben)
         f.Gegeben.push_back({Caption(t, g), FeldText(t, g)});
     for (const Gesucht& g : z.gesucht)
-        f.Gesucht.push_back({Caption(t, g.groesse), g.formel->text.Text(englisch),
-                             Einsetzen(g.formel->eingesetzt, {t.radius, t.alpha, t.sehne, t.bogen, t.hoehe}),
-                             FeldText(t, g.groesse)});
+        f.Gesucht.push_back(
+            {Caption(t, g.groesse), Einsetzen(g.formel->text.Text(englisch), {"", "", "", "", "", halbkreis}),
+             Einsetzen(g.formel->eingesetzt, {t.radius, t.alpha, t.sehne, t.bogen, t.hoehe, halbkreis}),
+             FeldText(t, g.groesse)});
     for (const char* w : z.woerter)
         if (w)
             f.Funktionswoerter.push_back(w);
+    if (!t.vollkreis360)
+        f.Funktionswoerter.push_back(kGonWort);
     return f;
 }
 
 std::vector<std::string> KreisabschnittFlaechenZeilen(const KreisabschnittFlaechenFelder& felder,
-                                                      const KreisabschnittKoerper& koerper)
+                                                      const KreisabschnittKoerper& koerper, bool vollkreis360)
 {
+    const char* vollkreis = WinkelKonstantenFuer(vollkreis360).vollkreis;
     std::vector<std::string> z;
     for (const FlaechenZeile& f : kFlaechen) {
         const FeldStand& feld = felder.*(f.feld);
-        z.insert(z.end(), {"", PosTrenner, "", f.ueberschrift.Text(), "", f.formel.Text(), f.wert.Text() + feld.Text});
+        z.insert(z.end(), {"", PosTrenner, "", f.ueberschrift.Text(), "", Einsetzen(f.formel.Text(), {vollkreis}),
+                        f.wert.Text() + feld.Text});
         if (koerper.laenge.Wert > 0 && feld.Wert > 0)
             z.insert(z.end(), {"", f.volumen.Text(), "", " " + PosFeldZeile(koerper.caption, koerper.laenge.Text),
                                " " + PosVolumenZeile(koerper.laenge.Wert, feld.Wert)});

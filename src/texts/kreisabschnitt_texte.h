@@ -15,6 +15,9 @@ namespace cf {
 struct KreisabschnittSeitenTexte {
     std::string labelRadius, labelAlpha, labelSehne, labelBogen, labelHoehe;  // Label20, 19, 18, 17, 16
     std::string radius, alpha, sehne, bogen, hoehe;                           // the five fields
+    // Alpha is in degrees (else in gon): the formulas' half circle follows,
+    // and the legend says so.
+    bool vollkreis360 = true;
 };
 
 // The worked formulas of a solved case (1..11; 4 and 5, 6 and 7, 8 and 9
@@ -38,8 +41,10 @@ struct KreisabschnittKoerper {
 
 // The lines of the four areas after the worked formulas: per area a
 // separator, its heading, formula and value, and the body's volume when a
-// length and an area above 0 stand; one blank closes the block.
+// length and an area above 0 stand; one blank closes the block. The segment's
+// formulas divide by the full circle of the unit alpha is shown in.
 std::vector<std::string> KreisabschnittFlaechenZeilen(const KreisabschnittFlaechenFelder& felder,
-                                                      const KreisabschnittKoerper& koerper);
+                                                      const KreisabschnittKoerper& koerper,
+                                                      bool vollkreis360 = true);
 
 }  // namespace cf

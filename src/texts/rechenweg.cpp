@@ -16,7 +16,7 @@ struct LegendenEintrag {
     TextPaar erklaerung;
 };
 
-constexpr std::array<LegendenEintrag, 8> kLegenden{{
+constexpr std::array<LegendenEintrag, 9> kLegenden{{
     {"sqrt", "Sqrt", {"Sqrt = Quadratwurzel", "Sqrt = square root"}},
     {"cot", "Cot", {"Cot = Cotangens", "Cot = Cotangens"}},
     {"arctan", "Arctan", {"Arctan = Arcustangens", "Arctan = arctangent"}},
@@ -25,6 +25,9 @@ constexpr std::array<LegendenEintrag, 8> kLegenden{{
     {"arccos", "Arccos", {"Arccos = Arcuscosinus", "Arccos = Arcuscosinus"}},
     {"arcsin", "Arcsin", {"Arcsin = Arcussinus", "Arcsin = Arcussinus"}},
     {"cos", "Cos", {"Cos = Cosinus", "Cos = Cosinus"}},
+    // Not a function but how all of them read their angles.
+    {kGonWort, kGonWort,
+     {"Winkelfunktionen in gon (rechter Winkel = 100)", "Angle functions in gon (right angle = 100)"}},
 }};
 
 constexpr size_t kZeilenJeBlock = 5;
@@ -34,6 +37,13 @@ constexpr size_t kZeilenJeBlock = 5;
 void RechenwegLoeschen(RechenwegZeilen& zeilen) { zeilen = RechenwegZeilen{}; }
 
 void RechenwegLoeschen() { RechenwegLoeschen(G.Rechenweg); }
+
+WinkelKonstanten WinkelKonstantenFuer(bool vollkreis360)
+{
+    if (vollkreis360)
+        return {"90", "180", "360"};
+    return {"100", "200", "400"};
+}
 
 std::string FunktionsLegende(const std::string& wort)
 {

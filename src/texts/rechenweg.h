@@ -26,9 +26,23 @@ void RechenwegLoeschen(RechenwegZeilen& zeilen);
 
 // The legend line of a function word in the language of cf::G.Sprache, e.g.
 // "Sqrt" -> "Sqrt = square root" / "Sqrt = Quadratwurzel". Each word is known
-// in two spellings ("sqrt" and "Sqrt"); any other text, the empty one
-// included, gives the empty text.
+// in two spellings ("sqrt" and "Sqrt"; the gon note as kGonWort only); any
+// other text, the empty one included, gives the empty text.
 std::string FunktionsLegende(const std::string& wort);
+
+// The constants of an angle formula, written in the unit the angles are shown
+// in: the right angle, the half and the full circle ("90", "180", "360", or
+// "100", "200", "400" in gon).
+struct WinkelKonstanten {
+    const char* rechterWinkel;
+    const char* halbkreis;
+    const char* vollkreis;
+};
+WinkelKonstanten WinkelKonstantenFuer(bool vollkreis360);
+
+// The word a builder with angle formulas adds to its function words when the
+// angles are in gon: its legend says that the angle functions take gon.
+inline constexpr const char* kGonWort = "gon";
 
 // One case of a worked formula, as a module's builder gathers it from its page:
 // captions of the labels and the texts the fields show, nothing re-formatted.

@@ -114,8 +114,8 @@ const Formel c8 = Neutral(" = Sqrt(( A * 4 ) / Pi )", "= Sqrt(( %4 * 4 ) / 3,141
 const Formel c9{{" = Sqrt(( Volumen * 12 ) / ( Pi * h ))", " = Sqrt(( Volume * 12 ) / ( Pi * h ))"},
                 {"= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 ))", "= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 ))"}};
 const Formel c10{{" = ( 3 *  Volumen ) / A", " = ( 3 *  Volume ) / A"}, {"= ( 3 * %5 ) / %4", "= ( 3 * %5 ) / %4"}};
-const Formel c11{{" = Sqrt(( Volumen * 12 ) / ( Pi * h )))", " = Sqrt(( Volume * 12 ) / ( Pi * h )))"},
-                 {"= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 )))", "= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 )))"}};
+const Formel c11{{" = Sqrt(( Volumen * 12 ) / ( Pi * h ))", " = Sqrt(( Volume * 12 ) / ( Pi * h ))"},
+                 {"= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 ))", "= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 ))"}};
 
 // ---- Ball ----------------------------------------------------------------------------------
 const Formel b1 = Neutral(" = ( D * D * D * Pi) / 6 ", "= ( %2 * %2 * %2 * 3,14159 ) / 6");

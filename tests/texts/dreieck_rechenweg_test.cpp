@@ -39,6 +39,41 @@ TEST(DreieckRechenweg, RightCaseFourWithBetaEntered)
     EXPECT_FALSE(cf::RDreieckRechenweg(7, false, t));
 }
 
+// b and alpha give a = b * tan( alpha ); with beta typed alpha is 90 - beta first.
+TEST(DreieckRechenweg, RightCaseFiveSideAFromB)
+{
+    cf::DreieckRechenwegTexte t{{"Side a", "Side b", "Side c", "Angle alpha", "Angle beta", "Angle gamma"},
+                                {"2.309", "4.000", "4.619", "30.000", "60.000", "90.000"}};
+    for (bool beta : {false, true}) {
+        const auto f = cf::RDreieckRechenweg(5, beta, t);
+        ASSERT_TRUE(f);
+        const auto& a = f->Gesucht[beta ? 1 : 0];
+        EXPECT_EQ(a.Formel, " = b * Tan( Alpha )");
+        EXPECT_EQ(a.Eingesetzt, " = 4.000 * Tan( 30.000 )");
+        EXPECT_EQ(a.Ergebnis, "2.309");
+    }
+}
+
+// In gon the right angle is 100 and the half circle 200, in symbols and
+// inserted alike, and the legend says the angle functions take gon.
+TEST(DreieckRechenweg, GonConstantsAndLegend)
+{
+    cf::G.Sprache = "EN";
+    cf::DreieckRechenwegTexte t{{"Side a", "Side b", "Side c", "Angle alpha", "Angle beta", "Angle gamma"},
+                                {"2.270", "4.455", "5.000", "30.000", "70.000", "100.000"}};
+    t.vollkreis360 = false;
+    cf::RechenwegZeilen z;
+    cf::RechenwegSchreiben(z, *cf::RDreieckRechenweg(6, false, t));
+    EXPECT_EQ(z.Formel[3], "Angle beta = 100 - Alpha");
+    EXPECT_EQ(z.Eingesetzt[3], "Angle beta = 100 - 30.000");
+    EXPECT_EQ(z.Legende, "Sqrt = square root | Sin = Sinus | Angle functions in gon (right angle = 100)");
+    cf::RechenwegSchreiben(z, *cf::SDreieckRechenweg(9, t));
+    EXPECT_EQ(z.Formel[1], "Angle gamma = 200 - ( Alpha + Beta )");
+    EXPECT_EQ(z.Eingesetzt[1], "Angle gamma = 200 - ( 30.000 + 70.000 )");
+    cf::G.Sprache = "DE";
+    EXPECT_EQ(cf::FunktionsLegende(cf::kGonWort), "Winkelfunktionen in gon (rechter Winkel = 100)");
+}
+
 TEST(DreieckRechenweg, AnyTriangleExactStrings)
 {
     const auto t = Texte();

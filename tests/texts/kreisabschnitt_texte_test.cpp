@@ -162,6 +162,31 @@ TEST(KreisabschnittRechenweg, PairedCasesWriteTheSameLines)
     EXPECT_TRUE(KreisabschnittRechenwegFall(12, Seite(true), true).Gesucht.empty());
 }
 
+// In gon the half circle of the arc formulas is 200 and the legend says the
+// angle functions take gon; degrees keep 180.
+TEST(KreisabschnittRechenweg, GonWritesItsOwnHalfCircle)
+{
+    G.Sprache = "EN";
+    KreisabschnittSeitenTexte t = Seite(true);
+    t.radius = "10.000";
+    t.alpha = "80.000";
+    t.vollkreis360 = false;
+    RechenwegZeilen z;
+    RechenwegSchreiben(z, KreisabschnittRechenwegFall(2, t, true));
+    EXPECT_EQ(z.Formel[3], "Length of arc b = ( r * Pi * Alpha ) / 200");
+    EXPECT_EQ(z.Eingesetzt[3], "Length of arc b = ( 10.000 * 3,14159 * 80.000 ) / 200");
+    EXPECT_EQ(z.Eingesetzt[1], "Chord length s = 10.000 * 2 * Sin( 80.000 / 2 )");
+    EXPECT_EQ(z.Legende, "Sin = Sinus | Sqrt = square root | Angle functions in gon (right angle = 100)");
+    RechenwegSchreiben(z, KreisabschnittRechenwegFall(11, t, true));
+    EXPECT_EQ(z.Formel[1], "Angle alpha = ( Radian measure * 200 ) / ( r * Pi )");
+
+    t.vollkreis360 = true;
+    RechenwegSchreiben(z, KreisabschnittRechenwegFall(2, t, true));
+    EXPECT_EQ(z.Eingesetzt[3], "Length of arc b = ( 10.000 * 3,14159 * 80.000 ) / 180");
+    EXPECT_EQ(z.Legende, "Sin = Sinus | Sqrt = square root");
+    G.Sprache = "DE";
+}
+
 // ---- The four areas ----------------------------------------------------------------
 
 class KreisabschnittFlaechenTest : public test::TextTest {};
@@ -191,6 +216,14 @@ TEST_F(KreisabschnittFlaechenTest, QuarterCircleWithoutBodyEnglish)
                    "", T, "", "Area without circular section :", "",
                    " Formular: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Radian measure * ( r + r )) / 4)",
                    " Area without circular section : = 235.6194", ""});
+}
+
+TEST_F(KreisabschnittFlaechenTest, GonDividesBy400)
+{
+    SetzeUmgebung({"DE", ',', 2});
+    const auto z = KreisabschnittFlaechenZeilen(Viertelkreis(), {"Länge des Körpers", {"", 0}}, false);
+    EXPECT_EQ(z[5], " Formel: (( r * r * Alpha * Pi) / 400) - ( Sehne * ( r - Hoehe ) / 2 )");
+    EXPECT_NE(z[12].find("* Pi ) / 400 )-( Sehne"), std::string::npos) << z[12];
 }
 
 TEST_F(KreisabschnittFlaechenTest, QuarterCircleWithBodyGerman)

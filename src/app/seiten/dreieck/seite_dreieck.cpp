@@ -165,6 +165,7 @@ DreieckRechenwegTexte RechenwegTexte()
         t.caption[i] = Beschriftung(*Form1, labels[i]);
         t.text[i] = FeldStandLesen(*Form1, kEingaben[i].name).Text;
     }
+    t.vollkreis360 = Vollkreis360();
     return t;
 }
 

@@ -39,8 +39,8 @@ void PosListeKreisabschnitt()
     KreisabschnittFlaechenFelder felder{FeldLesen("NumEdi_Kreisab"), FeldLesen("NumEdit_OhneKreisab"),
                                         FeldLesen("NumEdi_Kreisausschnitt"), FeldLesen("NumEdi_OhneKaus")};
     FamilienEingaben e;
-    e.Zusatzzeilen =
-        KreisabschnittFlaechenZeilen(felder, {Beschriftung("Label_lang_Kreisab"), FeldLesen("NumEdi_lang_kreisab")});
+    e.Zusatzzeilen = KreisabschnittFlaechenZeilen(
+        felder, {Beschriftung("Label_lang_Kreisab"), FeldLesen("NumEdi_lang_kreisab")}, seite::Vollkreis360());
     const std::optional<PosBlock> block = PosListeFamilie(ModulKreisabschnitt, G.Rechenweg, e);
     if (!block) {
         PosListeAbschluss();

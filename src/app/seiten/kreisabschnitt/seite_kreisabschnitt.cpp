@@ -255,6 +255,7 @@ void KreisabschnittRechenweg(int Fall)
     t.sehne = FeldStandLesen(f, kSehne).Text;
     t.bogen = FeldStandLesen(f, kBogen).Text;
     t.hoehe = FeldStandLesen(f, kHoehe).Text;
+    t.vollkreis360 = Vollkreis360();
     const RechenwegFall fall = KreisabschnittRechenwegFall(Fall, t, G.Sprache == "EN");
     if (fall.Gesucht.empty())
         return;
