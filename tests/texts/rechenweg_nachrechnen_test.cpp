@@ -361,9 +361,10 @@ TEST_P(RechenwegNachrechnen, EveryInsertedLineGivesItsResult)
                 EXPECT_EQ(Nachrechnen(p.zeilen, k, u.grad), "")
                     << wo << "\n  " << p.zeilen.Formel[k] << "\n  " << p.zeilen.Eingesetzt[k] << "\n  "
                     << p.zeilen.Ergebnis[k];
-                if (p.winkel && !u.grad)
+                if (p.winkel && !u.grad) {
                     for (const char* grad : {"90", "180", "360"})
                         EXPECT_EQ(p.zeilen.Formel[k].find(grad), std::string::npos) << wo << ": " << p.zeilen.Formel[k];
+                }
             }
             EXPECT_GT(formeln, 0) << wo << " wrote no formula";
             const bool gonVermerk = p.zeilen.Legende.find(gonLegende) != std::string::npos;
