@@ -1,11 +1,13 @@
 // The module table: every module 1 to 27 and the position list has a
-// complete row, and what the row names exists in the window and works.
+// complete row, and what the row names exists in the window and works. The
+// page table: every page folder has its row with its tables.
 
 #include "app/fenster_umgebung.h"
 
 #include "app/fenster/komponenten.h"
 #include "app/fenster/spezial.h"
 #include "app/modultabelle.h"
+#include "app/seiten/seiten.h"
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
 #include "widgets/notebook.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -134,6 +137,37 @@ TEST_F(ModultabelleFenster, TheActiveModulesButtonChangesNothing)
     Abarbeiten();
     EXPECT_EQ(d->text(), QStringLiteral("80"));
     EXPECT_TRUE(f->ToolKnopf(QStringLiteral("ToolButt_Lochkreis"))->isChecked());
+}
+
+// A page folder without its row would be built, captioned and wired by
+// nobody; a row without its folder names a page that is gone.
+TEST(Seitentabelle, HoldsEveryPageFolderWithItsTables)
+{
+    namespace fs = std::filesystem;
+    std::set<std::string> ordner;
+    for (const auto& e : fs::directory_iterator(fs::path(CALCUFORM_SOURCE_DIR) / "src" / "app" / "seiten"))
+        if (e.is_directory())
+            ordner.insert(e.path().filename().string());
+    ASSERT_FALSE(ordner.empty());
+
+    std::set<std::string> zeilen;
+    for (const SeitenZeile& s : SeitenTabelle()) {
+        SCOPED_TRACE(s.name);
+        EXPECT_TRUE(zeilen.insert(s.name).second) << "row twice";
+        EXPECT_NE(s.verbinden, nullptr);
+        // The start page's parts are painted by the window and its texts
+        // written at run time: it alone has no tables.
+        if (std::string(s.name) == "start") {
+            EXPECT_EQ(s.komponenten, nullptr);
+            EXPECT_EQ(s.texte, nullptr);
+            continue;
+        }
+        ASSERT_NE(s.komponenten, nullptr);
+        ASSERT_NE(s.texte, nullptr);
+        EXPECT_FALSE(s.komponenten().empty());
+        EXPECT_FALSE(s.texte().empty());
+    }
+    EXPECT_EQ(zeilen, ordner);
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ void BVieleckNeu(QObject* Sender);
 void BVieleckWinkelHinweis();
 // Triangles and circle segment
 void DreieckNeu(QObject* Sender);
+// The height the field NumEditRDhoehe shows (the rounding re-writes it from
+// here): the height onto c in the right triangle; in the any triangle the
+// height of the active sketch variant, once a variant has written it (0 while
+// the field is empty).
+double DreieckHoeheGezeigt();
 void KreisabschnittNeu();
 // Plane figures on page "Kreis"
 void KreisNeu(QObject* Sender);

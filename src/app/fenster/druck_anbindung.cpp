@@ -5,14 +5,10 @@
 #include "app/seiten/seite_werkzeug.h"
 #include "app/fenster/spezial.h"
 #include "app/modultabelle.h"
-#include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "core/gemeinsam.h"
 #include "help/hh.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
-
-#include <QTextEdit>
-
 
 namespace cf {
 
@@ -61,22 +57,6 @@ void DruckFormVerbinden(TForm2* form)
     };
     form->hilfeAnfordern = [](int kontext) { HilfeKontextAnfordern(kontext); };
     form->tastenGeaendert = [] { TastenMenueBeschriften(); };
-}
-
-void PositionslisteDruckVerbinden(TForm3* form)
-{
-    if (!form)
-        return;
-    form->datenQuelle = []() -> PositionslisteDaten {
-        PositionslisteDaten d;
-        if (!Form1)
-            return d;
-        d.zeilen = PositionslisteZeilen();
-        if (const auto* r = Form1->Komp<QTextEdit>(QStringLiteral("RichEdi_POS")))
-            d.schriftName = r->font().family().toStdString();
-        return d;
-    };
-    form->hilfeAnfordern = [](int kontext) { HilfeKontextAnfordern(kontext); };
 }
 
 void DruckHilfsseiteZeigen(const QString& seite, bool gradMinuteKnopf)

@@ -58,7 +58,8 @@ bool ErgebnisSteht(double gespeicherterDurchmesser);
 void DruckFormVerbinden(TForm2* form);
 
 // Sets the position-list print form's data source (the lines of RichEdi_POS
-// with the user's edits and its font, read at each request) and help hook.
+// with the user's edits and its font, read at each request) and help hook;
+// defined with the page (app/seiten/positionsliste/druck.cpp).
 void PositionslisteDruckVerbinden(TForm3* form);
 
 }  // namespace cf

@@ -1,29 +1,22 @@
-// The whole component table, assembled from the per-page tables, and the
-// lists that name components of it (lock fields, copy buttons, pages).
+// The whole component table, assembled from the pages' tables in the order of
+// the page table, and the lists that name components of it (lock fields, copy
+// buttons, pages).
 
 #include <cstring>
 #include <string>
 #include <unordered_map>
 
 #include "app/fenster/komponenten_listen.h"
+#include "app/seiten/seiten.h"
 
 namespace cf {
 
 const std::vector<Komponente>& AlleKomponenten() {
     static const std::vector<Komponente> alle = [] {
-        using Tabelle = const std::vector<Komponente>& (*)();
-        // Module order, so the pages the first modules need come first.
-        const Tabelle seiten[] = {
-            KomponentenNEck,           KomponentenLochkreis, KomponentenAbwicklung,
-            KomponentenTraeger,        KomponentenKreis,     KomponentenDreieck,
-            KomponentenKreisabschnitt, KomponentenKoerper,   KomponentenEinheiten,
-            KomponentenGradMinute,     KomponentenBeliebigesEck, KomponentenRiemen,
-            KomponentenDichte,         KomponentenTrapez,    KomponentenRiem,
-            KomponentenPos1,
-        };
         std::vector<Komponente> zeilen;
-        for (Tabelle seite : seiten) {
-            const auto& t = seite();
+        for (const SeitenZeile& seite : SeitenTabelle()) {
+            if (!seite.komponenten) continue;
+            const auto& t = seite.komponenten();
             zeilen.insert(zeilen.end(), t.begin(), t.end());
         }
         return zeilen;

@@ -1,6 +1,6 @@
 #include "app/fenster/rundung.h"
 
-#include "app/seiten/dreieck/seite_dreieck.h"
+#include "app/fenster/dienste.h"
 
 #include "core/winkel.h"
 #include "core/zahlen.h"

@@ -7,31 +7,15 @@
 
 #include "app/fenster/komponenten.h"
 #include "app/fenster/optionen_fenster.h"
-#include "app/seiten/positionsliste/positionsliste_seite.h"
-#include "app/seiten/abwicklung/seite_abwicklung.h"
-#include "app/seiten/kreisabschnitt/seite_kreisabschnitt.h"
-#include "app/seiten/kreis/seite_kreis.h"
-#include "app/seiten/kreis_gerade/seite_kreis_gerade.h"
-#include "app/seiten/riemen/seite_riemen.h"
-#include "app/seiten/dreieck/seite_dreieck.h"
-#include "app/seiten/lochkreis/seite_lochkreis.h"
-#include "app/seiten/n_eck/seite_n_eck.h"
-#include "app/seiten/traeger/seite_traeger.h"
-#include "app/seiten/trapez/seite_trapez.h"
-#include "app/seiten/dichte/seite_dichte.h"
-#include "app/seiten/beliebiges_eck/seite_beliebiges_eck.h"
 #include "app/fenster/spezial_handler.h"
+#include "app/seiten/seiten.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
+#include "platform/paintbox.h"
 #include "widgets/kleinwidgets.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
-
-#if __has_include("platform/paintbox.h")
-#include "platform/paintbox.h"
-#define CF_HAT_PAINTBOX 1
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,17 +97,6 @@ QIcon RichtungsSymbol(bool gegenUhrzeiger)
     return QIcon(QPixmap::fromImage(bild));
 }
 
-#ifndef CF_HAT_PAINTBOX
-// Until the paint box of the drawing layer is there: an empty white surface.
-class PaintBoxPlatzhalter : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
-};
-#endif
-
 // ---- One creator per component kind --------------------------------------------
 
 QWidget* NumEditErzeugen(const cf::Komponente& k, QWidget* eltern)
@@ -191,14 +164,7 @@ QWidget* SpeedButtonErzeugen(const QString& name, const QString& caption, QWidge
     return b;
 }
 
-QWidget* PaintBoxErzeugen(QWidget* eltern)
-{
-#ifdef CF_HAT_PAINTBOX
-    return new TPaintBox(eltern);
-#else
-    return new PaintBoxPlatzhalter(eltern);
-#endif
-}
+QWidget* PaintBoxErzeugen(QWidget* eltern) { return new TPaintBox(eltern); }
 
 // Notebook and page control; a notebook gets its stored pages at once.
 QWidget* NotebookErzeugen(const cf::Komponente& k, const QString& name, QWidget* eltern)
@@ -542,21 +508,10 @@ void TForm1::KomponentenSkalieren()
 
 void TForm1::SeitenVerbinden()
 {
-    // Each page file wires its handlers to the components built above; calls
-    // are added here as the pages are written.
-    cf::N_EckSeiteVerbinden(this);
-    cf::PositionslisteSeiteVerbinden(this);
-    cf::LochkreisSeiteVerbinden(this);
-    cf::HandlerVerbinden(this);
-    cf::AbwicklungSeiteVerbinden(this);
-    cf::KreisabschnittSeiteVerbinden(this);
-    cf::KreisSeiteVerbinden(this);
-    cf::RiemenSeiteVerbinden(this);
-    cf::KreisGeradeSeiteVerbinden(this);
-    cf::TraegerSeiteVerbinden(this);
-    cf::DreieckSeiteVerbinden(this);
-    cf::TrapezSeiteVerbinden(this);
-    cf::DichteSeiteVerbinden(this);
-    cf::BVieleckSeiteVerbinden(this);
+    // Each page wires its handlers to the components built above; then the
+    // window's own: the carry buttons, the copy buttons and the options.
+    for (const cf::SeitenZeile& seite : cf::SeitenTabelle())
+        seite.verbinden(this);
+    cf::UebertragVerbinden(this);
     cf::OptionenVerbinden(this);
 }

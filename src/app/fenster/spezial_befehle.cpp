@@ -39,15 +39,6 @@ void Weiterleiten(const char* routine, const std::function<void()>& aufruf)
     aufruf();
 }
 
-void HandlerVerbinden(TForm1* f)
-{
-    StartseiteVerbinden(f);
-    UebertragVerbinden(f);
-    KoerperSeiteVerbinden(f);
-    EinheitenSeiteVerbinden(f);
-    GradMinuteSeiteVerbinden(f);
-}
-
 const QStringList& TaschenrechnerProgramme()
 {
     static const QStringList programme = {

@@ -12,11 +12,11 @@ class QObject;
 
 namespace cf {
 
-// Binds the handlers of this group to their components; called once from
-// TForm1::SeitenVerbinden. The steps, one per page:
-void HandlerVerbinden(TForm1* f);
-void StartseiteVerbinden(TForm1* f);
+// Bind the handlers of this group to their components, once: the carry
+// buttons from TForm1::SeitenVerbinden, the pages from their rows of the page
+// table (app/seiten/seiten.cpp).
 void UebertragVerbinden(TForm1* f);
+void StartseiteVerbinden(TForm1* f);
 void KoerperSeiteVerbinden(TForm1* f);
 void EinheitenSeiteVerbinden(TForm1* f);
 void GradMinuteSeiteVerbinden(TForm1* f);

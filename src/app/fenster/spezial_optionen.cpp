@@ -7,18 +7,14 @@
 #include "app/fenster/optionen.h"
 #include "app/fenster/optionen_fenster.h"
 #include "app/fenster/rundung.h"
-#include "app/seiten/abwicklung/seite_abwicklung.h"
-#include "app/seiten/dichte/seite_dichte.h"
-#include "app/seiten/lochkreis/seite_lochkreis.h"
-#include "app/seiten/n_eck/seite_n_eck.h"
 #include "app/fenster/spezial.h"
 #include "app/modultabelle.h"
+#include "app/seiten/seiten.h"
 
 #include "core/gemeinsam.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
 #include "help/hh.h"
-#include "modules/abwicklung.h"
 #include "platform/paintbox.h"
 #include "widgets/meldungstexte.h"
 #include "widgets/notebook.h"
@@ -72,11 +68,9 @@ void VollkreisWaehlen(TForm1& f, bool neu360, QObject* Sender)
     f.Aktion(N("Vollkreis360"))->setChecked(neu360);
     f.Aktion(N("Vollkreis400"))->setChecked(!neu360);
     G.VollkreisText = VollkreisText(neu360);
-    // The development's start angle stays in its field from module to
-    // module; it is converted once here, whichever module is active, so it
-    // keeps meaning the same direction.
-    if (TNumEdit* chi = f.Num(N("Num_ChiAbwik")); chi && !chi->text().isEmpty())
-        chi->SetWert(WinkelEinheitWechseln(static_cast<double>(chi->Wert()), alt360, neu360));
+    for (const SeitenZeile& seite : SeitenTabelle())
+        if (seite.vollkreisGewechselt)
+            seite.vollkreisGewechselt(alt360, neu360);
     VollkreisAnwenden(Sender);
 }
 
@@ -101,9 +95,9 @@ void RundungSetzen(const std::string& maske, int stellen)
         if (const auto text = RundungNeuerText(feld, e->text().toStdString(), maske, trenner))
             e->setText(QString::fromStdString(*text));
     }
-    // The density weights follow the volume unless a weight was typed.
-    if (G.ModulNr == ModulDichte && !(G.DichteTonnen > 0))
-        DichteGewichtBerechnen();
+    for (const SeitenZeile& seite : SeitenTabelle())
+        if (seite.gerundet)
+            seite.gerundet();
     AnzeigenAuffrischen(false);
 }
 

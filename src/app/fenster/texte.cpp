@@ -2,6 +2,7 @@
 
 #include "app/fenster/komponenten_listen.h"
 #include "app/modultabelle.h"
+#include "app/seiten/seiten.h"
 #include "core/gemeinsam.h"
 
 #include <cmath>
@@ -32,7 +33,6 @@ const std::vector<TextZeile>& TexteWerkzeuge()
 {
     static const std::vector<TextZeile> zeilen = [] {
         std::vector<TextZeile> z;
-        const bool gleich = true;
         for (const auto& m : ModulTabelle()) {
             const bool identisch = std::string(m.deutsch) == m.englisch;
             z.push_back({m.toolKnopf, Eigenschaft::Hint, m.deutsch, m.englisch, 0, -1, identisch});
@@ -47,8 +47,6 @@ const std::vector<TextZeile>& TexteWerkzeuge()
         // Not in the module table, but a German caption must not stay in
         // English mode: the second menu item of module 21.
         z.push_back({"Riemen1", Eigenschaft::Caption, "Kreise und Geraden zueinander", "Circles and lines with each other"});
-        // The title caption of the position list has no English form.
-        z.push_back({"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Bezeichnung :", 0, -1, gleich});
         return z;
     }();
     return zeilen;
@@ -69,11 +67,10 @@ const std::vector<TextZeile>& AlleTextZeilen()
 {
     static const std::vector<TextZeile> alle = [] {
         std::vector<TextZeile> z;
-        for (const auto* teil :
-             {&TexteBeliebigesEck(), &TexteNEck(), &TexteLochkreis(), &TexteAbwicklung(), &TexteTraeger(),
-              &TexteKreis(), &TexteDreieck(), &TexteKreisabschnitt(), &TexteKoerper(), &TexteTrapez(),
-              &TexteDichte(), &TexteEinheiten(), &TexteGradMinute(), &TexteRiemen(), &TexteRiem(),
-              &TexteMenues(), &TexteWerkzeuge(), &TexteKopierKnoepfe()})
+        for (const SeitenZeile& seite : SeitenTabelle())
+            if (seite.texte)
+                z.insert(z.end(), seite.texte().begin(), seite.texte().end());
+        for (const auto* teil : {&TexteMenues(), &TexteWerkzeuge(), &TexteKopierKnoepfe()})
             z.insert(z.end(), teil->begin(), teil->end());
         return z;
     }();

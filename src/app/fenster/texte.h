@@ -48,6 +48,7 @@ const std::vector<TextZeile>& TexteEinheiten();
 const std::vector<TextZeile>& TexteGradMinute();
 const std::vector<TextZeile>& TexteRiemen();   // circles and lines
 const std::vector<TextZeile>& TexteRiem();     // belt
+const std::vector<TextZeile>& TextePos1();     // position list
 const std::vector<TextZeile>& TexteMenues();
 // Tool-button hints and menu captions of the module table and the commands.
 const std::vector<TextZeile>& TexteWerkzeuge();

@@ -228,6 +228,12 @@ void Paint_HelpAbwiklung()
     ZeichneAbwicklungHilfe(ZeichenZiel(*box, "Times New Roman", FigurSchrift(12)), e);
 }
 
+void AbwicklungVollkreisGewechselt(bool alt360, bool neu360)
+{
+    if (TNumEdit* chi = Feld("Num_ChiAbwik"); chi && !chi->text().isEmpty())
+        chi->SetWert(WinkelEinheitWechseln(static_cast<double>(chi->Wert()), alt360, neu360));
+}
+
 // ---- Binding ---------------------------------------------------------------------
 
 void AbwicklungSeiteVerbinden(TForm1* f)

@@ -36,4 +36,9 @@ void AbwicklungAnsichtAuffrischen();
 void Paint_Abwicklung();
 void Paint_HelpAbwiklung();
 
+// After an angle-unit change, whichever module is active: the start angle
+// stays in its field from module to module, so it is converted once here and
+// keeps meaning the same direction.
+void AbwicklungVollkreisGewechselt(bool alt360, bool neu360);
+
 }  // namespace cf

@@ -217,6 +217,12 @@ void DichteGewichtBerechnen()
         GewichtZeigen(*m);
 }
 
+void DichteGerundet()
+{
+    if (G.ModulNr == ModulDichte && !(G.DichteTonnen > 0))
+        DichteGewichtBerechnen();
+}
+
 void DichteNeu(QObject*)
 {
     for (const DichteFeld& z : kFelder) {

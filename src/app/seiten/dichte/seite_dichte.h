@@ -24,6 +24,10 @@ void DichteVolumenBerechnen(QObject* Sender);
 void DichteRueckrechnen(QObject* Sender);
 void DichteGewichtBerechnen();
 
+// After a rounding change: while density is active and no weight was typed,
+// the weights follow the volume in the new rounding.
+void DichteGerundet();
+
 // The captions of the four unit buttons: the volume set ("Volume in m³")
 // or the length set ("m² and m"), in the current language.
 void DichteEinheitenBeschriften(bool volumen);
