@@ -305,6 +305,19 @@ TEST_F(BelDreieckGeloest, ViewButtonsActAsOneGroup)
     EXPECT_FALSE(Frei("Butt_EingabeDreieck"));
 }
 
+TEST_F(DreieckSeite, ObtuseCircumcircleCentreBelowTheBase)
+{
+    Modul(ModulBelDreieck);
+    f->Runden8Click(nullptr);
+    Abarbeiten();
+    Eingeben({{"NumEditSeiteA", "2"}, {"NumEditSeiteB", "3"}, {"NumEditGamma", "120"}}, "NumEditSeiteC");
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Klick("Butt_Real_Umkreis");
+    EXPECT_EQ(T("NumEdi_Real1"), Q("2.51661148"));
+    EXPECT_EQ(T("NumEdi_Real2"), Q("2.17944947"));
+    EXPECT_EQ(T("NumEdi_Real3"), Q("-1.25830574"));
+}
+
 TEST_F(BelDreieckGeloest, PrismValuesFromTheLength)
 {
     Klick("Butt_RealDprisma");
