@@ -739,7 +739,7 @@ void UmkreisZeichnen(const Zeichenflaeche& z, const DreieckLage& l, double flaec
     // The first corner moves by whole pixels until the centre lies on the
     // box centre (from below and from the right, as the pixel steps would).
     const int cx = z.breite / 2, cy = z.hoehe / 2;
-    double my = p1->y() + (l.stumpf ? e : -e);
+    double my = p1->y() - e;  // e counts upwards, negative below the bottom side
     const int dy = static_cast<int>(std::floor(my - cy));
     p1->ry() -= dy;
     my -= dy;

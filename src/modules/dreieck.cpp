@@ -36,10 +36,31 @@ DreieckErgebnis Ausserhalb() { return Abweisen(DreieckBox::Ausserhalb, MeldungId
 
 bool Positiv(L v) { return v > 0 && Rechenbar(v); }
 
+// The area from what was given. Three typed sides: Heron's formula. Any
+// other input: half the product of the two sides enclosing the largest
+// angle and its sine; a side derived from an angle carries rounding that
+// Heron's differences would magnify in a flat triangle, and the largest
+// angle's sine is the largest of the three (for an obtuse angle it is that
+// of the other two together).
+std::optional<double> Flaeche(double a, double b, double c, L alpha, L beta, L gamma, bool dreiSeiten)
+{
+    if (dreiSeiten)
+        return DreieckFlaecheHeron(c, b, a);
+    L sinus = SinGrad(static_cast<double>(alpha + beta)), s1 = a, s2 = b;
+    if (alpha >= beta && alpha >= gamma)
+        sinus = SinGrad(static_cast<double>(alpha)), s1 = b, s2 = c;
+    else if (beta >= alpha && beta >= gamma)
+        sinus = SinGrad(static_cast<double>(beta)), s1 = a, s2 = c;
+    const L f = s1 * s2 * sinus / 2;
+    if (!Rechenbar(f) || !(f > 0))
+        return std::nullopt;
+    return static_cast<double>(f);
+}
+
 // Fills in height and area and takes the result; any value that cannot be
 // shown (not finite, not positive, a flat triangle whose area root fails)
 // turns the result into the out-of-range refusal, so no NaN reaches a field.
-DreieckErgebnis Abschliessen(L a, L b, L c, L alpha, L beta, L gamma, int fall, bool alphaAusBeta)
+DreieckErgebnis Abschliessen(L a, L b, L c, L alpha, L beta, L gamma, int fall, bool alphaAusBeta, bool dreiSeiten)
 {
     for (L v : {a, b, c, alpha, beta})
         if (!Positiv(v))
@@ -53,7 +74,7 @@ DreieckErgebnis Abschliessen(L a, L b, L c, L alpha, L beta, L gamma, int fall, 
     r.alpha = static_cast<double>(alpha);
     r.beta = static_cast<double>(beta);
     r.gamma = static_cast<double>(gamma);
-    const auto flaeche = DreieckFlaecheHeron(r.c, r.b, r.a);
+    const auto flaeche = Flaeche(r.a, r.b, r.c, alpha, beta, gamma, dreiSeiten);
     if (!flaeche)
         return Ausserhalb();
     r.flaeche = *flaeche;
@@ -258,7 +279,7 @@ DreieckErgebnis Loesen(L a, L b, L c, L al, L be, L ga)
         return Ausserhalb();
     if (!(ga > 0))
         return Ausserhalb();
-    return Abschliessen(a, b, c, al, be, ga, fall, false);
+    return Abschliessen(a, b, c, al, be, ga, fall, false, fall <= 4);
 }
 
 }  // namespace
@@ -314,7 +335,7 @@ DreieckErgebnis RechtwDreieckBerechnen(const DreieckEingabe& e)
     } else {
         be = 90 - al;
     }
-    return Abschliessen(A, B, C, al, be, 90, fall, alphaAusBeta);
+    return Abschliessen(A, B, C, al, be, 90, fall, alphaAusBeta, false);
 }
 
 DreieckErgebnis BelDreieckBerechnen(const DreieckEingabe& e, DreieckFeld sender, bool vollkreis360)
@@ -421,12 +442,12 @@ std::optional<DreieckLage> RechtwDreieckLage(
         if (!(h >= 0 && h <= a))
             return std::nullopt;
         l.x2 = c, l.x3 = static_cast<double>(std::sqrt(static_cast<L>(a) * a - static_cast<L>(h) * h)), l.y3 = h;
-        l.s2 = c, l.s1 = a, l.s3 = b;
+        l.s2 = c, l.s1 = b, l.s3 = a;
         l.winkelLinks = beta, l.winkelRechts = alpha;
         break;
     case 3:
         l.x2 = a, l.y3 = b;
-        l.s2 = a, l.s1 = b, l.s3 = c;
+        l.s2 = a, l.s1 = c, l.s3 = b;
         l.winkelLinks = 90, l.winkelRechts = beta;
         break;
     default: return std::nullopt;
@@ -439,44 +460,64 @@ std::optional<DreieckLage> BelDreieckLage(double a, double b, double c, double a
     if (!(a > 0 && b > 0 && c > 0))
         return std::nullopt;
     DreieckLage l;
-    const bool stumpfBeta = beta > 90;
-    const L t = static_cast<L>(a) * SinGrad(stumpfBeta ? 180 - beta : beta);
-    // t never exceeds a but for rounding at a right angle.
-    const L fuss = std::sqrt(std::fmax(0.0L, static_cast<L>(a) * a - t * t));
+    // The third corner from side a and the angle beta at the second corner;
+    // an obtuse beta puts it beyond the second corner.
     l.x2 = c;
-    l.x3 = static_cast<double>(stumpfBeta ? c + fuss : c - fuss);
-    l.y3 = static_cast<double>(t);
+    l.x3 = static_cast<double>(static_cast<L>(c) - static_cast<L>(a) * CosGrad(beta));
+    l.y3 = static_cast<double>(static_cast<L>(a) * SinGrad(beta));
     l.s2 = c, l.s1 = a, l.s3 = b;
     l.winkelLinks = alpha, l.winkelRechts = beta;
     l.stumpf = gamma > 90;
     return l;
 }
 
+std::optional<double> DreieckUmkreisRadius(double a, double b, double c, double flaeche)
+{
+    if (!(a > 0 && b > 0 && c > 0 && flaeche > 0))
+        return std::nullopt;
+    const L r = static_cast<L>(a) * b * c / (4 * static_cast<L>(flaeche));
+    if (!Rechenbar(r) || !(r > 0))
+        return std::nullopt;
+    return static_cast<double>(r);
+}
+
 std::optional<DreieckKreis> DreieckUmkreis(const DreieckLage& l, double flaeche)
 {
-    if (!(l.s1 > 0 && l.s2 > 0 && l.s3 > 0 && flaeche > 0))
+    const auto r = DreieckUmkreisRadius(l.s1, l.s2, l.s3, flaeche);
+    if (!r)
         return std::nullopt;
-    const L r = static_cast<L>(l.s1) * l.s2 * l.s3 / (4 * static_cast<L>(flaeche));
+    // The centre lies R cos(third angle) above the bottom side: below it for
+    // an obtuse third angle. Not the root of R² - (S2 / 2)², which has no
+    // sign and cancels when the third angle is nearly right. The cosine of
+    // 180 - (left + right) is taken without that difference.
+    const L kosinus = -static_cast<L>(CosGrad(static_cast<double>(static_cast<L>(l.winkelLinks) + l.winkelRechts)));
+    // A right third angle within the angles' own precision puts the centre on
+    // the bottom side: exactly there, not a rounding residue that would read
+    // "-0.000".
+    const L e = std::fabs(kosinus) < 1e-12L ? 0 : *r * kosinus;
     const L m = static_cast<L>(l.s2) / 2;
-    const L radikand = r * r - m * m;
-    const L e = radikand > 0 ? std::sqrt(radikand) : 0;
-    if (!Rechenbar(r) || !Rechenbar(e))
+    if (!Rechenbar(e))
         return std::nullopt;
-    return DreieckKreis{static_cast<double>(r), static_cast<double>(m), static_cast<double>(e)};
+    return DreieckKreis{*r, static_cast<double>(m), static_cast<double>(e)};
 }
 
 std::optional<DreieckKreis> DreieckInnkreis(const DreieckLage& l)
 {
-    const L g = 180 - (static_cast<L>(l.winkelLinks) / 2 + static_cast<L>(l.winkelRechts) / 2);
-    const L sg = Sin(g);
-    if (!(sg > 0))
+    // The angle at the centre over the bottom side is 180 - (left + right) / 2;
+    // its sine is that of (left + right) / 2, taken directly so a flat
+    // triangle keeps its digits.
+    const L halbeSumme = (static_cast<L>(l.winkelLinks) + l.winkelRechts) / 2;
+    const L sg = Sin(halbeSumme);
+    if (!(sg > 0) || !(halbeSumme < 90))
         return std::nullopt;
     const L d = Sin(static_cast<L>(l.winkelRechts) / 2) * l.s2 / sg;
     const L r = Sin(static_cast<L>(l.winkelLinks) / 2) * d;
-    const auto t = Wurzel(d * d - r * r);
-    if (!t || !Rechenbar(d) || !Rechenbar(r) || !(r > 0))
+    // Along the bottom side: d cos(left / 2), not the root of d² - r², which
+    // cancels when the left angle is nearly straight.
+    const L t = static_cast<L>(CosGrad(static_cast<double>(static_cast<L>(l.winkelLinks) / 2))) * d;
+    if (!Rechenbar(d) || !Rechenbar(r) || !(r > 0) || !Rechenbar(t) || t < 0)
         return std::nullopt;
-    return DreieckKreis{static_cast<double>(r), static_cast<double>(*t), static_cast<double>(r)};
+    return DreieckKreis{static_cast<double>(r), static_cast<double>(t), static_cast<double>(r)};
 }
 
 std::optional<DreieckPrisma> DreieckPrismaWerte(double a, double b, double c, double flaeche, double laenge)

@@ -71,7 +71,9 @@ double DreieckVariantenHoehe(int variante, double a, double b, double c, double 
 // X axis, the third above: what the true-shape views draw and measure.
 struct DreieckLage {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-    double s1 = 0, s2 = 0, s3 = 0;  // S2 the bottom side, S1 and S3 the others
+    // S2 the bottom side (opposite the third corner), S1 opposite the first
+    // corner, S3 opposite the second.
+    double s1 = 0, s2 = 0, s3 = 0;
     double winkelLinks = 0,
            winkelRechts = 0;  // at the first and second corner, degrees
     bool stumpf = false;  // the circumcircle's centre lies below the bottom side
@@ -85,14 +87,17 @@ std::optional<DreieckLage> RechtwDreieckLage(
 std::optional<DreieckLage> BelDreieckLage(double a, double b, double c, double alpha, double beta, double gamma);
 
 // Radius and centre of a circle, the centre measured from the first corner
-// along the bottom side (x) and perpendicular to it (y, upwards; for an
-// obtuse circumcircle the distance below).
+// along the bottom side (x) and perpendicular to it (y, upwards: negative for
+// the circumcircle of a triangle obtuse at its third corner).
 struct DreieckKreis {
     double radius = 0, x = 0, y = 0;
 };
+// Circumradius a b c / (4 area); nothing unless all four are above 0. It is
+// as exact as the area, which the solvers take from what was given.
+std::optional<double> DreieckUmkreisRadius(double a, double b, double c, double flaeche);
 // Nothing unless the three sides and the area are above 0. The centre's
-// height falls back to 0 when rounding makes its radicand negative (the
-// centre on the bottom side).
+// height is exactly 0 when the third angle is right (the centre on the
+// bottom side).
 std::optional<DreieckKreis> DreieckUmkreis(const DreieckLage& l, double flaeche);
 // Nothing when the angles leave no finite circle.
 std::optional<DreieckKreis> DreieckInnkreis(const DreieckLage& l);

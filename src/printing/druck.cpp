@@ -4,6 +4,7 @@
 #include "core/zahlen.h"
 #include "drawing/dreieck_figur.h"
 #include "drawing/zeichenrahmen.h"
+#include "modules/dreieck.h"
 #include "platform/drucker.h"
 #include "platform/hilfekontext.h"
 #include "platform/meldung.h"
@@ -441,11 +442,9 @@ void TForm2::HilfsModus()
     LabelUmkreis->setText(QString::fromUtf8(kUmkreisRadius.Text()));
     NumEditForm2_Umkreis->SetKommastellen(k);
     NumEditForm2_Umkreis->clear();
-    if (G.ModulBerechnet == 1 && G.FlaecheA > 0) {
-        const double r = G.SeiteA * G.SeiteB * G.SeiteC / (4 * G.FlaecheA);
-        if (std::isfinite(r) && r > 0)
-            NumEditForm2_Umkreis->SetWert(r);
-    }
+    if (G.ModulBerechnet == 1 && G.FlaecheA > 0)
+        if (const auto r = DreieckUmkreisRadius(G.SeiteA, G.SeiteB, G.SeiteC, G.FlaecheA))
+            NumEditForm2_Umkreis->SetWert(*r);
     PaintBoxUmkreis->Neuzeichnen();
     for (int i = 0; i < TastenAnzahl; ++i) {
         LabelF[i]->setText(QString::fromUtf8(kTastenLabel[i].Text()));

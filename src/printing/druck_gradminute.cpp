@@ -24,7 +24,7 @@ using namespace cf;
 namespace {
 
 constexpr TextPaar kGradMinuteTitel = {"Grad - Minute - Grad", "Degree-minute-degree"};
-constexpr TextPaar kGradMinuteFelder[3] = {{"Grad", "Degrees"}, {"Minuten", "Minutes"}, {"Sekunden", "Seconds"}};
+constexpr TextPaar kGradMinuteFelder[3] = {{"Grad", "degree"}, {"Minute", "minute"}, {"Sekunde", "second"}};
 
 // The three angles: button caption, field caption, prefix of the text.
 struct Winkel {
@@ -121,8 +121,11 @@ void TForm2::WinkelWaehlen(int winkel)
     QPushButton* knoepfe[3] = {Butt_GTM1, Butt_GTM2, Butt_GTM3};
     for (int i = 0; i < 3; ++i)
         knoepfe[i]->setEnabled(i != winkel);
-    // An angle of the value shown changes nothing, so its text stays.
     NumEditGMG_Dezi->SetWert(kWinkel[winkel].wert());
+    // An angle of the value already shown (the two equal angles of an
+    // isosceles triangle) fires no change, yet the text must name the angle
+    // now chosen.
+    NumEditGMG_DeziChange();
     PaintBoxG_to_M->Neuzeichnen();
 }
 

@@ -1,4 +1,5 @@
 #include "core/winkel.h"
+#include "core/zahlen.h"
 #include "modules/dreieck.h"
 
 #include <cmath>
@@ -390,11 +391,80 @@ TEST(DreieckUmkreis, ObtuseCentreBelowTheBase)
     const auto u = cf::DreieckUmkreis(*l, *cf::DreieckFlaecheHeron(7, 5, 3));
     ASSERT_TRUE(u);
     EXPECT_NEAR(u->radius, 7 / (2 * std::sin(120 * kPi / 180)), 1e-9);
-    EXPECT_GT(u->y, 0);
+    EXPECT_NEAR(u->y, -u->radius / 2, 1e-9);  // R cos 120: below the base
     // Beta above 90 puts the third corner beyond the second.
     const Bekannt s = Aus(3, 7, 5);
     EXPECT_GT(cf::BelDreieckLage(s.a, s.b, s.c, s.alpha, s.beta, s.gamma)->x3, 5);
     EXPECT_FALSE(cf::DreieckUmkreis(*l, 0));
+}
+
+// The circles of a solved any triangle as its views show them, against
+// values worked out to 40 digits; shown at 8 decimals they must agree.
+struct KreisFall {
+    const char* name;
+    DreieckEingabe e;
+    F sender;
+    const char* radius;  // at 8 decimals
+    const char* x;
+    const char* y;
+};
+
+std::string Acht(double v) { return cf::FormatiereZahl(v, 8, '.'); }
+
+class DreieckUmkreisFaelle : public ::testing::TestWithParam<KreisFall> {};
+
+TEST_P(DreieckUmkreisFaelle, RadiusAndSignedCentre)
+{
+    const KreisFall& c = GetParam();
+    const DreieckErgebnis r = cf::BelDreieckBerechnen(c.e, c.sender, true);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    const auto l = cf::BelDreieckLage(r.a, r.b, r.c, r.alpha, r.beta, r.gamma);
+    ASSERT_TRUE(l);
+    const auto k = cf::DreieckUmkreis(*l, r.flaeche);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(Acht(k->radius), c.radius);
+    EXPECT_EQ(Acht(k->x), c.x);
+    EXPECT_EQ(Acht(k->y), c.y);
+    const auto radius = cf::DreieckUmkreisRadius(r.a, r.b, r.c, r.flaeche);
+    ASSERT_TRUE(radius);
+    EXPECT_EQ(Acht(*radius), c.radius) << "the print form's circumcircle";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DreieckUmkreisFaelle,
+    ::testing::Values(
+        // Obtuse at gamma: the centre lies 1.258 below side c.
+        KreisFall{"ObtuseGamma120", {2, 3, 0, 0, 0, 120}, F::Gamma, "2.51661148", "2.17944947", "-1.25830574"},
+        // A nearly straight gamma: Heron's area would lose the last digits.
+        KreisFall{"FlatGamma179_9", {100, 100, 0, 0, 0, 179.9}, F::Gamma, "57295.78678529", "99.99996192",
+                  "-57295.69951884"},
+        KreisFall{"AcuteFiveSixSeven", {5, 6, 7, 0, 0, 0}, F::C, "3.57217254", "3.50000000", "0.71443451"},
+        // Obtuse at alpha: the centre stays above side c.
+        KreisFall{"ObtuseAlphaGiven", {0, 3, 2, 120, 0, 0}, F::Alpha, "2.51661148", "1.00000000", "2.30940108"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DreieckInnkreis, FlatTriangleKeepsItsDigits)
+{
+    const DreieckErgebnis r = cf::BelDreieckBerechnen({100, 100, 0, 0, 0, 179.9}, F::Gamma, true);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    const auto k = cf::DreieckInnkreis(*cf::BelDreieckLage(r.a, r.b, r.c, r.alpha, r.beta, r.gamma));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(Acht(k->radius), "0.04363322");
+    EXPECT_EQ(Acht(k->x), "99.99996192");
+    EXPECT_EQ(k->y, k->radius);
+}
+
+TEST(DreieckFlaeche, FlatTriangleFromTheGivenAngle)
+{
+    // Two sides and the angle between them: half their product and its sine,
+    // to the last of ten decimals (Heron on the derived third side is not).
+    const DreieckErgebnis r = cf::BelDreieckBerechnen({100, 100, 0, 0, 0, 179.9}, F::Gamma, true);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_EQ(cf::FormatiereZahl(r.flaeche, 10, '.'), "8.7266418295");
+    // One side and two angles: the sides follow by the law of sines.
+    const DreieckErgebnis s = cf::BelDreieckBerechnen({0, 0, 199.99992385, 0.05, 0.05, 0}, F::Beta, true);
+    ASSERT_EQ(s.ausgang, Ausgang::Berechnet);
+    EXPECT_NEAR(s.flaeche, 199.99992385 * 199.99992385 / 4 * std::tan(0.05 * kPi / 180), 1e-12);
 }
 
 TEST(DreieckInnkreis, LayoutThreeHasEqualDistances)

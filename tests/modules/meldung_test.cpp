@@ -77,7 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "Sorry!\n\rThese values will be leaving only the side length L calculated.\n\rFor a new "
                  "calculation please press NEW button!",
                  "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Länge L berechnen. Für eine "
-                 "neue\n\rBerechnung bitte NEU-Button drücken !"}),
+                 "neue\n\rBerechnung bitte NEU-Button drücken !"},
+        // The right triangle's boxes carry their own first and last lines.
+        TextFall{"RDreieckSeiteCZuKlein", MeldungId::RDreieckSeiteCZuKlein, MeldungArt::InfoBox,
+                 "Sorry!\n\rThe side C is too small.\n\rPlease enter new values !",
+                 "ACHTUNG!\n\rDie Seite C ist zu klein.\n\rBitte neuen Wert eingeben !"},
+        TextFall{"RDreieckZweiWinkel", MeldungId::RDreieckZweiWinkel, MeldungArt::InfoBox,
+                 "Sorry!\n\rWith two angles can be calculated no Right Triangle.\n\rPlease enter new values !",
+                 "ACHTUNG!\n\rMit zwei Winkeln kann man kein\n\rRechtwinkliges Dreieck berechnen.\n\rBitte neuen "
+                 "Wert eingeben !"},
+        TextFall{"RDreieckAlphaZuGross", MeldungId::RDreieckAlphaZuGross, MeldungArt::InfoBox,
+                 "Sorry!\n\rThe alpha angle is too large!\n\rPlease enter new values !",
+                 "ACHTUNG!\n\rDer Winkel Alpha ist zu groß!\n\rBitte neuen Wert eingeben !"},
+        TextFall{"RDreieckBetaZuGross", MeldungId::RDreieckBetaZuGross, MeldungArt::InfoBox,
+                 "Sorry!\n\rThe beta angle is too large!\n\rPlease enter new values !",
+                 "ACHTUNG!\n\rDer Winkel Beta ist zu groß!\n\rBitte neuen Wert eingeben !"},
+        // The any triangle's sentences go into the standard error box.
+        TextFall{"DreieckGammaFalsch", MeldungId::DreieckGammaFalsch, MeldungArt::Fehlermeldung,
+                 "The gamma beta is entered incorrectly", "Der Winkel Gamma wurde falsch eingegeben."},
+        TextFall{"DreieckWinkelsummeGon", MeldungId::DreieckWinkelsummeGon, MeldungArt::Fehlermeldung,
+                 "The sum of all angles in a triangle is 200 degree.",
+                 "Die Summe aller Winkel ist im Dreieck 200 Grad."},
+        TextFall{"RiemenNichtBerechenbar", MeldungId::RiemenNichtBerechenbar, MeldungArt::InfoBox,
+                 "Sorry!\n\rThese inputs can be no belt calculate!",
+                 "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Meldung, CaptionsAndUnknownId)

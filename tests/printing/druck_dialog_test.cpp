@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -411,6 +412,40 @@ TEST_F(PrintForm, DegreeMinutePageSplitsTheChosenAngle)
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 30° 00´ 4´´"));
     form.Butt_GTM3->click();
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Gamma = 137° 29´ 56´´"));
+}
+
+TEST_F(PrintForm, DegreeMinutePageNamesTheChosenAngleWhenTwoAreEqual)
+{
+    // The 5-5-6 triangle: alpha and beta are the same angle value.
+    const double gleich = std::acos(0.6) * 180 / M_PI;  // 53° 7´ 48´´
+    G.AlphaWinkel = gleich;
+    G.BetaWinkel = gleich;
+    G.GammaWinkel = 180 - 2 * gleich;
+    G.Sprache = "EN";
+    form.Notebookform2->setCurrentIndex(2);
+    form.Notebookform2->show();
+    form.show();
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7´ 48´´"));
+    form.Butt_GTM2->click();
+    EXPECT_EQ(form.Label_GMG->text(), "Decimal angle beta");
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 53° 7´ 48´´"));
+    form.Butt_GTM1->click();
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7´ 48´´"));
+}
+
+TEST_F(PrintForm, DegreeMinutePageLabelsTheUnits)
+{
+    for (const char* sprache : {"EN", "DE"}) {
+        G.Sprache = sprache;
+        form.Notebookform2->setCurrentIndex(2);
+        form.Notebookform2->show();
+        form.show();
+        const bool en = G.Sprache == "EN";
+        EXPECT_EQ(form.findChild<QLabel*>("Label4")->text(), en ? "degree" : "Grad");
+        EXPECT_EQ(form.findChild<QLabel*>("Label5")->text(), en ? "minute" : "Minute");
+        EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), en ? "second" : "Sekunde");
+        form.hide();
+    }
 }
 
 // Where the sketch draws in red: the chosen angle's name.

@@ -35,7 +35,7 @@ const Reihe kReihen[] = {
     {45, "Diameter D2", "Durchmesser D2", 140, 137},
     {60, "Length L", "Länge L", 143, 144},
     {75, "Belt length", "Riemenlänge", 142, 139},
-    {105, "Transmission ratio i :", "Übersetzungverhältnis i :", 141, 130},
+    {105, "Gear ratio i:", "Übersetzungsverhältnis i:", 141, 130},
 };
 
 struct Fall {

@@ -17,8 +17,9 @@
 //                         with the handlers a user's choice fires
 //   --dump NAME           text of a field or label (an empty line when empty),
 //                         every line of a memo or rich edit, the caption of a
-//                         button or form; "Optionen" prints the options the
-//                         window would store now
+//                         button or form, of a group box the caption of its
+//                         chosen radio button; "Optionen" prints the options
+//                         the window would store now
 //   --size WxH            resizes the main window
 //   --config DIR          settings folder (before anything else) in place of a
 //                         fresh one, so a later run sees what this run stored
@@ -34,7 +35,8 @@
 // "snapshot: ..." and the exit status is 1.
 //
 // A form opened modally by a step stays open: the following steps run inside
-// its loop until one closes it. A message box is answered with its default
+// its loop until one closes it; the steps after that one run once the form's
+// loop has returned, so a form can be opened again (print twice in a row). A message box is answered with its default
 // button and printed as "BOX: <text>" on one line, a system beep as "BEEP".
 // At the end the main window is closed as by the user, so its options are
 // stored.
@@ -64,10 +66,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -371,6 +376,12 @@ void DumpSchritt(const QString& name)
         text = s->text();
     else if (auto* b = qobject_cast<QAbstractButton*>(o))
         text = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(o)) {
+        // The caption of the group's chosen radio button.
+        for (QRadioButton* r : g->findChildren<QRadioButton*>())
+            if (r->isChecked())
+                text = r->text();
+    }
     else if (auto* a = qobject_cast<QAction*>(o))
         text = a->text();
     else if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
@@ -463,14 +474,43 @@ void Ausfuehren(const Schritt& s)
 
 std::vector<Schritt> g_schritte;
 size_t g_naechster = 0;
-bool g_schrittLaeuft = false;
-QWidget* g_modalBeimStart = nullptr;
+
+// The modal forms open when a step began, for each step that has not
+// returned yet, innermost last. A step still running is either busy or
+// waits in the loop of a form it opened.
+std::vector<std::vector<QPointer<QWidget>>> g_laufend;
+
+std::vector<QPointer<QWidget>> OffeneModaleFormen()
+{
+    std::vector<QPointer<QWidget>> offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal())
+            offen.emplace_back(w);
+    return offen;
+}
+
+// The innermost running step waits in the loop of a form it opened, and that
+// form is still open: the next step belongs inside that loop. A form the
+// step found open is not its own, and once its own form has closed, the step
+// is still on its way out of the loop.
+bool WartetInEigenerForm()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QPointer<QWidget>& w : g_laufend.back())
+        if (w == modal)
+            return false;
+    return true;
+}
 
 // The next step runs once the current one is done, or, when the current one
-// opened a modal form and waits in its loop, inside that loop.
+// opened a modal form and waits in its loop, inside that loop. A step after
+// one that closed a form waits until that form's loop has returned, as a
+// user's next click comes only after the form has gone.
 void NaechsterSchritt()
 {
-    if (g_schrittLaeuft && QApplication::activeModalWidget() == g_modalBeimStart) {
+    if (!g_laufend.empty() && !WartetInEigenerForm()) {
         QTimer::singleShot(5, [] { NaechsterSchritt(); });
         return;
     }
@@ -479,14 +519,10 @@ void NaechsterSchritt()
         return;
     }
     const Schritt s = g_schritte[g_naechster++];
-    const bool aussen = g_schrittLaeuft;
-    QWidget* modalAussen = g_modalBeimStart;
-    g_schrittLaeuft = true;
-    g_modalBeimStart = QApplication::activeModalWidget();
+    g_laufend.push_back(OffeneModaleFormen());
     QTimer::singleShot(0, [] { NaechsterSchritt(); });
     Ausfuehren(s);
-    g_schrittLaeuft = aussen;
-    g_modalBeimStart = modalAussen;
+    g_laufend.pop_back();
 }
 
 void NaechsterSchrittStarten() { QTimer::singleShot(0, [] { NaechsterSchritt(); }); }

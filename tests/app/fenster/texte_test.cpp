@@ -162,6 +162,9 @@ TEST(TexteTest, ZeilenNachModulUndWinkeleinheit)
     EXPECT_EQ(TextVon(7, true, true, "BitBtnKreis", Eigenschaft::Hint), "All data from Rectangle sent to Viewer");
     EXPECT_EQ(TextVon(3, true, true, "BitBtn38", Eigenschaft::Hint), "Copy value to clipboard");
     EXPECT_EQ(TextVon(50, true, false, "BitBtn_D20", Eigenschaft::Hint), "Wert in Zwischenablage kopieren");
+    // The belt's ratio caption, which the position list and the print take from the label.
+    EXPECT_EQ(TextVon(27, true, true, "Label_R_I"), "Gear ratio i:");
+    EXPECT_EQ(TextVon(27, true, false, "Label_R_I"), "Übersetzungsverhältnis i:");
 }
 
 TEST(TexteTest, JederKopierknopfBekommtDenHinweis)

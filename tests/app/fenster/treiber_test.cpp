@@ -127,6 +127,48 @@ TEST_F(TreiberTest, DruckformularDrucktOhneDokumentenordner)
     EXPECT_TRUE(f.read(5) == "%PDF-");
 }
 
+// Printing the position list twice in a row: the second opening of the print
+// form comes after the first form's loop has returned, and shows the font
+// size and margin chosen for the first print.
+TEST_F(TreiberTest, PositionslisteZweimalDrucken)
+{
+    QTemporaryDir heim;
+    ASSERT_TRUE(heim.isValid());
+    const Ergebnis e = Lauf({"--module", "5", "--type", "NumEdit_Kreis_D=10", "--click", "BitBtnKreis",
+                             "--click", "Drucken1", "--dump", "RadioGr_Schriftgr", "--dump", "NumEdit_Links",
+                             "--click", "RadioGr_Schriftgr_12", "--type", "NumEdit_Links=30",
+                             "--click", "ButtonbeginDrucken",
+                             "--click", "Drucken1", "--dump", "RadioGr_Schriftgr", "--dump", "NumEdit_Links",
+                             "--click", "ButtonbeginDrucken",
+                             // Reached only when the second print closed its form.
+                             "--click", "Drucken1", "--click", "ButtonABBRUCH"},
+                            heim.path());
+    ASSERT_EQ(e.status, 0) << Zeigen(e);
+    EXPECT_FALSE(e.fehler.contains(QStringLiteral("Recursive call"))) << Zeigen(e);
+    EXPECT_FALSE(e.aus.contains(QStringLiteral("BOX:"))) << Zeigen(e);
+    const QStringList zeilen = e.aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 4) << Zeigen(e);
+    // The first opening shows other choices than the ones made for the print.
+    EXPECT_NE(zeilen[0], QStringLiteral("12"));
+    EXPECT_NE(zeilen[1], QStringLiteral("30.0"));
+    EXPECT_EQ(zeilen[2], QStringLiteral("12"));
+    EXPECT_EQ(zeilen[3], QStringLiteral("30.0"));
+    EXPECT_TRUE(QFileInfo::exists(heim.filePath(QStringLiteral("Documents/Calcuform.pdf")))) << Zeigen(e);
+}
+
+// The print form's angle page after a 5-5-6 triangle: alpha and beta are
+// the same angle, and the text names the one chosen.
+TEST_F(TreiberTest, WinkelseiteNenntDenGewaehltenWinkel)
+{
+    const Ergebnis e = Lauf({"--lang", "EN", "--module", "10", "--type", "NumEditSeiteA=5", "--type",
+                             "NumEditSeiteB=5", "--type", "NumEditSeiteC=6", "--click", "Dreieck_GMG",
+                             "--dump", "Edi_GTM", "--click", "Butt_GTM2", "--dump", "Label_GMG", "--dump",
+                             "Edi_GTM", "--click", "ButtonABBRUCH"});
+    ASSERT_EQ(e.status, 0) << Zeigen(e);
+    EXPECT_EQ(e.aus, QString::fromUtf8("Alpha = 53° 7´ 48´´\nDecimal angle beta\nBeta = 53° 7´ 48´´\n"))
+        << Zeigen(e);
+}
+
 // The up arrow of the print form's line width, as a user steps it.
 TEST_F(TreiberTest, SpinEditMitPfeiltasteUndFokus)
 {

@@ -187,6 +187,10 @@ const Refusal kRefusals[] = {
     {"RightTwoAngles", ModulRechtwDreieck, {{"NumEditAlpha", "30"}, {"NumEditBeta", "40"}}, "NumEditSeiteA",
         "Rechtwinkliges Dreieck berechnen.", "With two angles can be calculated no Right Triangle.",
         {"NumEditAlpha", "NumEditBeta"}, {}, "NumEditAlpha"},
+    {"RightAlphaTooLarge", ModulRechtwDreieck, {{"NumEditSeiteA", "3"}, {"NumEditAlpha", "90"}}, "NumEditSeiteB",
+        "ACHTUNG!\n\rDer Winkel Alpha ist zu groß!\n\rBitte neuen Wert eingeben !",
+        "Sorry!\n\rThe alpha angle is too large!\n\rPlease enter new values !", {"NumEditAlpha"}, {"NumEditSeiteA"},
+        "NumEditAlpha"},
     {"AnyNotEnclosed", ModulBelDreieck, {{"NumEditSeiteA", "5"}, {"NumEditSeiteB", "7"}, {"NumEditAlpha", "30"}},
         "NumEditGamma", "( Gamma )", "( Gamma )", {"NumEditAlpha"}, {"NumEditSeiteA", "NumEditSeiteB"}, "NumEditGamma"},
     {"AnySideCTooLong", ModulBelDreieck, {{"NumEditSeiteA", "1"}, {"NumEditSeiteB", "2"}, {"NumEditSeiteC", "3"}},
@@ -299,6 +303,19 @@ TEST_F(BelDreieckGeloest, ViewButtonsActAsOneGroup)
     EXPECT_FALSE(f->Widget(Q("Notebook_RealDreieck"))->isVisible());
     EXPECT_TRUE(f->Button_D1->isVisible());
     EXPECT_FALSE(Frei("Butt_EingabeDreieck"));
+}
+
+TEST_F(DreieckSeite, ObtuseCircumcircleCentreBelowTheBase)
+{
+    Modul(ModulBelDreieck);
+    f->Runden8Click(nullptr);
+    Abarbeiten();
+    Eingeben({{"NumEditSeiteA", "2"}, {"NumEditSeiteB", "3"}, {"NumEditGamma", "120"}}, "NumEditSeiteC");
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    Klick("Butt_Real_Umkreis");
+    EXPECT_EQ(T("NumEdi_Real1"), Q("2.51661148"));
+    EXPECT_EQ(T("NumEdi_Real2"), Q("2.17944947"));
+    EXPECT_EQ(T("NumEdi_Real3"), Q("-1.25830574"));
 }
 
 TEST_F(BelDreieckGeloest, PrismValuesFromTheLength)

@@ -330,6 +330,48 @@ TEST_F(KreisSeite, EnterWrapsAroundThePage)
     EXPECT_TRUE(HatFokus("NumEdit_Kreis_D"));
 }
 
+// Enter in the area field with the caret at its start, each module started
+// first in a fresh window and after another module of the page.
+struct EnterFall {
+    const char* name;
+    const char* vorher;  // tool button of a module set up first (nullptr: none)
+    const char* knopf;
+    int modul;
+    const char* ziel;  // focused afterwards
+};
+class KreisEnter : public KreisSeite, public ::testing::WithParamInterface<EnterFall> {};
+
+TEST_P(KreisEnter, AreaFieldLeadsToItsTarget)
+{
+    const EnterFall& c = GetParam();
+    if (c.vorher) {
+        f->ToolKnopf(N(c.vorher))->click();
+        Abarbeiten();
+    }
+    Starten(c.knopf, c.modul);
+    TNumEdit* e = Feld("NumEdit_Kreis_Flaeche");
+    e->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    e->setCursorPosition(0);
+    QTest::keyClick(e, Qt::Key_Return);
+    Abarbeiten();
+    EXPECT_TRUE(HatFokus(c.ziel)) << (QApplication::focusWidget()
+            ? QApplication::focusWidget()->objectName().toStdString()
+            : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kreis, KreisEnter,
+    ::testing::Values(EnterFall{"CircleFirst", nullptr, "ToolButt_Kreis", ModulKreis, "NumEdit_Kreis_D"},
+                      EnterFall{"CircleAfterRectangle", "ToolButt_Rechteck", "ToolButt_Kreis", ModulKreis,
+                                "NumEdit_Kreis_D"},
+                      EnterFall{"AnnulusFirst", nullptr, "ToolButt_Kreisring", ModulKreisring, "NumEdit_Kreis_D"},
+                      EnterFall{"AnnulusAfterCircle", "ToolButt_Kreis", "ToolButt_Kreisring", ModulKreisring,
+                                "NumEdit_Kreis_D"},
+                      EnterFall{"RectangleAfterCircle", "ToolButt_Kreis", "ToolButt_Rechteck", ModulRechteck,
+                                "NumEditUmfang"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(KreisSeite, CarryWritesTheBlockWithTheVolume)
 {
     Starten("ToolButt_Kreis", ModulKreis);

@@ -261,7 +261,7 @@ TEST_F(RiemenSeite, TransferWritesTheBlockOfTheResult)
     const QString block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText();
     EXPECT_EQ(block.toStdString(),
               "Riemen\n\n\nDurchmesser D1 = 100.000\nDurchmesser D2 = 200.000\nLänge L = 511.937\n"
-              "Riemenlänge = 1500.000\n\nÜbersetzungverhältnis i : = 2.000");
+              "Riemenlänge = 1500.000\n\nÜbersetzungsverhältnis i: = 2.000");
 }
 
 }  // namespace

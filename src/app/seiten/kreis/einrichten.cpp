@@ -47,6 +47,9 @@ void KreisEinrichten(QObject* Sender)
                                      if (TNumEdit* f = Feld(n))
                                          f->SetWert(0);
                                  KreisSeiteVorbereiten();
+                                 // Enter in the area wraps to the diameter; the field's own
+                                 // step would carry the focus on past it.
+                                 Entertaste("NumEdit_Kreis_Flaeche", false);
                              }});
 }
 

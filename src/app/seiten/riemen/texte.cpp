@@ -16,7 +16,7 @@ const std::vector<TextZeile>& TexteRiem()
         {"Label_R2", C, "Durchmesser D2", "Diameter D2"},
         {"Label_R3", C, "Länge L", "Length L"},
         {"Label_R4", C, "Riemenlänge", "Belt length"},
-        {"Label_R_I", C, "Übersetzungverhältnis i :", "Transmission ratio i :"},
+        {"Label_R_I", C, "Übersetzungsverhältnis i:", "Gear ratio i:"},
         {"ButtonRiemNeu", C, "&NEU", "&NEW"},
         {"BitBtn63", C, "Übertrag in Viewer", "Carry to Viewer"},
         {"BitBtn63", H, "In Viewer übertragen", "All data sent to Viewer"},
