@@ -20,6 +20,9 @@ const TextPaar kLinie{"Die Länge der Linie %1 beträgt :", "The length of line 
 const TextPaar kUebernehmen{"Werte übernehmen", "Transfer the values"};
 // %1 the number of the next corner.
 const TextPaar kUebernehmenNr{"Wert %1 übernehmen", "Transfer the values No. %1"};
+// %1 and %2 the first corners of the two sides that meet.
+const TextPaar kKreuzung{"Der Umriss kreuzt sich zwischen den Ecken %1 und %2. Seine Fläche ist nicht bestimmt.",
+                         "The outline crosses itself between corners %1 and %2. Its area is not defined."};
 
 std::string Zahl(double v, const ListenFormat& f) { return FormatiereZahl(v, f.kommastellen, f.trenner); }
 
@@ -40,7 +43,55 @@ long double Schnuersumme(const SharedState& g, int32_t n)
     return s;
 }
 
+// Which side of the line a to b the point p lies on: +1 left, -1 right, 0 on
+// the line. Relative to a, in long double, so typed coordinates that lie
+// on one line give exactly 0.
+int Seite(const BVieleckEcke& a, const BVieleckEcke& b, const BVieleckEcke& p)
+{
+    const long double x1 = static_cast<long double>(b.X) - a.X, y1 = static_cast<long double>(b.Y) - a.Y;
+    const long double x2 = static_cast<long double>(p.X) - a.X, y2 = static_cast<long double>(p.Y) - a.Y;
+    const long double k = x1 * y2 - y1 * x2;
+    return k > 0 ? 1 : (k < 0 ? -1 : 0);
+}
+
+// p lies within the box of a and b (it is known to be on their line).
+bool ImRahmen(const BVieleckEcke& a, const BVieleckEcke& b, const BVieleckEcke& p)
+{
+    return p.X >= std::min(a.X, b.X) && p.X <= std::max(a.X, b.X) && p.Y >= std::min(a.Y, b.Y) &&
+           p.Y <= std::max(a.Y, b.Y);
+}
+
+// The sides a-b and c-d have a point in common, an end point included.
+bool SeitenTreffen(const BVieleckEcke& a, const BVieleckEcke& b, const BVieleckEcke& c, const BVieleckEcke& d)
+{
+    const int s1 = Seite(a, b, c), s2 = Seite(a, b, d), s3 = Seite(c, d, a), s4 = Seite(c, d, b);
+    if (s1 * s2 < 0 && s3 * s4 < 0)
+        return true;
+    return (s1 == 0 && ImRahmen(a, b, c)) || (s2 == 0 && ImRahmen(a, b, d)) || (s3 == 0 && ImRahmen(c, d, a)) ||
+           (s4 == 0 && ImRahmen(c, d, b));
+}
+
 }  // namespace
+
+BVieleckKreuzung BVieleckKreuzungSuchen(const SharedState& g, int32_t n)
+{
+    n = std::min<int32_t>(n, BVieleckMaxEcken);
+    const auto ecke = [&g, n](int32_t k) -> const BVieleckEcke& { return g.BVieleckEcken[k > n ? 1 : k]; };
+    for (int32_t j = 3; j <= n; ++j)
+        for (int32_t i = 1; i + 1 < j; ++i) {
+            // The closing side and the first share corner 1.
+            if (i == 1 && j == n)
+                continue;
+            if (SeitenTreffen(ecke(i), ecke(i + 1), ecke(j), ecke(j + 1)))
+                return {i, j};
+        }
+    return {};
+}
+
+std::string BVieleckKreuzungText(const BVieleckKreuzung& k, bool englisch)
+{
+    return Einsetzen(kKreuzung.Text(englisch), {std::to_string(k.erste), std::to_string(k.zweite)});
+}
 
 BVieleckRahmen BVieleckRahmenVon(const SharedState& g, int32_t n)
 {
@@ -151,7 +202,7 @@ BVieleckSchritt BVieleckEckeNehmen(SharedState& g, double x, double y, bool plus
     if (istStart) {
         g.BVieleckEndeGleichStart = 1;
         BVieleckSchritt s = BVieleckSchliessen(g, true, f);
-        s.genommen = true;
+        s.genommen = s.geschlossen;
         return s;
     }
     r.memoZeilen.push_back(BVieleckEckZeile(neu, x, y, f));
@@ -181,13 +232,25 @@ BVieleckSchritt BVieleckSchliessen(SharedState& g, bool eingabeLeer, const Liste
     g.BVieleckEndeGleichStart = 0;
     const int32_t zeilen = g.BVieleckAnzahl;
     const int32_t n = zeilen - 1;
+    const double flaeche = static_cast<double>(std::fabs(Schnuersumme(g, n)) / 2.0L);
+    // An area of 0 keeps its own message and its results. Any other area of
+    // an outline whose sides meet counts some part twice or with the wrong
+    // sign, so none is given; the closing copy goes again.
+    if (flaeche != 0) {
+        if (const BVieleckKreuzung k = BVieleckKreuzungSuchen(g, n); k.Da()) {
+            g.BVieleckAnzahl = n;
+            g.BVieleckEcken[n].Angle = BVieleckWinkelOffen;
+            r.box = BVieleckBox::UmrissKreuzt;
+            r.kreuzung = k;
+            return r;
+        }
+    }
     r.memoZeilen.push_back(BVieleckEndZeile(g.BVieleckEcken[zeilen].X, g.BVieleckEcken[zeilen].Y, f));
     g.BVieleckGeschlossen = 1;
     g.BVieleckBerechnet = 1;
     r.geschlossen = true;
 
-    const long double s = Schnuersumme(g, n);
-    g.BVieleckFlaeche = static_cast<double>(std::fabs(s) / 2.0L);
+    g.BVieleckFlaeche = flaeche;
     if (g.BVieleckFlaeche == 0)
         r.box = BVieleckBox::LinienKreuzen;
 

@@ -29,9 +29,30 @@ enum class BVieleckBox {
     DoppelteWerte,
     WertZuGross,
     LinienKreuzen,
+    UmrissKreuzt,  // the text is BVieleckKreuzungText of the step's kreuzung
     StartpunktFehlt,
     VieleckGeschlossen,
 };
+
+// Two sides of a closed outline that meet although they are not neighbours,
+// each named by its first corner (side k runs from corner k to corner k + 1,
+// the last side back to corner 1); erste < zweite. 0 and 0: none.
+struct BVieleckKreuzung {
+    int32_t erste = 0;
+    int32_t zweite = 0;
+    bool Da() const { return erste > 0; }
+};
+
+// The first such pair of the polygon of corners 1..n closed back to corner 1,
+// in the order the sides were typed (the later side first, then the earlier
+// one). Touching counts as well as crossing: a corner on another side, a
+// corner typed twice, sides lying over each other. Neighbouring sides share
+// their corner and are not compared, so a triangle never meets itself and
+// corners in a straight line stay an outline.
+BVieleckKreuzung BVieleckKreuzungSuchen(const SharedState& g, int32_t n);
+
+// "The outline crosses itself between corners i and j. ..." in the language.
+std::string BVieleckKreuzungText(const BVieleckKreuzung& k, bool englisch);
 
 // What one step did.
 struct BVieleckSchritt {
@@ -39,6 +60,7 @@ struct BVieleckSchritt {
     bool geschlossen = false;             // the polygon was closed and calculated now
     BVieleckBox box = BVieleckBox::Keine;
     std::vector<std::string> memoZeilen;  // lines appended to Memo_Be, in order
+    BVieleckKreuzung kreuzung;            // with UmrissKreuzt: the sides that meet
 };
 
 // Bounding values of rows 1..n (row 1 starts them; strict comparisons).
@@ -83,7 +105,10 @@ BVieleckSchritt BVieleckEckeNehmen(SharedState& g, double x, double y, bool plus
 // false (an input field holds text). Appends the closing copy (unless the
 // last corner taken was corner 1), the area (LinienKreuzen when exactly 0,
 // results still set), circumference, lines and bounding rectangle, and sets
-// both closed-state flags.
+// both closed-state flags. An outline whose sides meet (see
+// BVieleckKreuzungSuchen) has no area: UmrissKreuzt, nothing is closed or
+// computed and the table keeps just the corners (a corner 1 typed to close
+// is not kept), so the last one can be deleted.
 BVieleckSchritt BVieleckSchliessen(SharedState& g, bool eingabeLeer, const ListenFormat& f);
 
 // Removes the last row (after closing, the closing copy) and clears the

@@ -1,6 +1,7 @@
 #include "modules/kreis.h"
 
 #include <cmath>
+#include <limits>
 
 namespace cf {
 
@@ -89,10 +90,11 @@ KreisringErgebnis KreisringBerechnen(const KreisringEingabe& e)
             r.regel = KreisringRegel::FlaecheAusDd;
         } else if (A > 0) {
             long double radikand = D * D - 4 * A / kPi;
-            // An area of exactly D²·π/4 leaves a radicand a few units off
-            // zero after rounding, either side: that is a hole of 0, not a
-            // wrong value and not a hole of some hundred-millionths.
-            if (std::fabs(radikand) < 1e-12L * D * D)
+            // An area of exactly D²·π/4 leaves a radicand a few units of the
+            // last place off zero, either side: that is a hole of 0, not a
+            // wrong value. Anything beyond that noise is a real hole, however
+            // small (D 100 and an area 4.5e-9 short of the disc: d 0.00007555).
+            if (std::fabs(radikand) < 64 * std::numeric_limits<long double>::epsilon() * D * D)
                 radikand = 0;
             if (radikand < 0) {
                 r.ausgang = Ausgang::Meldung;

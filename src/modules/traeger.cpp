@@ -172,11 +172,6 @@ std::string StahlprofilBeschriftung(float kgProMeter, bool englisch, char trenne
 GewichtErgebnis GewichtBerechnen(const GewichtEingabe& e)
 {
     GewichtErgebnis r;
-    if (e.gewichtBerechnet) {
-        // The weight shown and the weight M+ adds go to 0 together.
-        r.schritt = GewichtSchritt::Nullen;
-        return r;
-    }
     if (!(e.laenge > 0) || !Rechenbar(e.laenge)) {
         r.schritt = GewichtSchritt::Leeren;
         return r;

@@ -49,16 +49,15 @@ long double KgProMeterAngezeigt(float kgProMeter);
 // The label text of a chosen size, with the given decimal separator.
 std::string StahlprofilBeschriftung(float kgProMeter, bool englisch, char trenner);
 
-// What leaving the length field does.
+// What leaving the length field does. A weight already shown does not stop
+// it: the weight always belongs to the length the field shows.
 enum class GewichtSchritt {
-    Nullen,     // a weight stood already: it becomes 0 until NEW
     Leeren,     // no length above 0 (or none that can be computed): the weight field empties
     Nichts,     // no size chosen: nothing changes
     Berechnet,  // the weight below is shown
 };
 
 struct GewichtEingabe {
-    bool gewichtBerechnet = false;  // GewichtBerechnet is 1
     bool groesseGewaehlt = false;   // the label shows a weight per metre
     long double laenge = 0;         // metres, NumEditGewichtMeter
     float kgProMeter = 0;           // the chosen row's KgProMeter
@@ -67,7 +66,7 @@ struct GewichtEingabe {
 struct GewichtErgebnis {
     GewichtSchritt schritt = GewichtSchritt::Nichts;
     double laenge = 0;   // TraegerLaenge, when Berechnet
-    double gewicht = 0;  // TraegerGewicht: the new weight (0 on Nullen)
+    double gewicht = 0;  // TraegerGewicht: the new weight (0 unless Berechnet)
 };
 
 GewichtErgebnis GewichtBerechnen(const GewichtEingabe& e);

@@ -138,7 +138,16 @@ BoxInhalt KeinEindeutigesDreieckInhalt(const QString& winkelName)
             QString::fromUtf8(kCaptionDE), MB_ICONERROR};
 }
 
+BoxInhalt UmrissKreuztInhalt(const QString& satz)
+{
+    const QString umbruch = QLatin1String(kUmbruch);
+    if (Englisch())
+        return {QStringLiteral("Sorry !") + umbruch + satz, QString::fromUtf8(kCaptionEN), MB_ICONERROR};
+    return {QStringLiteral("ACHTUNG!") + umbruch + satz, QString::fromUtf8(kCaptionDE), MB_ICONERROR};
+}
+
 void Fehlermeldung(const QString& text) { Zeigen(FehlermeldungInhalt(text)); }
+void MeldungUmrissKreuzt(const QString& satz) { Zeigen(UmrissKreuztInhalt(satz)); }
 
 void MeldungWerteFalsch() { Zeigen(FesterBoxInhalt(FesteMeldung::WerteFalsch)); }
 void MeldungFlaecheZuKlein() { Zeigen(FesterBoxInhalt(FesteMeldung::FlaecheZuKlein)); }

@@ -59,6 +59,10 @@ void MeldungWertZuGross();
 int MeldungLinienKreuzen();    // the button pressed
 int MeldungStartpunktFehlt();  // the button pressed
 void MeldungVieleckGeschlossen();
+// The arbitrary polygon's outline meets itself: "Sorry !" / "ACHTUNG!" and
+// the sentence naming the corners, in the error box's frame.
+BoxInhalt UmrissKreuztInhalt(const QString& satz);
+void MeldungUmrissKreuzt(const QString& satz);
 // OK/Cancel box: false when Cancel was pressed (or the box closed), else true.
 bool MeldungVollkreisUmschalten();
 

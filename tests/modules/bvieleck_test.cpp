@@ -117,6 +117,89 @@ TEST_P(BVieleckSchliessen_, AreaLinesAndBounds)
 INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckSchliessen_, ::testing::ValuesIn(kSchliessFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- outlines that meet
+
+struct KreuzFall {
+    const char* name;
+    std::vector<Punkt2> ecken;
+    int erste, zweite;  // the sides that meet; 0, 0: a simple outline
+    double flaeche;     // the area it closes with when simple
+};
+
+const KreuzFall kKreuzFaelle[] = {
+    // Sides 2 and 4 cross at (4, 8): 80 and 30 overlap, the sum would say 50.
+    {"ZweiSeitenKreuzen", {{0, 0}, {20, 0}, {0, 10}, {10, 20}}, 2, 4, 0},
+    // Corner 4 touches side 1 at a point between its corners.
+    {"EckeAufFremderSeite", {{0, 0}, {10, 0}, {10, 10}, {5, 0}}, 1, 3, 0},
+    // An eight through a corner typed twice: the two loops only touch.
+    {"AchtDurchEineEcke", {{0, 0}, {2, 2}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}, 1, 4, 0},
+    // A spike folding back along side 1 ends on it.
+    {"SpitzeZurueckAufSeite", {{0, 0}, {10, 0}, {5, 0}, {5, 5}}, 1, 3, 0},
+    // The last side crossing the first but one.
+    {"SchlussseiteKreuzt", {{0, 0}, {10, 0}, {10, 10}, {20, 5}, {15, 5}}, 2, 5, 0},
+    {"Konkav", {{0, 0}, {10, 0}, {10, 10}, {5, 3}, {0, 10}}, 0, 0, 65},
+    {"KonkavImUhrzeigersinn", {{0, 10}, {5, 3}, {10, 10}, {10, 0}, {0, 0}}, 0, 0, 65},
+    {"EckenAufEinerGeraden", {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {5, 5}, {0, 5}}, 0, 0, 50},
+    {"Dreieck", {{0, 0}, {20, 0}, {0, 10}}, 0, 0, 100},
+};
+
+class BVieleckKreuzung_ : public BVieleckTabelle, public ::testing::WithParamInterface<KreuzFall> {};
+
+TEST_P(BVieleckKreuzung_, MeetingSidesLeaveTheCornersOpen)
+{
+    const KreuzFall& c = GetParam();
+    for (const Punkt2& p : c.ecken)
+        ASSERT_TRUE(BVieleckEckeNehmen(g, p.x, p.y, false, 0, f).genommen);
+    const int n = static_cast<int>(c.ecken.size());
+    for (const bool startNeuTippen : {false, true}) {
+        SCOPED_TRACE(startNeuTippen ? "corner 1 typed again" : "close button");
+        const BVieleckSchritt s = startNeuTippen ? BVieleckEckeNehmen(g, c.ecken[0].x, c.ecken[0].y, false, 0, f)
+                                                 : BVieleckSchliessen(g, true, f);
+        if (c.erste == 0) {
+            EXPECT_TRUE(s.geschlossen);
+            EXPECT_EQ(s.box, BVieleckBox::Keine);
+            EXPECT_NEAR(g.BVieleckFlaeche, c.flaeche, 1e-9);
+            BVieleckLetztenLoeschen(g, f);
+            continue;
+        }
+        EXPECT_FALSE(s.geschlossen || s.genommen);
+        EXPECT_EQ(s.box, BVieleckBox::UmrissKreuzt);
+        EXPECT_EQ(s.kreuzung.erste, c.erste);
+        EXPECT_EQ(s.kreuzung.zweite, c.zweite);
+        EXPECT_TRUE(s.memoZeilen.empty());
+        EXPECT_EQ(g.BVieleckAnzahl, n) << "every corner stays, nothing more";
+        EXPECT_FALSE(g.BVieleckGeschlossen || g.BVieleckBerechnet || g.BVieleckEndeGleichStart);
+        EXPECT_EQ(g.BVieleckFlaeche, 0.0);
+        EXPECT_EQ(g.BVieleckEcken[n].Angle, BVieleckWinkelOffen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckKreuzung_, ::testing::ValuesIn(kKreuzFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BVieleckTabelle, CrossedOutlineClosesOnceTheLastCornerIsDeleted)
+{
+    Nehmen({{0, 0}, {20, 0}, {0, 10}, {10, 20}});
+    ASSERT_EQ(BVieleckSchliessen(g, true, f).box, BVieleckBox::UmrissKreuzt);
+    EXPECT_EQ(BVieleckLetztenLoeschen(g, f), (Zeilen{"N1 X0.000 Y0.000", "N2 X20.000 Y0.000", "N3 X0.000 Y10.000"}));
+    const BVieleckSchritt s = BVieleckSchliessen(g, true, f);
+    ASSERT_TRUE(s.geschlossen);
+    EXPECT_EQ(g.BVieleckFlaeche, 100.0);
+    EXPECT_EQ(g.BVieleckAnzahl, 4);
+}
+
+// Opposite loops of the same size sum to 0: that keeps its own message and
+// its results.
+TEST_F(BVieleckTabelle, CrossedOutlineOfAreaZeroKeepsItsOwnMessage)
+{
+    Nehmen({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
+    const BVieleckSchritt s = BVieleckSchliessen(g, true, f);
+    EXPECT_TRUE(s.geschlossen);
+    EXPECT_EQ(s.box, BVieleckBox::LinienKreuzen);
+    EXPECT_EQ(g.BVieleckFlaeche, 0.0);
+    EXPECT_EQ(g.BVieleckAnzahl, 5);
+}
+
 TEST_F(BVieleckTabelle, RectangleMemoLines)
 {
     Zeilen memo = Nehmen({{0, 0}, {10, 0}, {10, 5}, {0, 5}});

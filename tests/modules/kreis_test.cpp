@@ -123,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                  KreisringRegel::InnenAusDA, 10, 0, 100 * kPi / 4},
         RingFall{"AreaOfFullCircleAsTyped", {10, 0, 78.539816339744830962L}, Ausgang::Berechnet, MeldungId::Keine,
                  KreisringRegel::InnenAusDA, 10, 0, 78.539816339744830962L},
+        // A few hundred-millionths short of the disc is a real hole, not noise.
+        RingFall{"AreaJustShortOfTheDisc", {100, 0, 7853.98163397L}, Ausgang::Berechnet, MeldungId::Keine,
+                 KreisringRegel::InnenAusDA, 100, 0.0000755516731081722L, 7853.98163397L},
+        RingFall{"AreaJustShortOfTheSmallDisc", {10, 0, 78.5398163397L}, Ausgang::Berechnet, MeldungId::Keine,
+                 KreisringRegel::InnenAusDA, 10, 0.0000075551673108172L, 78.5398163397L},
         RingFall{"AreaAboveFullCircle", {10, 0, 78.6L}, Ausgang::Meldung, MeldungId::WerteFalsch,
                  KreisringRegel::Keine, 0, 0, 0},
         RingFall{"OuterFromInnerAndArea", {0, 6, kRing106}, Ausgang::Berechnet, MeldungId::Keine,

@@ -238,19 +238,17 @@ constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 const GewichtFall kGewichte[] = {
     // 3.770 shown, 3.7699999... stored: the shown value counts.
-    {"FuenfzigMalFuenfZweiMeter", {false, true, 2, 3.77f}, GewichtSchritt::Berechnet, 7.54},
-    {"TpsZwanzigTausendMeter", {false, true, 1000, 0.871f}, GewichtSchritt::Berechnet, 871},
-    {"IpbvDreihundertzwanzigHalberMeter", {false, true, 0.5, 245.0f}, GewichtSchritt::Berechnet, 122.5},
-    {"ZweitesVerlassenNullt", {true, true, 2, 3.77f}, GewichtSchritt::Nullen, 0},
-    {"ZweitesVerlassenOhneLaengeNulltAuch", {true, true, 0, 3.77f}, GewichtSchritt::Nullen, 0},
-    {"LaengeNull", {false, true, 0, 3.77f}, GewichtSchritt::Leeren, 0},
-    {"LaengeNegativ", {false, true, -2, 3.77f}, GewichtSchritt::Leeren, 0},
-    {"LaengeKeineZahl", {false, true, kNaN, 3.77f}, GewichtSchritt::Leeren, 0},
-    {"LaengeUnendlich", {false, true, kInf, 3.77f}, GewichtSchritt::Leeren, 0},
-    {"LaengeUeberRechenbereich", {false, true, 1e30L, 3.77f}, GewichtSchritt::Leeren, 0},
-    {"GewichtUeberRechenbereich", {false, true, 9e17L, 270.0f}, GewichtSchritt::Leeren, 0},
-    {"OhneGroesse", {false, false, 2, 0.0f}, GewichtSchritt::Nichts, 0},
-    {"OhneGroesseUndLaenge", {false, false, 0, 0.0f}, GewichtSchritt::Leeren, 0},
+    {"FuenfzigMalFuenfZweiMeter", {true, 2, 3.77f}, GewichtSchritt::Berechnet, 7.54},
+    {"TpsZwanzigTausendMeter", {true, 1000, 0.871f}, GewichtSchritt::Berechnet, 871},
+    {"IpbvDreihundertzwanzigHalberMeter", {true, 0.5, 245.0f}, GewichtSchritt::Berechnet, 122.5},
+    {"LaengeNull", {true, 0, 3.77f}, GewichtSchritt::Leeren, 0},
+    {"LaengeNegativ", {true, -2, 3.77f}, GewichtSchritt::Leeren, 0},
+    {"LaengeKeineZahl", {true, kNaN, 3.77f}, GewichtSchritt::Leeren, 0},
+    {"LaengeUnendlich", {true, kInf, 3.77f}, GewichtSchritt::Leeren, 0},
+    {"LaengeUeberRechenbereich", {true, 1e30L, 3.77f}, GewichtSchritt::Leeren, 0},
+    {"GewichtUeberRechenbereich", {true, 9e17L, 270.0f}, GewichtSchritt::Leeren, 0},
+    {"OhneGroesse", {false, 2, 0.0f}, GewichtSchritt::Nichts, 0},
+    {"OhneGroesseUndLaenge", {false, 0, 0.0f}, GewichtSchritt::Leeren, 0},
 };
 
 class Gewicht : public ::testing::TestWithParam<GewichtFall> {};

@@ -140,9 +140,10 @@ const std::vector<RundungsFeld>& RundungsFelder()
         // Degree-minute.
         Feld("NumEditGtoM_Dezi", CF_WERT(GradDezimal), W::Modul19),
         {"NumEditGtoM_400", A::Gon, W::Modul19, CF_WERT(GradDezimal), false},
-        // Arbitrary polygon.
-        Text("NumEdit_Flaeche"),
-        Text("NumEdit_Gesmtumfang"),
+        // Arbitrary polygon: both hold a result from closing to the next
+        // delete or NEW, which clear field and value together.
+        Feld("NumEdit_Flaeche", CF_WERT(BVieleckFlaeche)),
+        Feld("NumEdit_Gesmtumfang", CF_WERT(BVieleckUmfang)),
         // Density.
         Feld("Num_Dichte_A", CF_WERT(DichteFlaeche)),
         Feld("Num_Dichte_H", CF_WERT(DichteHoehe)),

@@ -155,6 +155,61 @@ TEST_F(BVieleckSeite, RefusedCornersShowTheirBox)
     EXPECT_EQ(Text("NumEdit_eingabeX"), "");
 }
 
+struct KreuzSprache {
+    const char* name;
+    const char* sprache;
+    bool startNeuTippen;  // close by typing corner 1 again, else by the button
+    const char* text;
+    const char* caption;
+};
+
+const KreuzSprache kKreuzSprachen[] = {
+    {"DeutschPerKnopf", "DE", false,
+     "ACHTUNG!\n\rDer Umriss kreuzt sich zwischen den Ecken 2 und 4. Seine Fläche ist nicht bestimmt.",
+     "Fehlermeldung"},
+    {"EnglishByRetypingCorner1", "EN", true,
+     "Sorry !\n\rThe outline crosses itself between corners 2 and 4. Its area is not defined.", "Error message"},
+};
+
+class BVieleckKreuzt : public BVieleckSeite, public ::testing::WithParamInterface<KreuzSprache> {};
+
+TEST_P(BVieleckKreuzt, CrossedOutlineIsRefusedAndKeepsItsCorners)
+{
+    const KreuzSprache& c = GetParam();
+    G.Sprache = c.sprache;
+    Starten();
+    TabKlick(1);
+    Ecke("0", "0");
+    Ecke("20", "0");
+    Ecke("0", "10");
+    Ecke("10", "20");
+    if (c.startNeuTippen)
+        Ecke("0", "0");
+    else
+        Klick("Button_B_eck_rechnen");
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(boxen.boxen[0].text.toStdString(), c.text);
+    EXPECT_EQ(boxen.boxen[0].caption.toStdString(), c.caption);
+    EXPECT_EQ(Text("NumEdit_Flaeche"), "");
+    EXPECT_EQ(Text("NumEdit_Gesmtumfang"), "");
+    EXPECT_EQ(Memo().size(), 4) << "no END line";
+    EXPECT_EQ(Beschriftung("Label_Anzahl_punkte"), "4");
+    EXPECT_FALSE(G.BVieleckGeschlossen);
+    EXPECT_FALSE(Frei("BitBtn_inPOSListe1"));
+    EXPECT_FALSE(NurLesen("NumEdit_eingabeX")) << "the corners stay open to change";
+
+    // Without the last corner the triangle closes.
+    Klick("Button_1Loeschen");
+    EXPECT_EQ(Memo().size(), 3);
+    Klick("Button_B_eck_rechnen");
+    EXPECT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(Text("NumEdit_Flaeche"), "100.000");
+    EXPECT_EQ(Memo().last(), "END  X0.000 Y0.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckKreuzt, ::testing::ValuesIn(kKreuzSprachen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BVieleckSeite, OneRunPerUserTabChangeNoneForCode)
 {
     Starten();

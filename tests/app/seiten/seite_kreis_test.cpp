@@ -208,6 +208,32 @@ TEST_F(KreisSeite, AnnulusComputesEachRuleAndLocks)
     EXPECT_TRUE(boxen.boxen.empty());
 }
 
+// An area a few hundred-millionths short of the disc leaves a real hole: it
+// is shown, carried into the list and written back by a rounding change.
+TEST_F(KreisSeite, AnnulusShowsATinyHoleThatIsAboveZero)
+{
+    f->Runden8Click(nullptr);
+    G.Sprache = "EN";
+    Starten("ToolButt_Kreisring", ModulKreisring);
+    Tippen("NumEdit_Kreis_D", QStringLiteral("100"));
+    Tippen("NumEdit_Kreis_Flaeche", QStringLiteral("7853.98163397"));
+    EXPECT_EQ(Text("NumEdit_Kreis_Umfang"), "0.00007555");
+    EXPECT_NEAR(G.KreisringInnenD, 0.0000755516731, 1e-12);
+    EXPECT_EQ(G.Rechenweg.Ergebnis[1], "Inner diameter d = 0.00007555");
+
+    f->Runden4Click(nullptr);
+    EXPECT_EQ(Text("NumEdit_Kreis_Umfang"), "0.0001");
+    f->Runden10Click(nullptr);
+    EXPECT_EQ(Text("NumEdit_Kreis_Umfang"), "0.0000755517");
+    f->Runden8Click(nullptr);
+
+    Tippen("NumEdi_uni_lang", QStringLiteral("1"));
+    Klick("BitBtnKreis");
+    const QString block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText();
+    EXPECT_TRUE(block.contains(QStringLiteral("Inner diameter d = 0.00007555"))) << block.toStdString();
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
 TEST_F(KreisSeite, RectangleFromLengthAndWidth)
 {
     Starten("ToolButt_Rechteck", ModulRechteck);

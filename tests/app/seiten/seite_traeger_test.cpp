@@ -116,25 +116,38 @@ TEST_F(Traeger, LengthGivesTheWeightOfTheShownKgPerMetre)
     EXPECT_EQ(QApplication::focusWidget(), f->Button_GewichtNeu);
 }
 
-TEST_F(Traeger, SecondExitShowsZeroAndMPlusThenAddsZero)
+TEST_F(Traeger, EachNewLengthGivesItsOwnWeightAndMPlusAddsTheWeightShown)
 {
     FuenfzigMalFuenf();
-    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
-    Speicher("SpeedButtonMplus");
-    ASSERT_EQ(Text("NumEditGesamtgewicht"), "7.540");
+    struct Stueck {
+        const char* laenge;
+        const char* gewicht;
+        const char* summe;
+    };
+    // 3.770 kg/m: 2 m, then 3 m and 1.25 m typed over the length after a
+    // weight is shown, M+ after each.
+    const Stueck stuecke[] = {{"2", "7.540", "7.540"}, {"3", "11.310", "18.850"}, {"1.25", "4.713", "23.563"}};
+    for (const Stueck& s : stuecke) {
+        SCOPED_TRACE(s.laenge);
+        Tippen("NumEditGewichtMeter", QString::fromLatin1(s.laenge));
+        EXPECT_EQ(Text("NumEditGewichErgebniss"), s.gewicht);
+        Speicher("SpeedButtonMplus");
+        EXPECT_EQ(Text("NumEditGesamtgewicht"), s.summe);
+    }
+    EXPECT_NEAR(G.TraegerGewicht, 3.77 * 1.25, 1e-12);
+    EXPECT_NEAR(G.GewichtSpeicher, 3.77 * 6.25, 1e-12);
 
-    Tippen("NumEditGewichtMeter", QStringLiteral("3"));
-    EXPECT_EQ(Text("NumEditGewichErgebniss"), "0.000");
-    EXPECT_EQ(G.TraegerGewicht, 0.0);
-    Speicher("SpeedButtonMplus");
-    EXPECT_EQ(Text("NumEditGesamtgewicht"), "7.540") << "what is shown is what is added";
+    // A rounding change writes back the full weight, not the shown 4.713.
+    f->Runden8Click(nullptr);
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "4.71250000");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "23.56250000");
+    f->Runden3Click(nullptr);
 
-    // A rounding change writes the stored weight back: it is the 0 shown.
-    f->Runden2Click(nullptr);
-    EXPECT_EQ(Text("NumEditGewichErgebniss"), "0.00");
-    EXPECT_EQ(Text("NumEditGesamtgewicht"), "7.54");
-    f->Runden4Click(nullptr);
-    EXPECT_EQ(Text("NumEditGewichErgebniss"), "0.0000");
+    // A length of 0 leaves no weight behind for M+ to add.
+    Tippen("NumEditGewichtMeter", QStringLiteral("0"));
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+    Speicher("SpeedButtonMplus");
+    EXPECT_EQ(Text("NumEditGesamtgewicht"), "23.563");
 }
 
 TEST_F(Traeger, MPlusTwiceAddsTwiceMcClearsAndNewKeepsTheTotal)

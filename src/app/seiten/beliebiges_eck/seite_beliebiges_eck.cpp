@@ -94,7 +94,7 @@ void Uebertragbar(bool an)
         b->setReadOnly(!an);
 }
 
-void BoxZeigen(BVieleckBox box)
+void BoxZeigen(BVieleckBox box, const BVieleckKreuzung& kreuzung = {})
 {
     switch (box) {
     case BVieleckBox::MindestensDreiWerte:
@@ -110,6 +110,9 @@ void BoxZeigen(BVieleckBox box)
         break;
     case BVieleckBox::LinienKreuzen:
         MeldungLinienKreuzen();
+        break;
+    case BVieleckBox::UmrissKreuzt:
+        MeldungUmrissKreuzt(QString::fromStdString(BVieleckKreuzungText(kreuzung, Englisch())));
         break;
     case BVieleckBox::StartpunktFehlt:
         MeldungStartpunktFehlt();
@@ -229,7 +232,7 @@ void BVieleckPunktUebernehmen()
     const double y = plus ? G.BVieleckEndY : Wert(kY);
     const BVieleckSchritt s = BVieleckEckeNehmen(G, x, y, plus, GonInGrad(PlusWinkel()), Format());
     if (!s.genommen) {
-        BoxZeigen(s.box);
+        BoxZeigen(s.box, s.kreuzung);
         return;
     }
     Leere(kX);
@@ -253,7 +256,7 @@ void BVieleckSchliessenRechnen()
 {
     const BVieleckSchritt s = BVieleckSchliessen(G, Leer(kX) && Leer(kY), Format());
     if (!s.geschlossen) {
-        BoxZeigen(s.box);
+        BoxZeigen(s.box, s.kreuzung);
         return;
     }
     GeschlossenZeigen(s);

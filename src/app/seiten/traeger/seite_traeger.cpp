@@ -111,18 +111,17 @@ void NumEditGewichtMeterExit()
         return;
     const auto zeile = GewaehlteZeile();
     GewichtEingabe e;
-    e.gewichtBerechnet = G.GewichtBerechnet == 1;
     e.groesseGewaehlt = !label->text().isEmpty() && zeile.has_value();
     e.laenge = laenge->Wert();
     e.kgProMeter = zeile ? G.Stahlprofile[*zeile].KgProMeter : 0.0f;
     const GewichtErgebnis r = GewichtBerechnen(e);
     switch (r.schritt) {
-    case GewichtSchritt::Nullen:
-        // What M+ adds and a rounding change writes back is what is shown.
-        G.TraegerGewicht = 0;
-        gewicht->SetWert(0);
-        return;
     case GewichtSchritt::Leeren:
+        // What M+ adds and a rounding change writes back is what is shown:
+        // no weight, not the one of the length before.
+        G.TraegerGewicht = 0;
+        G.TraegerLaenge = 0;
+        G.GewichtBerechnet = 0;
         gewicht->setText(QString());
         return;
     case GewichtSchritt::Nichts:
