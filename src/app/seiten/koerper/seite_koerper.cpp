@@ -7,6 +7,7 @@
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
 #include "app/modultabelle.h"
+#include "app/seiten/getippte_felder.h"
 #include "app/seiten/koerper/seite_koerper.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
@@ -77,6 +78,14 @@ bool ZeileSichtbar(int zeile)
 }  // namespace
 
 // ---- The frame the bodies share --------------------------------------------------
+
+seite::GetippteFelder& KoerperGetippt()
+{
+    static seite::GetippteFelder felder({"NumEdit_Koerper1", "NumEdit_Koerper2", "NumEdit_Koerper3",
+                                         "NumEdit_Koerper4", "NumEdit_Koerper5", "NumEdit_Koerper6",
+                                         "NumEdit_Koerper7", "NumEdit_Koerper8"});
+    return felder;
+}
 
 void KoerperKnoepfeVerbergen()
 {
@@ -159,6 +168,7 @@ void KoerperWerteLoeschen(QObject* Sender)
         *s.slot = 0;
     G.ModulBerechnet = 0;
     G.BerechnungAktiv = 0;
+    KoerperGetippt().Vergessen();
     seite::Frei("BitBtnKoerper", false);
     EingabenFreigeben();
     if (TNumEdit* f = Zeile(8))
@@ -205,6 +215,7 @@ void KoerperSeiteVerbinden(TForm1* f)
     if (auto* box = f->Komp<TPaintBox>(QStringLiteral("PaintBoxkoerper")))
         box->OnPaint = [f, box] { f->PaintBoxkoerperPaint(box); };
 
+    KoerperGetippt().Verbinden(f);
     using Handler = void (TForm1::*)(QObject*);
     static const Handler betreten[] = {
         &TForm1::NumEdit_Koerper1Enter, &TForm1::NumEdit_Koerper2Enter, &TForm1::NumEdit_Koerper3Enter,
