@@ -67,7 +67,7 @@ void PosListeRegVieleck()
     e.Num_nInnkreis = FeldLesen("Num_nInnkreis");
     e.Num_nAlpha = FeldLesen("Num_nAlpha");
     e.Num_nSehne = FeldLesen("Num_nSehne");
-    e.Num_nFlaeche = FeldLesen("Num_nFlaeche");
+    e.Num_nFlaeche = FeldLesen("Num_nFlaeche", G.N_EckFlaeche);  // the volume takes the area unrounded
     e.Num_nChi = FeldLesen("Num_nChi");
     e.Num_nAnzahl = FeldLesen("Num_nAnzahl");
     e.NumEdi_Lang_Neck = FeldLesen("NumEdi_Lang_Neck");
@@ -154,7 +154,7 @@ void PosListeBVieleck()
     e.BVieleckEcken = G.BVieleckEcken;
     e.Memo_Be = MemoZeilen("Memo_Be");
     e.Label35 = Beschriftung("Label35");
-    e.NumEdit_Flaeche = FeldLesen("NumEdit_Flaeche");
+    e.NumEdit_Flaeche = FeldLesen("NumEdit_Flaeche", G.BVieleckFlaeche);  // the volume takes the area unrounded
     e.Label36 = Beschriftung("Label36");
     e.NumEdit_Gesmtumfang = FeldLesen("NumEdit_Gesmtumfang");
     e.Label27 = Beschriftung("Label27");
