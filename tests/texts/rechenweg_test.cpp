@@ -186,11 +186,18 @@ RechenwegZeilen UntenAbgeleitet()
 
 const std::vector<std::string> kUnten{"4.000", "3.000", "12.000"};
 
-TEST(RechenwegAbschnitt, CarriedWhileTheFieldsShowWhatTheLinesState)
+// The stand after the run that derived A1 from L1 and B1.
+RechenwegAbschnittStand NachDerAbleitung()
 {
     RechenwegAbschnittStand stand;
-    RechenwegZeilen lauf1 = UntenAbgeleitet();
-    RechenwegAbschnittFortschreiben(stand, lauf1, {1, 2}, {"4.000", "3.000", ""}, kUnten);
+    RechenwegZeilen lauf = UntenAbgeleitet();
+    RechenwegAbschnittFortschreiben(stand, lauf, {1, 2}, {"4.000", "3.000", ""}, kUnten);
+    return stand;
+}
+
+TEST(RechenwegAbschnitt, CarriedWhileTheFieldsShowWhatTheLinesState)
+{
+    RechenwegAbschnittStand stand = NachDerAbleitung();
     EXPECT_TRUE(stand.da);
 
     // The next run finds all three shown and writes nothing for them.
@@ -207,9 +214,7 @@ TEST(RechenwegAbschnitt, CarriedWhileTheFieldsShowWhatTheLinesState)
 
 TEST(RechenwegAbschnitt, DroppedOnceAFieldShowsAnotherValue)
 {
-    RechenwegAbschnittStand stand;
-    RechenwegZeilen lauf1 = UntenAbgeleitet();
-    RechenwegAbschnittFortschreiben(stand, lauf1, {1, 2}, {"4.000", "3.000", ""}, kUnten);
+    RechenwegAbschnittStand stand = NachDerAbleitung();
     RechenwegZeilen lauf2;
     RechenwegAbschnittFortschreiben(stand, lauf2, {1, 2}, {"4.000", "3.000", "10.000"}, {"4.000", "3.000", "10.000"});
     EXPECT_TRUE(RechenwegAbschnittLeer(lauf2, {1, 2}));
@@ -222,9 +227,7 @@ TEST(RechenwegAbschnitt, DroppedOnceAFieldShowsAnotherValue)
 
 TEST(RechenwegAbschnitt, ARunThatWritesTheSectionReplacesTheStand)
 {
-    RechenwegAbschnittStand stand;
-    RechenwegZeilen lauf1 = UntenAbgeleitet();
-    RechenwegAbschnittFortschreiben(stand, lauf1, {1, 2}, {"4.000", "3.000", ""}, kUnten);
+    RechenwegAbschnittStand stand = NachDerAbleitung();
     RechenwegZeilen lauf2;
     lauf2.Gegeben[1] = "A1 = 16.000";
     lauf2.Formel[1] = "L1 = Sqrt( A1 )";

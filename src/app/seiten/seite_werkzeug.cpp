@@ -92,6 +92,11 @@ FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double 
     return s;
 }
 
+long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis)
+{
+    return FeldStandErgebnisLesen(f, name, ergebnis).Genau();
+}
+
 std::string Beschriftung(const TForm1& f, const char* name)
 {
     const auto* l = f.Komp<QLabel>(N(name));

@@ -161,6 +161,9 @@ FeldStand FeldStandLesen(const TForm1& f, const char* name);
 // the result formatted with the field's decimals); otherwise, an edited or
 // emptied field, the field's own value stands alone.
 FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double ergebnis);
+// The value to compute with from such a field: the result while the field
+// shows it, else the field's own value.
+long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis);
 std::string Beschriftung(const TForm1& f, const char* name);
 std::vector<std::string> MemoZeilen(const TForm1& f, const char* name);
 

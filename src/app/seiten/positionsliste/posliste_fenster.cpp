@@ -82,10 +82,16 @@ void PosListeRegVieleck()
         const double chi = GonInGrad(Wert("Num_nChi"));
         const double x = Wert("NumEdit_nXmitte");
         const double y = Wert("NumEdit_nYmitte");
+        // Derived diameters unrounded, as the page's own list takes them.
+        const TForm1& form = *F();
         if (e.ModulNr == ModulN_Eck)
-            N_EckKoordinatenListe(gegenUhrzeiger, anzahl, chi, Wert("Num_nDurchmesser"), x, y);
+            N_EckKoordinatenListe(gegenUhrzeiger, anzahl, chi,
+                                  static_cast<double>(seite::ErgebnisWert(form, "Num_nDurchmesser", G.N_EckDurchmesser)),
+                                  x, y);
         else
-            EllipseKoordinatenListe(gegenUhrzeiger, anzahl, chi, Wert("Num_nInnkreis"), Wert("Num_nAlpha"), x, y);
+            EllipseKoordinatenListe(gegenUhrzeiger, anzahl, chi,
+                                    static_cast<double>(seite::ErgebnisWert(form, "Num_nInnkreis", G.N_EckInnkreis)),
+                                    static_cast<double>(seite::ErgebnisWert(form, "Num_nAlpha", G.N_EckAlpha)), x, y);
     }
     e.Memo1 = MemoZeilen("Memo1");
 
