@@ -106,8 +106,9 @@ struct FlaechenZeile {
     TextPaar volumen;
 };
 
-// The English heading of both areas "without" names the sector: the program
-// always printed it so.
+// Each area has a heading of its own in both languages: the circle without
+// the segment is named as the page's label names it, so the two "without"
+// areas cannot be mistaken for one another.
 const FlaechenZeile kFlaechen[4] = {
     {&KreisabschnittFlaechenFelder::abschnitt,
      {"Fläche Kreisabschnitt :", "Area circle portion :"},
@@ -116,12 +117,12 @@ const FlaechenZeile kFlaechen[4] = {
      {" Fläche Kreisabschnitt : = ", " Area circle portion : = "},
      {"Volumen Kreisabschnitt :", "Volume circle portion :"}},
     {&KreisabschnittFlaechenFelder::ohneAbschnitt,
-     {"Fläche ohne Kreisabschnitt :", "Area without circular section :"},
+     {"Fläche ohne Kreisabschnitt :", "Area without circle portion :"},
      {" Formel: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / %1 )-( Sehne * ( r - Hoehe ) / 2 ))",
       " Formular: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / %1 )-( Chord length * ( r - "
       "Height ) / 2 ))"},
-     {" Fläche ohne Kreisabschnitt : = ", " Area without circular section : = "},
-     {"Volumen ohne Kreisabschnitt :", "Volume without circular section :"}},
+     {" Fläche ohne Kreisabschnitt : = ", " Area without circle portion : = "},
+     {"Volumen ohne Kreisabschnitt :", "Volume without circle portion :"}},
     {&KreisabschnittFlaechenFelder::ausschnitt,
      {"Fläche Kreisausschnitt :", "Area circular section :"},
      {" Formel: ( (Bogen) * ( r + r ) ) / 4", " Formular: ( (Radian measure) * ( r + r ) ) / 4"},
@@ -170,7 +171,7 @@ std::vector<std::string> KreisabschnittFlaechenZeilen(const KreisabschnittFlaech
                         f.wert.Text() + feld.Text});
         if (koerper.laenge.Wert > 0 && feld.Wert > 0)
             z.insert(z.end(), {"", f.volumen.Text(), "", " " + PosFeldZeile(koerper.caption, koerper.laenge.Text),
-                               " " + PosVolumenZeile(koerper.laenge.Wert, feld.Wert)});
+                               " " + PosVolumenZeile(koerper.laenge.Genau(), feld.Genau())});
     }
     z.push_back("");
     return z;

@@ -14,16 +14,27 @@
 // use cf::G.RundungsMaske with the system's decimal separator, as the fields
 // show their numbers. Field texts are taken as the fields show them.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cf {
 
 // What the window reads of one numeric field: the text it shows and its value
-// (0 for an empty field).
+// (0 for an empty field). A field that shows a derived result also carries
+// that result at full precision: the field's own value is rounded to its
+// decimals, and a product of rounded values would state a false number.
 struct FeldStand {
+    FeldStand() = default;
+    FeldStand(std::string text, long double wert) : Text(std::move(text)), Wert(wert) {}
+
     std::string Text;
     long double Wert = 0;
+    std::optional<long double> Voll;
+
+    // The value to compute with: the full-precision result where there is one.
+    long double Genau() const { return Voll ? *Voll : Wert; }
 };
 
 // One block of the position list. Zeilen[0] is the title line, equal to Titel;
@@ -74,7 +85,10 @@ public:
     PosBlockBau& Trenner() { return Zeile(PosTrenner); }
     PosBlockBau& KurzerStrich() { return Zeile(PosKurzerStrich); }
     PosBlockBau& Ueberschrift(PosUeberschrift u) { return Zeile(PosUeberschriftText(u)); }
-    PosBlockBau& Volumen(long double laenge, long double flaeche) { return Zeile(PosVolumenZeile(laenge, flaeche)); }
+    PosBlockBau& Volumen(const FeldStand& laenge, const FeldStand& flaeche)
+    {
+        return Zeile(PosVolumenZeile(laenge.Genau(), flaeche.Genau()));
+    }
     PosBlockBau& Zeilen(const std::vector<std::string>& zeilen);
 
     const PosBlock& Block() const { return block_; }

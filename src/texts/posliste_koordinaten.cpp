@@ -78,7 +78,7 @@ PosBlock PosListeBVieleck(const PosBVieleckEingaben& e)
     if (e.NumEdit_Flaeche.Wert > 0 && e.NumEdi_Bneck.Wert > 0) {
         b.Leer().Trenner().Leer();
         b.Feld(e.Label_Bneck, e.NumEdi_Bneck);
-        b.Volumen(e.NumEdi_Bneck.Wert, e.NumEdit_Flaeche.Wert);
+        b.Volumen(e.NumEdi_Bneck, e.NumEdit_Flaeche);
         b.Leer();
     }
     return b.Fertig();
@@ -120,7 +120,7 @@ std::optional<PosBlock> PosListeRegVieleck(const PosRegVieleckEingaben& e)
     if (e.Num_nFlaeche.Wert > 0 && e.NumEdi_Lang_Neck.Wert > 0) {
         b.Leer(ellipse ? 2 : 3);
         b.Feld(e.Label_Lang_n, e.NumEdi_Lang_Neck);
-        b.Volumen(e.NumEdi_Lang_Neck.Wert, e.Num_nFlaeche.Wert);
+        b.Volumen(e.NumEdi_Lang_Neck, e.Num_nFlaeche);
     }
 
     b.Leer(2);

@@ -20,7 +20,7 @@ PosBlock PosListeTrapezBlock(const TrapezListeEingaben& e)
     b.Leer(2);
     b.Feld(e.umfang.caption, e.umfang.feld);
     // The area is the fifth side row.
-    b.Zeilen(KoerperVolumenZeilen(e.laenge.caption, e.laenge.feld, e.seiten[4].feld.Wert));
+    b.Zeilen(KoerperVolumenZeilen(e.laenge.caption, e.laenge.feld, e.seiten[4].feld));
     return b.Fertig();
 }
 

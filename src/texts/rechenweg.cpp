@@ -77,4 +77,56 @@ void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall)
 
 void RechenwegSchreiben(const RechenwegFall& fall) { RechenwegSchreiben(G.Rechenweg, fall); }
 
+namespace {
+
+// Every line block of the store, for walking a section.
+constexpr Feld1<std::string, 5> RechenwegZeilen::*kBloecke[] = {
+    &RechenwegZeilen::Gegeben, &RechenwegZeilen::Gesucht, &RechenwegZeilen::Eingesetzt, &RechenwegZeilen::Formel,
+    &RechenwegZeilen::Ergebnis};
+
+bool InnerhalbDesStores(RechenwegAbschnitt a)
+{
+    return a.von >= 1 && a.bis <= static_cast<int>(kZeilenJeBlock) && a.von <= a.bis;
+}
+
+void AbschnittKopieren(const RechenwegZeilen& quelle, RechenwegZeilen& ziel, RechenwegAbschnitt a)
+{
+    for (auto block : kBloecke)
+        for (int i = a.von; i <= a.bis; ++i)
+            (ziel.*block)[i] = (quelle.*block)[i];
+}
+
+}  // namespace
+
+bool RechenwegAbschnittLeer(const RechenwegZeilen& zeilen, RechenwegAbschnitt a)
+{
+    if (!InnerhalbDesStores(a))
+        return true;
+    for (auto block : kBloecke)
+        for (int i = a.von; i <= a.bis; ++i)
+            if (!(zeilen.*block)[i].empty())
+                return false;
+    return true;
+}
+
+void RechenwegAbschnittFortschreiben(RechenwegAbschnittStand& stand, RechenwegZeilen& lauf, RechenwegAbschnitt a,
+                                     const std::vector<std::string>& texteVorher,
+                                     const std::vector<std::string>& texteNachher)
+{
+    if (!InnerhalbDesStores(a))
+        return;
+    if (!RechenwegAbschnittLeer(lauf, a)) {
+        stand = RechenwegAbschnittStand{};
+        AbschnittKopieren(lauf, stand.zeilen, a);
+        stand.feldTexte = texteNachher;
+        stand.da = true;
+        return;
+    }
+    if (stand.da && stand.feldTexte == texteVorher) {
+        AbschnittKopieren(stand.zeilen, lauf, a);
+        return;
+    }
+    stand = RechenwegAbschnittStand{};
+}
+
 }  // namespace cf

@@ -43,11 +43,12 @@ const FamilienMitglied* FamilienMitgliedFuer(int32_t modulNr)
 }
 
 std::vector<std::string> KoerperVolumenZeilen(const std::string& caption, const FeldStand& laenge,
-                                              long double flaeche)
+                                              const FeldStand& flaeche)
 {
-    if (!(laenge.Wert > 0 && flaeche > 0))
+    if (!(laenge.Wert > 0 && flaeche.Wert > 0))
         return {};
-    return {"", PosTrenner, "", PosFeldZeile(caption, laenge.Text), PosVolumenZeile(laenge.Wert, flaeche), ""};
+    return {"", PosTrenner, "", PosFeldZeile(caption, laenge.Text), PosVolumenZeile(laenge.Genau(), flaeche.Genau()),
+            ""};
 }
 
 PosBlock RechenwegFamilieBlock(const FamilienMitglied& m, const RechenwegZeilen& store,
@@ -92,7 +93,7 @@ PosBlock RechenwegFamilieBlock(const FamilienMitglied& m, const RechenwegZeilen&
 
     if (m.Zusatz == ZusatzArt::KoerperVolumen)
         b.Zeilen(KoerperVolumenZeilen(eingaben.Label_uni_lang, eingaben.NumEdi_uni_lang,
-                                      eingaben.NumEdit_Kreis_Flaeche.Wert));
+                                      eingaben.NumEdit_Kreis_Flaeche));
     b.Zeilen(eingaben.Zusatzzeilen);
     return b.Fertig();
 }

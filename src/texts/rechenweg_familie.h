@@ -71,15 +71,16 @@ struct FamilienEingaben {
     // Body volume (ZusatzArt::KoerperVolumen, modules 5 to 8).
     std::string Label_uni_lang;
     FeldStand NumEdi_uni_lang;        // body length
-    FeldStand NumEdit_Kreis_Flaeche;  // area
+    FeldStand NumEdit_Kreis_Flaeche;  // area, with the computed area as its Voll
     // The member's own extra block, as its module builds it.
     std::vector<std::string> Zusatzzeilen;
 };
 
-// The body-volume block: only when both values are above 0:
-// blank, separator, blank, caption = length, volume line, blank.
+// The body-volume block: only when both fields' values are above 0:
+// blank, separator, blank, caption = length, volume line, blank. The volume
+// is the product of the full-precision values (FeldStand::Genau).
 std::vector<std::string> KoerperVolumenZeilen(const std::string& caption, const FeldStand& laenge,
-                                              long double flaeche);
+                                              const FeldStand& flaeche);
 
 // The block of one member from the store as the module's last computation left it.
 PosBlock RechenwegFamilieBlock(const FamilienMitglied& mitglied, const RechenwegZeilen& store,

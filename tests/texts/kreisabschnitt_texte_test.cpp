@@ -207,10 +207,10 @@ TEST_F(KreisabschnittFlaechenTest, QuarterCircleWithoutBodyEnglish)
                   {"", T, "", "Area circle portion :", "",
                    " Formular: (( r * r * Alpha * Pi) / 360) - ( Chord length * ( r - Height ) / 2 )",
                    " Area circle portion : = 28.5398",
-                   "", T, "", "Area without circular section :", "",
+                   "", T, "", "Area without circle portion :", "",
                    " Formular: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / 360 )-( Chord length * "
                    "( r - Height ) / 2 ))",
-                   " Area without circular section : = 285.6194",
+                   " Area without circle portion : = 285.6194",
                    "", T, "", "Area circular section :", "", " Formular: ( (Radian measure) * ( r + r ) ) / 4",
                    " Area circular section : = 78.5398",
                    "", T, "", "Area without circular section :", "",

@@ -139,7 +139,7 @@ TEST_P(KoerperVolumenTest, OnlyWithBothFactorsAboveZero)
 {
     SetzeUmgebung({"EN", '.', 2});
     const auto& f = GetParam();
-    const auto zeilen = KoerperVolumenZeilen("Length of body", {"x", f.laenge}, f.flaeche);
+    const auto zeilen = KoerperVolumenZeilen("Length of body", {"x", f.laenge}, {"", f.flaeche});
     if (f.mitVolumen)
         ErwarteZeilen(zeilen, {"", T, "", "Length of body = x", "Volume of the body = 6.00", ""});
     else

@@ -169,5 +169,75 @@ TEST_F(RechenwegTest, ClearingBeforeASecondCaseLeavesNoLineOfTheFirst)
     EXPECT_EQ(r.Legende, "");
 }
 
+// ---- Sections carried from run to run -------------------------------------------------
+
+// A run that derived the bottom rectangle: its lines 1 and 2.
+RechenwegZeilen UntenAbgeleitet()
+{
+    RechenwegZeilen r;
+    r.Gegeben[1] = "L1 = 4.000";
+    r.Gegeben[2] = "B1 = 3.000";
+    r.Gesucht[1] = "A1";
+    r.Formel[1] = "A1 = L1 * B1";
+    r.Eingesetzt[1] = "A1 = 4.000 * 3.000";
+    r.Ergebnis[1] = "A1 = 12.000";
+    return r;
+}
+
+const std::vector<std::string> kUnten{"4.000", "3.000", "12.000"};
+
+// The stand after the run that derived A1 from L1 and B1.
+RechenwegAbschnittStand NachDerAbleitung()
+{
+    RechenwegAbschnittStand stand;
+    RechenwegZeilen lauf = UntenAbgeleitet();
+    RechenwegAbschnittFortschreiben(stand, lauf, {1, 2}, {"4.000", "3.000", ""}, kUnten);
+    return stand;
+}
+
+TEST(RechenwegAbschnitt, CarriedWhileTheFieldsShowWhatTheLinesState)
+{
+    RechenwegAbschnittStand stand = NachDerAbleitung();
+    EXPECT_TRUE(stand.da);
+
+    // The next run finds all three shown and writes nothing for them.
+    RechenwegZeilen lauf2;
+    lauf2.Gegeben[5] = "h = 6.000";
+    RechenwegAbschnittFortschreiben(stand, lauf2, {1, 2}, kUnten, kUnten);
+    EXPECT_EQ(lauf2.Formel[1], "A1 = L1 * B1");
+    EXPECT_EQ(lauf2.Ergebnis[1], "A1 = 12.000");
+    EXPECT_EQ(lauf2.Gegeben[2], "B1 = 3.000");
+    EXPECT_EQ(lauf2.Gegeben[5], "h = 6.000") << "lines outside the section stay the run's";
+    EXPECT_FALSE(RechenwegAbschnittLeer(lauf2, {1, 2}));
+    EXPECT_TRUE(RechenwegAbschnittLeer(lauf2, {3, 4}));
+}
+
+TEST(RechenwegAbschnitt, DroppedOnceAFieldShowsAnotherValue)
+{
+    RechenwegAbschnittStand stand = NachDerAbleitung();
+    RechenwegZeilen lauf2;
+    RechenwegAbschnittFortschreiben(stand, lauf2, {1, 2}, {"4.000", "3.000", "10.000"}, {"4.000", "3.000", "10.000"});
+    EXPECT_TRUE(RechenwegAbschnittLeer(lauf2, {1, 2}));
+    EXPECT_FALSE(stand.da);
+    // Typing the old value back does not revive lines that were dropped.
+    RechenwegZeilen lauf3;
+    RechenwegAbschnittFortschreiben(stand, lauf3, {1, 2}, kUnten, kUnten);
+    EXPECT_TRUE(RechenwegAbschnittLeer(lauf3, {1, 2}));
+}
+
+TEST(RechenwegAbschnitt, ARunThatWritesTheSectionReplacesTheStand)
+{
+    RechenwegAbschnittStand stand = NachDerAbleitung();
+    RechenwegZeilen lauf2;
+    lauf2.Gegeben[1] = "A1 = 16.000";
+    lauf2.Formel[1] = "L1 = Sqrt( A1 )";
+    lauf2.Formel[2] = "B1 = Sqrt( A1 )";
+    RechenwegAbschnittFortschreiben(stand, lauf2, {1, 2}, {"", "", "16.000"}, {"4.000", "4.000", "16.000"});
+    EXPECT_EQ(lauf2.Formel[1], "L1 = Sqrt( A1 )") << "the run's own lines stand";
+    EXPECT_EQ(lauf2.Gegeben[2], "");
+    EXPECT_EQ(stand.zeilen.Formel[2], "B1 = Sqrt( A1 )");
+    EXPECT_EQ(stand.feldTexte, (std::vector<std::string>{"4.000", "4.000", "16.000"}));
+}
+
 }  // namespace
 }  // namespace cf

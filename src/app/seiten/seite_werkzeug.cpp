@@ -1,7 +1,10 @@
 #include "app/seiten/seite_werkzeug.h"
+#include "core/zahlen.h"
 
 #include "platform/meldung.h"
 #include "widgets/meldungstexte.h"
+
+#include <algorithm>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,6 +80,21 @@ FeldStand FeldStandLesen(const TForm1& f, const char* name)
 {
     const TNumEdit* e = f.Num(N(name));
     return e ? FeldStand{e->text().toStdString(), e->Wert()} : FeldStand{};
+}
+
+FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double ergebnis)
+{
+    FeldStand s = FeldStandLesen(f, name);
+    const TNumEdit* e = f.Num(N(name));
+    if (e && !s.Text.empty() &&
+        FormatiereZahl(ergebnis, std::max(0, e->Kommastellen()), SystemDezimalTrenner()) == s.Text)
+        s.Voll = ergebnis;
+    return s;
+}
+
+long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis)
+{
+    return FeldStandErgebnisLesen(f, name, ergebnis).Genau();
 }
 
 std::string Beschriftung(const TForm1& f, const char* name)

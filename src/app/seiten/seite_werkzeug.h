@@ -156,6 +156,14 @@ inline int ListenKommastellen()
 // value, a label's caption, a memo's lines (an empty memo has none, a closing
 // line break opens no further line). Unknown names give empty results.
 FeldStand FeldStandLesen(const TForm1& f, const char* name);
+// The same for a field that shows a computed result: Voll carries the result
+// at full precision while the field shows exactly that result (its text is
+// the result formatted with the field's decimals); otherwise, an edited or
+// emptied field, the field's own value stands alone.
+FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double ergebnis);
+// The value to compute with from such a field: the result while the field
+// shows it, else the field's own value.
+long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis);
 std::string Beschriftung(const TForm1& f, const char* name);
 std::vector<std::string> MemoZeilen(const TForm1& f, const char* name);
 

@@ -5,6 +5,8 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/seiten/positionsliste/positionsliste_seite.h"
+
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/koerper/seite_koerper.h"
@@ -538,6 +540,42 @@ TEST_F(Koerper, TruncatedPyramidLocksItsVolumeWithTheResult)
     Klick("ButtonKoerperNeu");
     EXPECT_FALSE(Zeile(8)->isReadOnly());
     EXPECT_EQ(ZText(8), "");
+}
+
+// The rectangles are derived in the runs where their second side is typed;
+// the run that computes the volume later finds the areas shown. Its block
+// still states how each area came about.
+TEST_F(Koerper, TruncatedPyramidBlockKeepsTheRectangleLines)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramidenstumpf");
+    for (const std::pair<int, const char*> wert :
+         std::vector<std::pair<int, const char*>>{{1, "4"}, {2, "3"}, {4, "2"}, {5, "1.5"}, {7, "6"}})
+        Eingeben({wert});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    ASSERT_EQ(ZText(8), "42.000");
+    Klick("BitBtnKoerper");
+    const std::vector<std::string> z = PositionslisteZeilen();
+    auto da = [&z](const char* zeile) { return std::find(z.begin(), z.end(), std::string(zeile)) != z.end(); };
+    for (const char* zeile :
+         {" Länge L1 = 4.000", " Breite B1 = 3.000", " Fläche A1 = L1 * B1", " Fläche A1 = 4.000 * 3.000",
+          " Fläche A1 = 12.000", " Länge L2 = 2.000", " Breite B2 = 1.500", " Fläche A2 = L2 * B2",
+          " Fläche A2 = 2.000 * 1.500", " Fläche A2 = 3.000", " Höhe h = 6.000", " Volumen = 42.000"})
+        EXPECT_TRUE(da(zeile)) << zeile;
+    EXPECT_TRUE(m.boxen.empty());
+}
+
+// Lines of a rectangle whose values the user changed afterwards do not come back.
+TEST_F(Koerper, TruncatedPyramidDropsRectangleLinesOfChangedValues)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramidenstumpf");
+    for (const std::pair<int, const char*> wert : std::vector<std::pair<int, const char*>>{{1, "4"}, {2, "3"}})
+        Eingeben({wert});
+    ASSERT_EQ(ZText(3), "12.000");
+    ASSERT_EQ(G.Rechenweg.Formel[1], "Fläche A1 = L1 * B1");
+    Eingeben({{3, "10"}});
+    EXPECT_EQ(G.Rechenweg.Formel[1], "") << "A1 typed over: the product of L1 and B1 no longer stands";
 }
 
 TEST_F(Koerper, TruncatedBodiesCarryTheirSurfaces)

@@ -382,22 +382,63 @@ TEST_F(Kreisabschnitt, CarryWithBodyLengthAddsVolumes)
                                         " Volumen des Körpers = 57.080"}));
     EXPECT_EQ(nach(" Fläche ohne Kreisausschnitt : = 235.619"),
               (std::vector<std::string>{"", "Volumen ohne Kreisausschnitt :", "", " Länge des Körpers = 2.00",
-                                        " Volumen des Körpers = 471.238"}))
-        << "the product of the field's value as shown";
+                                        " Volumen des Körpers = 471.239"}))
+        << "the area as computed times the length, not the 235.619 shown";
 }
 
-TEST_F(Kreisabschnitt, CarryAfterNewHasNoAreas)
+TEST_F(Kreisabschnitt, NewRefusesTheCarryAndEmptiesTheBodyLength)
+{
+    Starten();
+    RadiusUndWinkel("10", "90");
+    Tippen("NumEdi_lang_kreisab", QStringLiteral("1000"));
+    ASSERT_TRUE(Frei("BitBtnKreisabschnitt"));
+    Klick("ButtonKrNeu");
+    // Nothing is left to carry: no block of cleared values with open areas.
+    EXPECT_FALSE(Frei("BitBtnKreisabschnitt"));
+    EXPECT_EQ(Text("NumEdi_lang_kreisab"), "");
+    EXPECT_TRUE(Feld("NumEdi_lang_kreisab")->isReadOnly());
+
+    // The next segment carries without the cleared segment's length.
+    RadiusUndWinkel("5", "60");
+    ASSERT_TRUE(Frei("BitBtnKreisabschnitt"));
+    EXPECT_EQ(Text("NumEdi_lang_kreisab"), "");
+    Klick("BitBtnKreisabschnitt");
+    const std::vector<std::string> z = PositionslisteZeilen();
+    EXPECT_NE(std::find(z.begin(), z.end(), std::string(" Radius r = 5.000")), z.end());
+    EXPECT_EQ(std::find(z.begin(), z.end(), std::string("Volumen Kreisabschnitt :")), z.end());
+}
+
+// A failed check clears the segment as NEW does: nothing to carry either.
+TEST_F(Kreisabschnitt, RefusedCheckLeavesNothingToCarry)
 {
     Starten();
     RadiusUndWinkel("10", "90");
     Klick("ButtonKrNeu");
-    // The carry button stays; with no radius the four areas are empty.
+    RadiusUndWinkel("10", "90");
+    ASSERT_TRUE(Frei("BitBtnKreisabschnitt"));
+    Klick("ButtonKrNeu");
+    TippenOhneVerlassen("NumEditKA_Radius", QStringLiteral("10"));
+    Tippen("NumEditKR_Sehne", QStringLiteral("30"));
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Frei("BitBtnKreisabschnitt"));
+}
+
+TEST_F(Kreisabschnitt, EnglishBlockNamesBothAreasWithoutApart)
+{
+    f->ENEnglisch1Click(nullptr);
+    Abarbeiten();
+    Starten();
+    RadiusUndWinkel("10", "73.4");
+    Tippen("NumEdi_lang_kreisab", QStringLiteral("1000"));
     Klick("BitBtnKreisabschnitt");
     const std::vector<std::string> z = PositionslisteZeilen();
-    for (const char* zeile : {" Fläche Kreisabschnitt : = ", " Fläche ohne Kreisabschnitt : = ",
-                              " Fläche Kreisausschnitt : = ", " Fläche ohne Kreisausschnitt : = "})
-        EXPECT_NE(std::find(z.begin(), z.end(), std::string(zeile)), z.end()) << zeile;
-    EXPECT_EQ(std::find(z.begin(), z.end(), std::string("Volumen Kreisabschnitt :")), z.end());
+    auto da = [&z](const char* zeile) { return std::find(z.begin(), z.end(), std::string(zeile)) != z.end(); };
+    for (const char* zeile : {"Area without circle portion :", "Volume without circle portion :",
+                              "Area without circular section :", "Volume without circular section :"})
+        EXPECT_TRUE(da(zeile)) << zeile;
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& l) { return l.rfind("Area without", 0) == 0; }),
+              2);
+    EXPECT_EQ(std::count(z.begin(), z.end(), std::string("Area without circular section :")), 1);
 }
 
 // ---- The print form's page of the two areas ------------------------------------------------

@@ -175,6 +175,18 @@ TEST_F(NEckSeite, PolygonListFillsTheTextPage)
     EXPECT_EQ(Liste(), erwartet);
 }
 
+// A square from its inner circle 7: D = 9.8994949 shows as 9.899, yet the
+// corners lie at D / 2 = 4.94975, "4.950", not at the 4.9495 of the shown D.
+TEST_F(NEckSeite, ListTakesADerivedDiameterUnrounded)
+{
+    Modul(1);
+    Tippen("Num_nAnzahl", Q("4"));
+    Tippen("Num_nInnkreis", Q("7"));
+    ASSERT_EQ(Text("Num_nDurchmesser"), Q("9.899"));
+    Klick(f->Button_nText);
+    EXPECT_TRUE(Liste().contains(Q("N1 X4.950 Y0.000"))) << Liste().join(Q("|")).toStdString();
+}
+
 TEST_F(NEckSeite, NewClearsUnlocksAndARoundingChangeLeavesTheFieldsEmpty)
 {
     Modul(1);

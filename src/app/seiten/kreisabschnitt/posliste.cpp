@@ -36,8 +36,10 @@ void PosListeKreisabschnitt()
     FlaecheSchreiben("NumEdi_Kreisausschnitt", f.kreis, f.ausschnitt);
     FlaecheSchreiben("NumEdi_OhneKaus", f.kreis, f.ohneAusschnitt);
 
-    KreisabschnittFlaechenFelder felder{FeldLesen("NumEdi_Kreisab"), FeldLesen("NumEdit_OhneKreisab"),
-                                        FeldLesen("NumEdi_Kreisausschnitt"), FeldLesen("NumEdi_OhneKaus")};
+    // The volumes multiply the areas as computed, not as their fields round them.
+    KreisabschnittFlaechenFelder felder{
+        FeldLesen("NumEdi_Kreisab", f.abschnitt), FeldLesen("NumEdit_OhneKreisab", f.ohneAbschnitt),
+        FeldLesen("NumEdi_Kreisausschnitt", f.ausschnitt), FeldLesen("NumEdi_OhneKaus", f.ohneAusschnitt)};
     FamilienEingaben e;
     e.Zusatzzeilen = KreisabschnittFlaechenZeilen(
         felder, {Beschriftung("Label_lang_Kreisab"), FeldLesen("NumEdi_lang_kreisab")}, seite::Vollkreis360());

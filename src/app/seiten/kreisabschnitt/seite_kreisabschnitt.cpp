@@ -272,6 +272,10 @@ void KreisabschnittNeu()
     Entertaste(kBogen, false);
     for (const Eingabe& e : kEingaben)
         Leere(e.feld);
+    // Nothing is left to carry, and the body length belongs to the cleared
+    // segment: kept, the next segment's volumes would use it unasked.
+    Frei("BitBtnKreisabschnitt", false);
+    Leere("NumEdi_lang_kreisab");
     // Clearing fired the change handler field by field; with all five empty
     // nothing stays armed.
     G.BerechnungAktiv = 0;

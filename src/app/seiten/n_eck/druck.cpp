@@ -37,7 +37,9 @@ void N_EckDruckVorbereiten(TForm1& f, int)
     const double D = Wert(f, "Num_nDurchmesser");
     if (!ErgebnisSteht(G.N_EckDurchmesser) || !(D > 0))
         return;
-    N_EckKoordinatenListe(G3Richtung(f), Wert(f, "Num_nAnzahl"), GonInGrad(Wert(f, "Num_nChi")), D,
+    // A derived diameter goes in unrounded, as on the page.
+    N_EckKoordinatenListe(G3Richtung(f), Wert(f, "Num_nAnzahl"), GonInGrad(Wert(f, "Num_nChi")),
+                          static_cast<double>(seite::ErgebnisWert(f, "Num_nDurchmesser", G.N_EckDurchmesser)),
                           Wert(f, "NumEdit_nXmitte"), Wert(f, "NumEdit_nYmitte"));
 }
 
@@ -56,7 +58,9 @@ void EllipseDruckVorbereiten(TForm1& f, int variante)
     const double d = Wert(f, "Num_nAlpha");
     if (!(D > 0) || !(d > 0))
         return;
-    EllipseKoordinatenListe(G3Richtung(f), Wert(f, "Num_nAnzahl"), GonInGrad(Wert(f, "Num_nChi")), D, d,
+    EllipseKoordinatenListe(G3Richtung(f), Wert(f, "Num_nAnzahl"), GonInGrad(Wert(f, "Num_nChi")),
+                            static_cast<double>(seite::ErgebnisWert(f, "Num_nInnkreis", G.N_EckInnkreis)),
+                            static_cast<double>(seite::ErgebnisWert(f, "Num_nAlpha", G.N_EckAlpha)),
                             Wert(f, "NumEdit_nXmitte"), Wert(f, "NumEdit_nYmitte"));
 }
 

@@ -47,11 +47,16 @@ void ListeSchreiben()
 {
     MitteVorbelegen();
     const double chi = GonInGrad(Wert("Num_nChi"));
+    // A diameter the module derived goes in unrounded: the points of a
+    // rounded one would be off in the shown digits.
     if (G.ModulNr == ModulN_Eck && Wert("Num_nDurchmesser") > 0)
-        N_EckKoordinatenListe(Richtung(), Wert("Num_nAnzahl"), chi, Wert("Num_nDurchmesser"),
+        N_EckKoordinatenListe(Richtung(), Wert("Num_nAnzahl"), chi,
+                              static_cast<double>(seite::ErgebnisWert(*Form1, "Num_nDurchmesser", G.N_EckDurchmesser)),
                               Wert("NumEdit_nXmitte"), Wert("NumEdit_nYmitte"));
     else if (G.ModulNr == ModulEllipse && G.ModulBerechnet == 1)
-        EllipseKoordinatenListe(Richtung(), Wert("Num_nAnzahl"), chi, Wert("Num_nInnkreis"), Wert("Num_nAlpha"),
+        EllipseKoordinatenListe(Richtung(), Wert("Num_nAnzahl"), chi,
+                                static_cast<double>(seite::ErgebnisWert(*Form1, "Num_nInnkreis", G.N_EckInnkreis)),
+                                static_cast<double>(seite::ErgebnisWert(*Form1, "Num_nAlpha", G.N_EckAlpha)),
                                 Wert("NumEdit_nXmitte"), Wert("NumEdit_nYmitte"));
     else if (SeiteAktiv())
         MemoSchreiben("Memo1", {});

@@ -47,6 +47,9 @@ void PosListeAbschluss();
 // label's caption, a memo's lines (none for an empty memo). Unknown names
 // give empty results.
 FeldStand FeldLesen(const char* name);
+// A field showing a computed result, with the result at full precision
+// (seite::FeldStandErgebnisLesen).
+FeldStand FeldLesen(const char* name, long double ergebnis);
 std::string Beschriftung(const char* name);
 std::vector<std::string> MemoZeilen(const char* name);
 

@@ -67,7 +67,7 @@ void PosListeRegVieleck()
     e.Num_nInnkreis = FeldLesen("Num_nInnkreis");
     e.Num_nAlpha = FeldLesen("Num_nAlpha");
     e.Num_nSehne = FeldLesen("Num_nSehne");
-    e.Num_nFlaeche = FeldLesen("Num_nFlaeche");
+    e.Num_nFlaeche = FeldLesen("Num_nFlaeche", G.N_EckFlaeche);  // the volume takes the area unrounded
     e.Num_nChi = FeldLesen("Num_nChi");
     e.Num_nAnzahl = FeldLesen("Num_nAnzahl");
     e.NumEdi_Lang_Neck = FeldLesen("NumEdi_Lang_Neck");
@@ -82,10 +82,16 @@ void PosListeRegVieleck()
         const double chi = GonInGrad(Wert("Num_nChi"));
         const double x = Wert("NumEdit_nXmitte");
         const double y = Wert("NumEdit_nYmitte");
+        // Derived diameters unrounded, as the page's own list takes them.
+        const TForm1& form = *F();
         if (e.ModulNr == ModulN_Eck)
-            N_EckKoordinatenListe(gegenUhrzeiger, anzahl, chi, Wert("Num_nDurchmesser"), x, y);
+            N_EckKoordinatenListe(gegenUhrzeiger, anzahl, chi,
+                                  static_cast<double>(seite::ErgebnisWert(form, "Num_nDurchmesser", G.N_EckDurchmesser)),
+                                  x, y);
         else
-            EllipseKoordinatenListe(gegenUhrzeiger, anzahl, chi, Wert("Num_nInnkreis"), Wert("Num_nAlpha"), x, y);
+            EllipseKoordinatenListe(gegenUhrzeiger, anzahl, chi,
+                                    static_cast<double>(seite::ErgebnisWert(form, "Num_nInnkreis", G.N_EckInnkreis)),
+                                    static_cast<double>(seite::ErgebnisWert(form, "Num_nAlpha", G.N_EckAlpha)), x, y);
     }
     e.Memo1 = MemoZeilen("Memo1");
 
@@ -154,7 +160,7 @@ void PosListeBVieleck()
     e.BVieleckEcken = G.BVieleckEcken;
     e.Memo_Be = MemoZeilen("Memo_Be");
     e.Label35 = Beschriftung("Label35");
-    e.NumEdit_Flaeche = FeldLesen("NumEdit_Flaeche");
+    e.NumEdit_Flaeche = FeldLesen("NumEdit_Flaeche", G.BVieleckFlaeche);  // the volume takes the area unrounded
     e.Label36 = Beschriftung("Label36");
     e.NumEdit_Gesmtumfang = FeldLesen("NumEdit_Gesmtumfang");
     e.Label27 = Beschriftung("Label27");

@@ -293,6 +293,11 @@ void PosBlockUebertragen(const PosBlock& block, bool modulZuruecksetzen)
 
 FeldStand FeldLesen(const char* name) { return seite::FeldStandLesen(*F(), name); }
 
+FeldStand FeldLesen(const char* name, long double ergebnis)
+{
+    return seite::FeldStandErgebnisLesen(*F(), name, ergebnis);
+}
+
 std::string Beschriftung(const char* name) { return seite::Beschriftung(*F(), name); }
 
 std::vector<std::string> MemoZeilen(const char* name) { return seite::MemoZeilen(*F(), name); }

@@ -4,6 +4,7 @@
 #include "app/fenster/spezial.h"
 #include "app/seiten/positionsliste/positionsliste_seite.h"
 
+#include "core/gemeinsam.h"
 #include "texts/posliste_trapez.h"
 
 namespace cf {
@@ -24,6 +25,8 @@ void PosListeTrapez()
                 zeile("Label_Tr_Gamma", "Num_TR_Gamma"), zeile("Label_Tr_Delta", "Num_TR_Delta")};
     e.umfang = zeile("Label_TR_U", "Num_TR_U");
     e.laenge = zeile("Label_Tr_lang", "Num_Tr_lang");
+    // The volume multiplies the area as computed, not as its field rounds it.
+    e.seiten[4].feld = FeldLesen("Num_TR_A", G.FlaecheA);
     PosBlockUebertragen(PosListeTrapezBlock(e));
 }
 
