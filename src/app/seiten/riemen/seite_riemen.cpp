@@ -100,10 +100,10 @@ void RiemenWerteZeigen()
     cf::FokusAuf("ButtonRiemNeu");
 }
 
-void RiemenBerechnen()
+bool RiemenBerechnen()
 {
     if (G.ModulBerechnet == 1)
-        return;
+        return true;
     // The typed values only: a diameter derived before goes and follows
     // from the typed set again.
     seite::GetippteFelder& getippt = Getippt();
@@ -115,6 +115,8 @@ void RiemenBerechnen()
         *ziel[n] = w > 0 ? w : 0;
         G.*kFelder[n].wert = static_cast<double>(*ziel[n]);
     }
+    if (const TNumEdit* i = Feld("NumEdi_D1zu"))
+        e.kommastellen = i->Kommastellen();
     const RiemenErgebnis r = RiemenRechnen(e);
     if (r.d2Abgeleitet) {
         G.Wert2 = static_cast<double>(r.werte.d2);
@@ -123,6 +125,19 @@ void RiemenBerechnen()
     if (r.d1Abgeleitet) {
         G.Wert1 = static_cast<double>(r.werte.d1);
         getippt.Ableiten(kD1, r.werte.d1);
+    }
+    if (r.ausgang == Ausgang::Meldung && r.leeren == RiemenLeeren::Zuletzt) {
+        // The field being left goes; what else the user typed stays.
+        Melden(r.meldung);
+        const int n = getippt.Zuletzt();
+        if (n >= 0) {
+            getippt.Leeren(n);
+            G.*kFelder[n].wert = 0;
+        }
+        Neuzeichnen("PaintBoxRiem");
+        if (n >= 0)
+            cf::FokusAuf(kFelder[n].feld);
+        return false;
     }
     if (r.ausgang == Ausgang::Meldung) {
         RiemenFehlermeldung();
@@ -135,16 +150,17 @@ void RiemenBerechnen()
         }
         Neuzeichnen("PaintBoxRiem");
         cf::FokusAuf("NumEdi_RiemL");
-        return;
+        return false;
     }
     if (r.ausgang != Ausgang::Berechnet) {
         Neuzeichnen("PaintBoxRiem");
-        return;
+        return true;
     }
     const long double werte[] = {r.werte.d1, r.werte.d2, r.werte.l, r.werte.riemenLaenge, r.werte.i};
     for (std::size_t n = 0; n < std::size(kFelder); ++n)
         G.*kFelder[n].wert = static_cast<double>(werte[n]);
     RiemenWerteZeigen();
+    return true;
 }
 
 // ---- Focus rule ----------------------------------------------------------------------
@@ -213,9 +229,10 @@ void RiemenSeiteVerbinden(TForm1* f)
             fokus::SetOnExit(e, [] { RiemenBerechnen(); });
         }
     if (TNumEdit* e = Feld("NumEdi_D1zu"))
+        // A refused ratio keeps the focus for the user to correct it.
         fokus::SetOnExit(e, [] {
-            RiemenBerechnen();
-            RiemenFokusRegelDieserSeite();
+            if (RiemenBerechnen())
+                RiemenFokusRegelDieserSeite();
         });
     if (TNumEdit* e = Feld("NumEdi_riemlang"))
         e->OnEnterTaste = [] { RiemenFokusRegelDieserSeite(); };
