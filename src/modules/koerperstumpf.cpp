@@ -292,11 +292,27 @@ void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
     }
 }
 
+// Length, width and area of a rectangle all given: they must agree within
+// what values shown with the given decimals can be off, the product of two
+// such values by up to half a unit of the last decimal times their sum.
+bool RechteckStimmt(const Pyramidenstumpf& p, int laenge, int breite, int flaeche, int kommastellen)
+{
+    if (!(p.Da(laenge) && p.Da(breite) && p.Da(flaeche)))
+        return true;
+    const LD halb = 0.5L * std::pow(10.0L, -static_cast<LD>(std::max(0, kommastellen)));
+    const LD l = p.W(laenge), b = p.W(breite);
+    return std::fabs(l * b - p.W(flaeche)) <= halb * (l + b + 1) + halb * halb;
+}
+
 }  // namespace
 
 PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
 {
     Pyramidenstumpf p(e);
+    if (!RechteckStimmt(p, L1, B1, F1, e.kommastellen))
+        return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckUnten);
+    if (!RechteckStimmt(p, L2, B2, F2, e.kommastellen))
+        return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckOben);
     bool wurzelOben = false, wurzelUnten = false;
     if (p.Da(F2) && !p.Da(L2) && !p.Da(B2)) {
         QuadratAusFlaeche(p, L2, B2, F2, 3, "A2");

@@ -38,7 +38,8 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert);
 // ---- Truncated pyramid: L1 1, B1 2, A1 3, L2 4, B2 5, A2 6, h 7, V 8 ------------------
 
 struct PyramidenstumpfEingabe {
-    std::array<double, 8> wert{};         // Wert1 to Wert8
+    // Wert1 to Wert8: the values the user typed, 0 where a row holds none.
+    std::array<double, 8> wert{};
     std::array<std::string, 8> text;      // the texts of rows 1 to 8 as typed ("" when empty)
     std::array<std::string, 8> caption;   // the captions of rows 1 to 8
     // How a field shows a written value (its decimals and the separator).
@@ -49,7 +50,9 @@ struct PyramidenstumpfEingabe {
 struct PyramidenstumpfErgebnis {
     // Berechnet: a volume or height stands; Nichts: no volume yet (the
     // derived sides and areas are in wert all the same); Meldung: refused,
-    // the page is cleared.
+    // the page is cleared, except for PyramidenstumpfRechteckUnten and
+    // -Oben (a typed length, width and area that disagree), which refuse
+    // only the row typed last.
     Ausgang ausgang = Ausgang::Nichts;
     MeldungId meldung = MeldungId::Keine;
     // Wert1 to Wert10 after the run; 9 the lateral area.
@@ -59,9 +62,10 @@ struct PyramidenstumpfErgebnis {
     RechenwegZeilen zeilen;
 };
 
-// The rectangles first (a square from an area alone, else the third value
-// from two), the size checks, then the volume from the height or the height
-// from the volume, and the lateral area.
+// A typed length, width and area of one rectangle must agree within the
+// shown decimals (kommastellen); then the rectangles (a square from an area
+// alone, else the third value from two), the size checks, then the volume
+// from the height or the height from the volume, and the lateral area.
 PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e);
 
 }  // namespace cf

@@ -203,6 +203,10 @@ const MeldungEintrag kMeldungen[] = {
      "The length L2 must be small\n\ras the length L1 !"},
     {MeldungId::PyramidenstumpfBreite, MeldungArt::Fehlermeldung, "Die Breite B2 muß kleiner\n\rwie die Breite B1 sein !",
      "The width B2 must be less\n\rthan the width B1 !"},
+    {MeldungId::PyramidenstumpfRechteckUnten, MeldungArt::Fehlermeldung,
+     "Länge L1 x Breite B1 ergibt nicht die Fläche A1 !", "Length L1 x width B1 does not give the area A1 !"},
+    {MeldungId::PyramidenstumpfRechteckOben, MeldungArt::Fehlermeldung,
+     "Länge L2 x Breite B2 ergibt nicht die Fläche A2 !", "Length L2 x width B2 does not give the area A2 !"},
 };
 
 }  // namespace

@@ -129,6 +129,9 @@ enum class MeldungId {
     PyramidenstumpfFlaeche,
     PyramidenstumpfLaenge,
     PyramidenstumpfBreite,
+    // A typed length, width and area of one rectangle that do not agree.
+    PyramidenstumpfRechteckUnten,
+    PyramidenstumpfRechteckOben,
 };
 
 // How the text is shown.

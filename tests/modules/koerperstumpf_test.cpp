@@ -173,6 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
         // shows, with the prismatoid volume and a real lateral area.
         PyramidenstumpfFall{"A1B1A2h", {0, 3, 12, 0, 0, 4, 6, 0}, Ausgang::Berechnet, MeldungId::Keine,
                             {4, 3, 12, 2, 2, 4, 6, 46, M_Ungleich, 0}},
+        // A typed length, width and area must agree within the shown
+        // decimals; 3.464 x 3.464 = 11.999 does, 4 x 3 = 20 does not.
+        PyramidenstumpfFall{"RechteckUntenUngleich", {4, 3, 20, 2, 1.5, 0, 6, 0}, Ausgang::Meldung,
+                            MeldungId::PyramidenstumpfRechteckUnten, {X, X, X, X, X, X, X, X, X, X}},
+        PyramidenstumpfFall{"RechteckObenUngleich", {4, 3, 0, 2, 1.5, 3.01, 6, 0}, Ausgang::Meldung,
+                            MeldungId::PyramidenstumpfRechteckOben, {X, X, X, X, X, X, X, X, X, X}},
+        PyramidenstumpfFall{"RechteckGerundetStimmt", {3.464, 3.464, 12, 0, 0, 3, 6, 0}, Ausgang::Berechnet,
+                            MeldungId::Keine, {3.464, 3.464, 12, std::sqrt(3.0), std::sqrt(3.0), 3, 6, X, X, 0}},
         PyramidenstumpfFall{"L2GleichL1", {4, 3, 0, 4, 1, 0, 6, 0}, Ausgang::Meldung,
                             MeldungId::PyramidenstumpfLaenge, {X, X, X, X, X, X, X, X, X, X}},
         PyramidenstumpfFall{"B2GleichB1", {4, 3, 0, 2, 3, 0, 6, 0}, Ausgang::Meldung,

@@ -80,7 +80,7 @@ void GetippteFelder::Ableiten(int i, long double wert)
 
 void GetippteFelder::Leeren(int i)
 {
-    m_felder[static_cast<size_t>(i)].stand = Stand::Leer;
+    m_felder[static_cast<size_t>(i)] = Eintrag{Name(i)};
     if (TNumEdit* f = Feld(i))
         f->clear();
 }
@@ -113,7 +113,7 @@ void GetippteFelder::Bearbeitet(int i, const QString& text)
 {
     Eintrag& e = m_felder[static_cast<size_t>(i)];
     if (text.isEmpty()) {
-        e.stand = Stand::Leer;
+        e = Eintrag{e.name};
         return;
     }
     e.stand = Stand::Getippt;

@@ -55,12 +55,15 @@ protected:
             TippenOhneVerlassen(Z(zeile).c_str(), QString::fromUtf8(text));
         Weiter();
     }
+    // Past copy buttons and the result rows (enabled from the first result
+    // on, NEW leaves them so) to the next input row or NEW.
     void Weiter()
     {
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(Fokus(), Qt::Key_Tab);
             Abarbeiten();
-            if (qobject_cast<TNumEdit*>(Fokus()) || Fokus() == f->Widget(N("ButtonKoerperNeu")))
+            if (Fokus()->objectName().startsWith(QLatin1String("NumEdit_Koerper"))
+                || Fokus() == f->Widget(N("ButtonKoerperNeu")))
                 return;
         }
     }
@@ -582,6 +585,177 @@ TEST_F(Koerper, TruncatedBodiesCarryTheirSurfaces)
         for (const char* z : c.zeilen)
             EXPECT_TRUE(liste.contains(QString::fromUtf8(z))) << z;
     }
+}
+
+
+// ---- Truncated bodies: any typing order ----------------------------------------------
+
+// The rows in 'frei' are typed in every order, then those in 'danach' (a
+// part of the set that would already give a body is never typed before the
+// rest). The body is computed from what was typed at full precision, never
+// from a side or area the page wrote after an earlier value, so every order
+// shows the same texts.
+struct StumpfReihenfolge {
+    const char* name;
+    const char* knopf;
+    std::vector<std::pair<int, const char*>> frei;
+    std::vector<std::pair<int, const char*>> danach;
+    std::vector<std::pair<const char*, const char*>> erwartet;  // some of the texts every order shows
+};
+
+class KoerperStumpfReihenfolge : public Koerper, public ::testing::WithParamInterface<StumpfReihenfolge> {};
+
+TEST_P(KoerperStumpfReihenfolge, EveryOrderGivesTheSameFields)
+{
+    const StumpfReihenfolge& c = GetParam();
+    FakeMeldungen m;
+    Starten(c.knopf);
+    std::vector<size_t> folge(c.frei.size());
+    for (size_t i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::vector<std::string> erstes;
+    int reihenfolgen = 0;
+    do {
+        std::vector<std::pair<int, const char*>> eingaben;
+        std::string name;
+        for (size_t i : folge)
+            eingaben.push_back(c.frei[i]);
+        eingaben.insert(eingaben.end(), c.danach.begin(), c.danach.end());
+        for (const auto& [zeile, text] : eingaben)
+            name += std::to_string(zeile) + " ";
+        Eingeben(eingaben);
+        EXPECT_TRUE(m.boxen.empty()) << name;
+        m.boxen.clear();
+        EXPECT_EQ(G.ModulBerechnet, 1) << name;
+        std::vector<std::string> texte;
+        for (int z = 1; z <= 8; ++z)
+            texte.push_back(ZText(z));
+        texte.push_back(Text("NumEditKoerperplus1"));
+        texte.push_back(Text("NumEditKoerperplus2"));
+        if (erstes.empty()) {
+            erstes = texte;
+            for (const auto& [feld, text] : c.erwartet)
+                EXPECT_EQ(Text(feld), text) << feld;
+        } else {
+            EXPECT_EQ(texte, erstes) << "typed as " << name;
+        }
+        ++reihenfolgen;
+        Klick("ButtonKoerperNeu");
+    } while (std::next_permutation(folge.begin(), folge.end()));
+    EXPECT_GT(reihenfolgen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, KoerperStumpfReihenfolge,
+    ::testing::Values(
+        StumpfReihenfolge{"PyramidenstumpfSeitenUndHoehe",
+                          "ToolButt_Pyramidenstumpf",
+                          {{1, "4"}, {2, "3"}, {4, "2"}, {5, "1.5"}, {7, "6"}},
+                          {},
+                          {{"NumEdit_Koerper3", "12.000"}, {"NumEdit_Koerper6", "3.000"},
+                           {"NumEdit_Koerper8", "42.000"}, {"NumEditKoerperplus1", "63.653"}}},
+        StumpfReihenfolge{"PyramidenstumpfFlaecheVorBreite",
+                          "ToolButt_Pyramidenstumpf",
+                          {{3, "12"}, {2, "3"}, {6, "3"}},
+                          {{7, "6"}},
+                          {{"NumEdit_Koerper1", "4.000"}, {"NumEdit_Koerper4", "1.732"},
+                           {"NumEdit_Koerper8", "42.124"}}},
+        StumpfReihenfolge{"PyramidenstumpfDrittelLaenge",
+                          "ToolButt_Pyramidenstumpf",
+                          {{2, "3"}, {3, "10"}, {4, "1"}, {5, "0.9"}},
+                          {{7, "6"}},
+                          {{"NumEdit_Koerper1", "3.333"}, {"NumEdit_Koerper8", "27.800"},
+                           {"NumEditKoerperplus1", "50.233"}}},
+        StumpfReihenfolge{"PyramidenstumpfHoeheAusVolumen",
+                          "ToolButt_Pyramidenstumpf",
+                          {{3, "12"}, {6, "3"}, {8, "42"}},
+                          {},
+                          {{"NumEdit_Koerper1", "3.464"}, {"NumEdit_Koerper7", "6.000"},
+                           {"NumEditKoerperplus1", "63.000"}}},
+        StumpfReihenfolge{"KegelstumpfDurchmesserHoehe",
+                          "ToolButt_Kegelstumpf",
+                          {{1, "10"}, {2, "6"}, {3, "3"}},
+                          {},
+                          {{"NumEdit_Koerper4", "3.606"}, {"NumEdit_Koerper7", "153.938"}}},
+        StumpfReihenfolge{"KegelstumpfFlaechenVolumen",
+                          "ToolButt_Kegelstumpf",
+                          {{5, "78.54"}, {6, "28.274"}, {7, "153.938"}},
+                          {},
+                          {{"NumEdit_Koerper1", "10.000"}, {"NumEdit_Koerper2", "6.000"},
+                           {"NumEdit_Koerper3", "3.000"}}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A typed length, width and area that disagree within the shown decimals:
+// the message in the page's language, the row typed last emptied and
+// focused, every other typed value kept; the page then takes a value that
+// fits.
+struct RechteckAblehnung {
+    const char* name;
+    const char* sprache;
+    std::vector<std::pair<int, const char*>> eingaben;  // the disagreeing value last
+    const char* text;
+    int geleert;                                        // the row emptied and focused
+    std::vector<std::pair<int, const char*>> danach;    // typed afterwards
+};
+
+class KoerperRechteckAblehnung : public Koerper, public ::testing::WithParamInterface<RechteckAblehnung> {};
+
+TEST_P(KoerperRechteckAblehnung, EmptiesTheRowTypedLastAndKeepsTheRest)
+{
+    const RechteckAblehnung& c = GetParam();
+    FakeMeldungen m;
+    G.Sprache = c.sprache;
+    Starten("ToolButt_Pyramidenstumpf");
+    Eingeben(c.eingaben);
+    ASSERT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(Boxen(m, c.text), 1) << m.boxen[0].text.toStdString();
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(ZText(c.geleert), "");
+    EXPECT_EQ(Fokus(), Zeile(c.geleert));
+    for (const auto& [zeile, text] : c.eingaben)
+        if (zeile != c.geleert)
+            EXPECT_EQ(Zeile(zeile)->Wert(), std::stold(text)) << zeile;
+    // Moving on without a change does not ask again.
+    Weiter();
+    EXPECT_EQ(m.boxen.size(), 1u);
+    // A fitting value and the rest of the body: the volume of L1 = 4,
+    // B1 = 3, L2 = 2, B2 = 1.5, h = 6.
+    Eingeben(c.danach);
+    EXPECT_EQ(m.boxen.size(), 1u);
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(ZText(8), "42.000");
+    G.Sprache = "DE";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, KoerperRechteckAblehnung,
+    ::testing::Values(
+        RechteckAblehnung{"UntenFlaecheDe", "DE", {{1, "4"}, {2, "3"}, {7, "6"}, {3, "20"}},
+                          "Länge L1 x Breite B1 ergibt nicht die Fläche A1 !", 3,
+                          {{3, "12"}, {4, "2"}, {5, "1.5"}}},
+        RechteckAblehnung{"UntenFlaecheEn", "EN", {{1, "4"}, {2, "3"}, {7, "6"}, {3, "20"}},
+                          "Length L1 x width B1 does not give the area A1 !", 3,
+                          {{3, "12"}, {4, "2"}, {5, "1.5"}}},
+        // L1 typed over the length that A1 and B1 gave.
+        RechteckAblehnung{"UntenLaengeDe", "DE", {{3, "12"}, {2, "3"}, {7, "6"}, {1, "5"}},
+                          "Länge L1 x Breite B1 ergibt nicht die Fläche A1 !", 1,
+                          {{1, "4"}, {4, "2"}, {5, "1.5"}}},
+        RechteckAblehnung{"ObenFlaecheEn", "EN", {{4, "2"}, {5, "1.5"}, {7, "6"}, {6, "5"}},
+                          "Length L2 x width B2 does not give the area A2 !", 6,
+                          {{6, "3"}, {1, "4"}, {2, "3"}}},
+        RechteckAblehnung{"ObenBreiteDe", "DE", {{4, "2"}, {6, "3"}, {7, "6"}, {5, "2"}},
+                          "Länge L2 x Breite B2 ergibt nicht die Fläche A2 !", 5,
+                          {{5, "1.5"}, {1, "4"}, {2, "3"}}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Values that agree within the shown decimals are taken as typed.
+TEST_F(Koerper, ARectangleRoundedToItsDecimalsIsAccepted)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramidenstumpf");
+    Eingeben({{1, "3.464"}, {2, "3.464"}, {3, "12"}, {4, "2"}, {5, "1.5"}, {7, "6"}});
+    EXPECT_TRUE(m.boxen.empty());
+    EXPECT_EQ(G.ModulBerechnet, 1);
 }
 
 }  // namespace

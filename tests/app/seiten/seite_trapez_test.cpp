@@ -19,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cf::test {
 namespace {
@@ -299,6 +303,120 @@ TEST_F(TrapezSeite, PolygonLengthFieldLeavesTheTrapezeAlone)
     EXPECT_FALSE(HatFokus("Num_TR_Alpha"));
     // The trapeze page kept what was typed there.
     EXPECT_EQ(Text("Num_TR_L1"), "10.000");
+}
+
+// ---- Any typing order -------------------------------------------------------------
+
+// A sufficient set of inputs, no part of which computes on its own, typed in
+// every order: the page computes from what was typed, never from values it
+// wrote after an earlier exit, so every order ends with the same texts.
+struct ReihenfolgeFall {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> eingaben;  // field, text typed
+    bool ergebnis;                                              // a result stands at the end
+    std::vector<std::pair<const char*, const char*>> erwartet;  // some of the texts every order shows
+};
+
+class TrapezReihenfolge : public TrapezSeite, public ::testing::WithParamInterface<ReihenfolgeFall> {};
+
+TEST_P(TrapezReihenfolge, EveryOrderGivesTheSameFields)
+{
+    const ReihenfolgeFall& c = GetParam();
+    Starten();
+    std::vector<size_t> folge(c.eingaben.size());
+    for (size_t i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::map<std::string, std::string> erstes;
+    int reihenfolgen = 0;
+    do {
+        std::string name;
+        for (size_t i : folge) {
+            Tippen(c.eingaben[i].first, QString::fromLatin1(c.eingaben[i].second));
+            name += std::string(c.eingaben[i].first) + " ";
+        }
+        EXPECT_TRUE(boxen.boxen.empty()) << name << (boxen.boxen.empty() ? "" : BoxText());
+        boxen.boxen.clear();
+        EXPECT_EQ(G.ModulBerechnet, c.ergebnis ? 1 : 0) << name;
+        std::map<std::string, std::string> texte;
+        for (const char* n : kEingaben)
+            texte[n] = Text(n);
+        texte["Num_TR_U"] = Text("Num_TR_U");
+        if (erstes.empty()) {
+            erstes = texte;
+            for (const auto& [feld, text] : c.erwartet)
+                EXPECT_EQ(texte[feld], text) << feld;
+        } else {
+            for (const auto& [feld, text] : erstes)
+                EXPECT_EQ(texte[feld], text) << feld << " typed as " << name;
+        }
+        ++reihenfolgen;
+        Klick("Button_NEU_Trapez");
+    } while (std::next_permutation(folge.begin(), folge.end()));
+    EXPECT_GT(reihenfolgen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezReihenfolge,
+    ::testing::Values(
+        ReihenfolgeFall{"ZweiWinkelHoeheFlaeche",
+                        {{"Num_TR_Alpha", "60"}, {"Num_TR_Beta", "45"}, {"Num_TR_Breit", "3"}, {"Num_TR_A", "24"}},
+                        true,
+                        {{"Num_TR_L1", "10.366"}, {"Num_TR_L2", "5.634"}, {"Num_TR_LM", "8.000"},
+                         {"Num_TR_X1", "1.732"}, {"Num_TR_X2", "3.000"}, {"Num_TR_U", "23.707"}}},
+        ReihenfolgeFall{"ZweiWinkelHoeheMittlere",
+                        {{"Num_TR_Alpha", "60"}, {"Num_TR_Beta", "45"}, {"Num_TR_Breit", "3"}, {"Num_TR_LM", "8"}},
+                        true,
+                        {{"Num_TR_L1", "10.366"}, {"Num_TR_L2", "5.634"}, {"Num_TR_A", "24.000"},
+                         {"Num_TR_U", "23.707"}}},
+        ReihenfolgeFall{"GegenwinkelHoeheFlaeche",
+                        {{"Num_TR_Delta", "120"}, {"Num_TR_Gamma", "135"}, {"Num_TR_Breit", "3"}, {"Num_TR_A", "24"}},
+                        true,
+                        {{"Num_TR_L1", "10.366"}, {"Num_TR_Alpha", "60.000"}, {"Num_TR_Beta", "45.000"},
+                         {"Num_TR_U", "23.707"}}},
+        ReihenfolgeFall{"ZweiWinkelKurzeSeiteHoehe",
+                        {{"Num_TR_Alpha", "60"}, {"Num_TR_Beta", "45"}, {"Num_TR_L2", "5"}, {"Num_TR_Breit", "3"}},
+                        true,
+                        {{"Num_TR_L1", "9.732"}, {"Num_TR_A", "22.098"}}},
+        ReihenfolgeFall{"EinWinkelHoeheFlaeche",
+                        {{"Num_TR_Alpha", "60"}, {"Num_TR_Breit", "3"}, {"Num_TR_A", "24"}},
+                        false,
+                        {{"Num_TR_X1", "1.732"}, {"Num_TR_Delta", "120.000"}, {"Num_TR_L1", ""},
+                         {"Num_TR_X2", ""}}},
+        ReihenfolgeFall{"Seiten",
+                        {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_Breit", "4"}},
+                        true,
+                        {{"Num_TR_A", "32.000"}, {"Num_TR_Alpha", "63.435"}, {"Num_TR_U", "24.944"}}},
+        ReihenfolgeFall{"LangeSeiteMittlereHoehe",
+                        {{"Num_TR_L1", "10"}, {"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}},
+                        true,
+                        {{"Num_TR_L2", "6.000"}, {"Num_TR_X1", "2.000"}, {"Num_TR_U", "24.944"}}},
+        ReihenfolgeFall{"KurzeSeiteHoeheFlaeche",
+                        {{"Num_TR_L2", "6"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "32"}},
+                        true,
+                        {{"Num_TR_L1", "10.000"}, {"Num_TR_U", "24.944"}}}),
+    [](const ::testing::TestParamInfo<ReihenfolgeFall>& i) { return std::string(i.param.name); });
+
+// Typing over a derived value makes it typed, and what followed from it is
+// derived again: the run X1 that Alpha gave goes when Alpha is emptied.
+TEST_F(TrapezSeite, TypingOverAndEmptyingRedrivesTheRest)
+{
+    Starten();
+    Tippen("Num_TR_Alpha", QStringLiteral("60"));
+    Tippen("Num_TR_Breit", QStringLiteral("3"));
+    ASSERT_EQ(Text("Num_TR_X1"), "1.732");
+    ASSERT_EQ(Text("Num_TR_Delta"), "120.000");
+    TippenOhneVerlassen("Num_TR_Alpha", QString());
+    QTest::keyClick(Feld("Num_TR_Alpha"), Qt::Key_Backspace);
+    QTest::keyClick(Feld("Num_TR_Alpha"), Qt::Key_Tab);
+    Abarbeiten();
+    EXPECT_EQ(Text("Num_TR_X1"), "");
+    EXPECT_EQ(Text("Num_TR_Delta"), "");
+    EXPECT_FALSE(Gesperrt("Num_TR_X1"));
+    // Delta typed over its derived value: Alpha follows from it again.
+    Tippen("Num_TR_Delta", QStringLiteral("120"));
+    EXPECT_EQ(Text("Num_TR_Alpha"), "60.000");
+    EXPECT_EQ(Text("Num_TR_X1"), "1.732");
+    EXPECT_TRUE(boxen.boxen.empty());
 }
 
 }  // namespace

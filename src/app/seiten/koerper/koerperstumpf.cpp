@@ -5,6 +5,7 @@
 #include "app/seiten/koerper/seite_koerper.h"
 
 #include "app/fenster/dienste.h"
+#include "app/seiten/getippte_felder.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
@@ -29,15 +30,46 @@ double* Slot(int zeile)
 
 std::string ZeilenName(int zeile) { return "NumEdit_Koerper" + std::to_string(zeile); }
 
-// Rows 1 to 8 written where their value is above 0. Taken from the run's
-// values, not the slots: each write reports a change, which reads every slot
-// back from the fields, those not yet written too.
+// The rows the user did not type show what the typed rows give, and are
+// emptied where that is nothing; typed rows keep their text. Taken from the
+// run's values, not the slots: each write reports a change, which reads
+// every slot back from the fields, those not yet written too.
 void ZeilenSchreiben(const std::array<double, 10>& wert)
 {
+    seite::GetippteFelder& g = KoerperGetippt();
     for (int z = 1; z <= 8; ++z)
-        if (wert[z - 1] > 0)
-            if (TNumEdit* f = Feld(ZeilenName(z).c_str()))
-                f->SetWert(wert[z - 1]);
+        if (!g.Getippt(z - 1))
+            g.Ableiten(z - 1, wert[z - 1]);
+}
+
+// Rows 1 to 7 or 8: what the user typed at full precision, 0 for the rest.
+// A value written from an earlier, smaller set is derived again from the
+// typed ones, never read back from its rounded text.
+template <size_t N>
+std::array<double, N> GetippteWerte()
+{
+    std::array<double, N> w{};
+    for (size_t i = 0; i < N; ++i) {
+        const double v = static_cast<double>(KoerperGetippt().Wert(static_cast<int>(i)));
+        w[i] = v > 0 ? v : 0;
+    }
+    return w;
+}
+
+// A typed length, width and area that disagree: the row of the rectangle
+// typed last is emptied and focused, every other typed value stays, and the
+// input is not checked again until the next change.
+void RechteckAblehnen(MeldungId id)
+{
+    seite::GetippteFelder& g = KoerperGetippt();
+    const int erste = id == MeldungId::PyramidenstumpfRechteckUnten ? 0 : 3;
+    int zeile = g.Zuletzt();
+    if (zeile < erste || zeile > erste + 2)
+        zeile = erste + 2;  // the area
+    Melden(id);
+    g.Leeren(zeile);
+    G.BerechnungAktiv = 1;
+    FokusWennSichtbar(ZeilenName(zeile + 1).c_str());
 }
 
 void SlotsSetzen(const std::array<double, 10>& wert)
@@ -53,10 +85,7 @@ void KegelstumpfBerechnen(QObject* Sender)
     if (G.ModulNr != ModulKegelstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
         return;
     G.BerechnungAktiv = 1;
-    std::array<double, 7> w{};
-    for (int z = 1; z <= 7; ++z)
-        w[z - 1] = *Slot(z);
-    const KegelstumpfErgebnis r = KegelstumpfLoesen(w);
+    const KegelstumpfErgebnis r = KegelstumpfLoesen(GetippteWerte<7>());
     switch (r.ausgang) {
     case Ausgang::Berechnet:
         // A new case: no line of an earlier one may stay in the store.
@@ -81,12 +110,13 @@ void KegelstumpfBerechnen(QObject* Sender)
 
 void PyramidenstumpfBerechnen(QObject* Sender)
 {
-    // The texts as typed, read before anything is written.
+    // The values and texts as typed, read before anything is written.
     PyramidenstumpfEingabe e;
+    e.wert = GetippteWerte<8>();
     for (int z = 1; z <= 8; ++z) {
         const std::string n = std::to_string(z);
-        e.wert[z - 1] = *Slot(z);
-        e.text[z - 1] = FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
+        if (KoerperGetippt().Getippt(z - 1))
+            e.text[z - 1] = FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
         e.caption[z - 1] = Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
     }
     if (G.ModulNr != ModulPyramidenstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
@@ -111,6 +141,10 @@ void PyramidenstumpfBerechnen(QObject* Sender)
         KoerperRechenwegZeigen();
         break;
     case Ausgang::Meldung:
+        if (r.meldung == MeldungId::PyramidenstumpfRechteckUnten || r.meldung == MeldungId::PyramidenstumpfRechteckOben) {
+            RechteckAblehnen(r.meldung);
+            break;
+        }
         Melden(r.meldung);
         KoerperWerteLoeschen(Sender);
         break;

@@ -47,7 +47,8 @@ extern const KoerperModul KoerperKegelstumpf;
 extern const KoerperModul KoerperPyramidenstumpf;
 
 // Which of rows 1 to 8 (indices 0 to 7) the user typed; forgotten whenever
-// the page is cleared. The bodies compute from the typed rows only.
+// the page is cleared. A body that computes from these alone never reads a
+// value the page wrote back as if it had been typed.
 seite::GetippteFelder& KoerperGetippt();
 
 // Computes the active body when its entry allows: the check routine with

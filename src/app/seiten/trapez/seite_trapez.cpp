@@ -4,6 +4,7 @@
 #include "app/seiten/trapez/seite_trapez.h"
 
 #include "app/fenster/dienste.h"
+#include "app/seiten/getippte_felder.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
@@ -30,6 +31,17 @@ const char* Name(TF f) { return TrapezFeldName(f); }
 double* const kWerte[TrapezFeldAnzahl] = {&G.Wert1,       &G.Wert2,      &G.Wert3,       &G.Wert4,
                                           &G.FlaecheA,    &G.AlphaWinkel, &G.BetaWinkel, &G.GammaWinkel,
                                           &G.DeltaWinkel, &G.Wert5,      &G.Wert6,       &G.Wert7};
+
+// The eleven inputs, in the order of TrapezFeld: which of them the user
+// typed. Every exit computes from those alone, so a value written after an
+// earlier exit is derived again rather than read back rounded.
+seite::GetippteFelder& Getippt()
+{
+    static seite::GetippteFelder felder({"Num_TR_L1", "Num_TR_L2", "Num_TR_LM", "Num_TR_Breit", "Num_TR_A",
+                                         "Num_TR_Alpha", "Num_TR_Beta", "Num_TR_Gamma", "Num_TR_Delta",
+                                         "Num_TR_X1", "Num_TR_X2"});
+    return felder;
+}
 
 TF FeldVon(QObject* sender)
 {
@@ -93,13 +105,10 @@ void ErgebnisFelderAnbieten(bool an)
 TrapezEingabe FelderLesen(QObject* sender)
 {
     TrapezEingabe e;
-    for (int i = 0; i < static_cast<int>(TF::U); ++i) {
-        const TF f = static_cast<TF>(i);
-        if (const TNumEdit* n = Feld(Name(f))) {
-            e.feld[f] = n->Wert();
-            e.hatText[i] = !n->text().isEmpty();
-        }
-    }
+    const seite::GetippteFelder& g = Getippt();
+    for (int i = 0; i < g.Anzahl(); ++i)
+        if (g.Getippt(i))
+            e.Setzen(static_cast<TF>(i), g.Wert(i));
     e.verlassen = FeldVon(sender);
     e.vollkreis360 = Vollkreis360();
     if (const TNumEdit* n = Feld("Num_TR_L1"))
@@ -115,16 +124,28 @@ void WerteSpeichern(const TrapezWerte& w)
         *kWerte[i] = static_cast<double>(w.w[i]);
 }
 
-// Every value above 0 into its field, the angles in the unit of the page.
+// Every field the user did not type shows what the typed set gives, the
+// angles in the unit of the page; one that no longer follows is emptied.
+// Typed fields keep their text. The perimeter shows once it is known.
 void WerteZeigen(const TrapezWerte& w)
 {
-    for (int i = 0; i < TrapezFeldAnzahl; ++i) {
+    seite::GetippteFelder& g = Getippt();
+    for (int i = 0; i < g.Anzahl(); ++i) {
         const TF f = static_cast<TF>(i);
-        if (!(w[f] > 0))
-            continue;
-        if (TNumEdit* n = Feld(Name(f)))
-            n->SetWert(IstWinkel(f) ? GradInGon(static_cast<double>(w[f])) : w[f]);
+        if (!g.Getippt(i))
+            g.Ableiten(i, IstWinkel(f) ? GradInGon(static_cast<double>(w[f])) : w[f]);
     }
+    if (w[TF::U] > 0)
+        if (TNumEdit* n = Feld(Name(TF::U)))
+            n->SetWert(w[TF::U]);
+}
+
+// The fields the computation emptied hold nothing typed any more.
+void Leeren(const TrapezErgebnis& r)
+{
+    for (int i = 0; i < Getippt().Anzahl(); ++i)
+        if (r.leeren[i])
+            Getippt().Leeren(i);
 }
 
 void NurLesen(const TrapezErgebnis& r)
@@ -161,12 +182,10 @@ void Num_TR_L1Exit(QObject* sender)
             MeldungZeigen(r);
             TrapezNeu(sender);
             if (r.zurueckFeld != TF::Keins)
-                Feld(Name(r.zurueckFeld))->SetWert(r.zurueckWert);
+                Getippt().GetipptSetzen(static_cast<int>(r.zurueckFeld), r.zurueckWert);
             return;
         }
-        for (int i = 0; i < TrapezFeldAnzahl; ++i)
-            if (r.leeren[i])
-                Leere(Name(static_cast<TF>(i)));
+        Leeren(r);
         NurLesen(r);
         WerteSpeichern(r.werte);
         G.ModulBerechnet = 0;
@@ -174,9 +193,7 @@ void Num_TR_L1Exit(QObject* sender)
         Fokus(r.fokus);
         return;
     }
-    for (int i = 0; i < TrapezFeldAnzahl; ++i)
-        if (r.leeren[i])
-            Leere(Name(static_cast<TF>(i)));
+    Leeren(r);
     NurLesen(r);
     WerteSpeichern(r.werte);
     WerteZeigen(r.werte);
@@ -211,6 +228,7 @@ void TrapezWerteLoeschen()
 
 void TrapezSeiteVerbinden(TForm1* f)
 {
+    Getippt().Verbinden(f);
     if (auto* b = f->Komp<TPaintBox>(N("PaintBoxTrapez")))
         b->OnPaint = [] { PaintBoxTrapezPaint(); };
     // Every field's exit computes; enters mark. Lm and the area with the
@@ -255,6 +273,7 @@ void TrapezSeiteVerbinden(TForm1* f)
 void TrapezNeu(QObject*)
 {
     TrapezWerteLoeschen();
+    Getippt().Vergessen();
     for (int i = 0; i < TrapezFeldAnzahl; ++i)
         Leere(Name(static_cast<TF>(i)));
     Leere("Num_Tr_lang");
