@@ -127,6 +127,9 @@ const MeldungEintrag kMeldungen[] = {
     {MeldungId::RiemenNichtBerechenbar, MeldungArt::InfoBox,
      "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !",
      "Sorry!\n\rThese inputs can be no belt calculate!"},
+    {MeldungId::RiemenVerhaeltnisPasstNicht, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !",
+     "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe gear ratio i !"},
     // Trapeze: the module's own sentences, framed by the error box.
     {MeldungId::TrapezAlphaZuGross, MeldungArt::Fehlermeldung, "Der Winkel Alpha muß kleiner/gleich %1 sein !",
      "The angle Alpha must be smaller or equal to %1 !"},

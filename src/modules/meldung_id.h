@@ -87,6 +87,8 @@ enum class MeldungId {
     GradMinuteMax59,
     // Belt drive: pulleys that overlap, or a belt too short for them.
     RiemenNichtBerechenbar,
+    // Belt drive: both diameters and a ratio typed that they do not give.
+    RiemenVerhaeltnisPasstNicht,
     // Trapeze; %1 is the right angle of the unit, %2 the smallest angle.
     TrapezAlphaZuGross,
     TrapezBetaZuGross,

@@ -1,5 +1,7 @@
 #include "modules/riemen.h"
 
+#include "core/zahlen.h"
+
 #include <cmath>
 
 namespace cf {
@@ -70,6 +72,16 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
     w.l = Positiv(e.l);
     w.riemenLaenge = Positiv(e.riemenLaenge);
     w.i = Positiv(e.i);
+
+    // Two diameters and a ratio over-determine the pulleys: a ratio that does
+    // not show what the diameters give was mistyped in one of the three.
+    if (w.d1 > 0 && w.d2 > 0 && w.i > 0
+        && FormatiereZahl(w.d2 / w.d1, e.kommastellen, '.') != FormatiereZahl(w.i, e.kommastellen, '.')) {
+        r.ausgang = Ausgang::Meldung;
+        r.meldung = MeldungId::RiemenVerhaeltnisPasstNicht;
+        r.leeren = RiemenLeeren::Zuletzt;
+        return r;
+    }
 
     if (w.d1 > 0 && w.d2 > 0 && w.l > 0 && Ueberlappen(w.d1, w.d2, w.l))
         return Abgelehnt(r, RiemenLeeren::L);

@@ -15,15 +15,19 @@ struct RiemenEingabe {
     long double l = 0;             // Wert3, NumEdi_RiemL: centre distance
     long double riemenLaenge = 0;  // Wert4, NumEdi_riemlang
     long double i = 0;             // Wert5, NumEdi_D1zu: D2 / D1
+    // The decimals the ratio is shown with: a typed ratio agrees with typed
+    // diameters when it shows what they give.
+    int kommastellen = 3;
 };
 
-// The field a refusal empties (its value set to 0); the focus then always
-// goes to NumEdi_RiemL.
-enum class RiemenLeeren { Keins, L, RiemenLaenge };
+// The field a refusal empties (its value set to 0); the focus then goes to
+// NumEdi_RiemL, except for Zuletzt: the field the user typed last, which
+// completed a set that does not agree, is emptied and focused.
+enum class RiemenLeeren { Keins, L, RiemenLaenge, Zuletzt };
 
 struct RiemenErgebnis {
     Ausgang ausgang = Ausgang::Nichts;
-    MeldungId meldung = MeldungId::Keine;  // RiemenNichtBerechenbar on a refusal
+    MeldungId meldung = MeldungId::Keine;  // RiemenNichtBerechenbar, RiemenVerhaeltnisPasstNicht
     RiemenLeeren leeren = RiemenLeeren::Keins;
     // A diameter derived from the ratio is shown even when the pulleys it
     // gives are then refused.

@@ -165,12 +165,37 @@ TEST(Riemen, BeltJustAboveTouchingGivesACentreDistanceJustAbove)
     EXPECT_NEAR(RiemenLaengeAusAbstand(100, 200, r.werte.l), kUngleichGrenze + 1e-6L, 1e-9L);
 }
 
+// Both diameters and a ratio: the ratio must show what the diameters give at
+// the ratio field's decimals, else the field typed last is refused.
+TEST(Riemen, TypedRatioMustAgreeWithTypedDiameters)
+{
+    RiemenEingabe e{100, 200, 500, 0, 2};
+    EXPECT_EQ(RiemenRechnen(e).ausgang, Ausgang::Berechnet);
+
+    e.i = 2.5L;
+    RiemenErgebnis r = RiemenRechnen(e);
+    EXPECT_EQ(r.ausgang, Ausgang::Meldung);
+    EXPECT_EQ(r.meldung, MeldungId::RiemenVerhaeltnisPasstNicht);
+    EXPECT_EQ(r.leeren, RiemenLeeren::Zuletzt);
+
+    // 234.498 / 99.999 = 2.3450034...: the same at three decimals, not at eight.
+    e = {99.999L, 234.498L, 300, 0, 2.345L};
+    EXPECT_EQ(RiemenRechnen(e).ausgang, Ausgang::Berechnet);
+    e.kommastellen = 8;
+    EXPECT_EQ(RiemenRechnen(e).meldung, MeldungId::RiemenVerhaeltnisPasstNicht);
+}
+
 TEST(Riemen, RefusalTextInBothLanguages)
 {
     EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "EN"), "Sorry!\n\rThese inputs can be no belt calculate!");
     EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "DE"),
               "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !");
     EXPECT_EQ(MeldungSuchen(MeldungId::RiemenNichtBerechenbar).art, MeldungArt::InfoBox);
+    EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisPasstNicht, "EN"),
+              "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe gear ratio i !");
+    EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisPasstNicht, "DE"),
+              "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !");
+    EXPECT_EQ(MeldungSuchen(MeldungId::RiemenVerhaeltnisPasstNicht).art, MeldungArt::InfoBox);
 }
 
 }  // namespace

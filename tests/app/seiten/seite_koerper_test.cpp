@@ -158,6 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"NumEdit_Koerper8", "46.000"}, {"NumEditKoerperplus1", "66.539"}}}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A rounding change while values are being typed shows them at the new
+// decimals; the body is still computed from the values as typed.
+TEST_F(Koerper, ARoundingChangeBeforeTheResultKeepsTheTypedValues)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Prisma");
+    Eingeben({{1, "2.345"}, {2, "3.5"}});
+    f->Runden2Click(nullptr);
+    Abarbeiten();
+    ASSERT_EQ(ZText(1), "2.35");
+    Eingeben({{3, "4"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(ZText(5), "32.83") << "2.345 x 3.5 x 4, not 2.35 x 3.5 x 4 = 32.90";
+    f->Runden3Click(nullptr);
+    Abarbeiten();
+    EXPECT_EQ(ZText(1), "2.345");
+    EXPECT_EQ(ZText(5), "32.830");
+}
+
 TEST_F(Koerper, NothingIsComputedWhileTheFocusStaysOrThePageRepaints)
 {
     FakeMeldungen m;

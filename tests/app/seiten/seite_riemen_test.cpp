@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cf::test {
 namespace {
@@ -177,6 +180,82 @@ INSTANTIATE_TEST_SUITE_P(
         AblehnFall{"DerivedD2FarInsideEN", "EN", {"100", nullptr, "150", nullptr, "5"}, "NumEdi_RiemL",
                    "NumEdi_RiemD2", "500.000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Typed and derived values ---------------------------------------------------------
+
+// Typing over the derived diameter makes it typed; with D1, D2 and i all typed
+// the ratio must agree, else the field being left is emptied and focused and
+// the other typed values stay.
+struct UebertippFall {
+    const char* name;
+    const char* sprache;
+    std::vector<std::pair<const char*, const char*>> eingaben;  // typed in this order
+    const char* geleert;
+    const char* text;
+    const char* verhaeltnisDanach;  // the ratio once a length computes the belt
+};
+
+void PrintTo(const UebertippFall& c, std::ostream* os) { *os << c.name; }
+
+class RiemenUebertippen : public RiemenSeite, public ::testing::WithParamInterface<UebertippFall> {};
+
+TEST_P(RiemenUebertippen, DisagreeingRatioIsRefused)
+{
+    const UebertippFall& c = GetParam();
+    if (std::string(c.sprache) == "EN")
+        f->ENEnglisch1Click(nullptr);
+    boxen.boxen.clear();
+    for (const auto& [feld, text] : c.eingaben)
+        Tippen(feld, QString::fromLatin1(text));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(boxen.boxen[0].text.toStdString(), c.text);
+    EXPECT_EQ(Text(c.geleert), "");
+    EXPECT_TRUE(HatFokus(c.geleert));
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    for (const auto& [feld, text] : c.eingaben) {
+        if (std::string(feld) != c.geleert) {
+            EXPECT_EQ(Text(feld), std::string(text) + ".000") << feld;
+        }
+    }
+
+    // A length now computes from the two typed diameters.
+    Tippen("NumEdi_RiemL", QStringLiteral("500"));
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(Text("NumEdi_D1zu"), c.verhaeltnisDanach);
+}
+
+const char* const kVerhaeltnisDe = "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !";
+const char* const kVerhaeltnisEn = "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe gear ratio i !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Riemen, RiemenUebertippen,
+    ::testing::Values(
+        UebertippFall{"OverDerivedD2DE", "DE", {{"NumEdi_RiemD1", "100"}, {"NumEdi_D1zu", "2"}, {"NumEdi_RiemD2", "300"}},
+                      "NumEdi_RiemD2", kVerhaeltnisDe, "2.000"},
+        UebertippFall{"RatioAfterDiametersEN", "EN",
+                      {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "300"}, {"NumEdi_D1zu", "2"}}, "NumEdi_D1zu",
+                      kVerhaeltnisEn, "3.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RiemenSeite, DerivedDiameterFollowsTheTypedValues)
+{
+    Tippen("NumEdi_RiemD1", QStringLiteral("100"));
+    Tippen("NumEdi_D1zu", QStringLiteral("2"));
+    ASSERT_EQ(Text("NumEdi_RiemD2"), "200.000");
+    // A new D1 derives D2 again.
+    Tippen("NumEdi_RiemD1", QStringLiteral("50"));
+    EXPECT_EQ(Text("NumEdi_RiemD2"), "100.000");
+    // Without the ratio nothing gives D2 any more.
+    Feld("NumEdi_D1zu")->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    Feld("NumEdi_D1zu")->selectAll();
+    QTest::keyClick(Feld("NumEdi_D1zu"), Qt::Key_Backspace);
+    QTest::keyClick(Feld("NumEdi_D1zu"), Qt::Key_Tab);
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEdi_RiemD2"), "");
+    EXPECT_EQ(G.Wert2, 0.0);
+    EXPECT_TRUE(boxen.boxen.empty());
+}
 
 // ---- Focus rule after the last field ---------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "app/seiten/koerper/seite_koerper.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
 #include "widgets/fokus.h"
@@ -105,6 +106,12 @@ void KoerperEingabeGeaendert()
     double* slots[] = {&G.Wert1, &G.Wert2, &G.Wert3, &G.Wert4, &G.Wert5, &G.Wert6, &G.Wert7, &G.Wert8};
     for (int i = 0; i < 8; ++i) {
         const TNumEdit* f = Zeile(i + 1);
+        // The program showing the row's own value again (re-formatted on
+        // exit, or at fewer decimals after a rounding change) leaves the
+        // value at full precision: a rounded text is never read back.
+        if (f && !f->isModified() && *slots[i] > 0
+            && f->text().toStdString() == FormatiereZahl(*slots[i], f->Kommastellen(), SystemDezimalTrenner()))
+            continue;
         const double w = f ? static_cast<double>(f->Wert()) : 0.0;
         *slots[i] = w > 0 ? w : 0;
     }

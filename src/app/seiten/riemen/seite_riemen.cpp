@@ -4,6 +4,7 @@
 #include "app/seiten/riemen/seite_riemen.h"
 
 #include "app/fenster/dienste.h"
+#include "app/seiten/getippte_felder.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "drawing/riemen_figur.h"
 #include "modules/riemen.h"
@@ -26,17 +27,23 @@ constexpr RiemenFeld kFelder[] = {
     {&SharedState::Wert5, "NumEdi_D1zu"},
 };
 
+// Which of the five fields the user typed. A diameter derived from the ratio
+// is shown rounded; the computation takes it from the typed values again,
+// never from its text, so the order of typing cannot change the belt.
+seite::GetippteFelder& Getippt()
+{
+    static seite::GetippteFelder felder(
+        {"NumEdi_RiemD1", "NumEdi_RiemD2", "NumEdi_RiemL", "NumEdi_riemlang", "NumEdi_D1zu"});
+    return felder;
+}
+
+constexpr int kD1 = 0, kD2 = 1, kL = 2, kRiemenLaenge = 3;
+
 long double Gelesen(const char* name)
 {
     const TNumEdit* f = Feld(name);
     const long double v = f ? f->Wert() : 0;
     return v > 0 ? v : 0;
-}
-
-void Zeigen(const char* name, long double v)
-{
-    if (TNumEdit* f = Feld(name))
-        f->SetWert(v);
 }
 
 void RiemenFokusRegelDieserSeite()
@@ -62,6 +69,7 @@ void RiemenNeu(QObject*)
         G.*z.wert = 0;
         Leere(z.feld);
     }
+    Getippt().Vergessen();
     G.ModulBerechnet = 0;
     EingabenFreigeben();
     if (TNumEdit* f = Feld("NumEdi_riemlang"))
@@ -76,9 +84,11 @@ void RiemenFehlermeldung() { Melden(MeldungId::RiemenNichtBerechenbar); }
 
 void RiemenWerteZeigen()
 {
-    for (const RiemenFeld& z : kFelder)
-        if (G.*z.wert > 0)
-            Zeigen(z.feld, G.*z.wert);
+    // What the user typed keeps its text; the rest is shown as derived.
+    seite::GetippteFelder& getippt = Getippt();
+    for (int n = 0; n < getippt.Anzahl(); ++n)
+        if (!getippt.Getippt(n) && G.*kFelder[n].wert > 0)
+            getippt.Ableiten(n, G.*kFelder[n].wert);
     G.ModulBerechnet = 1;
     // A result stands until NEW: an edited input beside it would pass for
     // part of it, in the list and the print too. The belt length is no lock
@@ -90,46 +100,67 @@ void RiemenWerteZeigen()
     cf::FokusAuf("ButtonRiemNeu");
 }
 
-void RiemenBerechnen()
+bool RiemenBerechnen()
 {
     if (G.ModulBerechnet == 1)
-        return;
+        return true;
+    // The typed values only: a diameter derived before goes and follows
+    // from the typed set again.
+    seite::GetippteFelder& getippt = Getippt();
+    getippt.AbgeleiteteLeeren();
     RiemenEingabe e;
     long double* ziel[] = {&e.d1, &e.d2, &e.l, &e.riemenLaenge, &e.i};
-    for (std::size_t n = 0; n < std::size(kFelder); ++n) {
-        *ziel[n] = Gelesen(kFelder[n].feld);
+    for (int n = 0; n < getippt.Anzahl(); ++n) {
+        const long double w = getippt.Wert(n);
+        *ziel[n] = w > 0 ? w : 0;
         G.*kFelder[n].wert = static_cast<double>(*ziel[n]);
     }
+    if (const TNumEdit* i = Feld("NumEdi_D1zu"))
+        e.kommastellen = i->Kommastellen();
     const RiemenErgebnis r = RiemenRechnen(e);
     if (r.d2Abgeleitet) {
         G.Wert2 = static_cast<double>(r.werte.d2);
-        Zeigen("NumEdi_RiemD2", r.werte.d2);
+        getippt.Ableiten(kD2, r.werte.d2);
     }
     if (r.d1Abgeleitet) {
         G.Wert1 = static_cast<double>(r.werte.d1);
-        Zeigen("NumEdi_RiemD1", r.werte.d1);
+        getippt.Ableiten(kD1, r.werte.d1);
+    }
+    if (r.ausgang == Ausgang::Meldung && r.leeren == RiemenLeeren::Zuletzt) {
+        // The field being left goes; what else the user typed stays.
+        Melden(r.meldung);
+        const int n = getippt.Zuletzt();
+        if (n >= 0) {
+            getippt.Leeren(n);
+            G.*kFelder[n].wert = 0;
+        }
+        Neuzeichnen("PaintBoxRiem");
+        if (n >= 0)
+            cf::FokusAuf(kFelder[n].feld);
+        return false;
     }
     if (r.ausgang == Ausgang::Meldung) {
         RiemenFehlermeldung();
         if (r.leeren == RiemenLeeren::L) {
-            Leere("NumEdi_RiemL");
+            getippt.Leeren(kL);
             G.Wert3 = 0;
         } else {
-            Leere("NumEdi_riemlang");
+            getippt.Leeren(kRiemenLaenge);
             G.Wert4 = 0;
         }
         Neuzeichnen("PaintBoxRiem");
         cf::FokusAuf("NumEdi_RiemL");
-        return;
+        return false;
     }
     if (r.ausgang != Ausgang::Berechnet) {
         Neuzeichnen("PaintBoxRiem");
-        return;
+        return true;
     }
     const long double werte[] = {r.werte.d1, r.werte.d2, r.werte.l, r.werte.riemenLaenge, r.werte.i};
     for (std::size_t n = 0; n < std::size(kFelder); ++n)
         G.*kFelder[n].wert = static_cast<double>(werte[n]);
     RiemenWerteZeigen();
+    return true;
 }
 
 // ---- Focus rule ----------------------------------------------------------------------
@@ -185,6 +216,7 @@ void RiemenSeiteVerbinden(TForm1* f)
 {
     if (auto* b = f->Komp<TPaintBox>(N("PaintBoxRiem")))
         b->OnPaint = [] { PaintBoxRiemPaint(); };
+    Getippt().Verbinden(f);
     struct Marke {
         const char* feld;
         int nr;
@@ -197,9 +229,10 @@ void RiemenSeiteVerbinden(TForm1* f)
             fokus::SetOnExit(e, [] { RiemenBerechnen(); });
         }
     if (TNumEdit* e = Feld("NumEdi_D1zu"))
+        // A refused ratio keeps the focus for the user to correct it.
         fokus::SetOnExit(e, [] {
-            RiemenBerechnen();
-            RiemenFokusRegelDieserSeite();
+            if (RiemenBerechnen())
+                RiemenFokusRegelDieserSeite();
         });
     if (TNumEdit* e = Feld("NumEdi_riemlang"))
         e->OnEnterTaste = [] { RiemenFokusRegelDieserSeite(); };

@@ -11,7 +11,8 @@ namespace cf {
 // TForm1::SeitenVerbinden).
 void RiemenSeiteVerbinden(TForm1* f);
 
-void RiemenBerechnen();
+// False when the inputs were refused (a field emptied and focused).
+bool RiemenBerechnen();
 void RiemenWerteZeigen();
 void RiemenFehlermeldung();
 
