@@ -13,10 +13,12 @@
 #include "help/hilfe_backend.h"
 #include "platform/einstellungen.h"
 #include "widgets/fokus.h"
+#include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 #include <QDir>
 #include <QTemporaryDir>
@@ -123,6 +125,21 @@ protected:
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
         Abarbeiten();
+    }
+
+    // The arbitrary polygon: a click on one of its tabs, and one corner
+    // typed into the entry fields and taken with its button.
+    void TabKlick(int index)
+    {
+        QTabBar* bar = f->Komp<TPageControl>(QStringLiteral("PageControlNotebook_BL"))->TabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        Abarbeiten();
+    }
+    void Ecke(const char* x, const char* y)
+    {
+        TippenOhneVerlassen("NumEdit_eingabeX", QString::fromLatin1(x));
+        TippenOhneVerlassen("NumEdit_eingabeY", QString::fromLatin1(y));
+        Klick("Button_Eingabe_xy");
     }
 
     Fenster fenster;

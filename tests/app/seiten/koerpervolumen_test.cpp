@@ -56,19 +56,8 @@ public:
     using SeitenTest::Klick;
     using SeitenTest::Tippen;
     using SeitenTest::TippenOhneVerlassen;
-
-    void TabKlick(int index)
-    {
-        QTabBar* bar = f->Komp<TPageControl>(N("PageControlNotebook_BL"))->TabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        Abarbeiten();
-    }
-    void Ecke(const char* x, const char* y)
-    {
-        TippenOhneVerlassen("NumEdit_eingabeX", QString::fromLatin1(x));
-        TippenOhneVerlassen("NumEdit_eingabeY", QString::fromLatin1(y));
-        Klick("Button_Eingabe_xy");
-    }
+    using SeitenTest::TabKlick;
+    using SeitenTest::Ecke;
 
     FakeMeldungen boxen;
 };

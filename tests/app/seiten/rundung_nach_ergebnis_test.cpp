@@ -70,18 +70,6 @@ protected:
         f->ToolKnopf(N(knopf))->click();
         Abarbeiten();
     }
-    void TabKlick(int index)
-    {
-        QTabBar* bar = f->Komp<TPageControl>(N("PageControlNotebook_BL"))->TabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        Abarbeiten();
-    }
-    void Ecke(const char* x, const char* y)
-    {
-        TippenOhneVerlassen("NumEdit_eingabeX", N(x));
-        TippenOhneVerlassen("NumEdit_eingabeY", N(y));
-        Klick("Button_Eingabe_xy");
-    }
 
     FakeMeldungen boxen;
 };

@@ -38,19 +38,6 @@ protected:
         ASSERT_EQ(G.ModulNr, ModulBVieleck);
     }
     TPageControl* Tabs() const { return f->Komp<TPageControl>(N("PageControlNotebook_BL")); }
-    // As the user: a click on the tab.
-    void TabKlick(int index)
-    {
-        QTabBar* bar = Tabs()->TabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        Abarbeiten();
-    }
-    void Ecke(const char* x, const char* y)
-    {
-        TippenOhneVerlassen("NumEdit_eingabeX", QString::fromLatin1(x));
-        TippenOhneVerlassen("NumEdit_eingabeY", QString::fromLatin1(y));
-        Klick("Button_Eingabe_xy");
-    }
     void Rechteck()
     {
         TabKlick(1);

@@ -568,7 +568,7 @@ TEST_F(Koerper, TruncatedPyramidBlockKeepsTheRectangleLines)
 {
     FakeMeldungen m;
     Starten("ToolButt_Pyramidenstumpf");
-    for (const std::pair<int, const char*> wert :
+    for (const std::pair<int, const char*>& wert :
          std::vector<std::pair<int, const char*>>{{1, "4"}, {2, "3"}, {4, "2"}, {5, "1.5"}, {7, "6"}})
         Eingeben({wert});
     ASSERT_EQ(G.ModulBerechnet, 1);
@@ -589,7 +589,7 @@ TEST_F(Koerper, TruncatedPyramidDropsRectangleLinesOfChangedValues)
 {
     FakeMeldungen m;
     Starten("ToolButt_Pyramidenstumpf");
-    for (const std::pair<int, const char*> wert : std::vector<std::pair<int, const char*>>{{1, "4"}, {2, "3"}})
+    for (const std::pair<int, const char*>& wert : std::vector<std::pair<int, const char*>>{{1, "4"}, {2, "3"}})
         Eingeben({wert});
     ASSERT_EQ(ZText(3), "12.000");
     ASSERT_EQ(G.Rechenweg.Formel[1], "Fläche A1 = L1 * B1");
@@ -750,9 +750,11 @@ TEST_P(KoerperRechteckAblehnung, EmptiesTheRowTypedLastAndKeepsTheRest)
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_EQ(ZText(c.geleert), "");
     EXPECT_EQ(Fokus(), Zeile(c.geleert));
-    for (const auto& [zeile, text] : c.eingaben)
-        if (zeile != c.geleert)
+    for (const auto& [zeile, text] : c.eingaben) {
+        if (zeile != c.geleert) {
             EXPECT_EQ(Zeile(zeile)->Wert(), std::stold(text)) << zeile;
+        }
+    }
     // Moving on without a change does not ask again.
     Weiter();
     EXPECT_EQ(m.boxen.size(), 1u);
