@@ -170,6 +170,45 @@ TEST_F(TreiberTest, WinkelseiteNenntDenGewaehltenWinkel)
 }
 
 // The up arrow of the print form's line width, as a user steps it.
+// Circle segment: NEW leaves nothing to carry and no body length for the
+// next segment.
+TEST_F(TreiberTest, KreisabschnittNachNeuOhneUebertrag)
+{
+    const Ergebnis e = Lauf({"--module", "11", "--type", "NumEditKA_Radius=10", "--type", "NumEditKR_Alpha=73.4",
+                             "--type", "NumEdi_lang_kreisab=1000", "--click", "ButtonKrNeu", "--dump",
+                             "NumEdi_lang_kreisab", "--click", "BitBtnKreisabschnitt"});
+    EXPECT_EQ(e.status, 1) << Zeigen(e);
+    EXPECT_EQ(e.aus, QStringLiteral("\n")) << Zeigen(e);
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("button not clickable: BitBtnKreisabschnitt"))) << Zeigen(e);
+}
+
+// The English segment block names its two "without" areas apart, and its
+// volumes are the full-precision areas times the length.
+TEST_F(TreiberTest, KreisabschnittBlockEnglisch)
+{
+    const Ergebnis e = Lauf({"--lang", "EN", "--module", "11", "--type", "NumEditKA_Radius=10", "--type",
+                             "NumEditKR_Alpha=73.4", "--type", "NumEdi_lang_kreisab=1000", "--click",
+                             "BitBtnKreisabschnitt", "--dump", "RichEdi_POS"});
+    ASSERT_EQ(e.status, 0) << Zeigen(e);
+    const QStringList z = e.aus.split(QLatin1Char('\n'));
+    for (const char* zeile : {"Area without circle portion :", "Volume without circle portion :",
+                              "Area without circular section :", "Volume without circular section :",
+                              " Volume of the body = 16137.455", " Volume of the body = 298021.811",
+                              " Volume of the body = 64053.584", " Volume of the body = 250105.682"})
+        EXPECT_EQ(z.count(QString::fromUtf8(zeile)), 1) << zeile << "\n" << Zeigen(e);
+}
+
+// An obtuse angle at C puts the circumcentre below side c: its height is
+// shown with its sign.
+TEST_F(TreiberTest, UmkreisStumpferWinkelUnterDerSeite)
+{
+    const Ergebnis e = Lauf({"--module", "10", "--click", "Runden8", "--type", "NumEditSeiteA=2", "--type",
+                             "NumEditGamma=120", "--type", "NumEditSeiteB=3", "--click", "Butt_Real_Umkreis",
+                             "--dump", "NumEdi_Real1", "--dump", "NumEdi_Real3"});
+    ASSERT_EQ(e.status, 0) << Zeigen(e);
+    EXPECT_EQ(e.aus, QStringLiteral("2.51661148\n-1.25830574\n")) << Zeigen(e);
+}
+
 TEST_F(TreiberTest, SpinEditMitPfeiltasteUndFokus)
 {
     const Ergebnis e = Lauf({"--module", "24", "--type", "Num_nAnzahl=36", "--type", "Num_nInnkreis=40",
