@@ -79,37 +79,4 @@ void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall);
 // The same on the shared store cf::G.Rechenweg.
 void RechenwegSchreiben(const RechenwegFall& fall);
 
-// ---- Sections of the store that outlive a run --------------------------------------
-
-// A section of the store: lines von to bis of the five line blocks (the
-// legend is no part of any section).
-struct RechenwegAbschnitt {
-    int von = 1;
-    int bis = 1;
-};
-
-// True when the run left every line of the section empty.
-bool RechenwegAbschnittLeer(const RechenwegZeilen& zeilen, RechenwegAbschnitt a);
-
-// The lines a section held after the run that wrote it, and the texts of the
-// fields those lines speak of as the fields showed them after that run.
-struct RechenwegAbschnittStand {
-    RechenwegZeilen zeilen;  // only the section's lines are filled
-    std::vector<std::string> feldTexte;
-    bool da = false;
-};
-
-// A page that computes a little on every change derives a value in one run
-// and, in a later run, finds it shown as if typed; that later run then writes
-// no line for it. Carried forward here, the lines of the run that derived it
-// stay in the store while the fields still show what those lines state:
-// - the run wrote the section: the stand takes its lines and 'texteNachher'
-//   (the texts after the run);
-// - it did not, and the fields showed at its start ('texteVorher') exactly the
-//   texts the stand was written for: the stand's lines go into 'lauf';
-// - otherwise the stand is dropped (its lines speak of other values).
-void RechenwegAbschnittFortschreiben(RechenwegAbschnittStand& stand, RechenwegZeilen& lauf, RechenwegAbschnitt a,
-                                     const std::vector<std::string>& texteVorher,
-                                     const std::vector<std::string>& texteNachher);
-
 }  // namespace cf

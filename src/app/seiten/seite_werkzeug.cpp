@@ -86,10 +86,14 @@ FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double 
 {
     FeldStand s = FeldStandLesen(f, name);
     const TNumEdit* e = f.Num(N(name));
-    if (e && !s.Text.empty() &&
-        FormatiereZahl(ergebnis, std::max(0, e->Kommastellen()), SystemDezimalTrenner()) == s.Text)
+    if (e && !s.Text.empty() && ZeigtWert(*e, ergebnis))
         s.Voll = ergebnis;
     return s;
+}
+
+bool ZeigtWert(const TNumEdit& e, long double wert)
+{
+    return e.text().toStdString() == FormatiereZahl(wert, std::max(0, e.Kommastellen()), SystemDezimalTrenner());
 }
 
 long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis)

@@ -161,6 +161,9 @@ FeldStand FeldStandLesen(const TForm1& f, const char* name);
 // the result formatted with the field's decimals); otherwise, an edited or
 // emptied field, the field's own value stands alone.
 FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double ergebnis);
+// Whether the field shows exactly this value, formatted with its decimals:
+// then the value, not the rounded text, is what the field stands for.
+bool ZeigtWert(const TNumEdit& e, long double wert);
 // The value to compute with from such a field: the result while the field
 // shows it, else the field's own value.
 long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis);

@@ -561,9 +561,8 @@ TEST_F(Koerper, TruncatedPyramidLocksItsVolumeWithTheResult)
     EXPECT_EQ(ZText(8), "");
 }
 
-// The rectangles are derived in the runs where their second side is typed;
-// the run that computes the volume later finds the areas shown. Its block
-// still states how each area came about.
+// The areas are shown as soon as each rectangle's second side is typed; the
+// block of the run that computes the volume still states how each came about.
 TEST_F(Koerper, TruncatedPyramidBlockKeepsTheRectangleLines)
 {
     FakeMeldungen m;

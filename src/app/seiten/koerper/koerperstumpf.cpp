@@ -15,7 +15,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace cf {
 
@@ -78,45 +77,6 @@ void SlotsSetzen(const std::array<double, 10>& wert)
 {
     for (int z = 1; z <= 10; ++z)
         *Slot(z) = wert[z - 1];
-}
-
-// The truncated pyramid's rectangles: the bottom's lines 1 and 2 speak of
-// rows 1 to 3, the top's lines 3 and 4 of rows 4 to 6. A rectangle's third
-// value is derived in the run where its second one is typed; the run that
-// computes the volume later finds it shown and writes no line for it, so the
-// lines are carried from run to run.
-struct RechteckAbschnitt {
-    RechenwegAbschnitt abschnitt;
-    int ersteZeile;
-};
-constexpr RechteckAbschnitt kRechtecke[2] = {{{1, 2}, 1}, {{3, 4}, 4}};
-RechenwegAbschnittStand g_rechteckStand[2];
-
-std::array<std::string, 8> ZeilenTexte()
-{
-    std::array<std::string, 8> t;
-    for (int z = 1; z <= 8; ++z)
-        t[z - 1] = FeldStandLesen(*Form1, ZeilenName(z).c_str()).Text;
-    return t;
-}
-
-std::vector<std::string> RechteckTexte(const std::array<std::string, 8>& t, int ersteZeile)
-{
-    return {t[ersteZeile - 1], t[ersteZeile], t[ersteZeile + 1]};
-}
-
-void RechteckZeilenFortschreiben(const std::array<std::string, 8>& vorher, bool verworfen)
-{
-    const std::array<std::string, 8> nachher = ZeilenTexte();
-    for (int i = 0; i < 2; ++i) {
-        if (verworfen) {
-            g_rechteckStand[i] = RechenwegAbschnittStand{};
-            continue;
-        }
-        const RechteckAbschnitt& r = kRechtecke[i];
-        RechenwegAbschnittFortschreiben(g_rechteckStand[i], G.Rechenweg, r.abschnitt,
-                                        RechteckTexte(vorher, r.ersteZeile), RechteckTexte(nachher, r.ersteZeile));
-    }
 }
 
 }  // namespace
@@ -199,7 +159,6 @@ void PyramidenstumpfBerechnen(QObject* Sender)
         G.BerechnungAktiv = 1;
         break;
     }
-    RechteckZeilenFortschreiben(e.text, r.ausgang == Ausgang::Meldung);
 }
 
 }  // namespace cf

@@ -11,7 +11,6 @@
 #include "app/seiten/koerper/seite_koerper.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
-#include "core/zahlen.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
 #include "widgets/fokus.h"
@@ -109,8 +108,7 @@ void KoerperEingabeGeaendert()
         // The program showing the row's own value again (re-formatted on
         // exit, or at fewer decimals after a rounding change) leaves the
         // value at full precision: a rounded text is never read back.
-        if (f && !f->isModified() && *slots[i] > 0
-            && f->text().toStdString() == FormatiereZahl(*slots[i], f->Kommastellen(), SystemDezimalTrenner()))
+        if (f && !f->isModified() && *slots[i] > 0 && seite::ZeigtWert(*f, *slots[i]))
             continue;
         const double w = f ? static_cast<double>(f->Wert()) : 0.0;
         *slots[i] = w > 0 ? w : 0;
