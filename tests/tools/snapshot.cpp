@@ -36,8 +36,9 @@
 //
 // A form opened modally by a step stays open: the following steps run inside
 // its loop until one closes it; the steps after that one run once the form's
-// loop has returned, so a form can be opened again (print twice in a row). A message box is answered with its default
-// button and printed as "BOX: <text>" on one line, a system beep as "BEEP".
+// loop has returned, so a form can be opened again (print twice in a row).
+// A message box is answered with its default button and printed as
+// "BOX: <text>" on one line, a system beep as "BEEP".
 // At the end the main window is closed as by the user, so its options are
 // stored.
 
