@@ -49,6 +49,11 @@ inline void Abarbeiten()
         QApplication::processEvents();
         fokus::Abarbeiten();
     }
+    // Objects given up with deleteLater (the run-time buttons of every module
+    // switch) go here, as the program's event loop frees them; processEvents
+    // alone keeps them, and thousands of hidden buttons would slow every
+    // later benchmark.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class Fenster {
