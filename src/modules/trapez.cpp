@@ -265,8 +265,16 @@ bool Rechnung::Schenkelstrecken()
             Zuruecksetzen(MeldungId::TrapezL2X2GroesserL1);
             return true;
         }
-        if (G(F::X1) && G(F::X2) && l2 + x1 + x2 > l1 + Tol()) {
-            Zuruecksetzen(MeldungId::TrapezSummeUngleichL1);
+        // Both runs typed beside both sides (or a side and Lm): one value too
+        // many. When they do not add up within what the shown values can
+        // express, the value just typed goes and everything else typed stays.
+        if (G(F::X1) && G(F::X2)
+            && std::fabs(l2 + x1 + x2 - l1) > std::max(4 * HalbeStelle(e_.stellenLaenge), Tol())) {
+            const bool imSatz = Verlassen(F::L1) || Verlassen(F::L2) || Verlassen(F::Lm) || Verlassen(F::X1)
+                                || Verlassen(F::X2);
+            const F feld = imSatz ? e_.verlassen : F::X2;
+            Leeren(feld);
+            Melden(MeldungId::TrapezSummeUngleichL1, feld);
             return true;
         }
     }

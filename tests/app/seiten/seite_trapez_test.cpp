@@ -239,7 +239,10 @@ TEST_F(TrapezSeite, EnglishRefusalInGon)
     EXPECT_TRUE(HatFokus("Num_TR_Alpha"));
 }
 
-TEST_F(TrapezSeite, ContradictingRunIsRefusedAndClears)
+// A run typed over its derived value gives one value too many: when the sides
+// do not add up, that value goes and is asked for again, the rest stays and
+// the next exit computes from it.
+TEST_F(TrapezSeite, RunsThatDoNotAddUpRefuseTheValueJustTyped)
 {
     Starten();
     Tippen("Num_TR_L1", QStringLiteral("10"));
@@ -247,12 +250,21 @@ TEST_F(TrapezSeite, ContradictingRunIsRefusedAndClears)
     Tippen("Num_TR_X1", QStringLiteral("1"));
     EXPECT_EQ(Text("Num_TR_X2"), "3.000");
     Tippen("Num_TR_X2", QStringLiteral("1"));
-    Tippen("Num_TR_Breit", QStringLiteral("4"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_NE(BoxText().find("Die Seiten L2 + X1 + X2 muß gleich der Seite L1 sein !"), std::string::npos)
         << BoxText();
-    EXPECT_EQ(Text("Num_TR_L1"), "");
+    EXPECT_EQ(Text("Num_TR_X2"), "");
+    EXPECT_TRUE(HatFokus("Num_TR_X2"));
+    EXPECT_EQ(Text("Num_TR_L1"), "10.000");
+    EXPECT_EQ(Text("Num_TR_L2"), "6.000");
+    EXPECT_EQ(Text("Num_TR_X1"), "1.000");
     EXPECT_EQ(G.ModulBerechnet, 0);
+
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    EXPECT_EQ(boxen.boxen.size(), 1u) << BoxText(boxen.boxen.size() - 1);
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(Text("Num_TR_X2"), "3.000");
+    EXPECT_EQ(Text("Num_TR_A"), "32.000");
 }
 
 TEST_F(TrapezSeite, RightTrapezeFromAlphaAtItsMinimum)
