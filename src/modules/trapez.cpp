@@ -58,6 +58,12 @@ private:
     bool G(F f) const { return Gegeben(w_[f]); }
     bool Verlassen(F f) const { return e_.verlassen == f; }
     long double Tol() const { return kRelToleranz * std::max(w_[F::L1], w_[F::L2]); }
+    // L2 + X1 + X2 gives L1 within what the shown values can express.
+    bool SummeStimmt() const
+    {
+        return std::fabs(w_[F::L2] + w_[F::X1] + w_[F::X2] - w_[F::L1])
+               <= std::max(4 * HalbeStelle(e_.stellenLaenge), Tol());
+    }
 
     void Leeren(F f)
     {
@@ -268,8 +274,7 @@ bool Rechnung::Schenkelstrecken()
         // Both runs typed beside both sides (or a side and Lm): one value too
         // many. When they do not add up within what the shown values can
         // express, the value just typed goes and everything else typed stays.
-        if (G(F::X1) && G(F::X2)
-            && std::fabs(l2 + x1 + x2 - l1) > std::max(4 * HalbeStelle(e_.stellenLaenge), Tol())) {
+        if (G(F::X1) && G(F::X2) && !SummeStimmt()) {
             const bool imSatz = Verlassen(F::L1) || Verlassen(F::L2) || Verlassen(F::Lm) || Verlassen(F::X1)
                                 || Verlassen(F::X2);
             const F feld = imSatz ? e_.verlassen : F::X2;
@@ -539,9 +544,9 @@ bool Rechnung::Widerspruch()
     const long double halb = HalbeStelle(e_.stellenLaenge);
     const long double halbWinkel = Rad(HalbeStelle(e_.stellenWinkel));
     const long double minTol = Tol();
-    const long double l1 = W(F::L1), l2 = W(F::L2), b = W(F::B);
+    const long double b = W(F::B);
     const long double x1 = W(F::X1), x2 = W(F::X2);
-    if (std::fabs(l2 + x1 + x2 - l1) > std::max(4 * halb, minTol)) {
+    if (!SummeStimmt()) {
         Zuruecksetzen(MeldungId::TrapezSummeUngleichL1);
         return true;
     }
