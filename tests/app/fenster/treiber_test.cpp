@@ -169,7 +169,6 @@ TEST_F(TreiberTest, WinkelseiteNenntDenGewaehltenWinkel)
         << Zeigen(e);
 }
 
-// The up arrow of the print form's line width, as a user steps it.
 // Circle segment: NEW leaves nothing to carry and no body length for the
 // next segment.
 TEST_F(TreiberTest, KreisabschnittNachNeuOhneUebertrag)
@@ -209,6 +208,7 @@ TEST_F(TreiberTest, UmkreisStumpferWinkelUnterDerSeite)
     EXPECT_EQ(e.aus, QStringLiteral("2.51661148\n-1.25830574\n")) << Zeigen(e);
 }
 
+// The up arrow of the print form's line width, as a user steps it.
 TEST_F(TreiberTest, SpinEditMitPfeiltasteUndFokus)
 {
     const Ergebnis e = Lauf({"--module", "24", "--type", "Num_nAnzahl=36", "--type", "Num_nInnkreis=40",
