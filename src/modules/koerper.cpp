@@ -556,6 +556,21 @@ KoerperErgebnis KugelRegeln(const KoerperEingabe& e)
     return Fertig(r, fall);
 }
 
+// A typed value in row 'zeile' that the others contradict: the page keeps
+// every value and refuses only the row typed last.
+KoerperErgebnis WiderspruchAblehnen(const KoerperEingabe& e, int zeile, const Widerspruch& w)
+{
+    KoerperErgebnis x;
+    x.ausgang = Ausgang::Meldung;
+    x.meldung = MeldungId::KoerperWiderspruch;
+    for (size_t i = 0; i < e.wert.size(); ++i)
+        x.wert[i] = e.wert[i];
+    x.widerspruchZeile = zeile;
+    x.widerspruchGetippt = w.getippt;
+    x.widerspruchBerechnet = w.berechnet;
+    return x;
+}
+
 // The rules once more on the typed values: a typed value that the solving
 // case replaced must agree with what the values the case used give.
 KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), const KoerperEingabe& e)
@@ -578,18 +593,7 @@ KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), con
             aus = zeilen(x.wert);
             return true;
         });
-    if (w.index < 0)
-        return r;
-    KoerperErgebnis x;
-    x.ausgang = Ausgang::Meldung;
-    x.meldung = MeldungId::KoerperWiderspruch;
-    x.wert = {};
-    for (size_t i = 0; i < e.wert.size(); ++i)
-        x.wert[i] = e.wert[i];
-    x.widerspruchZeile = w.index + 1;
-    x.widerspruchGetippt = w.getippt;
-    x.widerspruchBerechnet = w.berechnet;
-    return x;
+    return w.index < 0 ? r : WiderspruchAblehnen(e, w.index + 1, w);
 }
 
 }  // namespace
@@ -618,17 +622,7 @@ KoerperErgebnis PyramideLoesen(const KoerperEingabe& e)
     std::vector<double> ergebnis;
     volumen(getippt, ergebnis);
     const Widerspruch w = WiderspruchSuchen(getippt, ergebnis, e.kommastellen, volumen);
-    if (w.index < 0)
-        return r;
-    KoerperErgebnis x;
-    x.ausgang = Ausgang::Meldung;
-    x.meldung = MeldungId::KoerperWiderspruch;
-    for (size_t i = 0; i < e.wert.size(); ++i)
-        x.wert[i] = e.wert[i];
-    x.widerspruchZeile = V;
-    x.widerspruchGetippt = w.getippt;
-    x.widerspruchBerechnet = w.berechnet;
-    return x;
+    return w.index < 0 ? r : WiderspruchAblehnen(e, V, w);
 }
 
 double SinusMalWert(double winkelGrad, double wert)

@@ -65,6 +65,8 @@ Fall Nichts(const char* n, Loeser l, std::array<double, 6> ein)
     return f;
 }
 
+// The rules alone: with no decimals given, a typed value the case replaces is
+// not checked against it (KoerperWiderspruch below checks it).
 class KoerperLoesen : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(KoerperLoesen, RuleCaseAndValues)
