@@ -3,6 +3,7 @@
 #include "core/gemeinsam.h"
 #include "core/winkel.h"
 #include "modules/gepruefte_rechnung.h"
+#include "modules/ueberbestimmt.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -237,10 +238,11 @@ KoerperErgebnis PyramideRechnen(Rechnung& r, const KoerperEingabe& e)
         flaeche();
         volumen();
     } else if (r.Da(h) && r.Da(A)) {
-        // From height and base area, a typed edge or volume would contradict
-        // the base chosen below: both go before anything is solved.
+        // With a side beside them, a typed edge or volume is computed again
+        // and must agree (PyramideLoesen). Without one, they would decide
+        // the base the user is asked for: both go before the question.
         std::vector<int> geleert;
-        if (r.Da(V) || r.Da(s)) {
+        if (!r.Da(a) && !r.Da(b) && (r.Da(V) || r.Da(s))) {
             r.Null(s);
             r.Null(V);
             geleert = {s, V};
@@ -364,9 +366,7 @@ KoerperErgebnis KegelRechnen(Rechnung& r)
     return Fertig(r, fall);
 }
 
-}  // namespace
-
-KoerperErgebnis PrismaLoesen(const KoerperEingabe& e)
+KoerperErgebnis PrismaRegeln(const KoerperEingabe& e)
 {
     enum { a = 1, b, h, D, V };
     Rechnung r(e);
@@ -387,7 +387,7 @@ KoerperErgebnis PrismaLoesen(const KoerperEingabe& e)
     return Nichts(r);
 }
 
-KoerperErgebnis ZylinderLoesen(const KoerperEingabe& e)
+KoerperErgebnis ZylinderRegeln(const KoerperEingabe& e)
 {
     enum { D = 2, h, A, V };
     Rechnung r(e);
@@ -400,7 +400,7 @@ KoerperErgebnis ZylinderLoesen(const KoerperEingabe& e)
     return Nichts(r);
 }
 
-KoerperErgebnis HohlzylinderLoesen(const KoerperEingabe& e)
+KoerperErgebnis HohlzylinderRegeln(const KoerperEingabe& e)
 {
     enum { D = 2, d, h, V };
     Rechnung r(e);
@@ -427,7 +427,7 @@ KoerperErgebnis HohlzylinderLoesen(const KoerperEingabe& e)
     return Nichts(r);
 }
 
-KoerperErgebnis PyramideLoesen(const KoerperEingabe& e)
+KoerperErgebnis PyramideRegeln(const KoerperEingabe& e)
 {
     enum { a = 1, b, h, s, A, V };
     Rechnung r(e);
@@ -492,7 +492,7 @@ KoerperErgebnis PyramideLoesen(const KoerperEingabe& e)
     return Nichts(r);
 }
 
-KoerperErgebnis KegelLoesen(const KoerperEingabe& e)
+KoerperErgebnis KegelRegeln(const KoerperEingabe& e)
 {
     enum { D = 1, h, s, A, V };
     Rechnung r(e);
@@ -529,7 +529,7 @@ KoerperErgebnis KegelLoesen(const KoerperEingabe& e)
     return Nichts(r);
 }
 
-KoerperErgebnis KugelLoesen(const KoerperEingabe& e)
+KoerperErgebnis KugelRegeln(const KoerperEingabe& e)
 {
     enum { D = 2, O, V };
     Rechnung r(e);
@@ -554,6 +554,75 @@ KoerperErgebnis KugelLoesen(const KoerperEingabe& e)
         return Nichts(r);
     }
     return Fertig(r, fall);
+}
+
+// A typed value in row 'zeile' that the others contradict: the page keeps
+// every value and refuses only the row typed last.
+KoerperErgebnis WiderspruchAblehnen(const KoerperEingabe& e, int zeile, const Widerspruch& w)
+{
+    KoerperErgebnis x;
+    x.ausgang = Ausgang::Meldung;
+    x.meldung = MeldungId::KoerperWiderspruch;
+    for (size_t i = 0; i < e.wert.size(); ++i)
+        x.wert[i] = e.wert[i];
+    x.widerspruchZeile = zeile;
+    x.widerspruchGetippt = w.getippt;
+    x.widerspruchBerechnet = w.berechnet;
+    return x;
+}
+
+// The rules once more on the typed values: a typed value that the solving
+// case replaced must agree with what the values the case used give.
+KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), const KoerperEingabe& e)
+{
+    KoerperErgebnis r = regeln(e);
+    if (r.ausgang != Ausgang::Berechnet || e.kommastellen < 0)
+        return r;
+    const auto zeilen = [](const std::array<double, 10>& w) {
+        return std::vector<double>(w.begin(), w.begin() + 6);
+    };
+    const std::vector<double> getippt(e.wert.begin(), e.wert.end());
+    const Widerspruch w = WiderspruchSuchen(
+        getippt, zeilen(r.wert), e.kommastellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
+            KoerperEingabe p = e;
+            for (size_t i = 0; i < p.wert.size(); ++i)
+                p.wert[i] = ein[i];
+            const KoerperErgebnis x = regeln(p);
+            if (x.ausgang != Ausgang::Berechnet)
+                return false;
+            aus = zeilen(x.wert);
+            return true;
+        });
+    return w.index < 0 ? r : WiderspruchAblehnen(e, w.index + 1, w);
+}
+
+}  // namespace
+
+KoerperErgebnis PrismaLoesen(const KoerperEingabe& e) { return Abgleichen(&PrismaRegeln, e); }
+KoerperErgebnis ZylinderLoesen(const KoerperEingabe& e) { return Abgleichen(&ZylinderRegeln, e); }
+KoerperErgebnis HohlzylinderLoesen(const KoerperEingabe& e) { return Abgleichen(&HohlzylinderRegeln, e); }
+KoerperErgebnis KegelLoesen(const KoerperEingabe& e) { return Abgleichen(&KegelRegeln, e); }
+KoerperErgebnis KugelLoesen(const KoerperEingabe& e) { return Abgleichen(&KugelRegeln, e); }
+
+KoerperErgebnis PyramideLoesen(const KoerperEingabe& e)
+{
+    KoerperErgebnis r = Abgleichen(&PyramideRegeln, e);
+    enum { h = 3, A = 5, V = 6 };
+    // Height and area alone ask for the base first, but give the volume
+    // whatever the base: a typed volume must already agree.
+    if (!r.quadratFrage || e.kommastellen < 0 || !(e.wert[V - 1] > 0))
+        return r;
+    const std::vector<double> getippt{e.wert[h - 1], e.wert[A - 1], e.wert[V - 1]};
+    const auto volumen = [](const std::vector<double>& ein, std::vector<double>& aus) {
+        if (!(ein[0] > 0) || !(ein[1] > 0))
+            return false;
+        aus = {ein[0], ein[1], static_cast<double>(static_cast<LD>(ein[0]) * ein[1] / 3)};
+        return true;
+    };
+    std::vector<double> ergebnis;
+    volumen(getippt, ergebnis);
+    const Widerspruch w = WiderspruchSuchen(getippt, ergebnis, e.kommastellen, volumen);
+    return w.index < 0 ? r : WiderspruchAblehnen(e, V, w);
 }
 
 double SinusMalWert(double winkelGrad, double wert)

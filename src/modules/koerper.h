@@ -26,6 +26,9 @@ struct KoerperEingabe {
     int senderZeile = 0;
     // Pyramid from h and A alone: the user agreed to a square base.
     bool quadratBestaetigt = false;
+    // The decimals the fields show: a typed value that the solving case
+    // computes again must agree with it within them (below 0: not checked).
+    int kommastellen = -1;
 };
 
 struct KoerperErgebnis {
@@ -43,10 +46,17 @@ struct KoerperErgebnis {
     // square-base question is asked; OK solves again with quadratBestaetigt,
     // Cancel focuses fokusZeile.
     bool quadratFrage = false;
+    // KoerperWiderspruch: the row whose typed value disagrees with what the
+    // other typed values give, the value typed there and the one they give.
+    int widerspruchZeile = 0;
+    double widerspruchGetippt = 0;
+    double widerspruchBerechnet = 0;
     // The solving case, which selects the worked formulas.
     int fall = 0;
     // Wert1 to Wert10 after solving: given values the case does not use are
-    // overwritten, the others kept; 9 and 10 hold the result rows.
+    // overwritten (each agrees with what it computes, or the set is refused
+    // with KoerperWiderspruch), the others kept; 9 and 10 hold the result
+    // rows.
     std::array<double, 10> wert{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/zahlen.h"
 #include "modules/gepruefte_rechnung.h"
+#include "modules/ueberbestimmt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,9 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w)
     return !p.Fehler();
 }
 
-KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert)
+namespace {
+
+KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert)
 {
     std::array<LD, 7> w{};
     for (size_t i = 0; i < w.size(); ++i)
@@ -143,6 +146,34 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert)
     r.ausgang = Ausgang::Berechnet;
     r.fall = fall;
     return r;
+}
+
+}  // namespace
+
+KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kommastellen)
+{
+    KegelstumpfErgebnis r = KegelstumpfRegeln(wert);
+    if (r.ausgang != Ausgang::Berechnet || kommastellen < 0)
+        return r;
+    const auto zeilen = [](const std::array<double, 10>& w) { return std::vector<double>(w.begin(), w.begin() + 7); };
+    const std::vector<double> getippt(wert.begin(), wert.end());
+    const Widerspruch w = WiderspruchSuchen(
+        getippt, zeilen(r.wert), kommastellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
+            std::array<double, 7> p{};
+            std::copy(ein.begin(), ein.begin() + 7, p.begin());
+            const KegelstumpfErgebnis x = KegelstumpfRegeln(p);
+            if (x.ausgang != Ausgang::Berechnet)
+                return false;
+            aus = zeilen(x.wert);
+            return true;
+        });
+    if (w.index < 0)
+        return r;
+    KegelstumpfErgebnis x = KegelstumpfAblehnen(MeldungId::KoerperWiderspruch);
+    x.widerspruchZeile = w.index + 1;
+    x.widerspruchGetippt = w.getippt;
+    x.widerspruchBerechnet = w.berechnet;
+    return x;
 }
 
 // ---- Truncated pyramid ------------------------------------------------------------------
@@ -306,7 +337,9 @@ bool RechteckStimmt(const Pyramidenstumpf& p, int laenge, int breite, int flaech
 
 }  // namespace
 
-PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
+namespace {
+
+PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e)
 {
     Pyramidenstumpf p(e);
     if (!RechteckStimmt(p, L1, B1, F1, e.kommastellen))
@@ -352,6 +385,37 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
     if (q.Fehler())
         return p.Ende(Ausgang::Meldung, MeldungId::StumpfZahlFalsch);
     return p.Ende(Ausgang::Berechnet);
+}
+
+}  // namespace
+
+PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
+{
+    PyramidenstumpfErgebnis r = PyramidenstumpfSchritte(e);
+    if (r.ausgang != Ausgang::Berechnet)
+        return r;
+    const auto zeilen = [](const std::array<double, 10>& w) { return std::vector<double>(w.begin(), w.begin() + 8); };
+    const std::vector<double> getippt(e.wert.begin(), e.wert.end());
+    const Widerspruch w = WiderspruchSuchen(
+        getippt, zeilen(r.wert), e.kommastellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
+            PyramidenstumpfEingabe p = e;
+            std::copy(ein.begin(), ein.begin() + 8, p.wert.begin());
+            const PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(p);
+            if (x.ausgang != Ausgang::Berechnet)
+                return false;
+            aus = zeilen(x.wert);
+            return true;
+        });
+    if (w.index < 0)
+        return r;
+    // No lines of a body that is not shown.
+    PyramidenstumpfErgebnis x;
+    x.ausgang = Ausgang::Meldung;
+    x.meldung = MeldungId::KoerperWiderspruch;
+    x.widerspruchZeile = w.index + 1;
+    x.widerspruchGetippt = w.getippt;
+    x.widerspruchBerechnet = w.berechnet;
+    return x;
 }
 
 }  // namespace cf

@@ -23,6 +23,12 @@ struct KegelstumpfErgebnis {
     Ausgang ausgang = Ausgang::Nichts;
     MeldungId meldung = MeldungId::Keine;
     int fall = 0;  // the solving case 1 to 5, which selects the worked formulas
+    // KoerperWiderspruch: the row whose typed value disagrees with what the
+    // other typed values give, the value typed there and the one they give.
+    // Only this refusal leaves the page as it is.
+    int widerspruchZeile = 0;
+    double widerspruchGetippt = 0;
+    double widerspruchBerechnet = 0;
     // Wert1 to Wert10 after solving; 9 the curved surface, 10 the surface.
     std::array<double, 10> wert{};
 };
@@ -33,7 +39,9 @@ struct KegelstumpfErgebnis {
 bool KegelstumpfFlaechen(std::array<long double, 7>& w);
 
 // The checks in their order, then the first case whose values are given.
-KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert);
+// A typed value that the case computes again must agree with it within the
+// decimals the fields show (kommastellen; below 0: not checked).
+KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kommastellen = -1);
 
 // ---- Truncated pyramid: L1 1, B1 2, A1 3, L2 4, B2 5, A2 6, h 7, V 8 ------------------
 
@@ -51,12 +59,17 @@ struct PyramidenstumpfErgebnis {
     // Berechnet: a volume or height stands; Nichts: no volume yet (the
     // derived sides and areas are in wert all the same); Meldung: refused,
     // the page is cleared, except for PyramidenstumpfRechteckUnten and
-    // -Oben (a typed length, width and area that disagree), which refuse
-    // only the row typed last.
+    // -Oben (a typed length, width and area that disagree) and
+    // KoerperWiderspruch, which refuse only the row typed last.
     Ausgang ausgang = Ausgang::Nichts;
     MeldungId meldung = MeldungId::Keine;
     // Wert1 to Wert10 after the run; 9 the lateral area.
     std::array<double, 10> wert{};
+    // KoerperWiderspruch (a typed volume or height that the other typed
+    // values contradict): as with the cone, and refused like the rectangles.
+    int widerspruchZeile = 0;
+    double widerspruchGetippt = 0;
+    double widerspruchBerechnet = 0;
     // The worked-formula lines the run wrote, on a cleared store; the legend
     // is the page's (it depends on the language).
     RechenwegZeilen zeilen;
@@ -65,7 +78,9 @@ struct PyramidenstumpfErgebnis {
 // A typed length, width and area of one rectangle must agree within the
 // shown decimals (kommastellen); then the rectangles (a square from an area
 // alone, else the third value from two), the size checks, then the volume
-// from the height or the height from the volume, and the lateral area.
+// from the height or the height from the volume, and the lateral area. A
+// volume typed beside the height must agree with the one computed, within
+// the shown decimals too.
 PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e);
 
 }  // namespace cf

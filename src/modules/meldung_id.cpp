@@ -211,6 +211,9 @@ const MeldungEintrag kMeldungen[] = {
      "Länge L1 x Breite B1 ergibt nicht die Fläche A1 !", "Length L1 x width B1 does not give the area A1 !"},
     {MeldungId::PyramidenstumpfRechteckOben, MeldungArt::Fehlermeldung,
      "Länge L2 x Breite B2 ergibt nicht die Fläche A2 !", "Length L2 x width B2 does not give the area A2 !"},
+    {MeldungId::KoerperWiderspruch, MeldungArt::Fehlermeldung,
+     "%1 = %2 paßt nicht zu den übrigen Werten,\n\rdiese ergeben %3 !",
+     "%1 = %2 does not fit the other values,\n\rthey give %3 !"},
 };
 
 }  // namespace

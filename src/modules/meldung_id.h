@@ -132,6 +132,10 @@ enum class MeldungId {
     // A typed length, width and area of one rectangle that do not agree.
     PyramidenstumpfRechteckUnten,
     PyramidenstumpfRechteckOben,
+    // Every body: a typed value that the other typed values contradict; %1
+    // the row's caption, %2 the value typed there, %3 the value the others
+    // give.
+    KoerperWiderspruch,
 };
 
 // How the text is shown.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ Fall Nichts(const char* n, Loeser l, std::array<double, 6> ein)
     return f;
 }
 
+// The rules alone: with no decimals given, a typed value the case replaces is
+// not checked against it (KoerperWiderspruch below checks it).
 class KoerperLoesen : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(KoerperLoesen, RuleCaseAndValues)
@@ -238,6 +241,63 @@ INSTANTIATE_TEST_SUITE_P(
                       Leert("RiesigesD", B, {0, 1e200, 0, 0, 0, 0}, MeldungId::KoerperZahlFalsch),
                       Leert("WinzigesD", B, {0, 1e-300, 0, 0, 0, 0}, MeldungId::KoerperZahlFalsch),
                       Nichts("Leer", B, {0, 0, 0, 0, 0, 0})),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- A typed value the case computes again --------------------------------------
+
+// With the fields' decimals given, a typed value that the solving case
+// replaces must agree with what the others give: within half a unit of the
+// last decimal, plus what that rounding in each value used moves it.
+struct WiderspruchFall {
+    const char* name;
+    Loeser loesen;
+    std::array<double, 6> ein;
+    int zeile;  // the row refused; 0: accepted
+    double berechnet = 0;
+};
+
+void PrintTo(const WiderspruchFall& c, std::ostream* os) { *os << c.name; }
+
+class KoerperWiderspruch : public ::testing::TestWithParam<WiderspruchFall> {};
+
+TEST_P(KoerperWiderspruch, AgreesWithinTheShownDecimalsOrNamesTheRow)
+{
+    const WiderspruchFall& c = GetParam();
+    KoerperEingabe e;
+    e.wert = c.ein;
+    e.kommastellen = 3;
+    const KoerperErgebnis r = c.loesen(e);
+    if (c.zeile == 0) {
+        EXPECT_EQ(r.ausgang, Ausgang::Berechnet);
+        return;
+    }
+    ASSERT_EQ(r.ausgang, Ausgang::Meldung);
+    EXPECT_EQ(r.meldung, MeldungId::KoerperWiderspruch);
+    EXPECT_FALSE(r.seiteLeeren);
+    EXPECT_EQ(r.widerspruchZeile, c.zeile);
+    EXPECT_EQ(r.widerspruchGetippt, c.ein[static_cast<size_t>(c.zeile - 1)]);
+    EXPECT_NEAR(r.widerspruchBerechnet, c.berechnet, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, KoerperWiderspruch,
+    ::testing::Values(
+        // a 3, b 4, h 12: D 13, V 144. D may be off by 0.0005 (1 + 3/13 +
+        // 4/13 + 12/13) = 0.00123.
+        WiderspruchFall{"PrismaDStimmt", P, {3, 4, 12, 13.001, 0, 0}, 0},
+        WiderspruchFall{"PrismaDWeicht", P, {3, 4, 12, 13.002, 0, 0}, 4, 13},
+        WiderspruchFall{"PrismaVWeicht", P, {3, 4, 12, 0, 150, 0}, 5, 144},
+        WiderspruchFall{"ZylinderAWeicht", Z, {0, 2, 5, 3, 0, 0}, 4, Pi},
+        WiderspruchFall{"HohlzylinderVStimmt", H, {0, 10, 6, 2, 32 * Pi, 0}, 0},
+        WiderspruchFall{"KugelOWeicht", B, {0, 2, 12, 0, 0, 0}, 3, 4 * Pi},
+        WiderspruchFall{"KegelSStimmt", K, {6, 4, 5, 0, 0, 0}, 0},
+        WiderspruchFall{"KegelSWeicht", K, {6, 4, 5.1, 0, 0, 0}, 3, 5},
+        // A side beside height and area: a typed edge is computed again, no
+        // longer dropped. b 4, A 12, h 12: a 3, s = sqrt(6.25 + 144).
+        WiderspruchFall{"PyramideSBeiSeiteHoeheFlaeche", Y, {0, 4, 12, 13, 12, 0}, 4, std::sqrt(150.25)},
+        WiderspruchFall{"PyramideSBeiSeiteHoeheFlaecheStimmt", Y, {0, 4, 12, 12.258, 12, 0}, 0},
+        // Height and area alone give the volume whatever the base.
+        WiderspruchFall{"PyramideVOhneSeite", Y, {0, 0, 12, 0, 64, 250}, 6, 256}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- The square-base question --------------------------------------------------

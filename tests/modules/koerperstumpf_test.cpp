@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kegelstumpf, KegelstumpfLoesen,
     ::testing::Values(
         Loest("Fall1_Ddh", {10, 6, 3, 0, 0, 0, 0}, 1),
-        // A typed edge and volume give way to the computed ones.
+        // Unchecked (no decimals to agree within), a typed edge and volume
+        // give way to the computed ones.
         Loest("Fall1_UeberschreibtSundV", {10, 6, 3, 4, 0, 0, 99}, 1),
         Loest("Fall2_Dds", {10, 6, 0, 5, 0, 0, 0}, 2,
               {10, 6, h21, 5, 25 * Pi, 9 * Pi, 196 * Pi * h21 / 12, 0, 40 * Pi, 34 * Pi + 40 * Pi}),
@@ -98,6 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
         KegelstumpfFall{"NurDUndHWartet", {10, 0, 3, 0, 0, 0, 0}, Ausgang::Nichts, 0, MeldungId::Keine,
                         {10, 0, 3, 0, 0, 0, 0, 0, 0, 0}}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// Checked within three decimals, a typed value that the case computes again
+// must agree with it: the refusal names its row and both values.
+TEST(KegelstumpfWiderspruch, AgreesWithinTheShownDecimalsOrNamesTheRow)
+{
+    struct Fall {
+        const char* name;
+        std::array<double, 7> ein;
+        int zeile;  // 0: accepted
+        double berechnet;
+    };
+    const Fall faelle[] = {
+        {"SundVStimmen", {10, 6, 3, 3.606, 0, 0, 153.938}, 0, 0},
+        {"SWeicht", {10, 6, 3, 3.7, 0, 0, 0}, 4, S13},
+        {"VWeicht", {10, 6, 3, 0, 0, 0, 150}, 7, 49 * Pi},
+        // Case 4 from the areas: a typed edge is computed too.
+        {"SZuFlaechenWeicht", {0, 0, 3, 4, 25 * Pi, 9 * Pi, 0}, 4, S13},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        const cf::KegelstumpfErgebnis r = cf::KegelstumpfLoesen(c.ein, 3);
+        if (c.zeile == 0) {
+            EXPECT_EQ(r.ausgang, Ausgang::Berechnet);
+            continue;
+        }
+        ASSERT_EQ(r.ausgang, Ausgang::Meldung);
+        EXPECT_EQ(r.meldung, MeldungId::KoerperWiderspruch);
+        EXPECT_EQ(r.widerspruchZeile, c.zeile);
+        EXPECT_EQ(r.widerspruchGetippt, c.ein[static_cast<size_t>(c.zeile - 1)]);
+        EXPECT_NEAR(r.widerspruchBerechnet, c.berechnet, 1e-9);
+    }
+}
 
 TEST(KegelstumpfFlaechen, ADiameterGivesItsAreaAndAnAreaAloneItsDiameter)
 {
@@ -181,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                             MeldungId::PyramidenstumpfRechteckOben, {X, X, X, X, X, X, X, X, X, X}},
         PyramidenstumpfFall{"RechteckGerundetStimmt", {3.464, 3.464, 12, 0, 0, 3, 6, 0}, Ausgang::Berechnet,
                             MeldungId::Keine, {3.464, 3.464, 12, std::sqrt(3.0), std::sqrt(3.0), 3, 6, X, X, 0}},
+        // A volume typed beside the height: 42.001 agrees with the 42 the
+        // rest gives within three decimals, 40 does not.
+        PyramidenstumpfFall{"VolumenStimmt", {4, 3, 0, 2, 1.5, 0, 6, 42.001}, Ausgang::Berechnet,
+                            MeldungId::Keine, {4, 3, 12, 2, 1.5, 3, 6, 42, M_Teil, 0}},
+        PyramidenstumpfFall{"VolumenWeicht", {4, 3, 0, 2, 1.5, 0, 6, 40}, Ausgang::Meldung,
+                            MeldungId::KoerperWiderspruch, {X, X, X, X, X, X, X, X, X, X}},
         PyramidenstumpfFall{"L2GleichL1", {4, 3, 0, 4, 1, 0, 6, 0}, Ausgang::Meldung,
                             MeldungId::PyramidenstumpfLaenge, {X, X, X, X, X, X, X, X, X, X}},
         PyramidenstumpfFall{"B2GleichB1", {4, 3, 0, 2, 3, 0, 6, 0}, Ausgang::Meldung,

@@ -42,6 +42,7 @@ struct Seite {
     // does not hold the focus already.
     const char* weiter[2];
     std::vector<const char*> felder;  // every field whose text is compared
+    const char* uebertrag = nullptr;  // the carry button
 };
 
 struct Fall {
@@ -164,7 +165,8 @@ constexpr const char* KP2 = "NumEditKoerperplus2";
 
 Seite Koerper(const char* werkzeug, std::vector<const char*> felder)
 {
-    return {werkzeug, "ButtonKoerperNeu", {"ButtonKoerperNeu", "ButtonKoerperNeu"}, std::move(felder)};
+    return {werkzeug, "ButtonKoerperNeu", {"ButtonKoerperNeu", "ButtonKoerperNeu"}, std::move(felder),
+            "BitBtnKoerper"};
 }
 
 // Rows a, b, h, D, V; surface.
@@ -273,6 +275,138 @@ INSTANTIATE_TEST_SUITE_P(Kugel, Reihenfolge,
                                                          {"V", nullptr, {{K4, "8"}}, {{K2, "2.481"}, {K3, "19.344"}}},
                                                      })),
                          Name);
+
+// Rows L1, B1, A1, L2, B2, A2, h, V; lateral area.
+constexpr const char* K7 = "NumEdit_Koerper7";
+constexpr const char* K8 = "NumEdit_Koerper8";
+const Seite kPyramidenstumpf = Koerper("ToolButt_Pyramidenstumpf", {K1, K2, K3, K4, K5, K6, K7, K8, KP1});
+// Rows D, d, h, s, A1, A2, V; curved surface, surface.
+const Seite kKegelstumpf = Koerper("ToolButt_Kegelstumpf", {K1, K2, K3, K4, K5, K6, K7, KP1, KP2});
+
+// ---- Over-determined sets ------------------------------------------------------------------
+
+// A set that holds more values than the solving case uses, typed in orders
+// that leave the page waiting until the last value. Agreeing within the
+// shown decimals, it is accepted and shows its result; disagreeing, it is
+// refused in the page's language with the values named, the field typed
+// last is emptied and focused, every other typed value stays, and there is
+// nothing to carry.
+struct Ueberbestimmt {
+    const char* name;
+    const Seite* seite;
+    const char* sprache;
+    std::vector<std::vector<Wert>> reihenfolgen;
+    const char* meldung;         // nullptr: accepted
+    std::vector<Wert> erwartet;  // accepted: a few fields of the result
+};
+
+void PrintTo(const Ueberbestimmt& c, std::ostream* os) { *os << c.name; }
+
+class UeberbestimmteEingabe : public SeitenTest, public ::testing::WithParamInterface<Ueberbestimmt> {
+protected:
+    void TearDown() override
+    {
+        G.Sprache = "DE";
+        SeitenTest::TearDown();
+    }
+};
+
+TEST_P(UeberbestimmteEingabe, AgreeingIsAcceptedDisagreeingRefusesTheFieldTypedLast)
+{
+    const Ueberbestimmt& c = GetParam();
+    const Seite& s = *c.seite;
+    FakeMeldungen boxen;
+    G.Sprache = c.sprache;
+    f->ToolKnopf(N(s.werkzeug))->click();
+    Abarbeiten();
+    for (const std::vector<Wert>& werte : c.reihenfolgen) {
+        std::string reihe;
+        for (const Wert& w : werte)
+            reihe += std::string(reihe.empty() ? "" : ", ") + w.feld + " " + w.text;
+        SCOPED_TRACE("typed as " + reihe);
+        Klick(s.neu);
+        boxen.boxen.clear();
+        for (const Wert& w : werte) {
+            TNumEdit* e = Feld(w.feld);
+            e->setFocus(Qt::MouseFocusReason);
+            Abarbeiten();
+            ASSERT_TRUE(e->isEnabled() && !e->isReadOnly()) << w.feld;
+            e->selectAll();
+            QTest::keyClicks(e, N(w.text));
+            Abarbeiten();
+        }
+        f->Widget(N(s.weiter[0]))->setFocus(Qt::MouseFocusReason);
+        Abarbeiten();
+        if (!c.meldung) {
+            EXPECT_TRUE(boxen.boxen.empty());
+            EXPECT_EQ(G.ModulBerechnet, 1);
+            for (const Wert& w : c.erwartet)
+                EXPECT_EQ(Text(w.feld), w.text) << w.feld;
+            continue;
+        }
+        ASSERT_EQ(boxen.boxen.size(), 1u);
+        EXPECT_TRUE(boxen.boxen[0].text.contains(QString::fromUtf8(c.meldung))) << boxen.boxen[0].text.toStdString();
+        EXPECT_EQ(G.ModulBerechnet, 0);
+        EXPECT_FALSE(f->Widget(N(s.uebertrag))->isEnabled());
+        const Wert& zuletzt = werte.back();
+        EXPECT_EQ(Text(zuletzt.feld), "");
+        EXPECT_EQ(QApplication::focusWidget(), f->Widget(N(zuletzt.feld)));
+        for (const Wert& w : werte)
+            if (&w != &zuletzt) {
+                EXPECT_EQ(Feld(w.feld)->Wert(), std::stold(w.text)) << w.feld;
+            }
+        // Moving on without a change does not refuse again.
+        f->Widget(N(s.weiter[0]))->setFocus(Qt::MouseFocusReason);
+        Abarbeiten();
+        EXPECT_EQ(boxen.boxen.size(), 1u);
+    }
+}
+
+std::string UeberName(const ::testing::TestParamInfo<Ueberbestimmt>& i) { return i.param.name; }
+
+// The truncated pyramid L1 4, B1 3, L2 2, B2 1.5, h 6 has V 42; a side typed
+// last completes the set. The truncated cone D 10, d 6, s 5 has
+// V = 49 pi sqrt(21) / 3 = 235.144; D 10, d 6, h 3 has s 3.606, V 153.938.
+const std::vector<std::vector<Wert>> kStumpfV40{
+    {{K8, "40"}, {K7, "6"}, {K1, "4"}, {K2, "3"}, {K4, "2"}, {K5, "1.5"}},
+    {{K7, "6"}, {K4, "2"}, {K5, "1.5"}, {K8, "40"}, {K2, "3"}, {K1, "4"}},
+};
+const std::vector<std::vector<Wert>> kKegelstumpfSV{
+    {{K4, "5"}, {K7, "100"}, {K1, "10"}, {K2, "6"}},
+    {{K7, "100"}, {K4, "5"}, {K2, "6"}, {K1, "10"}},
+};
+// Height and area alone give the pyramid's volume before the base is known.
+const std::vector<std::vector<Wert>> kPyramideV{
+    {{K6, "250"}, {K5, "64"}, {K3, "12"}},
+    {{K3, "12"}, {K6, "250"}, {K5, "64"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, UeberbestimmteEingabe,
+    ::testing::Values(
+        Ueberbestimmt{"PyramidenstumpfVolumenDe", &kPyramidenstumpf, "DE", kStumpfV40,
+                      "Volumen = 40.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 42.000 !", {}},
+        Ueberbestimmt{"PyramidenstumpfVolumenEn", &kPyramidenstumpf, "EN", kStumpfV40,
+                      "Volume = 40.000 does not fit the other values,\n\rthey give 42.000 !", {}},
+        Ueberbestimmt{"PyramidenstumpfVolumenGerundet", &kPyramidenstumpf, "DE",
+                      {{{K8, "42.001"}, {K7, "6"}, {K1, "4"}, {K2, "3"}, {K4, "2"}, {K5, "1.5"}},
+                       {{K5, "1.5"}, {K8, "42.001"}, {K4, "2"}, {K7, "6"}, {K1, "4"}, {K2, "3"}}},
+                      nullptr,
+                      {{K3, "12.000"}, {K6, "3.000"}, {K8, "42.000"}, {KP1, "63.653"}}},
+        Ueberbestimmt{"KegelstumpfVolumenDe", &kKegelstumpf, "DE", kKegelstumpfSV,
+                      "Volumen = 100.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 235.144 !", {}},
+        Ueberbestimmt{"KegelstumpfVolumenEn", &kKegelstumpf, "EN", kKegelstumpfSV,
+                      "Volume = 100.000 does not fit the other values,\n\rthey give 235.144 !", {}},
+        Ueberbestimmt{"KegelstumpfKanteGerundet", &kKegelstumpf, "EN",
+                      {{{K3, "3"}, {K4, "3.606"}, {K1, "10"}, {K2, "6"}},
+                       {{K4, "3.606"}, {K7, "153.938"}, {K3, "3"}, {K2, "6"}, {K1, "10"}}},
+                      nullptr,
+                      {{K4, "3.606"}, {K5, "78.540"}, {K7, "153.938"}}},
+        Ueberbestimmt{"PyramideVolumenDe", &kPyramide, "DE", kPyramideV,
+                      "Volumen = 250.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 256.000 !", {}},
+        Ueberbestimmt{"PyramideVolumenEn", &kPyramide, "EN", kPyramideV,
+                      "Volume = 250.000 does not fit the other values,\n\rthey give 256.000 !", {}}),
+    UeberName);
 
 
 // ---- Triangles -------------------------------------------------------------------------------

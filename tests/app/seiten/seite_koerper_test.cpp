@@ -267,7 +267,7 @@ TEST_F(Koerper, PyramidFromHeightAndAreaAsksForASquareBase)
     FakeMeldungen m;
     Starten("ToolButt_Pyramide");
     m.antworten = {ID_OK};
-    Eingeben({{3, "12"}, {6, "7"}, {5, "64"}});
+    Eingeben({{3, "12"}, {6, "256"}, {5, "64"}});
     ASSERT_EQ(m.boxen.size(), 1u);
     EXPECT_EQ(m.boxen[0].flags, 1);
     EXPECT_EQ(m.boxen[0].caption.toStdString(), "Fehlermeldung");
@@ -276,7 +276,7 @@ TEST_F(Koerper, PyramidFromHeightAndAreaAsksForASquareBase)
     EXPECT_EQ(G.RechenwegFall, 7);
     EXPECT_EQ(ZText(1), "8.000");
     EXPECT_EQ(ZText(2), "8.000");
-    EXPECT_EQ(ZText(6), "256.000") << "the typed volume made way for the computed one";
+    EXPECT_EQ(ZText(6), "256.000") << "the typed volume, emptied before the question, is computed again";
 }
 
 TEST_F(Koerper, CancellingTheSquareBaseLeavesNoResultAndFocusesTheFirstRow)
@@ -285,7 +285,7 @@ TEST_F(Koerper, CancellingTheSquareBaseLeavesNoResultAndFocusesTheFirstRow)
     Starten("ToolButt_Pyramide");
     G.Sprache = "EN";
     m.antworten = {ID_CANCEL};
-    Eingeben({{3, "12"}, {6, "7"}, {5, "64"}});
+    Eingeben({{3, "12"}, {6, "256"}, {5, "64"}});
     ASSERT_EQ(m.boxen.size(), 1u);
     EXPECT_EQ(m.boxen[0].caption.toStdString(), "Error message");
     EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("Sorry!\n\rWith the values")));

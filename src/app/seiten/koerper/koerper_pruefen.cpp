@@ -67,6 +67,7 @@ KoerperEingabe Eingabe(QObject* Sender)
     for (int z = 1; z <= 6; ++z)
         e.wert[z - 1] = *Slot(z);
     e.senderZeile = SenderZeile(Sender);
+    e.kommastellen = KoerperKommastellen();
     return e;
 }
 
@@ -102,6 +103,10 @@ void Pruefen(int32_t modul, Loeser loesen, QObject* Sender)
         Frei("BitBtnKoerper", true);
         break;
     case Ausgang::Meldung:
+        if (r.meldung == MeldungId::KoerperWiderspruch) {
+            KoerperWiderspruchAblehnen(r.widerspruchZeile, r.widerspruchGetippt, r.widerspruchBerechnet);
+            break;
+        }
         Melden(r.meldung);
         if (r.seiteLeeren) {
             KoerperWerteLoeschen(Sender);

@@ -86,7 +86,7 @@ void KegelstumpfBerechnen(QObject* Sender)
     if (G.ModulNr != ModulKegelstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
         return;
     G.BerechnungAktiv = 1;
-    const KegelstumpfErgebnis r = KegelstumpfLoesen(GetippteWerte<7>());
+    const KegelstumpfErgebnis r = KegelstumpfLoesen(GetippteWerte<7>(), KoerperKommastellen());
     switch (r.ausgang) {
     case Ausgang::Berechnet:
         // A new case: no line of an earlier one may stay in the store.
@@ -99,6 +99,10 @@ void KegelstumpfBerechnen(QObject* Sender)
         Frei("BitBtnKoerper", true);
         break;
     case Ausgang::Meldung:
+        if (r.meldung == MeldungId::KoerperWiderspruch) {
+            KoerperWiderspruchAblehnen(r.widerspruchZeile, r.widerspruchGetippt, r.widerspruchBerechnet);
+            break;
+        }
         Melden(r.meldung);
         KoerperWerteLoeschen(Sender);
         break;
@@ -123,8 +127,7 @@ void PyramidenstumpfBerechnen(QObject* Sender)
     if (G.ModulNr != ModulPyramidenstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
         return;
     G.BerechnungAktiv = 1;
-    if (const TNumEdit* f = Feld("NumEdit_Koerper1"))
-        e.kommastellen = f->Kommastellen();
+    e.kommastellen = KoerperKommastellen();
     e.trenner = SystemDezimalTrenner();
     // Even a run without a result writes lines: none of an earlier run stays.
     RechenwegLoeschen();
@@ -144,6 +147,10 @@ void PyramidenstumpfBerechnen(QObject* Sender)
     case Ausgang::Meldung:
         if (r.meldung == MeldungId::PyramidenstumpfRechteckUnten || r.meldung == MeldungId::PyramidenstumpfRechteckOben) {
             RechteckAblehnen(r.meldung);
+            break;
+        }
+        if (r.meldung == MeldungId::KoerperWiderspruch) {
+            KoerperWiderspruchAblehnen(r.widerspruchZeile, r.widerspruchGetippt, r.widerspruchBerechnet);
             break;
         }
         Melden(r.meldung);

@@ -11,12 +11,17 @@
 #include "app/seiten/koerper/seite_koerper.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "drawing/zeichenrahmen.h"
 #include "platform/paintbox.h"
 #include "widgets/fokus.h"
+#include "widgets/meldungstexte.h"
 #include "widgets/numedit.h"
 
 #include <QPushButton>
+
+#include <algorithm>
+#include <string>
 
 namespace cf {
 
@@ -135,6 +140,34 @@ void KoerperZeichnen(QObject* Sender)
         if (G.ModulNr == modul && G.ModulBerechnet == 0)
             KoerperBerechnen(Sender);
     });
+}
+
+int KoerperKommastellen()
+{
+    const TNumEdit* f = Zeile(1);
+    return f ? f->Kommastellen() : 3;
+}
+
+void KoerperWiderspruchAblehnen(int zeile, double getippt, double berechnet)
+{
+    const int stellen = std::max(0, KoerperKommastellen());
+    const auto zahl = [stellen](double v) {
+        return QString::fromStdString(FormatiereZahl(v, stellen, SystemDezimalTrenner()));
+    };
+    const std::string label = "LabelKoerper" + std::to_string(zeile);
+    const QString text = QString::fromStdString(MeldungText(MeldungId::KoerperWiderspruch, G.Sprache))
+                             .arg(QString::fromStdString(seite::Beschriftung(*Form1, label.c_str())), zahl(getippt),
+                                  zahl(berechnet));
+    Fehlermeldung(text);
+    seite::GetippteFelder& g = KoerperGetippt();
+    int leer = g.Zuletzt();
+    if (leer < 0)
+        leer = zeile - 1;
+    // Emptying records a change; this input stays checked until the user
+    // makes one.
+    g.Leeren(leer);
+    G.BerechnungAktiv = 1;
+    seite::FokusWennSichtbar(QStringLiteral("NumEdit_Koerper%1").arg(leer + 1).toLatin1().constData());
 }
 
 void KoerperBerechnen(QObject* Sender)

@@ -51,6 +51,15 @@ extern const KoerperModul KoerperPyramidenstumpf;
 // value the page wrote back as if it had been typed.
 seite::GetippteFelder& KoerperGetippt();
 
+// A typed value in row 'zeile' that the other typed values contradict: the
+// message names the row with both values, the row typed last is emptied and
+// focused, every other typed value stays, and the input is not checked again
+// until the next change.
+void KoerperWiderspruchAblehnen(int zeile, double getippt, double berechnet);
+
+// The decimals the rows show: typed values agree within them.
+int KoerperKommastellen();
+
 // Computes the active body when its entry allows: the check routine with
 // Sender.
 void KoerperBerechnen(QObject* Sender);
