@@ -1,5 +1,7 @@
 #include "platform/meldung.h"
 
+#include "core/textpaar.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,9 @@ namespace cf {
 namespace {
 
 int g_boxen = 0;
+
+constexpr TextPaar kOk = {"OK", "OK"};
+constexpr TextPaar kAbbrechen = {"Abbrechen", "Cancel"};
 
 QtMeldungsDienst& RealerDienst()
 {
@@ -85,10 +90,14 @@ int QtMeldungsDienst::InfoBox(const QString& text, const QString& caption, int f
         break;
     }
 
+    // Qt labels its standard buttons in its own language, not the program's;
+    // the box texts tell the user which button to press by name.
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QString::fromUtf8(kOk.Text()));
     QPushButton* abbrechen = nullptr;
     if (flags & MB_OKCANCEL) {
         abbrechen = box.addButton(QMessageBox::Cancel);
+        abbrechen->setText(QString::fromUtf8(kAbbrechen.Text()));
         // Closing the box by its title bar or Escape counts as Cancel.
         box.setEscapeButton(abbrechen);
     } else {

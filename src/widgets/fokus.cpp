@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <deque>
@@ -168,10 +171,41 @@ protected:
                     return true;
             }
         }
+        if (e->type() == QEvent::KeyPress && ReturnAufKnopf(o, static_cast<QKeyEvent*>(e)))
+            return true;
         return QObject::eventFilter(o, e);
     }
 
 private:
+    // Return on a focused button presses it, in every window, as Space does;
+    // Qt does this only for dialog buttons. Fields keep their own Return.
+    // Check boxes and radio buttons are left alone: Return on them is no
+    // press. A focus change still waiting (Tab, then Return at once) gets
+    // its handlers first, and a box shown by them takes the key.
+    bool ReturnAufKnopf(QObject* o, QKeyEvent* k)
+    {
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || k->isAutoRepeat())
+            return false;
+        auto* knopf = qobject_cast<QAbstractButton*>(o);
+        if (!knopf || !(qobject_cast<QPushButton*>(knopf) || qobject_cast<QToolButton*>(knopf)))
+            return false;
+        if (!knopf->hasFocus() || !knopf->isEnabled() || !knopf->isVisible())
+            return false;
+        QPointer<QAbstractButton> p = knopf;
+        if (!m_offen.empty() && (!m_laeuft || Verschachtelt(knopf->window()))) {
+            const int vorher = AngezeigteBoxen();
+            Pumpen();
+            if (AngezeigteBoxen() != vorher)
+                return true;
+        }
+        // The handlers may have moved the focus on or disabled the button.
+        if (p && p->hasFocus() && p->isEnabled() && p->isVisible())
+            p->click();
+        return true;
+    }
+
     struct Bewegung {
         QPointer<QWidget> fenster;
         std::function<void()> arbeit;

@@ -2,6 +2,7 @@
 // line breaks (answered by a timer, so no test blocks), and the fakes that
 // every other test installs.
 
+#include "core/gemeinsam.h"
 #include "platform/meldung.h"
 #include "platform/testdienste.h"
 #include "platform/zwischenablage.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,57 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxFall{"OkCancelGeschlossen", cf::MB_OKCANCEL, Schliessen, cf::ID_CANCEL,
                               QMessageBox::NoIcon, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The OK/Cancel box tells the user by name which button to press, so its
+// buttons read in the program's language, whatever Qt's own language is.
+struct KnopfSprache {
+    const char* name;
+    const char* sprache;
+    const char* abbrechen;
+};
+
+void PrintTo(const KnopfSprache& f, std::ostream* os) { *os << f.name; }
+
+class BoxKnoepfe : public ::testing::TestWithParam<KnopfSprache> {};
+
+TEST_P(BoxKnoepfe, LesenSichInDerGewaehltenSprache)
+{
+    const KnopfSprache& f = GetParam();
+    const std::string vorher = cf::G.Sprache;
+    cf::G.Sprache = f.sprache;
+    cf::QtMeldungsDienst dienst;
+    QString ok, abbrechen;
+    BoxBeantworter b;
+    b.antworten = [&](QMessageBox* box) {
+        ok = box->button(QMessageBox::Ok)->text();
+        abbrechen = box->button(QMessageBox::Cancel)->text();
+        AbbrechenDruecken(box);
+    };
+    EXPECT_EQ(dienst.InfoBox(QStringLiteral("x"), QStringLiteral("y"), cf::MB_OKCANCEL), cf::ID_CANCEL);
+    cf::G.Sprache = vorher;
+    EXPECT_EQ(ok, QStringLiteral("OK"));
+    EXPECT_EQ(abbrechen, QString::fromUtf8(f.abbrechen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, BoxKnoepfe,
+                         ::testing::Values(KnopfSprache{"Deutsch", "DE", "Abbrechen"},
+                                           KnopfSprache{"Englisch", "EN", "Cancel"},
+                                           KnopfSprache{"KleinEnIstDeutsch", "en", "Abbrechen"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Return presses the button that has the focus, not the default one.
+TEST(BoxKnoepfe, ReturnDruecktDenFokussiertenKnopf)
+{
+    cf::QtMeldungsDienst dienst;
+    BoxBeantworter b;
+    b.antworten = [](QMessageBox* box) {
+        QAbstractButton* abbrechen = box->button(QMessageBox::Cancel);
+        abbrechen->setFocus();
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(abbrechen, &druck);
+    };
+    EXPECT_EQ(dienst.InfoBox(QStringLiteral("x"), QStringLiteral("y"), cf::MB_OKCANCEL), cf::ID_CANCEL);
+}
 
 TEST(Zeilenumbrueche, LfCrIstEinUmbruch)
 {

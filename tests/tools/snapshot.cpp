@@ -1,29 +1,6 @@
 // Test driver: starts the main window offscreen with a fresh settings folder
-// and runs the steps of its command line in order.
-//
-//   --lang EN|DE          language of the captions from now on
-//   --dpi P               pixels per inch of the screen (before anything else)
-//   --module N            the module's tool button (1..27), 100 position list,
-//                         50 the start screen (menu Info)
-//   --type NAME=TEXT      focus the named field, select its text, type TEXT
-//                         over it as key presses, then Tab (exit handlers run)
-//   --focus NAME          focus the named control and stay there (its enter
-//                         handlers run; a --png after it shows its marking)
-//   --click NAME          a named button (mouse click) or menu item (triggered)
-//   --key KEYS            key presses to the focused control ("Return",
-//                         "ctrl+a"; "Up" and "Down" on a focused spin edit
-//                         step it as its arrow buttons do)
-//   --select NAME=INDEX   row of a list box or combo box, page of a notebook,
-//                         with the handlers a user's choice fires
-//   --dump NAME           text of a field or label (an empty line when empty),
-//                         every line of a memo or rich edit, the caption of a
-//                         button or form, of a group box the caption of its
-//                         chosen radio button; "Optionen" prints the options
-//                         the window would store now
-//   --size WxH            resizes the main window
-//   --config DIR          settings folder (before anything else) in place of a
-//                         fresh one, so a later run sees what this run stored
-//   --png FILE            the active window (main window or an opened form)
+// and runs the steps of its command line in order. The steps are listed in
+// kGebrauch below, which "snapshot --help" prints.
 //
 // NAME is looked up in the form that is open modally first, then in the main
 // window. A step can only do what a user could: --type, --focus, --click,
@@ -530,14 +507,55 @@ void NaechsterSchrittStarten() { QTimer::singleShot(0, [] { NaechsterSchritt(); 
 
 }  // namespace
 
+const char kGebrauch[] =
+    R"(usage: snapshot [STEP VALUE]...
+
+Starts the main window offscreen and runs the steps in order.
+
+  --lang EN|DE          language of the captions from now on
+  --dpi P               pixels per inch of the screen (before anything else)
+  --module N            the module's tool button (1..27), 100 position list,
+                        50 the start screen (menu Info)
+  --type NAME=TEXT      focus the named field, select its text, type TEXT
+                        over it as key presses, then Tab (exit handlers run)
+  --focus NAME          focus the named control and stay there (its enter
+                        handlers run; a --png after it shows its marking)
+  --click NAME          a named button (mouse click) or menu item (triggered)
+  --key KEYS            key presses to the focused control ("Return",
+                        "ctrl+a"; "Up" and "Down" on a focused spin edit
+                        step it as its arrow buttons do)
+  --select NAME=INDEX   row of a list box or combo box, page of a notebook,
+                        with the handlers a user's choice fires
+  --dump NAME           text of a field or label (an empty line when empty),
+                        every line of a memo or rich edit, the caption of a
+                        button or form, of a group box the caption of its
+                        chosen radio button; "Optionen" prints the options
+                        the window would store now
+  --size WxH            resizes the main window
+  --config DIR          settings folder (before anything else) in place of a
+                        fresh one, so a later run sees what this run stored
+  --png FILE            the active window (main window or an opened form)
+  --help, -h            this text
+
+A step that a user could not do ends the run with its reason on stderr and
+exit status 1; a message box is answered with its default button and printed
+as "BOX: <text>", a system beep as "BEEP".
+)";
+
 int main(int argc, char* argv[])
 {
+
     int dpi = 96;
     std::string konfigOrdner;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        // Asked for in place of a step, the usage answers and nothing runs.
+        if (a == "--help" || a == "-h") {
+            std::fputs(kGebrauch, stdout);
+            return 0;
+        }
         if (a.rfind("--", 0) != 0 || i + 1 >= argc) {
-            std::fprintf(stderr, "snapshot: step %s needs a value\n", a.c_str());
+            std::fprintf(stderr, "snapshot: step %s needs a value (snapshot --help lists the steps)\n", a.c_str());
             return 2;
         }
         g_schritte.push_back({a, argv[++i]});

@@ -8,6 +8,7 @@
 #include "widgets/numedit.h"
 #include "widgets/tastatur.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -169,6 +170,64 @@ TEST_F(Fokusfolge, KnopfklickEntfaelltWennDerExitEineBoxZeigt)
     QTest::mouseClick(knopf, Qt::LeftButton);
     cf::fokus::Abarbeiten();
     EXPECT_EQ(log, (Log{"exit A"}));
+}
+
+// Return on a focused button presses it, as Space does; the fields keep their
+// own Return, and a check box is not pressed by it.
+TEST_F(Fokusfolge, ReturnDruecktDenFokussiertenKnopf)
+{
+    for (auto taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        knopf->setFocus(Qt::TabFocusReason);
+        cf::fokus::Abarbeiten();
+        log.clear();
+        QTest::keyClick(knopf, taste);
+        cf::fokus::Abarbeiten();
+        EXPECT_EQ(log, (Log{"click"})) << taste;
+    }
+
+    auto* haken = new QCheckBox(QStringLiteral("Haken"), &fenster);
+    fenster.layout()->addWidget(haken);
+    haken->show();
+    haken->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    QTest::keyClick(haken, Qt::Key_Return);
+    EXPECT_FALSE(haken->isChecked());
+
+    // Return in the field before the button moves the focus onto it and
+    // does not press it as well.
+    felder[3]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    log.clear();
+    QTest::keyClick(felder[3], Qt::Key_Return);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit D"}));
+    EXPECT_EQ(QApplication::focusWidget(), knopf);
+}
+
+// Tab onto the button and Return at once: the field's exit runs first, and
+// when it shows a box the box takes the key.
+TEST_F(Fokusfolge, ReturnNachTabRechnetErstUndEntfaelltNachEinerBox)
+{
+    felder[3]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    log.clear();
+    QTest::keyClick(felder[3], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), knopf);
+    QTest::keyClick(knopf, Qt::Key_Return);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit D", "click"}));
+
+    cf::fokus::SetOnExit(felder[3], [this] {
+        log.push_back("exit D");
+        cf::InfoBox(QStringLiteral("Fehler"), QStringLiteral("Fehlermeldung"), cf::MB_ICONERROR);
+    });
+    felder[3]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    log.clear();
+    QTest::keyClick(felder[3], Qt::Key_Tab);
+    QTest::keyClick(knopf, Qt::Key_Return);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit D"}));
 }
 
 TEST_F(Fokusfolge, WerkzeugknopfNimmtKeinenFokus)

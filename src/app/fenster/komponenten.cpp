@@ -74,6 +74,32 @@ const std::vector<const char*>& SperrFelder() {
     return felder;
 }
 
+const std::vector<FeldLaenge>& FeldLaengen() {
+    static const std::vector<FeldLaenge> laengen = {
+        // Counts of corners, holes and divisions: three digits.
+        {"Num_nAnzahl", 3}, {"Num_GL_Anzahl", 3}, {"NumEdit_Abwik_Teilung", 3},
+        // Bodies: every field of the page, the result rows included.
+        {"NumEdit_Koerper1", 23}, {"NumEdit_Koerper2", 23}, {"NumEdit_Koerper3", 23},
+        {"NumEdit_Koerper4", 23}, {"NumEdit_Koerper5", 23}, {"NumEdit_Koerper6", 23},
+        {"NumEdit_Koerper7", 23}, {"NumEdit_Koerper8", 23}, {"NumEditKoerperplus1", 23},
+        {"NumEditKoerperplus2", 23},
+        // Degree-minute: up to 999 degrees with decimals; whole degrees,
+        // minutes and seconds.
+        {"NumEditGtoM_Dezi", 12}, {"NumEditGtoM_400", 12}, {"NumEditGtoM_Grad", 3},
+        {"NumEditGtoM_Minute", 2}, {"NumEditGtoM_Sekunde", 2},
+        // Density: the proposed density in kg/dm³.
+        {"NumEdit_Vorschlag", 7},
+    };
+    return laengen;
+}
+
+int FeldMaxLaenge(const char* feld) {
+    if (feld == nullptr) return 0;
+    for (const FeldLaenge& l : FeldLaengen())
+        if (std::strcmp(l.feld, feld) == 0) return l.zeichen;
+    return 0;
+}
+
 const std::vector<KopierKnopf>& KopierKnoepfe() {
     static const std::vector<KopierKnopf> knoepfe = [] {
         std::vector<KopierKnopf> k = {

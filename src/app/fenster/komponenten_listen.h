@@ -1,7 +1,8 @@
 #pragma once
 // Lists derived from the component table: the fields the input lock touches,
-// which field each copy button copies, the pages of the main notebook, and
-// the per-page row tables the whole table is assembled from.
+// which field each copy button copies, the pages of the main notebook, the
+// length limits of the numeric fields, and the per-page row tables the whole
+// table is assembled from.
 
 #include <vector>
 
@@ -19,6 +20,18 @@ struct KopierKnopf {
 
 // The 111 copy buttons, page by page.
 const std::vector<KopierKnopf>& KopierKnoepfe();
+
+struct FeldLaenge {
+    const char* feld;  // a TNumEdit of the table
+    int zeichen;       // the most characters the user may type into it
+};
+
+// The numeric fields whose typed text the form limits; the others take any
+// length.
+const std::vector<FeldLaenge>& FeldLaengen();
+
+// The limit of one numeric field, 0 when it has none.
+int FeldMaxLaenge(const char* feld);
 
 struct HauptSeite {
     const char* name;  // page name, as in "NotebookHaupt:<name>"

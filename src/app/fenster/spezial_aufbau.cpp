@@ -5,7 +5,7 @@
 #include "app/fenster/spezial.h"
 #include "app/fenster/symbole.h"
 
-#include "app/fenster/komponenten.h"
+#include "app/fenster/komponenten_listen.h"
 #include "app/fenster/optionen_fenster.h"
 #include "app/fenster/spezial_handler.h"
 #include "app/seiten/seiten.h"
@@ -106,6 +106,7 @@ QWidget* NumEditErzeugen(const cf::Komponente& k, QWidget* eltern)
     n->SetMinus(k.flags & cf::KF_Minus);
     n->SetEntertaste(!(k.flags & cf::KF_KeinEnter));
     n->setReadOnly(k.flags & cf::KF_ReadOnly);
+    n->SetMaxLaenge(cf::FeldMaxLaenge(k.name));
     return n;
 }
 

@@ -1,5 +1,6 @@
 // The component table the main window is built from: totals of the form,
-// names and parents, geometry, copy buttons and the lock list.
+// names and parents, geometry, copy buttons, the lock list and the length
+// limits of the numeric fields (those also through the live window).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,12 @@
 #include <vector>
 
 #include "app/fenster/komponenten_listen.h"
+#include "app/fenster_umgebung.h"
+#include "core/gemeinsam.h"
+#include "widgets/numedit.h"
+
+#include <QTest>
+#include <QToolButton>
 
 namespace cf {
 namespace {
@@ -381,6 +388,71 @@ TEST(KomponentenTabelle, HelpContextsStoredOnComponents) {
     EXPECT_EQ(FindeHauptSeite("NotebookHaupt:GradMinute")->hilfeKontext, 20);
     EXPECT_EQ(FindeHauptSeite("NotebookHaupt:Kreis")->hilfeKontext, 0);
     EXPECT_EQ(FindeHauptSeite("Kreis"), nullptr);
+}
+
+TEST(KomponentenTabelle, NumericFieldLengthLimits) {
+    // As the form gives them; every other field takes any length.
+    const std::map<std::string, int> erwartet = {
+        {"Num_nAnzahl", 3},          {"Num_GL_Anzahl", 3},         {"NumEdit_Abwik_Teilung", 3},
+        {"NumEdit_Koerper1", 23},    {"NumEdit_Koerper2", 23},     {"NumEdit_Koerper3", 23},
+        {"NumEdit_Koerper4", 23},    {"NumEdit_Koerper5", 23},     {"NumEdit_Koerper6", 23},
+        {"NumEdit_Koerper7", 23},    {"NumEdit_Koerper8", 23},     {"NumEditKoerperplus1", 23},
+        {"NumEditKoerperplus2", 23}, {"NumEditGtoM_Dezi", 12},     {"NumEditGtoM_400", 12},
+        {"NumEditGtoM_Grad", 3},     {"NumEditGtoM_Minute", 2},    {"NumEditGtoM_Sekunde", 2},
+        {"NumEdit_Vorschlag", 7},
+    };
+    for (const Komponente* k : Zeilen(KompArt::NumEdit)) {
+        auto it = erwartet.find(k->name);
+        EXPECT_EQ(FeldMaxLaenge(k->name), it == erwartet.end() ? 0 : it->second) << k->name;
+    }
+    for (const FeldLaenge& l : FeldLaengen()) {
+        const Komponente* k = FindeKomponente(l.feld);
+        ASSERT_NE(k, nullptr) << l.feld;
+        EXPECT_EQ(k->art, KompArt::NumEdit) << l.feld;
+        EXPECT_TRUE(erwartet.count(l.feld)) << l.feld;
+    }
+    // Every field of the body page, whichever body uses it; and every field
+    // for whole numbers, whose count or angle part has a fixed width.
+    for (const Komponente* k : Zeilen(KompArt::NumEdit)) {
+        if (std::strcmp(k->eltern, "NotebookHaupt:Koerper") == 0) {
+            EXPECT_EQ(FeldMaxLaenge(k->name), 23) << k->name;
+        }
+        if (k->kommastellen == 0) {
+            EXPECT_GT(FeldMaxLaenge(k->name), 0) << k->name;
+        }
+    }
+}
+
+class FeldLaengeImFenster : public test::SeitenTest {};
+
+TEST_F(FeldLaengeImFenster, TheWindowsFieldsCarryTheirLimit) {
+    for (const FeldLaenge& l : FeldLaengen()) EXPECT_EQ(Feld(l.feld)->MaxLaenge(), l.zeichen) << l.feld;
+}
+
+TEST_F(FeldLaengeImFenster, TypingStopsAtTheLimit) {
+    struct Fall {
+        const char* knopf;
+        const char* feld;
+        const char* getippt;
+        const char* bleibt;
+    };
+    const Fall faelle[] = {
+        // 24 characters typed into a body field: the last one is refused.
+        {"ToolButt_Prisma", "NumEdit_Koerper1", "000000000000000000000012", "00000000000000000000001"},
+        {"ToolButt_Pyramidenstumpf", "NumEdit_Koerper8", "123456789012345678901234", "12345678901234567890123"},
+        {"ToolButt_GtoM", "NumEditGtoM_Grad", "1234", "123"},
+        {"ToolButt_gl_Vieleck", "Num_nAnzahl", "1234", "123"},
+    };
+    for (const Fall& c : faelle) {
+        f->ToolKnopf(QString::fromLatin1(c.knopf))->click();
+        test::Abarbeiten();
+        ASSERT_TRUE(Feld(c.feld)->isVisible()) << c.feld;
+        TippenOhneVerlassen(c.feld, QString::fromLatin1(c.getippt));
+        EXPECT_EQ(Text(c.feld), c.bleibt) << c.feld;
+        if (std::strcmp(c.feld, "NumEdit_Koerper1") == 0) {
+            EXPECT_EQ(double(Feld(c.feld)->Wert()), 1.0);
+        }
+    }
 }
 
 }  // namespace

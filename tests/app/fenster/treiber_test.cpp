@@ -103,6 +103,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "--type: Num_nAnzahl is blocked by the open form Form2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --help and -h print the steps and run nothing, even after other steps; a
+// step left without its value still fails and points to the usage.
+TEST_F(TreiberTest, HilfeNenntDieSchritte)
+{
+    for (const QStringList& argumente : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")},
+                                         QStringList{QStringLiteral("--module"), QStringLiteral("1"),
+                                                     QStringLiteral("--help")}}) {
+        const Ergebnis e = Lauf(argumente);
+        EXPECT_EQ(e.status, 0) << Zeigen(e);
+        EXPECT_TRUE(e.aus.startsWith(QStringLiteral("usage: snapshot"))) << Zeigen(e);
+        for (const char* schritt : {"--lang", "--dpi", "--module", "--type", "--focus", "--click", "--key",
+                                    "--select", "--dump", "--size", "--config", "--png"})
+            EXPECT_TRUE(e.aus.contains(QLatin1String(schritt))) << schritt;
+        EXPECT_TRUE(e.fehler.isEmpty()) << Zeigen(e);
+    }
+    const Ergebnis ohneWert = Lauf({QStringLiteral("--module")});
+    EXPECT_EQ(ohneWert.status, 2) << Zeigen(ohneWert);
+    EXPECT_TRUE(ohneWert.fehler.contains(QStringLiteral("--module needs a value"))) << Zeigen(ohneWert);
+    EXPECT_TRUE(ohneWert.fehler.contains(QStringLiteral("snapshot --help"))) << Zeigen(ohneWert);
+}
+
 // A fresh account: no Documents folder. The print form is reached by its
 // controls' names, its title read, and the print lands in a new folder.
 TEST_F(TreiberTest, DruckformularDrucktOhneDokumentenordner)

@@ -251,10 +251,8 @@ void DichteSeiteVerbinden(TForm1* f)
     for (const char* n : kEinheitKnoepfe)
         if (auto* r = f->Komp<TRadioButton>(N(n)))
             r->OnClick = [r] { Radio_MClick(r); };
-    if (TNumEdit* e = Feld("NumEdit_Vorschlag")) {
-        e->SetMaxLaenge(7);
+    if (TNumEdit* e = Feld("NumEdit_Vorschlag"))
         fokus::SetOnExit(e, [e] { Radio_MClick(e); });
-    }
     for (const char* n : {"Num_Dichte_A", "Num_Dichte_H", "Num_Dichte_V"})
         if (TNumEdit* e = Feld(n))
             fokus::SetOnExit(e, [e] { DichteVolumenBerechnen(e); });

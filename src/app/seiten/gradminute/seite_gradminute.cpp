@@ -25,13 +25,6 @@ void GradMinuteSeiteVerbinden(TForm1* f)
     for (const char* n : {"NumEditGtoM_Grad", "NumEditGtoM_Minute", "NumEditGtoM_Sekunde"})
         if (TNumEdit* feld = f->Num(QString::fromLatin1(n)))
             feld->OnChange = [f, feld] { f->NumEditGtoM_GradChange(feld); };
-    // Up to 999 degrees with decimals; whole degrees, minutes and seconds.
-    const std::pair<const char*, int> laengen[] = {{"NumEditGtoM_Dezi", 12},   {"NumEditGtoM_400", 12},
-                                                   {"NumEditGtoM_Grad", 3},    {"NumEditGtoM_Minute", 2},
-                                                   {"NumEditGtoM_Sekunde", 2}};
-    for (const auto& [n, laenge] : laengen)
-        if (TNumEdit* feld = f->Num(QString::fromLatin1(n)))
-            feld->SetMaxLaenge(laenge);
     seite::KlickBinden(f, "ButtonUmwandeln", &TForm1::ButtonUmwandelnClick);
     seite::KlickBinden(f, "ButtonGtoM_Neu", &TForm1::ButtonGtoM_NeuClick);
 }

@@ -349,7 +349,6 @@ void N_EckSeiteVerbinden(TForm1* f)
     }
 
     if (TNumEdit* e = feld("Num_nAnzahl")) {
-        e->SetMaxLaenge(3);  // up to 600
         e->OnChange = [] { FigurUndListeFolgen(); };
         e->OnEnterTaste = [] { Num_nAnzahlEnterTaste(); };
         fokus::SetOnExit(e, [] { Num_nAnzahlExit(); });

@@ -1,0 +1,130 @@
+// Return on a focused button of the live window and of its print forms
+// presses it, while Return in a field keeps moving on or computing.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/druck_anbindung.h"
+#include "app/fenster/spezial.h"
+#include "core/gemeinsam.h"
+#include "platform/drucker.h"
+#include "platform/testdienste.h"
+#include "printing/druck.h"
+#include "printing/druck_richedi.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace cf::test {
+namespace {
+
+class ReturnTaste : public SeitenTest {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        Form2 = new TForm2(f);
+        DruckFormVerbinden(Form2);
+        Form3 = new TForm3(f);
+        ASSERT_TRUE(m_ordner.isValid());
+        Drucker().SetzePdfDatei(Pdf());
+    }
+    void TearDown() override
+    {
+        Drucker().SetzePdfDatei(QString());
+        delete Form3;
+        Form3 = nullptr;
+        delete Form2;
+        Form2 = nullptr;
+    }
+    QString Pdf() const { return m_ordner.filePath(QStringLiteral("druck.pdf")); }
+
+    void Return()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Abarbeiten();
+    }
+    QString Fokus() const
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("none");
+    }
+
+    // The offscreen platform does not activate a dialog by itself; a user's
+    // dialog comes up active with the focus on its focused control.
+    static void Aktivieren(QWidget* form)
+    {
+        QApplication::setActiveWindow(form);
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        Abarbeiten();
+    }
+
+    FakeMeldungen boxen;
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+// The circle after D = 10 and Return: the result puts the focus on NEW, and
+// the next Return starts again.
+TEST_F(ReturnTaste, OnNewAfterAResultStartsAgain)
+{
+    f->ToolKnopf(QStringLiteral("ToolButt_Kreis"))->click();
+    Abarbeiten();
+    TippenOhneVerlassen("NumEdit_Kreis_D", QStringLiteral("10"));
+    Return();
+    ASSERT_EQ(Text("NumEdit_Kreis_Umfang"), "31.416");
+    ASSERT_EQ(Fokus(), QStringLiteral("Button_Kreis_Neu"));
+    Return();
+    EXPECT_EQ(Text("NumEdit_Kreis_D"), "");
+    EXPECT_EQ(Text("NumEdit_Kreis_Umfang"), "");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(Fokus(), QStringLiteral("NumEdit_Kreis_D"));
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+// The print form opens with its print button focused: Return prints and
+// closes the form. The position list's form closes by Return on its abort
+// button.
+TEST_F(ReturnTaste, PressesTheButtonsOfThePrintForms)
+{
+    f->ToolKnopf(QStringLiteral("ToolButt_Kreis"))->click();
+    Abarbeiten();
+    Tippen("NumEdit_Kreis_D", QStringLiteral("10"));
+
+    QWidget* fokusImFormular = nullptr;
+    bool offenNachReturn = true;
+    QTimer::singleShot(0, [&] {
+        Aktivieren(Form2);
+        fokusImFormular = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        offenNachReturn = Form2->isVisible();
+        if (offenNachReturn)
+            Form2->reject();
+    });
+    f->ToolKnopf(QStringLiteral("ToolButt_Drucken"))->click();
+    EXPECT_EQ(fokusImFormular, Form2->ButtonbeginDrucken);
+    EXPECT_FALSE(offenNachReturn);
+    EXPECT_TRUE(QFileInfo(Pdf()).size() > 0);
+
+    offenNachReturn = true;
+    QTimer::singleShot(0, [&] {
+        Aktivieren(Form3);
+        Form3->ButtonABBRUCH->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form3->ButtonABBRUCH, Qt::Key_Return);
+        offenNachReturn = Form3->isVisible();
+        if (offenNachReturn)
+            Form3->reject();
+    });
+    Form3->exec();
+    EXPECT_FALSE(offenNachReturn);
+}
+
+}  // namespace
+}  // namespace cf::test
