@@ -176,15 +176,24 @@ std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e)
     int z = 0;
     size_t erste = 2;
     const bool titel = !zeilen.empty() && !zeilen[0].empty();
+    int titelZeilen = 0;
     if (titel) {
-        blaetter[0].zeilen.push_back({(e.breitePx - breite(zeilen[0])) / 2, y0, zeilen[0]});
-        z = 2;
+        // A title wider than the printable width goes on below, each piece
+        // centred, rather than lose both its ends.
+        const std::vector<std::string> teile = Zerlegen(zeilen[0], e.breitePx, e.breitePx, breite);
+        for (const std::string& teil : teile) {
+            const int w = breite(teile.size() > 1 ? OhneEndBlanks(teil) : teil);
+            const int y = titelZeilen == 0 ? y0 : Trunc(e.punkte * titelZeilen * p.pixelMmY / 2.5 + obenPx);
+            blaetter[0].zeilen.push_back({(e.breitePx - w) / 2, y, teil});
+            ++titelZeilen;
+        }
+        z = titelZeilen + 1;
     }
     // Line 1 is the user's own text when it is not blank (the builders leave
     // it empty): it keeps its place under the title, or starts the page.
     if (zeilen.size() > 1 && !Blank(zeilen[1])) {
         erste = 1;
-        z = titel ? 1 : 0;
+        z = titelZeilen;
     }
 
     // A line wider than the printable width from the left margin goes on

@@ -92,7 +92,8 @@ int BlattnummerY(const PosDruckEingabe& e);
 // reach the sheet number. Blank lines never open a page. A line wider than
 // the printable width from the left margin continues, indented, on the
 // lines below (each taking a line's room), and moves to the next page whole
-// when its continuation would not fit on the current one.
+// when its continuation would not fit on the current one; a title that wide
+// continues centred.
 std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e);
 
 }  // namespace cf

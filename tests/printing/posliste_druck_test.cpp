@@ -209,6 +209,22 @@ TEST(PositionListLongLines, ContinueIndentedAtWordsAndKeepEveryCharacter)
     EXPECT_EQ(z[6].y, 240);
 }
 
+TEST(PositionListLongLines, ALongTitleContinuesCentredAndTheBodyFollows)
+{
+    PosDruckEingabe e = Grundlage();
+    e.zeilen = {std::string(250, 'T'), "", "a"};
+    const std::vector<PosDruckBlatt> blaetter = PositionslisteSeiten(e);
+    ASSERT_EQ(blaetter[0].zeilen.size(), 3u);
+    const auto& z = blaetter[0].zeilen;
+    EXPECT_EQ(z[0].text, std::string(190, 'T'));
+    EXPECT_EQ(z[0].x, 0);
+    EXPECT_EQ(z[1].text, std::string(60, 'T'));
+    EXPECT_EQ(z[1].x, (1900 - 600) / 2);
+    EXPECT_EQ(z[1].y, 40);
+    EXPECT_EQ(z[2].text, "a");
+    EXPECT_EQ(z[2].y, 120) << "the body starts two pitches below the title's last piece";
+}
+
 TEST(PositionListLongLines, AContinuedLineMovesToTheNextPageWhole)
 {
     // 45 lines fill y 0 .. 1760; a line at 1800 still fits, its continuation
