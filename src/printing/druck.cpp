@@ -127,7 +127,7 @@ const TextPaar kUmkreisTitel{"Umkreis", "Circumcircle"};
 
 // The line width for printed figures. Any number of up to three digits may
 // be typed: one beyond the range becomes its nearest limit when the field is
-// left, rather than its last digit being refused ("15" became 1). An emptied
+// left, rather than its last digit being refused while typing. An emptied
 // field reads the default width, which is also what a print of an empty
 // field uses.
 class StrichstaerkeFeld : public QSpinBox {
@@ -140,7 +140,7 @@ public:
         const QString t = text.trimmed();
         if (t.isEmpty())
             return QValidator::Intermediate;
-        if (t.size() > 3 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+        if (t.size() > 3 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return QValidator::Invalid;
         const int wert = t.toInt();
         return wert >= minimum() && wert <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
