@@ -20,6 +20,50 @@ MassQuelle g_massQuelle;
 
 QString Titel() { return QString::fromUtf8(DE_EN("Drucken", "Print")); }
 
+bool Belegt(const QString& pfad)
+{
+    // A dangling link counts: writing through it would create its target.
+    const QFileInfo info(pfad);
+    return info.exists() || info.isSymLink();
+}
+
+// "name" in the folder, or the first of "stem-2.ext", "stem-3.ext", ... that
+// nothing occupies.
+QString FreierName(const QString& ordner, const QString& name)
+{
+    const QDir dir(ordner);
+    const QString erster = dir.filePath(name);
+    if (!Belegt(erster))
+        return erster;
+    const QFileInfo info(name);
+    const QString stamm = info.completeBaseName();
+    const QString endung = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString kandidat = dir.filePath(QStringLiteral("%1-%2%3").arg(stamm).arg(n).arg(endung));
+        if (!Belegt(kandidat))
+            return kandidat;
+    }
+}
+
+// Whether a print could write into the folder: it is there, or the nearest
+// folder above it that is there lets the missing ones be made. Asked without
+// making anything, so showing a form leaves no folder behind.
+bool OrdnerMachbar(const QString& ordner)
+{
+    QFileInfo info(ordner);
+    if (info.isDir())
+        return true;
+    QString pfad = QDir::cleanPath(info.absoluteFilePath());
+    while (!QFileInfo::exists(pfad)) {
+        const QString oben = QFileInfo(pfad).absolutePath();
+        if (oben == pfad)
+            return false;
+        pfad = oben;
+    }
+    const QFileInfo vorhanden(pfad);
+    return vorhanden.isDir() && vorhanden.isWritable();
+}
+
 }  // namespace
 
 std::optional<PixelProMm> PixelProMmAus(const GeraeteMasse& m)
@@ -50,18 +94,20 @@ QStringList Druckerdienst::Druckerliste() const
 QString Druckerdienst::DruckerName() const
 {
     if (m_printer->outputFormat() == QPrinter::PdfFormat)
-        return m_printer->outputFileName();
+        return NaechstePdfDatei();
     return m_printer->printerName();
 }
 
 void Druckerdienst::WaehleDrucker(const QString& name)
 {
+    m_pdfDatei.clear();
     m_printer->setOutputFormat(QPrinter::NativeFormat);
     m_printer->setPrinterName(name);
 }
 
 void Druckerdienst::SetzePdfDatei(const QString& pfad)
 {
+    m_pdfDatei = pfad;
     if (pfad.isEmpty()) {
         m_printer->setOutputFileName(QString());
         m_printer->setOutputFormat(QPrinter::NativeFormat);
@@ -71,21 +117,34 @@ void Druckerdienst::SetzePdfDatei(const QString& pfad)
     m_printer->setOutputFileName(pfad);
 }
 
-void Druckerdienst::PdfOrdnerSichern()
+QString Druckerdienst::NaechstePdfDatei() const
 {
-    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_printer->outputFileName().isEmpty())
+    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_pdfDatei.isEmpty())
+        return QString();
+    const QFileInfo datei(m_pdfDatei);
+    const QString ordner = OrdnerMachbar(datei.absolutePath()) ? datei.absolutePath() : QDir::homePath();
+    return FreierName(ordner, datei.fileName());
+}
+
+void Druckerdienst::PdfDateiWaehlen()
+{
+    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_pdfDatei.isEmpty())
         return;
-    const QFileInfo datei(m_printer->outputFileName());
-    if (QDir().mkpath(datei.absolutePath()))
-        return;
-    m_printer->setOutputFileName(QDir(QDir::homePath()).filePath(datei.fileName()));
+    const QFileInfo datei(m_pdfDatei);
+    const QString ordner = QDir().mkpath(datei.absolutePath()) ? datei.absolutePath() : QDir::homePath();
+    m_printer->setOutputFileName(FreierName(ordner, datei.fileName()));
 }
 
 bool Druckerdienst::Einrichten(QWidget* eltern)
 {
+    // The dialog offers the name chosen, not the last file written.
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_pdfDatei.isEmpty())
+        m_printer->setOutputFileName(m_pdfDatei);
     QPrintDialog dialog(m_printer.get(), eltern);
     dialog.setWindowModality(eltern ? Qt::WindowModal : Qt::ApplicationModal);
-    return dialog.exec() == QDialog::Accepted;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    m_pdfDatei = m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName() : QString();
+    return ok;
 }
 
 GeraeteMasse Druckerdienst::Masse() const
@@ -158,9 +217,11 @@ PrintSession::PrintSession(const QString& titel, Ausrichtung ausrichtung) : m_pr
     G.DruckerPixelMmY = skala->y;
 
     m_printer.setDocName(titel);
-    Drucker().PdfOrdnerSichern();
+    Drucker().PdfDateiWaehlen();
     if (!m_maler.begin(&m_printer)) {
-        const QString ziel = Drucker().DruckerName();
+        // For a PDF the file just tried, not the next name.
+        const QString ziel = m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName()
+                                                                             : Drucker().DruckerName();
         Scheitern(QString::fromUtf8(DE_EN("Der Druck konnte nicht gestartet werden:\n\r",
                                           "The print could not be started:\n\r")) +
                   (ziel.isEmpty() ? QString::fromUtf8(DE_EN("kein Drucker", "no printer")) : ziel));

@@ -48,21 +48,30 @@ public:
     QPrinter& Printer();
     // Installed printers, the default one first.
     QStringList Druckerliste() const;
+    // The selected printer, or for PDF output the file the next print writes.
     QString DruckerName() const;
     void WaehleDrucker(const QString& name);
-    // Prints into a PDF file instead (an empty path returns to the printer).
+    // Prints into PDF files named after 'pfad' instead (an empty path returns
+    // to the printer).
     void SetzePdfDatei(const QString& pfad);
+    // The file the next print into PDF writes (empty for a printer): the
+    // chosen name, or when a file is there already the first free one of
+    // "Name-2.pdf", "Name-3.pdf", ... beside it, so no print replaces an
+    // earlier one. When the chosen folder is missing and cannot be made, the
+    // home folder takes its place.
+    QString NaechstePdfDatei() const;
     // Before a print into a PDF file: a missing folder of the file is
-    // created (a fresh account has no Documents folder); when it cannot be,
-    // the file goes to the home folder under its own name. Nothing to do for
-    // a printer.
-    void PdfOrdnerSichern();
+    // created (a fresh account has no Documents folder), or the home folder
+    // is taken when it cannot be; the printer then writes the next free
+    // name there. Nothing to do for a printer.
+    void PdfDateiWaehlen();
     // The set-up dialog, window-modal so help windows stay usable.
     bool Einrichten(QWidget* eltern);
     GeraeteMasse Masse() const;
 
 private:
     std::unique_ptr<QPrinter> m_printer;
+    QString m_pdfDatei;  // the name chosen; the printer's own holds the last one written
 };
 
 // The program's printer service (created on first use, after QApplication).

@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 TForm2* Form2 = nullptr;
@@ -122,6 +123,37 @@ const char* const kTastenLabelNamen[TastenAnzahl] = {"LabelF2", "Label2", "Label
                                                 "Label7",  "Label8", "Label9", "Label10", "Label11"};
 
 const TextPaar kUmkreisRadius{"Radius r des Umkreises", "Radius r of the circumference"};
+const TextPaar kUmkreisTitel{"Umkreis", "Circumcircle"};
+
+// The line width for printed figures. Any number of up to three digits may
+// be typed: one beyond the range becomes its nearest limit when the field is
+// left, rather than its last digit being refused while typing. An emptied
+// field reads the default width, which is also what a print of an empty
+// field uses.
+class StrichstaerkeFeld : public QSpinBox {
+public:
+    static constexpr int kStandard = 3;
+    using QSpinBox::QSpinBox;
+
+    QValidator::State validate(QString& text, int&) const override
+    {
+        const QString t = text.trimmed();
+        if (t.isEmpty())
+            return QValidator::Intermediate;
+        if (t.size() > 3 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return QValidator::Invalid;
+        const int wert = t.toInt();
+        return wert >= minimum() && wert <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+    void fixup(QString& text) const override
+    {
+        const QString t = text.trimmed();
+        bool zahl = false;
+        const int wert = t.toInt(&zahl);
+        text = QString::number(zahl ? std::clamp(wert, minimum(), maximum()) : kStandard);
+    }
+};
 
 // The names of the notebook's pages, compared exactly.
 const char* const kSeiten[] = {"umkreis", "kreisabschnit", "Grad_Minute", "F_tasten"};
@@ -141,7 +173,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
 
     // FormCreate: empty caption, line width 3, the cancel caption.
     setWindowTitle(QString());
-    SpinEdit_Druck->setValue(3);
+    SpinEdit_Druck->setValue(StrichstaerkeFeld::kStandard);
     ButtonABBRUCH->setText(QString::fromUtf8(kAbbruchKnopf.Text()));
 
     // Without an installed printer the prints go into a PDF file; the set-up
@@ -185,7 +217,7 @@ void TForm2::Aufbauen()
     Label_druck = new QLabel(QString::fromUtf8(kStrichstaerke.deutsch), this);
     platz(Label_druck, 150, 156, 150, 20);
     Label_druck->setFont(Schrift("Times New Roman", 16));
-    SpinEdit_Druck = new QSpinBox(this);
+    SpinEdit_Druck = new StrichstaerkeFeld(this);
     SpinEdit_Druck->setRange(1, 10);
     platz(SpinEdit_Druck, 304, 153, 44, 24);
 
@@ -357,8 +389,8 @@ void TForm2::FormShow()
     Label_druck->setFont(Schrift("Times New Roman", std::max(1, 12 - G.SchriftKorrektur)));
     Bevel_Gr_druck->setFixedHeight(TruncI(121 * Dpi()));
     DruckerPixelProMm();
-    if (SpinEdit_Druck->text().isEmpty())
-        SpinEdit_Druck->setValue(3);
+    if (SpinEdit_Druck->text().trimmed().isEmpty())
+        SpinEdit_Druck->setValue(StrichstaerkeFeld::kStandard);
     if (Notebookform2->isHidden())
         DruckModus(druckModul ? druckModul(G.ModulNr) : nullptr);
     else
@@ -439,6 +471,8 @@ void TForm2::HilfsModus()
     Notebookform2->raise();
     const int k = G.RundungsMaske.empty() ? 10 : MaskenKommastellen(G.RundungsMaske);
     // The circumcircle of the triangle last computed.
+    if (Notebookform2->currentWidget() == Notebookform2->widget(0))
+        setWindowTitle(QString::fromUtf8(kUmkreisTitel.Text()));
     LabelUmkreis->setText(QString::fromUtf8(kUmkreisRadius.Text()));
     NumEditForm2_Umkreis->SetKommastellen(k);
     NumEditForm2_Umkreis->clear();

@@ -24,6 +24,73 @@ bool Passt(RandFeld feld, const Raender& r, const PapierDaten& p)
     return r.oben + r.unten + p.nichtDruckbarUnten + kMindestTextHoeheMm <= p.papierHoeheMm + kToleranzMm;
 }
 
+// Where the next code point starts after byte i (a break never splits an
+// umlaut).
+size_t NaechstesZeichen(const std::string& s, size_t i)
+{
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+        ++i;
+    return i;
+}
+
+std::string OhneEndBlanks(const std::string& s)
+{
+    size_t ende = s.size();
+    while (ende > 0 && static_cast<unsigned char>(s[ende - 1]) <= ' ')
+        --ende;
+    return s.substr(0, ende);
+}
+
+// A line in pieces that each fit their width: the first 'ersteBreite', the
+// continuations 'folgeBreite'. A break falls after a run of blanks where one
+// lies in the piece, so words stay whole, else between two characters; the
+// blanks stay at the end of the piece they follow, so every character is
+// printed once. Every piece holds at least one character.
+std::vector<std::string> Zerlegen(const std::string& zeile, int ersteBreite, int folgeBreite,
+                                  const std::function<int(const std::string&)>& breite)
+{
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::vector<std::string> stuecke;
+    std::string rest = zeile;
+    int platz = ersteBreite;
+    while (breite(OhneEndBlanks(rest)) > platz) {
+        // The longest head of whole characters that fits, one character at
+        // least; the width grows with the head, so halving finds it.
+        std::vector<size_t> grenzen;
+        for (size_t g = NaechstesZeichen(rest, 0);; g = NaechstesZeichen(rest, g)) {
+            grenzen.push_back(g);
+            if (g >= rest.size())
+                break;
+        }
+        size_t unten = 0, oben = grenzen.size() - 1;
+        while (unten < oben) {
+            const size_t mitte = (unten + oben + 1) / 2;
+            if (breite(OhneEndBlanks(rest.substr(0, grenzen[mitte]))) <= platz)
+                unten = mitte;
+            else
+                oben = mitte - 1;
+        }
+        size_t ende = grenzen[unten];
+        // Rather after the last run of blanks in it that follows a word.
+        size_t erstesWort = 0;
+        while (erstesWort < rest.size() && blank(rest[erstesWort]))
+            ++erstesWort;
+        for (size_t g = ende; g > erstesWort + 1 && g < rest.size(); --g)
+            if (blank(rest[g - 1]) && !blank(rest[g])) {
+                ende = g;
+                break;
+            }
+        if (ende >= rest.size())
+            break;
+        stuecke.push_back(rest.substr(0, ende));
+        rest = rest.substr(ende);
+        platz = folgeBreite;
+    }
+    stuecke.push_back(rest);
+    return stuecke;
+}
+
 }  // namespace
 
 std::optional<PapierDaten> PapierDatenAus(const GeraeteMasse& m)
@@ -109,35 +176,74 @@ std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e)
     int z = 0;
     size_t erste = 2;
     const bool titel = !zeilen.empty() && !zeilen[0].empty();
+    int titelZeilen = 0;
     if (titel) {
-        blaetter[0].zeilen.push_back({(e.breitePx - breite(zeilen[0])) / 2, y0, zeilen[0]});
-        z = 2;
+        // A title wider than the printable width goes on below, each piece
+        // centred, rather than lose both its ends.
+        const std::vector<std::string> teile = Zerlegen(zeilen[0], e.breitePx, e.breitePx, breite);
+        for (const std::string& teil : teile) {
+            const int w = breite(teile.size() > 1 ? OhneEndBlanks(teil) : teil);
+            const int y = titelZeilen == 0 ? y0 : Trunc(e.punkte * titelZeilen * p.pixelMmY / 2.5 + obenPx);
+            blaetter[0].zeilen.push_back({(e.breitePx - w) / 2, y, teil});
+            ++titelZeilen;
+        }
+        z = titelZeilen + 1;
     }
     // Line 1 is the user's own text when it is not blank (the builders leave
     // it empty): it keeps its place under the title, or starts the page.
     if (zeilen.size() > 1 && !Blank(zeilen[1])) {
         erste = 1;
-        z = titel ? 1 : 0;
+        z = titelZeilen;
     }
+
+    // A line wider than the printable width from the left margin goes on
+    // over the next lines, indented by four blanks more than the line itself
+    // so it reads as a continuation; a line that fits is one piece as it stands.
+    auto stuecke = [&](const std::string& zeile, int& einzug) {
+        einzug = 0;
+        if (Blank(zeile) || x + breite(OhneEndBlanks(zeile)) <= e.breitePx)
+            return std::vector<std::string>{zeile};
+        size_t fuehrend = 0;
+        while (fuehrend < zeile.size() && static_cast<unsigned char>(zeile[fuehrend]) <= ' ')
+            ++fuehrend;
+        einzug = breite(zeile.substr(0, fuehrend) + "    ");
+        // A margin so far right that the indent leaves no room: no indent.
+        if (x + einzug >= e.breitePx / 2)
+            einzug = 0;
+        return Zerlegen(zeile, e.breitePx - x, e.breitePx - x - einzug, breite);
+    };
+    auto zeileY = [&](int zz) { return Trunc(e.punkte * zz * p.pixelMmY / 2.5 + obenPx); };
+    auto passt = [&](int zz) {
+        const int y = zeileY(zz);
+        return y <= voll && y + e.zeilenHoehePx <= textEnde;
+    };
 
     bool umbruch = false;  // the page is full; the next line that is not blank opens the next one
     for (size_t i = erste; i < zeilen.size(); ++i) {
         const std::string& zeile = zeilen[i];
-        int y = 0;
-        if (!umbruch) {
-            y = Trunc(e.punkte * z * p.pixelMmY / 2.5 + obenPx);
-            umbruch = y > voll || y + e.zeilenHoehePx > textEnde;
-        }
+        int einzug = 0;
+        const std::vector<std::string> teile = stuecke(zeile, einzug);
+        const int letzte = z + static_cast<int>(teile.size()) - 1;
+        // A continued line keeps together: it starts the next page rather
+        // than leave its continuation to open one. Only a line longer than a
+        // whole page runs on over the break.
+        if (!umbruch)
+            umbruch = !passt(z) || (!passt(letzte) && !blaetter.back().zeilen.empty());
         if (umbruch) {
             if (Blank(zeile))
                 continue;
             blaetter.emplace_back();
             umbruch = false;
             z = 0;
-            y = y0;
         }
-        blaetter.back().zeilen.push_back({x, y, zeile});
-        ++z;
+        for (size_t k = 0; k < teile.size(); ++k) {
+            if (k > 0 && z > 0 && !passt(z)) {
+                blaetter.emplace_back();
+                z = 0;
+            }
+            blaetter.back().zeilen.push_back({k == 0 ? x : x + einzug, zeileY(z), teile[k]});
+            ++z;
+        }
     }
 
     if (e.nummern)

@@ -89,7 +89,11 @@ int BlattnummerY(const PosDruckEingabe& e);
 // body lines follow at a pitch of font size / 2.5 mm from the left margin. A
 // page is full when a line lies below the paper height less the bottom
 // margin, or its text would cross the printable edge or, with numbers on,
-// reach the sheet number. Blank lines never open a page.
+// reach the sheet number. Blank lines never open a page. A line wider than
+// the printable width from the left margin continues, indented, on the
+// lines below (each taking a line's room), and moves to the next page whole
+// when its continuation would not fit on the current one; a title that wide
+// continues centred.
 std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e);
 
 }  // namespace cf

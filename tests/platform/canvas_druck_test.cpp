@@ -4,6 +4,7 @@
 #include "core/gemeinsam.h"
 #include "platform/drucker.h"
 #include "platform/testdienste.h"
+#include "printing/pdf_hilfe.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,10 +52,8 @@ protected:
 
 TEST_F(Druck, UnwritablePathRestoresStateAndReportsFailure)
 {
-    // A folder where the file should be: no file can be written there, even
-    // by root, and its folder exists, so nothing is moved elsewhere.
-    ASSERT_TRUE(QDir(m_dir.path()).mkpath("datei/seite.pdf"));
-    Drucker().SetzePdfDatei(m_dir.filePath("datei/seite.pdf"));
+    test::UnbeschreibbaresPdfZiel ziel;
+    ASSERT_TRUE(ziel.Ok());
     bool zustandBeimMelden = false;
     m_meldungen.beimZeigen = [&](const auto&) {
         zustandBeimMelden = G.DruckAktiv == 0 && G.SchriftKorrektur == 3 && !QGuiApplication::overrideCursor();
@@ -68,7 +67,7 @@ TEST_F(Druck, UnwritablePathRestoresStateAndReportsFailure)
     StateIsBack();
     ASSERT_EQ(m_meldungen.boxen.size(), 1u);
     EXPECT_TRUE(m_meldungen.boxen[0].text.startsWith("The print could not be started:\n\r"));
-    EXPECT_TRUE(m_meldungen.boxen[0].text.contains("seite.pdf"));
+    EXPECT_TRUE(m_meldungen.boxen[0].text.contains("heim/druck.pdf")) << "the file tried is named";
     EXPECT_EQ(m_meldungen.boxen[0].flags, MB_ICONERROR);
     EXPECT_TRUE(zustandBeimMelden) << "the state must be back before the box shows";
 }
@@ -95,15 +94,20 @@ TEST_F(Druck, MissingPdfFolderIsCreatedOrTheFileGoesHome)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Drucker().SetzePdfDatei(m_dir.filePath(f.ziel));
+        const QString erwartet = QString::fromLatin1(f.erwartet).startsWith(QLatin1String("~/"))
+                                     ? m_dir.filePath("heim/" + QString::fromLatin1(f.erwartet).mid(2))
+                                     : m_dir.filePath(f.erwartet);
+        // What the forms show before the print is where it goes; asking
+        // makes no folder.
+        EXPECT_EQ(Drucker().DruckerName(), erwartet);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(erwartet).absolutePath()) && QString(f.name) == "folder missing");
         {
             PrintSession job(QStringLiteral("Calcuform Ultro10.5"));
             EXPECT_TRUE(job.Ok());
         }
-        const QString erwartet = QString::fromLatin1(f.erwartet).startsWith(QLatin1String("~/"))
-                                     ? m_dir.filePath("heim/" + QString::fromLatin1(f.erwartet).mid(2))
-                                     : m_dir.filePath(f.erwartet);
         EXPECT_TRUE(QFileInfo(erwartet).size() > 0) << erwartet.toStdString();
-        EXPECT_EQ(Drucker().DruckerName(), erwartet);
+        // The file of the next print stands beside it.
+        EXPECT_EQ(Drucker().DruckerName(), QString(erwartet).replace("Calcuform.pdf", "Calcuform-2.pdf"));
     }
     qputenv("HOME", heimVorher);
     EXPECT_TRUE(m_meldungen.boxen.empty());

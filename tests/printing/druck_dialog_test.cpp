@@ -10,13 +10,16 @@
 #include "widgets/numedit.h"
 #include "pdf_hilfe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -368,15 +371,13 @@ TEST_F(PrintForm, PrintButtonPrintsThroughTheDataSourceAndCloses)
 
 TEST_F(PrintForm, FailedPrintKeepsTheFormOpen)
 {
-    // A folder where the file should be: nothing can write the file there,
-    // and as its folder exists the print is not moved elsewhere.
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid() && QDir(ordner.path()).mkpath(QStringLiteral("druck.pdf")));
-    Drucker().SetzePdfDatei(ordner.filePath(QStringLiteral("druck.pdf")));
-    G.SchriftKorrektur = 3;
-    Zeigen(1, DruckN_Eck);
-    form.ButtonbeginDruckenClick();
-    Drucker().SetzePdfDatei(QString());
+    {
+        cf::test::UnbeschreibbaresPdfZiel ziel;
+        ASSERT_TRUE(ziel.Ok());
+        G.SchriftKorrektur = 3;
+        Zeigen(1, DruckN_Eck);
+        form.ButtonbeginDruckenClick();
+    }
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(G.SchriftKorrektur, 3);
@@ -554,6 +555,92 @@ TEST_F(PrintForm, HelpButtonAsksForContext1033)
     form.hilfeAnfordern = [&](int k) { kontext = k; };
     form.ButtonDruck_HelpClick();
     EXPECT_EQ(kontext, 1033);
+}
+
+// No print replaces an earlier one: three prints in a run write three files,
+// and the form names each one before its print.
+TEST_F(PrintForm, EachPrintWritesTheNextFreeFileThatTheCaptionNames)
+{
+    if (!cf::test::PopplerDa())
+        GTEST_SKIP() << "poppler-utils not installed";
+    cf::test::PdfDrucker pdf;
+    const QDir ordner(pdf.Ordner());
+    daten.flaechen.LabelKreis_D = "Durchmesser";
+    daten.flaechen.NumEdit_Kreis_D = {"111.000", 111};
+    daten.trapez.label[0] = "Laenge";
+    daten.trapez.text[0] = "222.000";
+    daten.riemen.Label_R1 = "D1";
+    daten.riemen.NumEdi_RiemD1 = {"333.000", 333};
+    struct Druck {
+        int32_t nr;
+        const DruckModul* zeile;
+        const char* datei;
+        const char* wert;
+    };
+    const Druck drucke[] = {{5, &DruckKreis, "druck.pdf", "111.000"},
+                            {23, &DruckTrapez, "druck-2.pdf", "222.000"},
+                            {27, &DruckRiemen, "druck-3.pdf", "333.000"}};
+    for (const Druck& d : drucke) {
+        Zeigen(d.nr, *d.zeile);
+        EXPECT_EQ(form.windowTitle(), ordner.filePath(QString::fromLatin1(d.datei))) << d.datei;
+        form.ButtonbeginDruckenClick();
+        EXPECT_EQ(form.result(), QDialog::Accepted) << d.datei;
+    }
+    for (const Druck& d : drucke) {
+        const QString text =
+            cf::test::Ausfuehren("pdftotext", {ordner.filePath(QString::fromLatin1(d.datei)), QStringLiteral("-")});
+        for (const Druck& andere : drucke)
+            EXPECT_EQ(text.contains(QString::fromLatin1(andere.wert)), &andere == &d)
+                << d.datei << " holding " << andere.wert;
+    }
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+TEST_F(PrintForm, CircumcircleWindowIsTitledInBothLanguages)
+{
+    for (const auto& [sprache, titel] : {std::pair{"DE", "Umkreis"}, std::pair{"EN", "Circumcircle"}}) {
+        G.Sprache = sprache;
+        form.Notebookform2->setCurrentIndex(0);
+        form.Notebookform2->show();
+        form.show();
+        EXPECT_EQ(form.windowTitle(), QString::fromLatin1(titel));
+        form.hide();
+    }
+}
+
+// The line width takes any number typed: one above the limit becomes the
+// limit when the field is left; an emptied field reads 3 at the next show.
+TEST_F(PrintForm, LineWidthTypedAboveTheLimitOrEmptied)
+{
+    daten.abwicklung.NumEdit_Abwik_D = {"100", 100};
+    daten.abwicklung.NumEdit_Abwik_Alpha = {"30", 30};
+    QSpinBox* breite = form.SpinEdit_Druck;
+    auto tippen = [breite](Qt::Key taste, const QString& text) {
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+        QApplication::sendEvent(breite, &druck);
+    };
+    auto verlassen = [breite] {
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(breite, &weg);
+    };
+    Zeigen(3, DruckAbwicklung);
+    ASSERT_TRUE(breite->isVisible());
+    breite->selectAll();
+    tippen(Qt::Key_1, QStringLiteral("1"));
+    tippen(Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(breite->text(), "15") << "the second digit is not refused";
+    verlassen();
+    EXPECT_EQ(breite->text(), "10");
+    EXPECT_EQ(form.LinienBreite(), 10);
+
+    breite->setValue(7);
+    breite->selectAll();
+    tippen(Qt::Key_Backspace, QString());
+    EXPECT_EQ(breite->text(), "");
+    form.hide();
+    Zeigen(3, DruckAbwicklung);
+    EXPECT_EQ(breite->text(), "3");
+    EXPECT_EQ(form.LinienBreite(), 3);
 }
 
 // Snapshots of the print form for a look (written next to the test binary's

@@ -342,11 +342,8 @@ TEST_P(PrintPage, LongMemoPagesOnWithPageNumbers)
 
 TEST_P(PrintPage, UnwritablePdfRestoresStateAndReportsFailure)
 {
-    // A folder where the file should be: nothing can write the file there,
-    // and as its folder exists the print is not moved elsewhere.
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid() && QDir(ordner.path()).mkpath(QStringLiteral("druck.pdf")));
-    Drucker().SetzePdfDatei(ordner.filePath(QStringLiteral("druck.pdf")));
+    cf::test::UnbeschreibbaresPdfZiel ziel;
+    ASSERT_TRUE(ziel.Ok());
     G.DruckAktiv = 0;
     N_EckDruck e;
     const DruckAusgang a = N_ECKDrucken(e, false);

@@ -5,6 +5,7 @@
 #include "core/gemeinsam.h"
 #include "platform/drucker.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -123,6 +124,32 @@ private:
     QTemporaryDir m_ordner;
     QString m_pfad;
     QPageLayout m_vorher;
+};
+
+// A PDF target no print can write: its folder lies below a plain file, so
+// it cannot be made, and the home folder that takes its place is a plain
+// file too. The printer and HOME are restored afterwards.
+class UnbeschreibbaresPdfZiel {
+public:
+    UnbeschreibbaresPdfZiel() : m_heimVorher(qgetenv("HOME"))
+    {
+        for (const char* name : {"datei", "heim"}) {
+            QFile f(m_ordner.filePath(QString::fromLatin1(name)));
+            f.open(QIODevice::WriteOnly);
+        }
+        qputenv("HOME", m_ordner.filePath(QStringLiteral("heim")).toUtf8());
+        Drucker().SetzePdfDatei(m_ordner.filePath(QStringLiteral("datei/druck.pdf")));
+    }
+    ~UnbeschreibbaresPdfZiel()
+    {
+        Drucker().SetzePdfDatei(QString());
+        qputenv("HOME", m_heimVorher);
+    }
+    bool Ok() const { return m_ordner.isValid(); }
+
+private:
+    QTemporaryDir m_ordner;
+    QByteArray m_heimVorher;
 };
 
 // The nearest word on page 1 with this text to (x, y) mm from the printable

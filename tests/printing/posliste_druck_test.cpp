@@ -159,6 +159,116 @@ std::vector<LayoutFall> LayoutFaelle()
 INSTANTIATE_TEST_SUITE_P(Cases, PositionListLayout, ::testing::ValuesIn(LayoutFaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- long lines
+// The printable width is 1900 pixels (190 characters); a continuation is
+// indented by the line's own leading blanks and four more.
+std::string Zusammen(const std::vector<PlatzierterText>& teile)
+{
+    std::string s;
+    for (const auto& t : teile)
+        s += t.text;
+    return s;
+}
+
+TEST(PositionListLongLines, ContinueIndentedAtWordsAndKeepEveryCharacter)
+{
+    PosDruckEingabe e = Grundlage();
+    std::string woerter = " Formel:";
+    while (woerter.size() < 420)
+        woerter += " ( B1 - B2 )";
+    const std::string ohneBlank(250, 'x');
+    const std::string passt(190, 'y');  // exactly the printable width
+    e.zeilen = {"", "", woerter, "danach", ohneBlank, passt};
+    const std::vector<PosDruckBlatt> blaetter = PositionslisteSeiten(e);
+    ASSERT_EQ(blaetter.size(), 1u);
+    const auto& z = blaetter[0].zeilen;
+
+    // The word line: three pieces, each within the width, breaks after a blank.
+    ASSERT_EQ(z.size(), 3u + 1 + 2 + 1);
+    EXPECT_EQ(Zusammen({z[0], z[1], z[2]}), woerter) << "every character once, in order";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(z[i].x, i == 0 ? 0 : 50) << i;  // one leading blank + four
+        EXPECT_EQ(z[i].y, 40 * i) << i;
+        size_t ende = z[i].text.find_last_not_of(' ') + 1;
+        EXPECT_LE(z[i].x + static_cast<int>(ende) * 10, 1900) << i;
+        if (i > 0) {
+            EXPECT_NE(z[i].text[0], ' ') << "a continuation starts with a word";
+            EXPECT_EQ(z[i - 1].text.back(), ' ') << "the break follows a blank";
+        }
+    }
+    EXPECT_EQ(z[3].text, "danach");
+    EXPECT_EQ(z[3].y, 120) << "the next line follows the last piece";
+
+    // A line without blanks breaks between characters: 190, then 60 indented.
+    EXPECT_EQ(z[4].text, std::string(190, 'x'));
+    EXPECT_EQ(z[5].text, std::string(60, 'x'));
+    EXPECT_EQ(z[5].x, 40);
+    // A line that just fits is printed as it stands.
+    EXPECT_EQ(z[6].text, passt);
+    EXPECT_EQ(z[6].x, 0);
+    EXPECT_EQ(z[6].y, 240);
+}
+
+TEST(PositionListLongLines, ALongTitleContinuesCentredAndTheBodyFollows)
+{
+    PosDruckEingabe e = Grundlage();
+    e.zeilen = {std::string(250, 'T'), "", "a"};
+    const std::vector<PosDruckBlatt> blaetter = PositionslisteSeiten(e);
+    ASSERT_EQ(blaetter[0].zeilen.size(), 3u);
+    const auto& z = blaetter[0].zeilen;
+    EXPECT_EQ(z[0].text, std::string(190, 'T'));
+    EXPECT_EQ(z[0].x, 0);
+    EXPECT_EQ(z[1].text, std::string(60, 'T'));
+    EXPECT_EQ(z[1].x, (1900 - 600) / 2);
+    EXPECT_EQ(z[1].y, 40);
+    EXPECT_EQ(z[2].text, "a");
+    EXPECT_EQ(z[2].y, 120) << "the body starts two pitches below the title's last piece";
+}
+
+TEST(PositionListLongLines, AContinuedLineMovesToTheNextPageWhole)
+{
+    // 45 lines fill y 0 .. 1760; a line at 1800 still fits, its continuation
+    // at 1840 would not: the whole line opens the next page.
+    PosDruckEingabe e = Grundlage();
+    e.zeilen = Koerper(45, {std::string(195, 'L'), "n"});
+    std::vector<PosDruckBlatt> blaetter = PositionslisteSeiten(e);
+    ASSERT_EQ(blaetter.size(), 2u);
+    EXPECT_EQ(blaetter[0].zeilen.size(), 45u);
+    ASSERT_EQ(blaetter[1].zeilen.size(), 3u);
+    EXPECT_EQ(blaetter[1].zeilen[0].y, 0);
+    EXPECT_EQ(blaetter[1].zeilen[1].y, 40);
+    EXPECT_EQ(blaetter[1].zeilen[1].text, std::string(5, 'L'));
+    EXPECT_EQ(blaetter[1].zeilen[2].text, "n");
+    EXPECT_EQ(blaetter[1].zeilen[2].y, 80);
+
+    // A line that fits takes the last place as before.
+    e.zeilen = Koerper(45, {std::string(190, 'L'), "n"});
+    blaetter = PositionslisteSeiten(e);
+    ASSERT_EQ(blaetter.size(), 2u);
+    EXPECT_EQ(blaetter[0].zeilen.size(), 46u);
+    EXPECT_EQ(blaetter[0].zeilen.back().y, 1800);
+}
+
+TEST(PositionListLongLines, ABreakNeverSplitsACharacter)
+{
+    // Umlauts are two bytes each; the measure counts characters.
+    PosDruckEingabe e = Grundlage();
+    e.textBreite = [](const std::string& s) {
+        int n = 0;
+        for (unsigned char c : s)
+            n += (c & 0xC0) != 0x80 ? 1 : 0;
+        return n * 10;
+    };
+    std::string umlaute;
+    for (int i = 0; i < 200; ++i)
+        umlaute += "\xc3\xa4";
+    e.zeilen = {"", "", umlaute};
+    const std::vector<PosDruckBlatt> blaetter = PositionslisteSeiten(e);
+    ASSERT_EQ(blaetter[0].zeilen.size(), 2u);
+    EXPECT_EQ(blaetter[0].zeilen[0].text.size(), 2u * 190);
+    EXPECT_EQ(Zusammen(blaetter[0].zeilen), umlaute);
+}
+
 // ---------------------------------------------------------------- margins
 // An A4 sheet with unprintable margins left 12, right 8, top 5, bottom 23 mm;
 // stored margins left 12, top 5, bottom 23.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -105,6 +107,84 @@ TEST_P(PositionListPdfPitch, TitleCentredBodyAtTheMarginsPitchByFontSize)
 INSTANTIATE_TEST_SUITE_P(FontSizes, PositionListPdfPitch, ::testing::Values(8, 10, 12),
                          [](const auto& info) { return std::to_string(info.param) + "pt"; });
 
+// ---------------------------------------------------------------- long lines
+// The truncated pyramid's lateral-area formula line: wider than the
+// printable width (190 mm) at every font size.
+const char* const kFormel =
+    " Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+    "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))";
+
+class PositionListPdfLongLine : public PositionListPdfPitch {};
+
+TEST_P(PositionListPdfLongLine, ContinuesInsideThePrintableAreaWithEveryCharacter)
+{
+    const int punkte = GetParam();
+    const double teilung = punkte / 2.5;
+    daten.zeilen = {"Positionsliste", "", "", "vorher", kFormel, "danach"};
+    Drucken(punkte / 2 - 4, false);
+    ASSERT_EQ(m_pdf->Seiten(), 1);
+    m_woerter = m_pdf->Woerter();
+    const auto vorher = Wort("vorher");
+    const auto danach = Wort("danach");
+    ASSERT_TRUE(vorher && danach);
+
+    // The words between the two neighbours, line by line, make the line.
+    std::vector<PdfDrucker::Wort> formel;
+    for (const auto& w : m_woerter)
+        if (w.yMm > vorher->yMm + teilung / 2 && w.yMm < danach->yMm - teilung / 2)
+            formel.push_back(w);
+    std::sort(formel.begin(), formel.end(), [](const auto& a, const auto& b) {
+        return std::abs(a.yMm - b.yMm) > 0.1 ? a.yMm < b.yMm : a.xMm < b.xMm;
+    });
+    QStringList gedruckt;
+    std::vector<double> zeilenY;
+    for (const auto& w : formel) {
+        gedruckt << w.text;
+        if (zeilenY.empty() || std::abs(w.yMm - zeilenY.back()) > 0.1) {
+            zeilenY.push_back(w.yMm);
+            // Each line starts at the margin, a continuation five characters in.
+            const double x = kRaender.left() + (zeilenY.size() == 1 ? 1 : 5) * ZeichenBreiteMm(punkte);
+            EXPECT_NEAR(w.xMm, x, kToleranzMm) << w.text.toStdString();
+        }
+        EXPECT_LE(w.xEndeMm, 210 - kRaender.right() + 0.1) << w.text.toStdString() << " leaves the printable area";
+    }
+    EXPECT_EQ(gedruckt.join(' '), QString::fromLatin1(kFormel).simplified());
+    ASSERT_GE(zeilenY.size(), 2u);
+    for (size_t i = 0; i < zeilenY.size(); ++i)
+        EXPECT_NEAR(zeilenY[i] - vorher->yMm, (i + 1) * teilung, kToleranzMm) << "piece " << i;
+    EXPECT_NEAR(danach->yMm - vorher->yMm, (zeilenY.size() + 1) * teilung, kToleranzMm)
+        << "the next line follows the last piece";
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, PositionListPdfLongLine, ::testing::Values(8, 10, 12),
+                         [](const auto& info) { return std::to_string(info.param) + "pt"; });
+
+TEST_F(PositionListPdf, AContinuedLineAtThePageEndOpensTheNextPageWhole)
+{
+    // 10 points, 4 mm pitch: the page is full below 234 mm from the top
+    // margin (the printable height 257 mm less the bottom margin). The
+    // formula starts at 232 mm, its continuation would lie at 236 mm.
+    daten.zeilen = {"Positionsliste", ""};
+    for (int i = 1; i <= 56; ++i)
+        daten.zeilen.push_back("Z" + std::to_string(i));
+    daten.zeilen.push_back(kFormel);
+    daten.zeilen.push_back("Ende");
+    Drucken(1, false);
+    ASSERT_EQ(m_pdf->Seiten(), 2);
+    m_woerter = m_pdf->Woerter();
+    const auto letzte = Wort("Z56");
+    ASSERT_TRUE(letzte);
+    EXPECT_NEAR(letzte->yMm, kRaender.top() + 57 * 4, kToleranzMm);
+    for (const auto& w : m_woerter)
+        EXPECT_FALSE(w.seite == 1 && w.yMm > letzte->yMm + 1) << w.text.toStdString() << " left on sheet 1";
+    const auto formel = Wort("Formel:", 2);
+    ASSERT_TRUE(formel);
+    EXPECT_NEAR(formel->yMm, kRaender.top(), kToleranzMm);
+    const auto ende = Wort("Ende", 2);
+    ASSERT_TRUE(ende);
+    EXPECT_GE(ende->yMm, kRaender.top() + 2 * 4 - kToleranzMm) << "after the formula's pieces";
+}
+
 // ---------------------------------------------------------------- two pages
 TEST_F(PositionListPdf, TwoPagesWithCentredSheetNumbersAndNothingOffThePrintableArea)
 {
@@ -171,10 +251,8 @@ TEST_F(PositionListPdf, TwoPagesWithCentredSheetNumbersAndNothingOffThePrintable
 
 TEST_F(PositionListPdf, UnwritablePathRestoresReportsAndStaysOpen)
 {
-    // A folder where the file should be: nothing can write the file there.
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid() && QDir(ordner.path()).mkpath(QStringLiteral("druck.pdf")));
-    Drucker().SetzePdfDatei(ordner.filePath(QStringLiteral("druck.pdf")));
+    cf::test::UnbeschreibbaresPdfZiel ziel;
+    ASSERT_TRUE(ziel.Ok());
     daten.zeilen = {"Positionsliste", "", "", "Zeile"};
     form.show();
     form.ButtonbeginDruckenClick();

@@ -119,11 +119,24 @@ std::optional<std::vector<long double>> Umrechnen(EinheitenArt art, const std::v
 void EinheitErgebnisSchreiben(const std::vector<long double>& werte)
 {
     Schreiben(kFelder, Werte(), werte, "ButtonEinheitNeu");
+    if (G.ModulBerechnet == 1)
+        Frei("BitBtnEinheiten", true);
 }
 
 void EinheitDruckErgebnisSchreiben(const std::vector<long double>& werte)
 {
     Schreiben(kDruckFelder, DruckWerte(), werte, "Button_Einheit_DruckNEU");
+    if (G.ModulBerechnet == 1)
+        Frei("BitBtn64", true);
+}
+
+// Only a conversion may be carried: empty rows would replace the user's
+// position list with nothing. Both lists share the one result flag, so a
+// reset of either leaves nothing to carry on both.
+void UebertragSperren()
+{
+    Frei("BitBtnEinheiten", false);
+    Frei("BitBtn64", false);
 }
 
 void KategorieUmrechnen(EinheitenArt art)
@@ -186,6 +199,7 @@ void EinheitNeu()
         *w = 0;
     G.ModulBerechnet = 0;
     EingabenFreigeben();
+    UebertragSperren();
     for (const char* n : kFelder)
         Leere(n);
     FokusWennSichtbar("NumEditEinheit1");
@@ -219,6 +233,7 @@ void EinheitDruckNeu()
         *w = 0;
     G.ModulBerechnet = 0;
     EingabenFreigeben();
+    UebertragSperren();
     for (const char* n : kDruckFelder)
         Leere(n);
     FokusWennSichtbar("NumEdi_D01");

@@ -115,6 +115,7 @@ void GradMinuteAnzeigen(const GradMinuteErgebnis& r)
     GradMinuteDruckUmwandeln(r.gms);
     EingabenSperren();
     FelderFrei();
+    Frei("BitBtn65", true);
     TextSetzen(kErgebnis, GradMinuteAnzeigeText({TextVon(kGrad), TextVon(kMinute), TextVon(kSekunde)}));
     FokusWennSichtbar("ButtonGtoM_Neu");
 }
@@ -128,6 +129,9 @@ void GradMinuteNeu(QObject*)
     G.GradDezimal = 0;
     EingabenFreigeben();
     FelderFrei();
+    // Only a converted angle may be carried: empty fields would replace the
+    // user's position list with nothing.
+    Frei("BitBtn65", false);
     for (const char* n : {kErgebnis, kGrad, kMinute, kSekunde, kDezi, kGon})
         Leere(n);
     FokusWennSichtbar(kDezi);

@@ -157,6 +157,9 @@ void KreisGeradeNeu(QObject*)
     g_ergebnis.reset();
     G.ModulBerechnet = 0;
     EingabenFreigeben();
+    // Only a result may be carried: empty tangent points would replace the
+    // user's position list with nothing.
+    Frei("BitBtnRiemen1", false);
     SkizzeNeu();
     FokusWennSichtbar("Num_Riem_D1");
 }
@@ -216,6 +219,7 @@ void KreisGeradeBerechnen()
     g_ergebnis = Punkte{r.p1, r.p2};
     PunkteSchreiben(*g_ergebnis);
     G.ModulBerechnet = 1;
+    Frei("BitBtnRiemen1", true);
 }
 
 void KreisGeradeErgebnisAuffrischen()

@@ -72,6 +72,9 @@ void RiemenNeu(QObject*)
     Getippt().Vergessen();
     G.ModulBerechnet = 0;
     EingabenFreigeben();
+    // Only a result may be carried: empty values would replace the user's
+    // position list with nothing.
+    Frei("BitBtn63", false);
     if (TNumEdit* f = Feld("NumEdi_riemlang"))
         f->setReadOnly(false);
     Neuzeichnen("PaintBoxRiem");
@@ -90,6 +93,7 @@ void RiemenWerteZeigen()
         if (!getippt.Getippt(n) && G.*kFelder[n].wert > 0)
             getippt.Ableiten(n, G.*kFelder[n].wert);
     G.ModulBerechnet = 1;
+    Frei("BitBtn63", true);
     // A result stands until NEW: an edited input beside it would pass for
     // part of it, in the list and the print too. The belt length is no lock
     // field of its own, so it follows here.
