@@ -10,6 +10,8 @@
 #include "printing/vollformat.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -53,6 +55,12 @@ void BM_Abwicklung8BlaetterPdf(benchmark::State& state)
     for (auto _ : state) {
         if (cf::AbwicklungOriginalDrucken(D, alpha, 0, 3).art != cf::DruckAusgang::Gedruckt)
             state.SkipWithError("not printed");
+        // Each print takes the next free name: clear the folder so that every
+        // iteration writes the same first file, as a user's first print does.
+        state.PauseTiming();
+        for (const QString& datei : QDir(ordner.path()).entryList(QDir::Files))
+            QFile::remove(ordner.filePath(datei));
+        state.ResumeTiming();
     }
     p.setPageLayout(vorher);
     cf::Drucker().SetzePdfDatei(QString());
