@@ -325,6 +325,14 @@ DichteErgebnis DichteVolumenBerechnen(const DichteStand& s)
         r.hoehe = static_cast<double>(h);
         r.volumen = static_cast<double>(produkt);
         r.zeigeV = r.volumen;
+    } else if (v > 0 && !steht && (a > 0 || h > 0)) {
+        // The key rule of the volume field keeps typing out; a pasted volume
+        // must not silently empty what the user typed beside it.
+        DichteErgebnis abgelehnt;
+        abgelehnt.ausgang = Ausgang::Meldung;
+        abgelehnt.meldung = MeldungId::DichteFlaecheOderVolumen;
+        abgelehnt.vLeeren = true;
+        return abgelehnt;
     } else if (v > 0) {
         if (!Rechenbar(v))
             return Rechenfehler();

@@ -92,9 +92,11 @@ struct DichteStand {
 // What the page does with a result. Berechnet: store the six values, write
 // the fields named, lock the inputs, set modulBerechnet; Nichts: nothing
 // changes; Rechenfehler: a value beyond what the fields can show, nothing
-// changes but the beep.
+// changes but the beep; Meldung: the volume was typed beside an area or a
+// height: the message, the volume emptied and focused, the rest stays.
 struct DichteErgebnis {
     Ausgang ausgang = Ausgang::Nichts;
+    MeldungId meldung = MeldungId::Keine;
     int modulBerechnet = 0;
     double flaeche = 0, hoehe = 0, volumen = 0, tonnen = 0, kilogramm = 0, gramm = 0;
     bool flaecheHoeheLeeren = false;     // A and h emptied (a typed V)
@@ -109,6 +111,7 @@ struct DichteErgebnis {
 // volume stands, the stored A, h and V are taken, not the fields, which a
 // rounding change may have rewritten shorter. While a volume from a weight
 // stands, this is the reverse computation.
+// A volume typed beside an area or a height is refused (Meldung).
 DichteErgebnis DichteVolumenBerechnen(const DichteStand& s);
 
 // The volume of a weight, from the first weight field above 0 (t, kg, g);

@@ -89,6 +89,9 @@ enum class MeldungId {
     RiemenNichtBerechenbar,
     // Belt drive: both diameters and a ratio typed that they do not give.
     RiemenVerhaeltnisPasstNicht,
+    // Belt drive: a centre distance and a belt length typed that do not
+    // belong to the same pulleys.
+    RiemenAbstandLaengePasstNicht,
     // Trapeze; %1 is the right angle of the unit, %2 the smallest angle.
     TrapezAlphaZuGross,
     TrapezBetaZuGross,
@@ -117,6 +120,10 @@ enum class MeldungId {
     TrapezL2ZuKleinWinkel,
     TrapezL2KleinerNull,
     TrapezKeinErgebnis,
+    // Trapeze: typed values one too many that do not agree.
+    TrapezLmNichtHaelfte,
+    TrapezFlaecheNichtLmMalB,
+    TrapezStreckenPassenNicht,
     // Density: a volume typed beside an area or height.
     DichteFlaecheOderVolumen,
     // Truncated cone and truncated pyramid; their guard speaks English too.

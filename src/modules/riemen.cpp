@@ -63,6 +63,22 @@ long double RiemenAbstandAusLaenge(long double d1, long double d2, long double r
     return fehlerUnten <= fehlerOben ? unten : oben;
 }
 
+namespace {
+
+bool AbstandUndLaengePassen(long double d1, long double d2, long double l, long double laenge, int stellen)
+{
+    auto gleich = [stellen](long double a, long double b) {
+        return std::isfinite(a) && FormatiereZahl(a, stellen, '.') == FormatiereZahl(b, stellen, '.');
+    };
+    if (gleich(RiemenLaengeAusAbstand(d1, d2, l), laenge))
+        return true;
+    // The other way round: a belt length typed to the shown decimals can give
+    // back the typed L even where L does not give back its last digit.
+    return laenge > RiemenKuerzesteLaenge(d1, d2) && gleich(RiemenAbstandAusLaenge(d1, d2, laenge), l);
+}
+
+}  // namespace
+
 RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
 {
     RiemenErgebnis r;
@@ -103,6 +119,16 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
 
     if (!(w.d1 > 0 && w.d2 > 0))
         return r;
+
+    // L and a belt length typed over the same pulleys are one value too
+    // many: they must show what each gives the other, else the value typed
+    // last goes.
+    if (w.l > 0 && w.riemenLaenge > 0 && !AbstandUndLaengePassen(w.d1, w.d2, w.l, w.riemenLaenge, e.stellenLaengen)) {
+        r.ausgang = Ausgang::Meldung;
+        r.meldung = MeldungId::RiemenAbstandLaengePasstNicht;
+        r.leeren = RiemenLeeren::Zuletzt;
+        return r;
+    }
 
     if (w.l > 0) {
         w.riemenLaenge = RiemenLaengeAusAbstand(w.d1, w.d2, w.l);

@@ -18,6 +18,9 @@ struct RiemenEingabe {
     // The decimals the ratio is shown with: a typed ratio agrees with typed
     // diameters when it shows what they give.
     int kommastellen = 3;
+    // The decimals L and the belt length are shown with: typed together they
+    // agree when either shows what the other gives.
+    int stellenLaengen = 3;
 };
 
 // The field a refusal empties (its value set to 0); the focus then goes to
@@ -27,7 +30,8 @@ enum class RiemenLeeren { Keins, L, RiemenLaenge, Zuletzt };
 
 struct RiemenErgebnis {
     Ausgang ausgang = Ausgang::Nichts;
-    MeldungId meldung = MeldungId::Keine;  // RiemenNichtBerechenbar, RiemenVerhaeltnisPasstNicht
+    // RiemenNichtBerechenbar, RiemenVerhaeltnisPasstNicht, RiemenAbstandLaengePasstNicht
+    MeldungId meldung = MeldungId::Keine;
     RiemenLeeren leeren = RiemenLeeren::Keins;
     // A diameter derived from the ratio is shown even when the pulleys it
     // gives are then refused.

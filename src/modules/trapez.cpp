@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace cf {
 
@@ -89,6 +90,20 @@ private:
     }
     bool Gestoppt() const { return r_.ausgang == Ausgang::Meldung || r_.ausgang == Ausgang::Rechenfehler; }
 
+    // A typed set with one value too many that does not agree: the value
+    // that completed it goes and is asked for again, everything else typed
+    // stays. That is the field typed last when it belongs to the set, else
+    // the field being left, else `sonst`.
+    void Widerspricht(MeldungId id, std::initializer_list<F> satz, F sonst)
+    {
+        auto imSatz = [&](F f) { return std::find(satz.begin(), satz.end(), f) != satz.end(); };
+        const F feld = imSatz(e_.zuletzt) ? e_.zuletzt : imSatz(e_.verlassen) ? e_.verlassen : sonst;
+        Leeren(feld);
+        W(feld) = 0;
+        r_.modulBerechnet = 0;
+        Melden(id, feld);
+    }
+
     long double FeldWert(F f) const
     {
         const long double v = e_.feld[f];
@@ -121,6 +136,7 @@ private:
     void Schritte();
     bool WinkelVerlassen();
     bool SeitenOrdnung();
+    bool Ueberbestimmt();
     bool MittlereSeite();
     bool Schenkelstrecken();
     bool OhneWinkel();
@@ -140,7 +156,7 @@ void Rechnung::Schritte()
     if (WinkelVerlassen())
         return;
     Lesen();
-    if (SeitenOrdnung())
+    if (SeitenOrdnung() || Ueberbestimmt())
         return;
 
     r_.nurLesenGesetzt = true;
@@ -239,6 +255,26 @@ bool Rechnung::SeitenOrdnung()
     return false;
 }
 
+// Typed values that are related by themselves, before anything follows
+// from them: Lm beside both sides, the area beside Lm and b. Each must agree
+// with the rest within what the shown values can express (each typed value
+// may be off by half its last decimal).
+bool Rechnung::Ueberbestimmt()
+{
+    const long double halb = HalbeStelle(e_.stellenLaenge);
+    const long double l1 = W(F::L1), l2 = W(F::L2), lm = W(F::Lm), b = W(F::B), a = W(F::A);
+    if (G(F::L1) && G(F::L2) && G(F::Lm) && std::fabs(lm - (l1 + l2) / 2) > std::max(2 * halb, Tol())) {
+        Widerspricht(MeldungId::TrapezLmNichtHaelfte, {F::L1, F::L2, F::Lm}, F::Lm);
+        return true;
+    }
+    if (G(F::Lm) && G(F::B) && G(F::A)
+        && std::fabs(a - lm * b) > std::max(halb * (1 + lm + b + halb), kRelToleranz * a)) {
+        Widerspricht(MeldungId::TrapezFlaecheNichtLmMalB, {F::Lm, F::B, F::A}, F::A);
+        return true;
+    }
+    return false;
+}
+
 bool Rechnung::MittlereSeite()
 {
     if (G(F::L1) && G(F::Lm) && !G(F::L2))
@@ -258,7 +294,9 @@ bool Rechnung::Schenkelstrecken()
     if (!Text(F::X1) && !Text(F::X2))
         return false;
     long double &l1 = W(F::L1), &l2 = W(F::L2), &x1 = W(F::X1), &x2 = W(F::X2);
-    if (std::fabs(l1 - l2) <= Tol()) {
+    // The sides are compared once both are known; a run typed before them
+    // waits for them.
+    if (G(F::L1) && G(F::L2) && std::fabs(l1 - l2) <= Tol()) {
         Zuruecksetzen(MeldungId::TrapezL1NichtGroesser);
         return true;
     }
@@ -275,11 +313,7 @@ bool Rechnung::Schenkelstrecken()
         // many. When they do not add up within what the shown values can
         // express, the value just typed goes and everything else typed stays.
         if (G(F::X1) && G(F::X2) && !SummeStimmt()) {
-            const bool imSatz = Verlassen(F::L1) || Verlassen(F::L2) || Verlassen(F::Lm) || Verlassen(F::X1)
-                                || Verlassen(F::X2);
-            const F feld = imSatz ? e_.verlassen : F::X2;
-            Leeren(feld);
-            Melden(MeldungId::TrapezSummeUngleichL1, feld);
+            Widerspricht(MeldungId::TrapezSummeUngleichL1, {F::L1, F::L2, F::Lm, F::X1, F::X2}, F::X2);
             return true;
         }
     }
@@ -546,8 +580,11 @@ bool Rechnung::Widerspruch()
     const long double minTol = Tol();
     const long double b = W(F::B);
     const long double x1 = W(F::X1), x2 = W(F::X2);
+    // The value typed last completed the set; the rest stays for a new try.
+    const std::initializer_list<F> alle = {F::L1, F::L2, F::Lm, F::B, F::A, F::Alpha,
+                                           F::Beta, F::Gamma, F::Delta, F::X1, F::X2};
     if (!SummeStimmt()) {
-        Zuruecksetzen(MeldungId::TrapezSummeUngleichL1);
+        Widerspricht(MeldungId::TrapezSummeUngleichL1, alle, F::X2);
         return true;
     }
     auto passt = [&](long double x, long double winkel) {
@@ -556,7 +593,7 @@ bool Rechnung::Widerspruch()
         return std::fabs(x - b * Kot(winkel)) <= std::max(tol, minTol);
     };
     if (!passt(x1, W(F::Alpha)) || !passt(x2, W(F::Beta))) {
-        Zuruecksetzen(MeldungId::TrapezKeinErgebnis);
+        Widerspricht(MeldungId::TrapezStreckenPassenNicht, alle, F::X2);
         return true;
     }
     return false;

@@ -49,6 +49,9 @@ struct TrapezEingabe {
     TrapezWerte feld;
     std::array<bool, TrapezFeldAnzahl> hatText{};
     TrapezFeld verlassen = TrapezFeld::Keins;  // the field being left
+    // The field the user typed last: the one that completed a set that does
+    // not agree, and so the one refused.
+    TrapezFeld zuletzt = TrapezFeld::Keins;
     bool vollkreis360 = true;                   // false: angles in gon
     // Decimals the fields show: an over-determined input must agree with the
     // rest within what the shown values can express.

@@ -77,6 +77,7 @@ struct RechenFall {
     Ausgang ausgang;
     RiemenLeeren leeren;
     RiemenEingabe soll;  // compared to 0.0005 (the fields show three decimals)
+    MeldungId meldung = MeldungId::RiemenNichtBerechenbar;  // the refusal's message
 };
 
 class RiemenRechnenTest : public ::testing::TestWithParam<RechenFall> {};
@@ -87,7 +88,7 @@ TEST_P(RiemenRechnenTest, ValuesOrRefusal)
     const RiemenErgebnis r = RiemenRechnen(c.ein);
     EXPECT_EQ(r.ausgang, c.ausgang);
     EXPECT_EQ(r.leeren, c.leeren);
-    EXPECT_EQ(r.meldung, c.ausgang == Ausgang::Meldung ? MeldungId::RiemenNichtBerechenbar : MeldungId::Keine);
+    EXPECT_EQ(r.meldung, c.ausgang == Ausgang::Meldung ? c.meldung : MeldungId::Keine);
     EXPECT_NEAR(static_cast<double>(r.werte.d1), static_cast<double>(c.soll.d1), 5e-4);
     EXPECT_NEAR(static_cast<double>(r.werte.d2), static_cast<double>(c.soll.d2), 5e-4);
     EXPECT_NEAR(static_cast<double>(r.werte.l), static_cast<double>(c.soll.l), 5e-4);
@@ -116,8 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {100, 200, 511.9371L, 1500, 2}},
         RechenFall{"FarBelowPartStart", {100, 1100, 0, 3600, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
                    {100, 1100, 655.2481L, 3600, 11}},
-        RechenFall{"LWinsOverBelt", {100, 200, 500, 1500, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+        // L and a belt length together: they must show what each gives the
+        // other, else the value typed last goes.
+        RechenFall{"BeltAgreeingWithL", {100, 200, 500, 1476.243L, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
                    {100, 200, 500, 1476.2428L, 2}},
+        RechenFall{"LAgreeingWithBelt", {100, 200, 461.67L, 1400, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
+                   {100, 200, 461.67L, 1399.9993L, 2}},
+        RechenFall{"BeltDisagreeingWithL", {100, 200, 500, 1500, 0}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
+                   {100, 200, 500, 1500, 0}, MeldungId::RiemenAbstandLaengePasstNicht},
+        RechenFall{"BeltOneDigitOff", {100, 200, 500, 1476.245L, 0}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
+                   {100, 200, 500, 1476.245L, 0}, MeldungId::RiemenAbstandLaengePasstNicht},
         RechenFall{"D2FromRatioThenLength", {100, 0, 500, 0, 2}, Ausgang::Berechnet, RiemenLeeren::Keins,
                    {100, 200, 500, 1476.2428L, 2}},
         RechenFall{"D2FromRatioAndBelt", {100, 0, 0, 1500, 2}, Ausgang::Berechnet, RiemenLeeren::Keins,

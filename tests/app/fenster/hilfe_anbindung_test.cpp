@@ -170,7 +170,8 @@ TEST(Sprachwechsel, EllipseBekommtIhreVorgaben)
     G.ModulNr = 24;
     ModulTexteSetzen();
     EXPECT_EQ(anzahl->text(), QStringLiteral("360"));
-    EXPECT_EQ(chi->text(), QStringLiteral("0"));
+    // In the field's own format: leaving the field does not change it.
+    EXPECT_EQ(chi->text(), QStringLiteral("0.000"));
     anzahl->setText(QStringLiteral("12"));
     ModulTexteSetzen();
     EXPECT_EQ(anzahl->text(), QStringLiteral("20"));

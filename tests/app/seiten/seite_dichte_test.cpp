@@ -224,41 +224,68 @@ TEST_F(DichteSeite, UnitCaptionsFollowTheFieldEnteredAndTheResult)
                                                      "Volume in mm³"}));
 }
 
+// A volume beside a typed area or height is one value too many, whether
+// typed key by key (refused at the key) or put in whole by a paste or a
+// function key (refused on leaving the field): the volume goes and keeps the
+// focus, the area or height stays, nothing is carried; the value still
+// missing then gives the body.
 struct MeldungsFall {
     const char* name;
     bool englisch;
+    const char* neben;    // Num_Dichte_A or Num_Dichte_H, typed first
+    bool eingefuegt;      // the volume pasted rather than typed
     const char* text, *caption;
 };
 
 class DichteVolumenTaste : public DichteSeite, public ::testing::WithParamInterface<MeldungsFall> {};
 
-TEST_P(DichteVolumenTaste, KeyBesideAnAreaEmptiesTheVolume)
+TEST_P(DichteVolumenTaste, VolumeBesideAnAreaOrHeightIsRefused)
 {
     const MeldungsFall& c = GetParam();
     if (c.englisch)
         f->ENEnglisch1Click(nullptr);
     Starten();
     boxen.boxen.clear();
-    Tippen("Num_Dichte_A", QStringLiteral("5"));
+    Tippen(c.neben, QStringLiteral("5"));
     ASSERT_EQ(G.ModulBerechnet, 0);
-    TippenOhneVerlassen("Num_Dichte_V", QStringLiteral("7"));
+    if (c.eingefuegt) {
+        Betreten("Num_Dichte_V");
+        ASSERT_TRUE(Feld("Num_Dichte_V")->Einfuegen(QStringLiteral("7"), true));
+        QTest::keyClick(Feld("Num_Dichte_V"), Qt::Key_Tab);
+        Abarbeiten();
+    } else {
+        TippenOhneVerlassen("Num_Dichte_V", QStringLiteral("7"));
+    }
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(BoxText(), c.text);
     EXPECT_EQ(boxen.boxen[0].caption.toStdString(), c.caption);
     EXPECT_EQ(boxen.boxen[0].flags, 16);
     EXPECT_EQ(Text("Num_Dichte_V"), "");
-    EXPECT_EQ(Text("Num_Dichte_A"), "5.000");
+    EXPECT_TRUE(HatFokus("Num_Dichte_V"));
+    EXPECT_EQ(Text(c.neben), "5.000");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Frei("BitBtnDichte"));
+
+    const bool flaeche = std::string(c.neben) == "Num_Dichte_A";
+    Tippen(flaeche ? "Num_Dichte_H" : "Num_Dichte_A", QStringLiteral("2"));
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(Text("Num_Dichte_V"), "10.000");
+    EXPECT_EQ(Text(c.neben), "5.000");
+    EXPECT_EQ(boxen.boxen.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, DichteVolumenTaste,
-                         ::testing::Values(MeldungsFall{"German", false,
-                                                        "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen "
-                                                        "eingeben !",
-                                                        "Fehlermeldung"},
-                                           MeldungsFall{"English", true,
-                                                        "Sorry !\n\rEnter either area and height or volume!",
-                                                        "Error message"}),
-                         [](const auto& i) { return std::string(i.param.name); });
+const char* const kFlaecheOderVolumenDe = "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen eingeben !";
+const char* const kFlaecheOderVolumenEn = "Sorry !\n\rEnter either area and height or volume!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprachen, DichteVolumenTaste,
+    ::testing::Values(
+        MeldungsFall{"German", false, "Num_Dichte_A", false, kFlaecheOderVolumenDe, "Fehlermeldung"},
+        MeldungsFall{"English", true, "Num_Dichte_A", false, kFlaecheOderVolumenEn, "Error message"},
+        MeldungsFall{"GermanPastedBesideArea", false, "Num_Dichte_A", true, kFlaecheOderVolumenDe, "Fehlermeldung"},
+        MeldungsFall{"EnglishPastedBesideHeight", true, "Num_Dichte_H", true, kFlaecheOderVolumenEn,
+                     "Error message"}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(DichteSeite, ComputedVolumeStaysWhenAKeyReachesTheLockedField)
 {

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cf::test {
@@ -431,6 +432,41 @@ TEST_F(NEckSeite, DefaultsWaitUntilTheFieldIsLeft)
     Abarbeiten();
     EXPECT_EQ(Feld("Num_nChi")->Wert(), -45);
 }
+
+// The start angle's default shows as the field's own format shows it,
+// whether or not the focus passed through the field on the way to a result.
+struct ChiFall {
+    const char* name;
+    int modul;
+    bool durchChi;  // the focus passes through the start angle first
+    std::vector<std::pair<const char*, const char*>> eingaben;
+};
+
+class ChiText : public NEckSeite, public ::testing::WithParamInterface<ChiFall> {};
+
+TEST_P(ChiText, TheDefaultStartAngleShowsTheSameTextInAnyOrder)
+{
+    const ChiFall& c = GetParam();
+    Modul(c.modul);
+    if (c.durchChi) {
+        Feld("Num_nChi")->setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+        QTest::keyClick(Feld("Num_nChi"), Qt::Key_Tab);
+        Abarbeiten();
+    }
+    for (const auto& [feld, text] : c.eingaben)
+        Tippen(feld, Q(text));
+    ASSERT_TRUE(Feld("Num_nFlaeche")->isEnabled() && !Text("Num_nFlaeche").isEmpty());
+    EXPECT_EQ(Text("Num_nChi"), Q("0.000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ChiText,
+    ::testing::Values(ChiFall{"PolygonOhneChi", 1, false, {{"Num_nDurchmesser", "100"}}},
+                      ChiFall{"PolygonDurchChi", 1, true, {{"Num_nDurchmesser", "100"}}},
+                      ChiFall{"EllipseOhneChi", 24, false, {{"Num_nInnkreis", "40"}, {"Num_nAlpha", "20"}}},
+                      ChiFall{"EllipseDurchChi", 24, true, {{"Num_nInnkreis", "40"}, {"Num_nAlpha", "20"}}}),
+    [](const ::testing::TestParamInfo<ChiFall>& i) { return std::string(i.param.name); });
 
 struct SpinFall {
     const char* name;

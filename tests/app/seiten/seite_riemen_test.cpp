@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -235,6 +236,94 @@ INSTANTIATE_TEST_SUITE_P(
         UebertippFall{"RatioAfterDiametersEN", "EN",
                       {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "300"}, {"NumEdi_D1zu", "2"}}, "NumEdi_D1zu",
                       kVerhaeltnisEn, "3.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// L and a belt length typed over the same pulleys: one value too many. Typed
+// in every order whose last value completes the pulleys (a diameter or the
+// ratio; with both diameters and one length the belt stands at once). When
+// the two do not belong together to the shown decimals, the value typed
+// last goes and keeps the focus, the rest stays and no result stands;
+// when they do, the belt stands.
+struct LaengenFall {
+    const char* name;
+    const char* sprache;
+    std::vector<std::pair<const char*, const char*>> satz;
+    std::vector<const char*> letzte;
+    const char* text;  // nullptr: they agree
+    std::vector<std::pair<const char*, const char*>> erwartet = {};
+};
+
+void PrintTo(const LaengenFall& c, std::ostream* os) { *os << c.name; }
+
+class RiemenLaengen : public RiemenSeite, public ::testing::WithParamInterface<LaengenFall> {};
+
+TEST_P(RiemenLaengen, DisagreeingLengthsRefuseTheValueTypedLast)
+{
+    const LaengenFall& c = GetParam();
+    if (std::string(c.sprache) == "EN")
+        f->ENEnglisch1Click(nullptr);
+    std::vector<size_t> folge(c.satz.size());
+    for (size_t i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    int reihenfolgen = 0;
+    do {
+        const std::string letzter = c.satz[folge.back()].first;
+        if (std::find(c.letzte.begin(), c.letzte.end(), letzter) == c.letzte.end())
+            continue;
+        Klick("ButtonRiemNeu");
+        boxen.boxen.clear();
+        std::string name;
+        for (size_t i : folge) {
+            Tippen(c.satz[i].first, QString::fromLatin1(c.satz[i].second));
+            name += std::string(c.satz[i].first) + " ";
+        }
+        if (c.text) {
+            ASSERT_EQ(boxen.boxen.size(), 1u) << name;
+            EXPECT_EQ(boxen.boxen[0].text.toStdString(), c.text) << name;
+            EXPECT_EQ(Text(letzter.c_str()), "") << name;
+            EXPECT_TRUE(HatFokus(letzter.c_str())) << name;
+            for (const auto& [feld, text] : c.satz)
+                if (feld != letzter) {
+                    EXPECT_EQ(Text(feld), std::string(text) + ".000") << feld << " typed as " << name;
+                }
+            EXPECT_EQ(G.ModulBerechnet, 0) << name;
+        } else {
+            EXPECT_TRUE(boxen.boxen.empty()) << name;
+            EXPECT_EQ(G.ModulBerechnet, 1) << name;
+            EXPECT_TRUE(Frei("BitBtn63")) << name;
+            for (const auto& [feld, text] : c.erwartet)
+                EXPECT_EQ(Text(feld), text) << feld << " typed as " << name;
+        }
+        ++reihenfolgen;
+    } while (std::next_permutation(folge.begin(), folge.end()));
+    EXPECT_GT(reihenfolgen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Riemen, RiemenLaengen,
+    ::testing::Values(
+        LaengenFall{"BeltTooShortForLDE", "DE",
+                    {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "500"},
+                     {"NumEdi_riemlang", "1400"}},
+                    {"NumEdi_RiemD1", "NumEdi_RiemD2"},
+                    "ACHTUNG!\n\rAchsabstand L und Riemenlänge passen nicht zu den Durchmessern !"},
+        LaengenFall{"DerivedDiameterEN", "EN",
+                    {{"NumEdi_RiemD1", "100"}, {"NumEdi_D1zu", "2"}, {"NumEdi_RiemL", "500"},
+                     {"NumEdi_riemlang", "1400"}},
+                    {"NumEdi_RiemD1", "NumEdi_D1zu"},
+                    "Sorry!\n\rThe centre distance L and the belt length do not fit the diameters !"},
+        // 500 gives 1476.2430...; 1400 gives L = 461.6703..., whose own belt
+        // shows 1399.999: either way round is enough.
+        LaengenFall{"BeltFromL", "DE",
+                    {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "500"},
+                     {"NumEdi_riemlang", "1476.243"}},
+                    {"NumEdi_RiemD1", "NumEdi_RiemD2"}, nullptr,
+                    {{"NumEdi_RiemL", "500.000"}, {"NumEdi_riemlang", "1476.243"}, {"NumEdi_D1zu", "2.000"}}},
+        LaengenFall{"LFromBelt", "EN",
+                    {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "461.670"},
+                     {"NumEdi_riemlang", "1400"}},
+                    {"NumEdi_RiemD1", "NumEdi_RiemD2"}, nullptr,
+                    {{"NumEdi_RiemL", "461.670"}, {"NumEdi_riemlang", "1400.000"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RiemenSeite, DerivedDiameterFollowsTheTypedValues)

@@ -327,6 +327,9 @@ struct ReihenfolgeFall {
     std::vector<std::pair<const char*, const char*>> eingaben;  // field, text typed
     bool ergebnis;                                              // a result stands at the end
     std::vector<std::pair<const char*, const char*>> erwartet;  // some of the texts every order shows
+    // A field typed last in every order (the others in every order before
+    // it), where a set typed in full earlier would already stand.
+    const char* zuletzt = nullptr;
 };
 
 class TrapezReihenfolge : public TrapezSeite, public ::testing::WithParamInterface<ReihenfolgeFall> {};
@@ -335,14 +338,22 @@ TEST_P(TrapezReihenfolge, EveryOrderGivesTheSameFields)
 {
     const ReihenfolgeFall& c = GetParam();
     Starten();
-    std::vector<size_t> folge(c.eingaben.size());
-    for (size_t i = 0; i < folge.size(); ++i)
-        folge[i] = i;
+    std::vector<size_t> folge;
+    size_t letzter = c.eingaben.size();
+    for (size_t i = 0; i < c.eingaben.size(); ++i) {
+        if (c.zuletzt && std::string(c.eingaben[i].first) == c.zuletzt)
+            letzter = i;
+        else
+            folge.push_back(i);
+    }
     std::map<std::string, std::string> erstes;
     int reihenfolgen = 0;
     do {
         std::string name;
-        for (size_t i : folge) {
+        std::vector<size_t> reihe = folge;
+        if (letzter < c.eingaben.size())
+            reihe.push_back(letzter);
+        for (size_t i : reihe) {
             Tippen(c.eingaben[i].first, QString::fromLatin1(c.eingaben[i].second));
             name += std::string(c.eingaben[i].first) + " ";
         }
@@ -405,8 +416,127 @@ INSTANTIATE_TEST_SUITE_P(
         ReihenfolgeFall{"KurzeSeiteHoeheFlaeche",
                         {{"Num_TR_L2", "6"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "32"}},
                         true,
-                        {{"Num_TR_L1", "10.000"}, {"Num_TR_U", "24.944"}}}),
+                        {{"Num_TR_L1", "10.000"}, {"Num_TR_U", "24.944"}}},
+        // A run typed before the sides waits for them; b last, since the
+        // sides and b alone give the isosceles trapeze.
+        ReihenfolgeFall{"LaufVorDenSeiten",
+                        {{"Num_TR_X1", "1"}, {"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_Breit", "4"}},
+                        true,
+                        {{"Num_TR_X2", "3.000"}, {"Num_TR_Alpha", "75.964"}, {"Num_TR_Beta", "53.130"},
+                         {"Num_TR_A", "32.000"}},
+                        "Num_TR_Breit"}),
     [](const ::testing::TestParamInfo<ReihenfolgeFall>& i) { return std::string(i.param.name); });
+
+// ---- One value too many ------------------------------------------------------------
+
+// Typed values that over-determine the trapeze, typed in every order whose
+// last value completes the set (an order that completes a sufficient set
+// earlier stands as a result before the last value can be typed, and a jump
+// rule keeps Lm and A from coming last after what gives them). A set that
+// disagrees beyond the shown decimals is refused: the value typed last goes
+// and keeps the focus, the rest stays, nothing is carried. One that agrees
+// stands, and with `dazu` typed after it gives its result.
+struct UeberbestimmtFall {
+    const char* name;
+    const char* sprache;
+    std::vector<std::pair<const char*, const char*>> satz;
+    std::vector<const char*> letzte;  // the fields that may come last
+    const char* meldung;              // nullptr: the set agrees
+    std::vector<std::pair<const char*, const char*>> dazu = {};
+    std::vector<std::pair<const char*, const char*>> erwartet = {};
+};
+
+class TrapezUeberbestimmt : public TrapezSeite, public ::testing::WithParamInterface<UeberbestimmtFall> {};
+
+TEST_P(TrapezUeberbestimmt, DisagreeingSetRefusesTheValueTypedLast)
+{
+    const UeberbestimmtFall& c = GetParam();
+    if (std::string(c.sprache) == "EN")
+        f->ENEnglisch1Click(nullptr);
+    Starten();
+    std::vector<size_t> folge(c.satz.size());
+    for (size_t i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    int reihenfolgen = 0;
+    do {
+        const char* letzter = c.satz[folge.back()].first;
+        if (std::find_if(c.letzte.begin(), c.letzte.end(), [&](const char* n) { return std::string(n) == letzter; })
+            == c.letzte.end())
+            continue;
+        Klick("Button_NEU_Trapez");
+        boxen.boxen.clear();
+        std::string name;
+        for (size_t i : folge) {
+            Tippen(c.satz[i].first, QString::fromLatin1(c.satz[i].second));
+            name += std::string(c.satz[i].first) + " ";
+        }
+        if (c.meldung) {
+            ASSERT_EQ(boxen.boxen.size(), 1u) << name;
+            EXPECT_NE(BoxText().find(c.meldung), std::string::npos) << name << BoxText();
+            EXPECT_EQ(Text(letzter), "") << name;
+            EXPECT_TRUE(HatFokus(letzter)) << name;
+            for (const auto& [feld, text] : c.satz)
+                if (feld != letzter) {
+                    EXPECT_FALSE(Text(feld).empty()) << feld << " typed as " << name;
+                    EXPECT_DOUBLE_EQ(static_cast<double>(Feld(feld)->Wert()), std::stod(text)) << feld;
+                }
+            EXPECT_EQ(G.ModulBerechnet, 0) << name;
+            EXPECT_FALSE(Frei("BitBtnTrapez")) << name;
+        } else {
+            EXPECT_TRUE(boxen.boxen.empty()) << name << (boxen.boxen.empty() ? "" : BoxText());
+            for (const auto& [feld, text] : c.dazu)
+                Tippen(feld, QString::fromLatin1(text));
+            EXPECT_TRUE(boxen.boxen.empty()) << name;
+            EXPECT_EQ(G.ModulBerechnet, 1) << name;
+            EXPECT_TRUE(Frei("BitBtnTrapez")) << name;
+            for (const auto& [feld, text] : c.erwartet)
+                EXPECT_EQ(Text(feld), text) << feld << " typed as " << name;
+        }
+        ++reihenfolgen;
+    } while (std::next_permutation(folge.begin(), folge.end()));
+    EXPECT_GT(reihenfolgen, 1);
+}
+
+const char* const kLmDe = "Die mittlere Seitenlänge Lm muß die Hälfte von L1 + L2 sein !";
+const char* const kLmEn = "The middle side Lm must be half of L1 + L2 !";
+const char* const kFlaecheDe = "Die Fläche A muß Lm * b sein !";
+const char* const kFlaecheEn = "The area A must be Lm * b !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezUeberbestimmt,
+    ::testing::Values(
+        UeberbestimmtFall{"MittlereSeiteDE", "DE",
+                          {{"Num_TR_L1", "10"}, {"Num_TR_LM", "8"}, {"Num_TR_L2", "5"}},
+                          {"Num_TR_L1", "Num_TR_L2"}, kLmDe},
+        UeberbestimmtFall{"MittlereSeiteEN", "EN",
+                          {{"Num_TR_L1", "10"}, {"Num_TR_LM", "8"}, {"Num_TR_L2", "5"}},
+                          {"Num_TR_L1", "Num_TR_L2"}, kLmEn},
+        UeberbestimmtFall{"MittlereSeiteAufDieStellen", "DE",
+                          {{"Num_TR_L1", "10"}, {"Num_TR_LM", "8"}, {"Num_TR_L2", "6.001"}},
+                          {"Num_TR_L1", "Num_TR_L2"}, nullptr,
+                          {{"Num_TR_Breit", "4"}},
+                          {{"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.001"}, {"Num_TR_A", "32.002"}}},
+        UeberbestimmtFall{"FlaecheDE", "DE",
+                          {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "30"}},
+                          {"Num_TR_LM", "Num_TR_Breit"}, kFlaecheDe},
+        UeberbestimmtFall{"FlaecheEN", "EN",
+                          {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "30"}},
+                          {"Num_TR_LM", "Num_TR_Breit"}, kFlaecheEn},
+        UeberbestimmtFall{"FlaecheAufDieStellen", "DE",
+                          {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "32.004"}},
+                          {"Num_TR_LM", "Num_TR_Breit"}, nullptr,
+                          {{"Num_TR_L1", "10"}},
+                          {{"Num_TR_A", "32.004"}, {"Num_TR_L2", "6.000"}, {"Num_TR_Alpha", "63.435"}}},
+        UeberbestimmtFall{"StreckenEN", "EN",
+                          {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "1"}},
+                          {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"},
+                          "The sides L2 + X1 + X2 is equal to the side L1 !"},
+        UeberbestimmtFall{"StreckenPassen", "DE",
+                          {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "3"}},
+                          {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"}, nullptr,
+                          {{"Num_TR_Breit", "4"}},
+                          {{"Num_TR_Alpha", "75.964"}, {"Num_TR_Beta", "53.130"}, {"Num_TR_A", "32.000"}}}),
+    [](const ::testing::TestParamInfo<UeberbestimmtFall>& i) { return std::string(i.param.name); });
 
 // Typing over a derived value makes it typed, and what followed from it is
 // derived again: the run X1 that Alpha gave goes when Alpha is emptied.

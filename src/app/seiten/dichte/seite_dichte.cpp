@@ -111,6 +111,12 @@ void Anwenden(const DichteErgebnis& r)
         MessageBeep();
         return;
     }
+    if (r.ausgang == Ausgang::Meldung) {
+        Melden(r.meldung);
+        Leere("Num_Dichte_V");
+        FokusWennSichtbar("Num_Dichte_V");
+        return;
+    }
     if (r.ausgang != Ausgang::Berechnet)
         return;
     G.DichteFlaeche = r.flaeche;

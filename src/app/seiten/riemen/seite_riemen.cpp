@@ -121,6 +121,8 @@ bool RiemenBerechnen()
     }
     if (const TNumEdit* i = Feld("NumEdi_D1zu"))
         e.kommastellen = i->Kommastellen();
+    if (const TNumEdit* t = Feld("NumEdi_riemlang"))
+        e.stellenLaengen = t->Kommastellen();
     const RiemenErgebnis r = RiemenRechnen(e);
     if (r.d2Abgeleitet) {
         G.Wert2 = static_cast<double>(r.werte.d2);

@@ -110,6 +110,8 @@ TrapezEingabe FelderLesen(QObject* sender)
         if (g.Getippt(i))
             e.Setzen(static_cast<TF>(i), g.Wert(i));
     e.verlassen = FeldVon(sender);
+    if (g.Zuletzt() >= 0)
+        e.zuletzt = static_cast<TF>(g.Zuletzt());
     e.vollkreis360 = Vollkreis360();
     if (const TNumEdit* n = Feld("Num_TR_L1"))
         e.stellenLaenge = n->Kommastellen();
