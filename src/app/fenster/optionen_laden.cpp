@@ -150,8 +150,7 @@ void OptionenLaden()
         if (TNotebook* n = f->Notebook(N(nb)))
             n->SetActivePage(N(seite));
     for (const char* n : {"NumEdit_nXmitte", "NumEdit_nYmitte", "NumEdit_GL_X", "NumEdit_GL_Y"})
-        if (TNumEdit* e = f->Num(N(n)))
-            e->setText(QStringLiteral("0"));
+        seite::VorgabeSchreiben(f->Num(N(n)), 0);
     StahlprofilNamen();
     f->Freigeben(N("NumEditRDhoehe"), false);
     f->Freigeben(N("NumEditFlaeche"), false);

@@ -96,6 +96,12 @@ bool ZeigtWert(const TNumEdit& e, long double wert)
     return e.text().toStdString() == FormatiereZahl(wert, std::max(0, e.Kommastellen()), SystemDezimalTrenner());
 }
 
+void VorgabeSchreiben(TNumEdit* e, long double wert)
+{
+    if (e)
+        e->setText(QString::fromStdString(FormatiereZahl(wert, std::max(0, e->Kommastellen()), SystemDezimalTrenner())));
+}
+
 long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis)
 {
     return FeldStandErgebnisLesen(f, name, ergebnis).Genau();

@@ -164,6 +164,10 @@ FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double 
 // Whether the field shows exactly this value, formatted with its decimals:
 // then the value, not the rounded text, is what the field stands for.
 bool ZeigtWert(const TNumEdit& e, long double wert);
+// Writes a value the program gives a field (a default, a value put back) in
+// the field's own format, 0 included: the field then reads the same whether
+// or not the focus passes through it later.
+void VorgabeSchreiben(TNumEdit* e, long double wert);
 // The value to compute with from such a field: the result while the field
 // shows it, else the field's own value.
 long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis);

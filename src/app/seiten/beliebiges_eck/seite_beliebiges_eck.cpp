@@ -167,7 +167,7 @@ void PlusWinkelHalten()
     if (!w)
         return;
     if (w->text().isEmpty())
-        w->setText(QStringLiteral("0"));
+        VorgabeSchreiben(w, 0);
     const double g = BVieleckWinkelGrenze(Vollkreis360());
     const double v = static_cast<double>(w->Wert());
     const double gehalten = Begrenzen(v, Grenzen{-g, g});

@@ -105,13 +105,7 @@ void Schreiben(const char* name, double v)
 // changed since.
 void NeuSchreiben(const char* name, double v)
 {
-    if (TNumEdit* f = Feld(name)) {
-        f->clear();
-        if (v == 0)
-            f->setText(QStringLiteral("0"));
-        else
-            f->SetWert(v);
-    }
+    VorgabeSchreiben(Feld(name), v);
 }
 
 DreieckEingabe FelderLesen()

@@ -145,8 +145,7 @@ void KreisGeradeEinrichten(QObject* Sender)
                                   for (const char* n : kXYAnsicht)
                                       Zeige(n, false);
                                   for (const char* n : {"Num_Riemen_X", "Num_Riemen_Y"})
-                                      if (TNumEdit* e = Feld(n))
-                                          e->setText(QStringLiteral("0"));
+                                      VorgabeSchreiben(Feld(n), 0);
                               }});
 }
 

@@ -21,7 +21,7 @@ void KreisGeradeInViewer()
     // An empty centre field is 0, and the page shows it so.
     for (const char* n : {"Num_Riemen_X", "Num_Riemen_Y"})
         if (TNumEdit* e = seite::Feld(n); e && e->text().isEmpty())
-            e->setText(QStringLiteral("0"));
+            seite::VorgabeSchreiben(e, 0);
     auto text = [f](const char* n) {
         const auto* e = f->Komp<QLineEdit>(seite::N(n));
         return e ? e->text().toStdString() : std::string();

@@ -29,7 +29,7 @@ void LochkreisEinrichten(QObject* Sender)
                                           n->SetWert(6);
                                   }
                                   if (TNumEdit* chi = Feld("Num_GL_Chi"); chi && chi->text().isEmpty())
-                                      chi->setText(QStringLiteral("30"));
+                                      VorgabeSchreiben(chi, 30);
                                   Form1->Button_GL_GrafikClick(Sender);
                               }});
 }

@@ -88,7 +88,7 @@ void Num_GL_ChiExit()
 {
     TNumEdit* c = Feld("Num_GL_Chi");
     if (c->text().isEmpty())
-        c->setText(QStringLiteral("0"));
+        VorgabeSchreiben(c, 0);
     // The limits are those of the field's own unit, as for the spin button;
     // the caption states both ends, so both are kept.
     const double wert = static_cast<double>(c->Wert());
