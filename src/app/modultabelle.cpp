@@ -135,10 +135,12 @@ const std::vector<ModulZeile>& ModulTabelle()
          "Kugel", "Ball", nullptr, nullptr, "ToolButt_Kugel", "Kugel1", "Koerper", nullptr, nullptr, 1018,
          &KugelEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper2", nullptr, nullptr, nullptr,
          CF_BAUER(PosListeKugel, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckKugel, &KoerperKugel},
-        // The last view chosen shows again: no NEW command, no field focused.
+        // The last view chosen shows again, its rows cleared: no NEW command.
+        // Its first row is focused once the page shows, as the view's own
+        // focus falls while the page is still hidden.
         {ModulEinheiten,
          "Einheitenumrechnung", "Unit Conversion", nullptr, nullptr, "ToolButt_Einheiten", "Einheitenumrechnung1", "Einheiten", nullptr,
-         nullptr, 1024, &EinheitenEinrichten, nullptr, nullptr, nullptr, nullptr, nullptr,
+         nullptr, 1024, &EinheitenEinrichten, nullptr, "NumEditEinheit1", nullptr, nullptr, nullptr,
          CF_BAUER(EinheitenInViewer, "BitBtnEinheiten"), nullptr, &EinheitenDruckSammeln, &DruckEinheitenumrechnung},
         {ModulGradMinute,
          "Grad-Minute-Grad", "Degree-minute-degree", nullptr, nullptr, "ToolButt_GtoM", "GradMinuteGrad1", "GradMinute", nullptr, nullptr, 1025,
@@ -146,7 +148,7 @@ const std::vector<ModulZeile>& ModulTabelle()
          CF_BAUER(GradMinuteInViewer, "BitBtn65"), nullptr, nullptr, nullptr},
         {ModulBVieleck,
          "Beliebiges Vieleck", "Any polygon", nullptr, nullptr, "ToolButt_beliebigVieleck", "BeliebigesVieleck1", "Beliebiges_Eck",
-         "PageControlNotebook_BL", "TSGrafik", 1001, &BVieleckAnzeigen, &BVieleckNeu, nullptr, &BVieleckVollkreis,
+         "PageControlNotebook_BL", "TSGrafik", 1001, &BVieleckAnzeigen, &BVieleckNeu, "SpinEdit_Lang", &BVieleckVollkreis,
          nullptr, "Memo_Be", CF_BAUER(PosListeBVieleck, "BitBtn_inPOSListe1"), nullptr, &BVieleckDruckSammeln, &DruckBeliebigesN_Eck},
         {ModulKreisGerade,
          "Kreise und Geraden zueinander", "Circles and lines with each other", nullptr, nullptr, "ToolButt_Riemen", "Kreiseund1", "Riemen", nullptr, nullptr, 1026,

@@ -258,12 +258,17 @@ int F1Kontext(const QWidget* w)
     return 0;
 }
 
-void F1Hilfe(QWidget* fenster)
+int F1KontextIn(const QWidget* fenster)
 {
     if (!fenster)
-        return;
-    QWidget* fokus = fenster->focusWidget();
-    const int kontext = F1Kontext(fokus ? fokus : fenster);
+        return 0;
+    const QWidget* fokus = fenster->focusWidget();
+    return F1Kontext(fokus ? fokus : fenster);
+}
+
+void F1Hilfe(QWidget* fenster)
+{
+    const int kontext = F1KontextIn(fenster);
     if (kontext != 0)
         HilfeKontextAnfordern(kontext);
 }

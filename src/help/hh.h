@@ -8,6 +8,7 @@
 //   before the main window exists:  HilfeStarten()
 //   in ModulTexteSetzen:            HilfeFuerSpracheEinrichten()
 //   F1 shortcut of a window:        F1Hilfe(window)
+//   F1 in a print form:             its hook with F1KontextIn(form)
 //   help menu "Inhalt":             HilfeKontextAnfordern(1000)
 //   print forms' help buttons:      HilfeKontextAnfordern(1033)
 //   FormDestroy:                    HHCloseAll(); HilfeSystemFreigeben();
@@ -118,6 +119,9 @@ void HilfeSystemFreigeben();
 
 // First non-zero help context from w up through its parents; 0 when none.
 int F1Kontext(const QWidget* w);
+// The context F1 asks for in a window: that of its focused control, else of
+// the first parent with one, else the window's own; 0 when none has one.
+int F1KontextIn(const QWidget* fenster);
 // F1 in a window: the context of its focused control (or the window itself)
 // is asked for; nothing happens when no control in the chain has one.
 void F1Hilfe(QWidget* fenster);

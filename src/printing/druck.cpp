@@ -4,6 +4,7 @@
 #include "core/zahlen.h"
 #include "drawing/dreieck_figur.h"
 #include "drawing/zeichenrahmen.h"
+#include "help/hh.h"
 #include "modules/dreieck.h"
 #include "platform/drucker.h"
 #include "platform/hilfekontext.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -170,6 +172,16 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setFont(Schrift("Arial", 12));
     SetHelpContext(this, 1033);
     Aufbauen();
+    // F1 as in the main window: the focused control's context, else its
+    // page's, else the form's. The form is a window of its own, so the main
+    // window's F1 does not reach it.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("F1Hilfe"));
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (const int kontext = F1KontextIn(this); kontext && hilfeAnfordern)
+            hilfeAnfordern(kontext);
+    });
 
     // FormCreate: empty caption, line width 3, the cancel caption.
     setWindowTitle(QString());

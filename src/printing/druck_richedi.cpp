@@ -4,6 +4,7 @@
 #include "core/textpaar.h"
 #include "core/zahlen.h"
 #include "drawing/zeichenrahmen.h"
+#include "help/hh.h"
 #include "platform/drucker.h"
 #include "platform/hilfekontext.h"
 #include "platform/meldung.h"
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <cmath>
@@ -112,6 +114,16 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     SetHelpContext(this, kHilfeKontext);
     druckerEinrichten = [](QWidget* eltern) { return Drucker().Einrichten(eltern); };
     Aufbauen();
+    // F1 as in the main window: the focused control's context, else the
+    // form's. The form is a window of its own, so the main window's F1 does
+    // not reach it.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("F1Hilfe"));
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (const int kontext = F1KontextIn(this); kontext && hilfeAnfordern)
+            hilfeAnfordern(kontext);
+    });
     GroesseSetzen();
 }
 

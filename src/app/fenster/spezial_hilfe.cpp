@@ -1,6 +1,6 @@
-// The help menu of the main window. F1 is bound in OptionenVerbinden; the
-// help file follows the language through ModulTexteSetzen; FormDestroy
-// closes the help windows.
+// The help menu of the main window. F1 is bound in OptionenVerbinden, and on
+// the open menus in MenuesErzeugen; the help file follows the language
+// through ModulTexteSetzen; FormDestroy closes the help windows.
 
 #include "app/fenster/spezial.h"
 

@@ -7,9 +7,12 @@
 
 #include "app/fenster/spezial.h"
 
+#include "help/hh.h"
 #include "platform/hilfekontext.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +131,32 @@ const MenueZeile Hilfe_[] = {
     {0, "Hinweis1", "Hin&weis", nullptr, 1, &TForm1::Hinweis1Click, 0},
 };
 
+// F1 on a highlighted item opens that item's topic; an item without one (or
+// no item highlighted) falls back to the window's. An open menu holds the
+// keyboard, so the window's own F1 never sees the key.
+class MenueF1 : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* menue = qobject_cast<QMenu*>(o);
+        if (!menue || e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
+            return false;
+        const QAction* punkt = menue->activeAction();
+        int kontext = punkt ? cf::HelpContext(punkt) : 0;
+        if (kontext == 0)
+            kontext = cf::F1Kontext(menue);
+        // The menus close first, so the topic is not opened behind them.
+        for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i)
+            QApplication::activePopupWidget()->close();
+        if (kontext != 0)
+            cf::HilfeKontextAnfordern(kontext);
+        return true;
+    }
+};
+
 }  // namespace
 
 void TForm1::MenuesErzeugen()
@@ -136,7 +165,8 @@ void TForm1::MenuesErzeugen()
     leiste->setObjectName(QStringLiteral("MainMenu1"));
     Anmelden(leiste);
 
-    auto menueFuellen = [this](QMenu* oben, const MenueZeile* zeilen, size_t n) {
+    auto* f1 = new MenueF1(this);
+    auto menueFuellen = [this, f1](QMenu* oben, const MenueZeile* zeilen, size_t n) {
         QMenu* unter = nullptr;
         for (size_t i = 0; i < n; ++i) {
             const MenueZeile& z = zeilen[i];
@@ -154,6 +184,7 @@ void TForm1::MenuesErzeugen()
             if (istUntermenue) {
                 unter = ziel->addMenu(QString::fromUtf8(z.caption));
                 unter->setObjectName(QString::fromLatin1(z.name) + QStringLiteral("Menue"));
+                unter->installEventFilter(f1);
                 a = unter->menuAction();
             } else {
                 a = ziel->addAction(QString::fromUtf8(z.caption));
@@ -184,6 +215,7 @@ void TForm1::MenuesErzeugen()
     auto hauptMenue = [&](const char* name, const char* caption, const MenueZeile* zeilen, size_t n) {
         QMenu* m = leiste->addMenu(QString::fromUtf8(caption));
         m->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menue"));
+        m->installEventFilter(f1);
         QAction* a = m->menuAction();
         a->setObjectName(QString::fromLatin1(name));
         Anmelden(a);

@@ -140,11 +140,19 @@ void OptionenVerbinden(TForm1* f)
     // Ctrl+C, Ctrl+V and Ctrl+A in a numeric field belong to the menu.
     TNumEdit::SetzeMenueBefehle(f, f->Kopieren1, f->Einfgen1, f->AllesMakieren1);
     // F1: the help context of the focused control or the first of its
-    // parents that has one; the window's own is 1000.
+    // parents that has one; the window's own is 1000. With the focus resting
+    // on no control (the window or its client area), the page showing answers
+    // before the window, so a module's topic opens whatever holds the focus.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), f);
     f1->setObjectName(QStringLiteral("F1Hilfe"));
     f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, f, [f] { F1Hilfe(f); });
+    QObject::connect(f1, &QShortcut::activated, f, [f] {
+        const QWidget* fokus = f->focusWidget();
+        if ((!fokus || fokus == f || fokus == f->Zentrum()) && f->NotebookHaupt->isVisible())
+            fokus = f->NotebookHaupt->Seite(f->NotebookHaupt->ActivePage());
+        if (const int kontext = F1Kontext(fokus ? fokus : f))
+            HilfeKontextAnfordern(kontext);
+    });
 }
 
 }  // namespace cf

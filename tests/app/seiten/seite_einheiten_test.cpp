@@ -1,7 +1,8 @@
-// Page "Einheiten" through the live window: the category buttons write their
-// unit names and act as a radio group; entering a row converts from the one
-// filled row, locks and focuses NEU; two filled rows do nothing; the pressure
-// page converts its twenty rows and goes back to metric lengths.
+// Page "Einheiten" through the live window: it opens with its first row
+// focused; the category buttons write their unit names and act as a radio
+// group; entering a row converts from the one filled row, locks and focuses
+// NEU; two filled rows do nothing; the pressure page converts its twenty rows
+// and goes back to metric lengths.
 
 #include "app/fenster_umgebung.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -79,6 +81,31 @@ TEST_F(Einheiten, EnteringARowConvertsLocksAndFocusesNew)
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_EQ(G.Wert2, 0);
     EXPECT_EQ(Fokus(), W("NumEditEinheit1"));
+}
+
+// Coming from another module: the keys typed at once land in the first row,
+// and a row typed after a click converts when left with Tab.
+TEST_F(Einheiten, OpensWithTheFirstRowFocusedAndConvertsOnTab)
+{
+    f->ToolKnopf(N("ToolButt_Kreis"))->click();
+    Abarbeiten();
+    Starten();
+    ASSERT_EQ(Fokus(), W("NumEditEinheit1"));
+    QTest::keyClicks(Fokus(), QStringLiteral("2"));
+    QTest::keyClick(Fokus(), Qt::Key_Tab);
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEditEinheit2"), "2000.000");
+    EXPECT_EQ(Fokus(), W("ButtonEinheitNeu"));
+
+    Klick("ButtonEinheitNeu");
+    TNumEdit* dm = Feld("NumEditEinheit3");
+    QTest::mouseClick(dm, Qt::LeftButton, Qt::NoModifier, dm->rect().center());
+    Abarbeiten();
+    QTest::keyClicks(dm, QStringLiteral("5"));
+    QTest::keyClick(dm, Qt::Key_Tab);
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEditEinheit2"), "0.500");
+    EXPECT_EQ(Text("NumEditEinheit5"), "500.000");
 }
 
 TEST_F(Einheiten, NauticalMileIsExactly1852Metres)
