@@ -70,7 +70,9 @@ const MenueZeile Optionen_[] = {
     {0, "Riemen2", "Riemen", nullptr, 0, &TForm1::Riemen2Click, 0},
     {0, "Taschenrechner1", "Taschenrechner", nullptr, 0, &TForm1::ExButt_TaschenrechnerClick, 0},
     {0, nullptr, "N2", nullptr, 0, nullptr, 0},
-    {0, "Drucken1", "&Drucken", nullptr, 21, &TForm1::SpeedDruckerClick, 0},
+    // 21 is the arbitrary polygon's topic: the print command opens the
+    // print form's own.
+    {0, "Drucken1", "&Drucken", nullptr, 1033, &TForm1::SpeedDruckerClick, 0},
     {0, nullptr, "N1", nullptr, 0, nullptr, 0},
     {0, "ProgrammBeenden1", "Programm &Beenden", nullptr, 0, &TForm1::SpeedStopClick, 0},
 };

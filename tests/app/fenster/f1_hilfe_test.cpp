@@ -309,6 +309,7 @@ TEST_P(F1Ort, HervorgehobenerMenuepunkt)
         {"Einstellungen1Menue", "Gadeinstellungen", {"Winkeleinheit: Grad oder Gon", "Angle unit: degrees or gon"}},
         {"Optionen1Menue", "Kugel1", {"Kugel", "Ball"}},
         {"Optionen1Menue", "Einheitenumrechnung1", {"Einheitenumrechnung", "Unit conversion"}},
+        {"Optionen1Menue", "Drucken1", kDrucken},
         // Items without a context of their own: the window's.
         {"Einstellungen1Menue", "Language1", kInhalt},
         {"Language1Menue", "ENEnglisch1", kInhalt},

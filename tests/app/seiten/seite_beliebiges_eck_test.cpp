@@ -263,7 +263,7 @@ const WinkelFall kWinkelFaelle[] = {
     {"GonUeber400", true, "450", "400.0000"},
     {"GonUnterMinus400", true, "-401", "-400.0000"},
     {"MinusFuenfundvierzig", false, "-45", "-45.0000"},
-    {"Leer", false, "", "0"},
+    {"Leer", false, "", "0.0000"},
 };
 
 class BVieleckWinkelfeld : public BVieleckSeite, public ::testing::WithParamInterface<WinkelFall> {};

@@ -281,7 +281,7 @@ TEST_F(BelDreieckGeloest, ViewButtonsActAsOneGroup)
     EXPECT_EQ(f->Komp<QLabel>(Q("Label_Real1"))->text(), Q("Radius R des Umkreises :"));
     EXPECT_EQ(T("NumEdi_Real1"), Q("2.500"));
     EXPECT_EQ(T("NumEdi_Real2"), Q("2.500"));
-    EXPECT_EQ(T("NumEdi_Real3"), Q("0"));
+    EXPECT_EQ(T("NumEdi_Real3"), Q("0.000"));
     EXPECT_FALSE(Frei("Butt_Real_Umkreis"));
     for (const char* n : {"Butt_Real_RD", "Butt_EingabeDreieck", "Butt_Real_Innkreis", "Butt_RealDprisma"})
         EXPECT_TRUE(Frei(n)) << n;
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Uebertrag{"Input", nullptr, {}, {"Umkreis :", "Innkreis :", "Grundfläche x Länge :"}},
                       Uebertrag{"TrueShape", "Butt_Real_RD", {}, {"Umkreis :"}},
                       Uebertrag{"Circumcircle", "Butt_Real_Umkreis",
-                                {"Umkreis :", " Radius R des Umkreises : = 2.500", " Unten bis Mitte R in Y : = 0"},
+                                {"Umkreis :", " Radius R des Umkreises : = 2.500", " Unten bis Mitte R in Y : = 0.000"},
                                 {"Innkreis :"}},
                       Uebertrag{"Incircle", "Butt_Real_Innkreis", {"Innkreis :", " Radius R des Innkreises : = 1.000"},
                                 {"Umkreis :"}},

@@ -63,8 +63,8 @@ TEST_F(KreisGeradeSeite, SetUpStartsWithP1AboveAndTheCentreAtZero)
     EXPECT_FALSE(Frei("Button_P1oben"));
     EXPECT_TRUE(Frei("Button_P1unten"));
     EXPECT_TRUE(Frei("But_Riemen_XY"));
-    EXPECT_EQ(Text("Num_Riemen_X"), "0");
-    EXPECT_EQ(Text("Num_Riemen_Y"), "0");
+    EXPECT_EQ(Text("Num_Riemen_X"), "0.000");
+    EXPECT_EQ(Text("Num_Riemen_Y"), "0.000");
     EXPECT_FALSE(Sichtbar("Num_Riemen_X"));
     EXPECT_TRUE(HatFokus("Num_Riem_D1"));
 }
@@ -145,7 +145,7 @@ TEST_F(KreisGeradeSeite, ReturnFromAnotherModuleShowsTheInputsInTheSettingP1Abov
     EXPECT_TRUE(Sichtbar("Btn_NeuRiemen"));
     EXPECT_FALSE(Frei("Button_P1oben"));
     EXPECT_TRUE(Frei("But_Riemen_XY"));
-    EXPECT_EQ(Text("Num_Riemen_X"), "0");
+    EXPECT_EQ(Text("Num_Riemen_X"), "0.000");
     EXPECT_TRUE(HatFokus("Num_Riem_D1"));
 }
 
@@ -317,8 +317,8 @@ TEST_F(KreisGeradeSeite, CarryWritesZeroIntoEmptyCentreFieldsAndTheSettingInForc
     Klick("Button_P1unten");
     Berechnen();
     Klick("BitBtnRiemen1");
-    EXPECT_EQ(Text("Num_Riemen_X"), "0");
-    EXPECT_EQ(Text("Num_Riemen_Y"), "0");
+    EXPECT_EQ(Text("Num_Riemen_X"), "0.000");
+    EXPECT_EQ(Text("Num_Riemen_Y"), "0.000");
     EXPECT_EQ(Block(),
               "Kreise und Geraden zueinander\n\n\nDurchmesser D1 = 40.000\nDurchmesser D2 = 20.000\n"
               "Länge L = 60.000\n\n__________________________________\n\n\n"

@@ -468,6 +468,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ChiFall{"EllipseDurchChi", 24, true, {{"Num_nInnkreis", "40"}, {"Num_nAlpha", "20"}}}),
     [](const ::testing::TestParamInfo<ChiFall>& i) { return std::string(i.param.name); });
 
+// Values the program puts into fields on its own (start angles, centres) read
+// as the field's exit would show them: passing through the field with the
+// focus changes nothing.
+TEST_F(NEckSeite, DefaultsReadInTheFieldsOwnFormat)
+{
+    struct Fall {
+        void (TForm1::*oeffnen)(QObject*);
+        std::vector<const char*> felder;
+    };
+    const Fall faelle[] = {
+        {&TForm1::SpdVieleckClick, {"Num_nChi", "NumEdit_nXmitte", "NumEdit_nYmitte"}},
+        {&TForm1::SpeedellypseClick, {"Num_nChi"}},
+        {&TForm1::SpeedLochkreisClick, {"Num_GL_Chi", "NumEdit_GL_X", "NumEdit_GL_Y"}},
+        {&TForm1::Speed_RiemenClick, {"Num_Riemen_X", "Num_Riemen_Y"}},
+    };
+    for (const Fall& fall : faelle) {
+        (f.get()->*fall.oeffnen)(nullptr);
+        Abarbeiten();
+        for (const char* n : fall.felder) {
+            SCOPED_TRACE(n);
+            TNumEdit* e = Feld(n);
+            const QString vorher = e->text();
+            ASSERT_FALSE(vorher.isEmpty());
+            e->Verlassen();
+            EXPECT_EQ(e->text(), vorher);
+        }
+    }
+    EXPECT_EQ(Text("Num_GL_Chi"), Q("30.000"));
+}
+
 struct SpinFall {
     const char* name;
     int modul;
