@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 
 #include <memory>
@@ -271,6 +273,17 @@ void F1Hilfe(QWidget* fenster)
     const int kontext = F1KontextIn(fenster);
     if (kontext != 0)
         HilfeKontextAnfordern(kontext);
+}
+
+void F1InFensterEinrichten(QWidget* fenster, std::function<void(int kontext)> anfordern)
+{
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
+    f1->setObjectName(QStringLiteral("F1Hilfe"));
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, fenster, [fenster, anfordern = std::move(anfordern)] {
+        if (const int kontext = F1KontextIn(fenster); kontext && anfordern)
+            anfordern(kontext);
+    });
 }
 
 void HilfeStarten()

@@ -8,7 +8,7 @@
 //   before the main window exists:  HilfeStarten()
 //   in ModulTexteSetzen:            HilfeFuerSpracheEinrichten()
 //   F1 shortcut of a window:        F1Hilfe(window)
-//   F1 in a print form:             its hook with F1KontextIn(form)
+//   F1 in a print form:             F1InFensterEinrichten(form, its hook)
 //   help menu "Inhalt":             HilfeKontextAnfordern(1000)
 //   print forms' help buttons:      HilfeKontextAnfordern(1033)
 //   FormDestroy:                    HHCloseAll(); HilfeSystemFreigeben();
@@ -125,6 +125,10 @@ int F1KontextIn(const QWidget* fenster);
 // F1 in a window: the context of its focused control (or the window itself)
 // is asked for; nothing happens when no control in the chain has one.
 void F1Hilfe(QWidget* fenster);
+// F1 in a window of its own, which the main window's F1 does not reach (the
+// print forms): 'anfordern' gets the context F1KontextIn finds there, when
+// there is one.
+void F1InFensterEinrichten(QWidget* fenster, std::function<void(int kontext)> anfordern);
 
 // Unit start and end: back end and help facts with the log.
 void HilfeStarten();

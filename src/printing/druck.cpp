@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -173,13 +172,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     SetHelpContext(this, 1033);
     Aufbauen();
     // F1 as in the main window: the focused control's context, else its
-    // page's, else the form's. The form is a window of its own, so the main
-    // window's F1 does not reach it.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("F1Hilfe"));
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] {
-        if (const int kontext = F1KontextIn(this); kontext && hilfeAnfordern)
+    // page's, else the form's.
+    F1InFensterEinrichten(this, [this](int kontext) {
+        if (hilfeAnfordern)
             hilfeAnfordern(kontext);
     });
 

@@ -21,7 +21,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include <cmath>
@@ -115,13 +114,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     druckerEinrichten = [](QWidget* eltern) { return Drucker().Einrichten(eltern); };
     Aufbauen();
     // F1 as in the main window: the focused control's context, else the
-    // form's. The form is a window of its own, so the main window's F1 does
-    // not reach it.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("F1Hilfe"));
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] {
-        if (const int kontext = F1KontextIn(this); kontext && hilfeAnfordern)
+    // form's.
+    F1InFensterEinrichten(this, [this](int kontext) {
+        if (hilfeAnfordern)
             hilfeAnfordern(kontext);
     });
     GroesseSetzen();
