@@ -565,9 +565,7 @@ KoerperErgebnis WiderspruchAblehnen(const KoerperEingabe& e, int zeile, const Wi
     x.meldung = MeldungId::KoerperWiderspruch;
     for (size_t i = 0; i < e.wert.size(); ++i)
         x.wert[i] = e.wert[i];
-    x.widerspruchZeile = zeile;
-    x.widerspruchGetippt = w.getippt;
-    x.widerspruchBerechnet = w.berechnet;
+    WiderspruchEintragen(x, zeile, w);
     return x;
 }
 
@@ -578,21 +576,7 @@ KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), con
     KoerperErgebnis r = regeln(e);
     if (r.ausgang != Ausgang::Berechnet || e.kommastellen < 0)
         return r;
-    const auto zeilen = [](const std::array<double, 10>& w) {
-        return std::vector<double>(w.begin(), w.begin() + 6);
-    };
-    const std::vector<double> getippt(e.wert.begin(), e.wert.end());
-    const Widerspruch w = WiderspruchSuchen(
-        getippt, zeilen(r.wert), e.kommastellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
-            KoerperEingabe p = e;
-            for (size_t i = 0; i < p.wert.size(); ++i)
-                p.wert[i] = ein[i];
-            const KoerperErgebnis x = regeln(p);
-            if (x.ausgang != Ausgang::Berechnet)
-                return false;
-            aus = zeilen(x.wert);
-            return true;
-        });
+    const Widerspruch w = RegelnAbgleichen(e, r, e.kommastellen, regeln, [](auto& p) -> auto& { return p.wert; });
     return w.index < 0 ? r : WiderspruchAblehnen(e, w.index + 1, w);
 }
 

@@ -155,24 +155,12 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kom
     KegelstumpfErgebnis r = KegelstumpfRegeln(wert);
     if (r.ausgang != Ausgang::Berechnet || kommastellen < 0)
         return r;
-    const auto zeilen = [](const std::array<double, 10>& w) { return std::vector<double>(w.begin(), w.begin() + 7); };
-    const std::vector<double> getippt(wert.begin(), wert.end());
-    const Widerspruch w = WiderspruchSuchen(
-        getippt, zeilen(r.wert), kommastellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
-            std::array<double, 7> p{};
-            std::copy(ein.begin(), ein.begin() + 7, p.begin());
-            const KegelstumpfErgebnis x = KegelstumpfRegeln(p);
-            if (x.ausgang != Ausgang::Berechnet)
-                return false;
-            aus = zeilen(x.wert);
-            return true;
-        });
+    const Widerspruch w =
+        RegelnAbgleichen(wert, r, kommastellen, &KegelstumpfRegeln, [](auto& p) -> auto& { return p; });
     if (w.index < 0)
         return r;
     KegelstumpfErgebnis x = KegelstumpfAblehnen(MeldungId::KoerperWiderspruch);
-    x.widerspruchZeile = w.index + 1;
-    x.widerspruchGetippt = w.getippt;
-    x.widerspruchBerechnet = w.berechnet;
+    WiderspruchEintragen(x, w.index + 1, w);
     return x;
 }
 
@@ -394,27 +382,15 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
     PyramidenstumpfErgebnis r = PyramidenstumpfSchritte(e);
     if (r.ausgang != Ausgang::Berechnet)
         return r;
-    const auto zeilen = [](const std::array<double, 10>& w) { return std::vector<double>(w.begin(), w.begin() + 8); };
-    const std::vector<double> getippt(e.wert.begin(), e.wert.end());
-    const Widerspruch w = WiderspruchSuchen(
-        getippt, zeilen(r.wert), e.kommastellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
-            PyramidenstumpfEingabe p = e;
-            std::copy(ein.begin(), ein.begin() + 8, p.wert.begin());
-            const PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(p);
-            if (x.ausgang != Ausgang::Berechnet)
-                return false;
-            aus = zeilen(x.wert);
-            return true;
-        });
+    const Widerspruch w = RegelnAbgleichen(e, r, e.kommastellen, &PyramidenstumpfSchritte,
+                                           [](auto& p) -> auto& { return p.wert; });
     if (w.index < 0)
         return r;
     // No lines of a body that is not shown.
     PyramidenstumpfErgebnis x;
     x.ausgang = Ausgang::Meldung;
     x.meldung = MeldungId::KoerperWiderspruch;
-    x.widerspruchZeile = w.index + 1;
-    x.widerspruchGetippt = w.getippt;
-    x.widerspruchBerechnet = w.berechnet;
+    WiderspruchEintragen(x, w.index + 1, w);
     return x;
 }
 

@@ -117,28 +117,34 @@ void Druckerdienst::SetzePdfDatei(const QString& pfad)
     m_printer->setOutputFileName(pfad);
 }
 
+bool Druckerdienst::PdfZiel() const
+{
+    return m_printer->outputFormat() == QPrinter::PdfFormat && !m_pdfDatei.isEmpty();
+}
+
+QString Druckerdienst::FreieDatei(bool ordnerDa) const
+{
+    const QFileInfo datei(m_pdfDatei);
+    return FreierName(ordnerDa ? datei.absolutePath() : QDir::homePath(), datei.fileName());
+}
+
 QString Druckerdienst::NaechstePdfDatei() const
 {
-    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_pdfDatei.isEmpty())
+    if (!PdfZiel())
         return QString();
-    const QFileInfo datei(m_pdfDatei);
-    const QString ordner = OrdnerMachbar(datei.absolutePath()) ? datei.absolutePath() : QDir::homePath();
-    return FreierName(ordner, datei.fileName());
+    return FreieDatei(OrdnerMachbar(QFileInfo(m_pdfDatei).absolutePath()));
 }
 
 void Druckerdienst::PdfDateiWaehlen()
 {
-    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_pdfDatei.isEmpty())
-        return;
-    const QFileInfo datei(m_pdfDatei);
-    const QString ordner = QDir().mkpath(datei.absolutePath()) ? datei.absolutePath() : QDir::homePath();
-    m_printer->setOutputFileName(FreierName(ordner, datei.fileName()));
+    if (PdfZiel())
+        m_printer->setOutputFileName(FreieDatei(QDir().mkpath(QFileInfo(m_pdfDatei).absolutePath())));
 }
 
 bool Druckerdienst::Einrichten(QWidget* eltern)
 {
     // The dialog offers the name chosen, not the last file written.
-    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_pdfDatei.isEmpty())
+    if (PdfZiel())
         m_printer->setOutputFileName(m_pdfDatei);
     QPrintDialog dialog(m_printer.get(), eltern);
     dialog.setWindowModality(eltern ? Qt::WindowModal : Qt::ApplicationModal);

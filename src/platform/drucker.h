@@ -70,6 +70,12 @@ public:
     GeraeteMasse Masse() const;
 
 private:
+    // Prints go into PDF files named after m_pdfDatei.
+    bool PdfZiel() const;
+    // The first free name after m_pdfDatei in its folder, or in the home
+    // folder when that folder is not there to write into.
+    QString FreieDatei(bool ordnerDa) const;
+
     std::unique_ptr<QPrinter> m_printer;
     QString m_pdfDatei;  // the name chosen; the printer's own holds the last one written
 };

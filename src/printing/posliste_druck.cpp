@@ -12,9 +12,16 @@ namespace {
 // Comparing margins typed with one decimal against sums of them.
 constexpr double kToleranzMm = 1e-9;
 
-bool Blank(const std::string& s)
+bool IstBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+bool Blank(const std::string& s) { return std::all_of(s.begin(), s.end(), IstBlank); }
+
+size_t FuehrendeBlanks(const std::string& s)
 {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c <= ' '; });
+    size_t n = 0;
+    while (n < s.size() && IstBlank(s[n]))
+        ++n;
+    return n;
 }
 
 bool Passt(RandFeld feld, const Raender& r, const PapierDaten& p)
@@ -37,7 +44,7 @@ size_t NaechstesZeichen(const std::string& s, size_t i)
 std::string OhneEndBlanks(const std::string& s)
 {
     size_t ende = s.size();
-    while (ende > 0 && static_cast<unsigned char>(s[ende - 1]) <= ' ')
+    while (ende > 0 && IstBlank(s[ende - 1]))
         --ende;
     return s.substr(0, ende);
 }
@@ -50,7 +57,6 @@ std::string OhneEndBlanks(const std::string& s)
 std::vector<std::string> Zerlegen(const std::string& zeile, int ersteBreite, int folgeBreite,
                                   const std::function<int(const std::string&)>& breite)
 {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     std::vector<std::string> stuecke;
     std::string rest = zeile;
     int platz = ersteBreite;
@@ -73,11 +79,9 @@ std::vector<std::string> Zerlegen(const std::string& zeile, int ersteBreite, int
         }
         size_t ende = grenzen[unten];
         // Rather after the last run of blanks in it that follows a word.
-        size_t erstesWort = 0;
-        while (erstesWort < rest.size() && blank(rest[erstesWort]))
-            ++erstesWort;
+        const size_t erstesWort = FuehrendeBlanks(rest);
         for (size_t g = ende; g > erstesWort + 1 && g < rest.size(); --g)
-            if (blank(rest[g - 1]) && !blank(rest[g])) {
+            if (IstBlank(rest[g - 1]) && !IstBlank(rest[g])) {
                 ende = g;
                 break;
             }
@@ -162,7 +166,6 @@ std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e)
     auto breite = [&e](const std::string& s) { return e.textBreite ? e.textBreite(s) : 0; };
     const double obenPx = (e.raender.oben - p.nichtDruckbarOben) * p.pixelMmY;
     const int x = Trunc((e.raender.links - p.nichtDruckbarLinks) * p.pixelMmX);
-    const int y0 = Trunc(obenPx);
     const double seitenhoeheMm = e.hoehePx / p.pixelMmY;
     // Measured from the printable corner but against the paper height less
     // the bottom margin: the unprintable bottom adds to the bottom margin.
@@ -170,6 +173,8 @@ std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e)
     const int nummerY = BlattnummerY(e);
     // A line's text must end at the printable edge, or above the number.
     const int textEnde = e.nummern ? nummerY : e.hoehePx;
+
+    auto zeileY = [&](int zz) { return Trunc(e.punkte * zz * p.pixelMmY / 2.5 + obenPx); };
 
     std::vector<PosDruckBlatt> blaetter(1);
     const std::vector<std::string>& zeilen = e.zeilen;
@@ -183,8 +188,7 @@ std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e)
         const std::vector<std::string> teile = Zerlegen(zeilen[0], e.breitePx, e.breitePx, breite);
         for (const std::string& teil : teile) {
             const int w = breite(teile.size() > 1 ? OhneEndBlanks(teil) : teil);
-            const int y = titelZeilen == 0 ? y0 : Trunc(e.punkte * titelZeilen * p.pixelMmY / 2.5 + obenPx);
-            blaetter[0].zeilen.push_back({(e.breitePx - w) / 2, y, teil});
+            blaetter[0].zeilen.push_back({(e.breitePx - w) / 2, zeileY(titelZeilen), teil});
             ++titelZeilen;
         }
         z = titelZeilen + 1;
@@ -203,16 +207,12 @@ std::vector<PosDruckBlatt> PositionslisteSeiten(const PosDruckEingabe& e)
         einzug = 0;
         if (Blank(zeile) || x + breite(OhneEndBlanks(zeile)) <= e.breitePx)
             return std::vector<std::string>{zeile};
-        size_t fuehrend = 0;
-        while (fuehrend < zeile.size() && static_cast<unsigned char>(zeile[fuehrend]) <= ' ')
-            ++fuehrend;
-        einzug = breite(zeile.substr(0, fuehrend) + "    ");
+        einzug = breite(zeile.substr(0, FuehrendeBlanks(zeile)) + "    ");
         // A margin so far right that the indent leaves no room: no indent.
         if (x + einzug >= e.breitePx / 2)
             einzug = 0;
         return Zerlegen(zeile, e.breitePx - x, e.breitePx - x - einzug, breite);
     };
-    auto zeileY = [&](int zz) { return Trunc(e.punkte * zz * p.pixelMmY / 2.5 + obenPx); };
     auto passt = [&](int zz) {
         const int y = zeileY(zz);
         return y <= voll && y + e.zeilenHoehePx <= textEnde;

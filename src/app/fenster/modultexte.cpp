@@ -9,7 +9,6 @@
 #include "app/fenster/texte.h"
 
 #include "core/gemeinsam.h"
-#include "core/zahlen.h"
 #include "help/hh.h"
 #include "platform/meldung.h"
 #include "widgets/kleinwidgets.h"
@@ -82,9 +81,8 @@ void EllipseVorgaben(TForm1& f)
         else if (anzahl->Wert() < 20)
             anzahl->setText(QStringLiteral("20"));
     }
-    // In the field's own format, as its exit would show it.
     if (TNumEdit* chi = f.Num(N("Num_nChi")); chi && chi->text().isEmpty())
-        chi->setText(QString::fromStdString(FormatiereZahl(0, chi->Kommastellen(), SystemDezimalTrenner())));
+        seite::VorgabeSchreiben(chi, 0);
 }
 
 // A label sizes itself to its caption, as the old labels did: at least its

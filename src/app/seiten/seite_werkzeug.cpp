@@ -91,15 +91,25 @@ FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double 
     return s;
 }
 
+namespace {
+
+// The value as the field's own format shows it.
+std::string WieImFeld(const TNumEdit& e, long double wert)
+{
+    return FormatiereZahl(wert, std::max(0, e.Kommastellen()), SystemDezimalTrenner());
+}
+
+}  // namespace
+
 bool ZeigtWert(const TNumEdit& e, long double wert)
 {
-    return e.text().toStdString() == FormatiereZahl(wert, std::max(0, e.Kommastellen()), SystemDezimalTrenner());
+    return e.text().toStdString() == WieImFeld(e, wert);
 }
 
 void VorgabeSchreiben(TNumEdit* e, long double wert)
 {
     if (e)
-        e->setText(QString::fromStdString(FormatiereZahl(wert, std::max(0, e->Kommastellen()), SystemDezimalTrenner())));
+        e->setText(QString::fromStdString(WieImFeld(*e, wert)));
 }
 
 long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis)

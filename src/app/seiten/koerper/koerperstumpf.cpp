@@ -29,8 +29,6 @@ double* Slot(int zeile)
     return slots[zeile - 1];
 }
 
-std::string ZeilenName(int zeile) { return "NumEdit_Koerper" + std::to_string(zeile); }
-
 // The rows the user did not type show what the typed rows give, and are
 // emptied where that is nothing; typed rows keep their text. Taken from the
 // run's values, not the slots: each write reports a change, which reads
@@ -62,15 +60,12 @@ std::array<double, N> GetippteWerte()
 // input is not checked again until the next change.
 void RechteckAblehnen(MeldungId id)
 {
-    seite::GetippteFelder& g = KoerperGetippt();
     const int erste = id == MeldungId::PyramidenstumpfRechteckUnten ? 0 : 3;
-    int zeile = g.Zuletzt();
+    int zeile = KoerperGetippt().Zuletzt();
     if (zeile < erste || zeile > erste + 2)
         zeile = erste + 2;  // the area
     Melden(id);
-    g.Leeren(zeile);
-    G.BerechnungAktiv = 1;
-    FokusWennSichtbar(ZeilenName(zeile + 1).c_str());
+    KoerperZeileAblehnen(zeile);
 }
 
 void SlotsSetzen(const std::array<double, 10>& wert)

@@ -159,15 +159,17 @@ void KoerperWiderspruchAblehnen(int zeile, double getippt, double berechnet)
                              .arg(QString::fromStdString(seite::Beschriftung(*Form1, label.c_str())), zahl(getippt),
                                   zahl(berechnet));
     Fehlermeldung(text);
-    seite::GetippteFelder& g = KoerperGetippt();
-    int leer = g.Zuletzt();
-    if (leer < 0)
-        leer = zeile - 1;
+    const int zuletzt = KoerperGetippt().Zuletzt();
+    KoerperZeileAblehnen(zuletzt >= 0 ? zuletzt : zeile - 1);
+}
+
+void KoerperZeileAblehnen(int index)
+{
     // Emptying records a change; this input stays checked until the user
     // makes one.
-    g.Leeren(leer);
+    KoerperGetippt().Leeren(index);
     G.BerechnungAktiv = 1;
-    seite::FokusWennSichtbar(QStringLiteral("NumEdit_Koerper%1").arg(leer + 1).toLatin1().constData());
+    seite::FokusWennSichtbar(QStringLiteral("NumEdit_Koerper%1").arg(index + 1).toLatin1().constData());
 }
 
 void KoerperBerechnen(QObject* Sender)

@@ -57,6 +57,11 @@ seite::GetippteFelder& KoerperGetippt();
 // until the next change.
 void KoerperWiderspruchAblehnen(int zeile, double getippt, double berechnet);
 
+// The typed row 'index' (0 the first, as KoerperGetippt counts) is refused
+// after its message: emptied and focused, every other typed value kept, the
+// input not checked again until the next change.
+void KoerperZeileAblehnen(int index);
+
 // The decimals the rows show: typed values agree within them.
 int KoerperKommastellen();
 

@@ -2,7 +2,6 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
-#include "app/seiten/n_eck/seite_n_eck_intern.h"
 #include "app/seiten/seite_werkzeug.h"
 
 #include "core/gemeinsam.h"
@@ -43,9 +42,8 @@ void N_EckEinrichten(QObject* Sender)
                               [Sender] {
                                   if (TNumEdit* n = Feld("Num_nAnzahl"); n && (n->text().isEmpty() || n->Wert() >= 20))
                                       n->SetWert(6);
-                                  // In the field's own format, as its exit would show it.
                                   if (Leer("Num_nChi"))
-                                      n_eck::Setzen("Num_nChi", 0);
+                                      VorgabeSchreiben(Feld("Num_nChi"), 0);
                                   Form1->Button_nGrafikClick(Sender);
                                   G3Druecken();
                                   Zeige("BitBtnVieleck", true);

@@ -22,7 +22,7 @@ inline void Setzen(const char* name, long double v)
 {
     if (TNumEdit* f = Feld(name)) {
         if (v == 0 && f->text().isEmpty())
-            f->setText(QString::fromStdString(FormatiereZahl(0, f->Kommastellen(), SystemDezimalTrenner())));
+            VorgabeSchreiben(f, 0);
         else
             f->SetWert(v);
     }
