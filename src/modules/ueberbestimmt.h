@@ -1,10 +1,17 @@
 #pragma once
 // A typed set that holds more values than the solving case uses: the values
 // the case computed over a typed one must agree with it, or the set
-// contradicts itself. Agreement allows for what values shown with the
-// field's decimals can be off: half a unit of the last decimal in the typed
-// value, and as much as that rounding in each value the case used moves the
-// computed one.
+// contradicts itself.
+//
+// A typed set agrees when some true figure rounds to every typed value at the
+// shown decimals. Each value used may lie anywhere within half a unit of its
+// last shown digit, all of them at the same time; the value computed from
+// them then spans a range, and the typed value agrees when its own half unit
+// reaches into that range. The range is taken at the corners of that box
+// where the computed value is largest and smallest, not as a sum of
+// one-at-a-time effects: what the values do together counts, and so does a
+// value that reacts more strongly at one end of its interval than at the
+// other (the height of a flat body from its side).
 
 #include "modules/meldung_id.h"
 
@@ -24,6 +31,30 @@ struct Widerspruch {
 // The solver again, from a set of values (0: not given): false when it does
 // not compute, else 'ergebnis' holds every value after solving.
 using Nachrechnen = std::function<bool(const std::vector<double>& eingabe, std::vector<double>& ergebnis)>;
+
+// Half a unit of the last digit a field shows with this many decimals.
+double HalbeEinheit(int kommastellen);
+
+// The range one computed value takes.
+struct Spanne {
+    double min = 0;
+    double max = 0;
+    double mitte = 0;      // the value from the values as they stand
+    bool gueltig = false;  // false: the solver computed it nowhere in the box
+};
+
+// Each value j lies anywhere within werte[j] +- spiel[j] (spiel 0: held as
+// it is; a value not above 0 is not given and stays 0). For each index k of
+// 'ausgaenge', the range that result k of 'rechnen' spans over that box. A
+// value is never moved to 0 or below: a rounded value near 0 only narrows its
+// interval.
+std::vector<Spanne> Spannen(const std::vector<double>& werte, const std::vector<double>& spiel,
+                            const std::vector<size_t>& ausgaenge, const Nachrechnen& rechnen);
+
+// A typed value, itself off by up to 'spiel', agrees with a range when its
+// interval reaches into it. The last bits of the arithmetic never count as a
+// disagreement.
+bool Passt(double getippt, double spiel, const Spanne& s);
 
 // 'getippt' the typed values (0: none), 'ergebnis' what the solver made of
 // them. A typed value that the solver replaced is compared with the value

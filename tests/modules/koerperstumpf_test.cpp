@@ -109,9 +109,16 @@ TEST(KegelstumpfWiderspruch, AgreesWithinTheShownDecimalsOrNamesTheRow)
         std::array<double, 7> ein;
         int zeile;  // 0: accepted
         double berechnet;
+        int stellen = 3;
     };
     const Fall faelle[] = {
         {"SundVStimmen", {10, 6, 3, 3.606, 0, 0, 153.938}, 0, 0},
+        // D 100.005, d 60.005, h 0.905 round to these at two decimals: only
+        // all three at the upper end of their intervals reach the volume.
+        {"FlachAmRandDerRundung", {100, 60, 0.90, 0, 0, 0, 4644.37}, 0, 0, 2},
+        {"FlachAmRandDerRundungDarueber", {100, 60, 0.90, 0, 0, 0, 4644.62}, 7, 0, 2},
+        // A flat frustum from its side: the height reacts strongly to s.
+        {"FlachAusDerSeite", {100, 60, 0, 20.02, 0, 0, 4474.461}, 0, 0},
         {"SWeicht", {10, 6, 3, 3.7, 0, 0, 0}, 4, S13},
         {"VWeicht", {10, 6, 3, 0, 0, 0, 150}, 7, 49 * Pi},
         // Case 4 from the areas: a typed edge is computed too.
@@ -119,7 +126,7 @@ TEST(KegelstumpfWiderspruch, AgreesWithinTheShownDecimalsOrNamesTheRow)
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
-        const cf::KegelstumpfErgebnis r = cf::KegelstumpfLoesen(c.ein, 3);
+        const cf::KegelstumpfErgebnis r = cf::KegelstumpfLoesen(c.ein, c.stellen);
         if (c.zeile == 0) {
             EXPECT_EQ(r.ausgang, Ausgang::Berechnet);
             continue;
@@ -128,7 +135,8 @@ TEST(KegelstumpfWiderspruch, AgreesWithinTheShownDecimalsOrNamesTheRow)
         EXPECT_EQ(r.meldung, MeldungId::KoerperWiderspruch);
         EXPECT_EQ(r.widerspruchZeile, c.zeile);
         EXPECT_EQ(r.widerspruchGetippt, c.ein[static_cast<size_t>(c.zeile - 1)]);
-        EXPECT_NEAR(r.widerspruchBerechnet, c.berechnet, 1e-9);
+        if (c.berechnet > 0)
+            EXPECT_NEAR(r.widerspruchBerechnet, c.berechnet, 1e-9);
     }
 }
 
