@@ -5,6 +5,7 @@
 #include "modules/gepruefte_rechnung.h"
 #include "modules/ueberbestimmt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -238,15 +239,9 @@ KoerperErgebnis PyramideRechnen(Rechnung& r, const KoerperEingabe& e)
         flaeche();
         volumen();
     } else if (r.Da(h) && r.Da(A)) {
-        // With a side beside them, a typed edge or volume is computed again
-        // and must agree (PyramideLoesen). Without one, they would decide
-        // the base the user is asked for: both go before the question.
-        std::vector<int> geleert;
-        if (!r.Da(a) && !r.Da(b) && (r.Da(V) || r.Da(s))) {
-            r.Null(s);
-            r.Null(V);
-            geleert = {s, V};
-        }
+        // A typed edge or volume stays: the base decides the edge, and the
+        // case that follows computes both again and checks them
+        // (PyramideLoesen).
         if (r.Da(a)) {
             fall = 5;
             r.Setzen(b, r.Teilen(r.W(A), r.W(a)));
@@ -256,7 +251,6 @@ KoerperErgebnis PyramideRechnen(Rechnung& r, const KoerperEingabe& e)
         } else if (!e.quadratBestaetigt) {
             KoerperErgebnis frage = Nichts(r);
             frage.quadratFrage = true;
-            frage.leeren = geleert;
             frage.fokusZeile = e.senderZeile == 1 ? 2 : 1;
             return frage;
         } else {
@@ -591,22 +585,31 @@ KoerperErgebnis KugelLoesen(const KoerperEingabe& e) { return Abgleichen(&KugelR
 KoerperErgebnis PyramideLoesen(const KoerperEingabe& e)
 {
     KoerperErgebnis r = Abgleichen(&PyramideRegeln, e);
-    enum { h = 3, A = 5, V = 6 };
-    // Height and area alone ask for the base first, but give the volume
-    // whatever the base: a typed volume must already agree.
-    if (!r.quadratFrage || e.kommastellen < 0 || !(e.wert[V - 1] > 0))
+    enum { h = 3, s = 4, A = 5, V = 6 };
+    if (!r.quadratFrage || e.kommastellen < 0)
         return r;
-    const std::vector<double> getippt{e.wert[h - 1], e.wert[A - 1], e.wert[V - 1]};
-    const auto volumen = [](const std::vector<double>& ein, std::vector<double>& aus) {
+    // Height and area alone ask for the base first. They give the volume
+    // whatever the base, and the shortest edge any base of that area has
+    // (the square's): a typed volume must already agree, a typed edge must
+    // not be shorter. Whether a longer edge fits the square is checked once
+    // the user has agreed to it.
+    const auto pruefen = [](const std::vector<double>& ein, std::vector<double>& aus) {
         if (!(ein[0] > 0) || !(ein[1] > 0))
             return false;
-        aus = {ein[0], ein[1], static_cast<double>(static_cast<LD>(ein[0]) * ein[1] / 3)};
+        const LD hoehe = ein[0], flaeche = ein[1];
+        aus = {static_cast<double>(std::sqrt(flaeche / 2 + hoehe * hoehe)), static_cast<double>(hoehe * flaeche / 3)};
         return true;
     };
-    std::vector<double> ergebnis;
-    volumen(getippt, ergebnis);
-    const Widerspruch w = WiderspruchSuchen(getippt, ergebnis, e.kommastellen, volumen);
-    return w.index < 0 ? r : WiderspruchAblehnen(e, V, w);
+    const double halb = HalbeEinheit(e.kommastellen);
+    const std::vector<Spanne> spannen =
+        Spannen({e.wert[h - 1], e.wert[A - 1]}, {halb, halb}, {0, 1}, pruefen);
+    Spanne kante = spannen[0];
+    kante.max = std::max(kante.max, e.wert[s - 1]);
+    if (e.wert[V - 1] > 0 && !Passt(e.wert[V - 1], halb, spannen[1]))
+        return WiderspruchAblehnen(e, V, {V - 1, e.wert[V - 1], spannen[1].mitte});
+    if (e.wert[s - 1] > 0 && !Passt(e.wert[s - 1], halb, kante))
+        return WiderspruchAblehnen(e, s, {s - 1, e.wert[s - 1], spannen[0].mitte});
+    return r;
 }
 
 double SinusMalWert(double winkelGrad, double wert)

@@ -42,9 +42,10 @@ struct KoerperErgebnis {
     bool seiteLeeren = false;
     std::vector<int> leeren;
     int fokusZeile = 0;
-    // Pyramid with h and A alone: the rows in leeren are emptied and the
-    // square-base question is asked; OK solves again with quadratBestaetigt,
-    // Cancel focuses fokusZeile.
+    // Pyramid with h and A alone: the square-base question is asked; every
+    // typed value stays, OK solves again with quadratBestaetigt (a typed
+    // edge or volume is then checked against the square), Cancel focuses
+    // fokusZeile.
     bool quadratFrage = false;
     // KoerperWiderspruch: the row whose typed value disagrees with what the
     // other typed values give, the value typed there and the one they give.

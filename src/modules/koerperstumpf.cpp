@@ -66,7 +66,9 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w)
 
 namespace {
 
-KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert)
+// 'kommastellen' the decimals the fields show (below 0: compared as they
+// stand).
+KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kommastellen)
 {
     std::array<LD, 7> w{};
     for (size_t i = 0; i < w.size(); ++i)
@@ -83,7 +85,10 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert)
         return KegelstumpfAblehnen(MeldungId::KegelstumpfDurchmesser);
     if (da({A1, A2}) && W(A2) >= W(A1))
         return KegelstumpfAblehnen(MeldungId::KegelstumpfFlaeche);
-    if (da({h, s}) && W(h) >= W(s))
+    // A side that shows as long as the height still belongs to a true body
+    // when the ends differ by less than the rounding; the solving case
+    // then judges the two. Only a height plainly above the side is refused.
+    if (da({h, s}) && W(h) - W(s) >= (kommastellen < 0 ? 0 : HalbeEinheit(kommastellen)))
         return KegelstumpfAblehnen(MeldungId::KegelstumpfHoehe);
     if (da({D, A1}))
         return KegelstumpfAblehnen(MeldungId::KegelstumpfDurchmesserUndA1);
@@ -152,11 +157,11 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert)
 
 KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kommastellen)
 {
-    KegelstumpfErgebnis r = KegelstumpfRegeln(wert);
+    const auto regeln = [kommastellen](const std::array<double, 7>& w) { return KegelstumpfRegeln(w, kommastellen); };
+    KegelstumpfErgebnis r = regeln(wert);
     if (r.ausgang != Ausgang::Berechnet || kommastellen < 0)
         return r;
-    const Widerspruch w =
-        RegelnAbgleichen(wert, r, kommastellen, &KegelstumpfRegeln, [](auto& p) -> auto& { return p; });
+    const Widerspruch w = RegelnAbgleichen(wert, r, kommastellen, regeln, [](auto& p) -> auto& { return p; });
     if (w.index < 0)
         return r;
     KegelstumpfErgebnis x = KegelstumpfAblehnen(MeldungId::KoerperWiderspruch);

@@ -12,6 +12,10 @@ double HalbeEinheit(int kommastellen)
 
 namespace {
 
+// Halvings on the way from the middle of the box to a corner the solver
+// does not take: the edge is then found to a millionth of the way.
+constexpr int kAnnaeherungen = 20;
+
 void Aufnehmen(Spanne& s, double w)
 {
     if (!std::isfinite(w))
@@ -58,17 +62,24 @@ std::vector<Spanne> Spannen(const std::vector<double>& werte, const std::vector<
     }
 
     std::vector<double> mitte(m, NAN);
-    if (rechne(werte))
+    const bool mitteGeht = rechne(werte);
+    if (mitteGeht)
         for (size_t k = 0; k < m; ++k)
             mitte[k] = wert(k);
 
     // Each value at both ends of its interval, the others as they stand:
-    // which way every result moves with it.
-    std::vector<std::vector<int>> richtung(m, std::vector<int>(frei.size(), 0));
+    // where within its interval every result is largest and smallest. When
+    // both ends move a result the same way it turns inside the interval, and
+    // the middle is its other extreme.
+    enum Lage : signed char { Unten, Mitte, Oben };
+    std::vector<std::vector<Lage>> hochLage(m, std::vector<Lage>(frei.size(), Mitte));
+    std::vector<std::vector<Lage>> tiefLage(m, std::vector<Lage>(frei.size(), Mitte));
+    std::vector<double> p = werte;
+    std::vector<double> tief(m), hoch(m);
     for (size_t f = 0; f < frei.size(); ++f) {
         const size_t j = frei[f];
-        std::vector<double> p = werte;
-        std::vector<double> tief(m, NAN), hoch(m, NAN);
+        std::fill(tief.begin(), tief.end(), NAN);
+        std::fill(hoch.begin(), hoch.end(), NAN);
         p[j] = unten[j];
         if (rechne(p))
             for (size_t k = 0; k < m; ++k)
@@ -77,31 +88,65 @@ std::vector<Spanne> Spannen(const std::vector<double>& werte, const std::vector<
         if (rechne(p))
             for (size_t k = 0; k < m; ++k)
                 hoch[k] = wert(k);
+        p[j] = werte[j];
         for (size_t k = 0; k < m; ++k) {
-            // An end the solver does not take is judged against the middle.
-            const double a = std::isfinite(tief[k]) ? tief[k] : mitte[k];
-            const double b = std::isfinite(hoch[k]) ? hoch[k] : mitte[k];
-            if (std::isfinite(a) && std::isfinite(b))
-                richtung[k][f] = b > a ? 1 : (b < a ? -1 : 0);
+            const double c = mitte[k];
+            const double a = tief[k], b = hoch[k];
+            Lage gross = Mitte, klein = Mitte;
+            if (std::isfinite(a) && std::isfinite(b)) {
+                const double kandidat[3] = {a, std::isfinite(c) ? c : (a + b) / 2, b};
+                for (Lage l : {Unten, Oben}) {
+                    if (kandidat[l] > kandidat[gross])
+                        gross = l;
+                    if (kandidat[l] < kandidat[klein])
+                        klein = l;
+                }
+            } else if (std::isfinite(c) && (std::isfinite(a) || std::isfinite(b))) {
+                // One end the solver does not take: the result runs towards
+                // the edge of what it computes that way, the other way from
+                // where the end it takes moves it.
+                const Lage geht = std::isfinite(a) ? Unten : Oben;
+                const Lage nicht = std::isfinite(a) ? Oben : Unten;
+                const double v = std::isfinite(a) ? a : b;
+                if (v > c) {
+                    gross = geht;
+                    klein = nicht;
+                } else if (v < c) {
+                    gross = nicht;
+                    klein = geht;
+                }
+            }
+            hochLage[k][f] = gross;
+            tiefLage[k][f] = klein;
         }
     }
 
-    // Every value at the end that moves a result up, then every value at the
-    // end that moves it down: the corners where it is largest and smallest.
-    std::vector<double> ecke(n);
+    // Every value where it moves a result up, then where it moves it down:
+    // the corners where that result is largest and smallest. A corner the
+    // solver does not take is approached from the middle: the last point
+    // on the way that it takes stands for the edge of what it computes.
+    std::vector<double> ecke(n), punkt(n);
     for (size_t k = 0; k < m; ++k) {
-        for (int seite : {1, -1}) {
+        for (const auto* lage : {&hochLage[k], &tiefLage[k]}) {
             ecke = werte;
             bool bewegt = false;
             for (size_t f = 0; f < frei.size(); ++f) {
-                const int d = richtung[k][f] * seite;
-                if (d == 0)
+                const size_t j = frei[f];
+                const Lage l = (*lage)[f];
+                if (l == Mitte)
                     continue;
-                ecke[frei[f]] = d > 0 ? oben[frei[f]] : unten[frei[f]];
+                ecke[j] = l == Oben ? oben[j] : unten[j];
                 bewegt = true;
             }
-            if (bewegt)
-                rechne(ecke);
+            if (!bewegt || rechne(ecke) || !mitteGeht)
+                continue;
+            double innen = 0, aussen = 1;
+            for (int schritt = 0; schritt < kAnnaeherungen; ++schritt) {
+                const double t = (innen + aussen) / 2;
+                for (size_t j = 0; j < n; ++j)
+                    punkt[j] = werte[j] + t * (ecke[j] - werte[j]);
+                (rechne(punkt) ? innen : aussen) = t;
+            }
         }
     }
 

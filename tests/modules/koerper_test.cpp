@@ -254,6 +254,7 @@ struct WiderspruchFall {
     std::array<double, 6> ein;
     int zeile;  // the row refused; 0: accepted
     double berechnet = 0;
+    bool quadrat = false;  // the user agreed to a square base
 };
 
 void PrintTo(const WiderspruchFall& c, std::ostream* os) { *os << c.name; }
@@ -266,9 +267,10 @@ TEST_P(KoerperWiderspruch, AgreesWithinTheShownDecimalsOrNamesTheRow)
     KoerperEingabe e;
     e.wert = c.ein;
     e.kommastellen = 3;
+    e.quadratBestaetigt = c.quadrat;
     const KoerperErgebnis r = c.loesen(e);
     if (c.zeile == 0) {
-        EXPECT_EQ(r.ausgang, Ausgang::Berechnet);
+        EXPECT_TRUE(r.ausgang == Ausgang::Berechnet || r.quadratFrage);
         return;
     }
     ASSERT_EQ(r.ausgang, Ausgang::Meldung);
@@ -297,21 +299,28 @@ INSTANTIATE_TEST_SUITE_P(
         WiderspruchFall{"PyramideSBeiSeiteHoeheFlaeche", Y, {0, 4, 12, 13, 12, 0}, 4, std::sqrt(150.25)},
         WiderspruchFall{"PyramideSBeiSeiteHoeheFlaecheStimmt", Y, {0, 4, 12, 12.258, 12, 0}, 0},
         // Height and area alone give the volume whatever the base.
-        WiderspruchFall{"PyramideVOhneSeite", Y, {0, 0, 12, 0, 64, 250}, 6, 256}),
+        WiderspruchFall{"PyramideVOhneSeite", Y, {0, 0, 12, 0, 64, 250}, 6, 256},
+        // h 3, A 16 and an edge: no base of that area has an edge below the
+        // square's sqrt(17) = 4.1231; a longer one fits a rectangle, so the
+        // question comes first, and agreeing to the square refuses it.
+        WiderspruchFall{"PyramideSKuerzerAlsJedeGrundflaeche", Y, {0, 0, 3, 4.122, 16, 0}, 4, std::sqrt(17.0)},
+        WiderspruchFall{"PyramideSFragtErst", Y, {0, 0, 3, 5, 16, 0}, 0},
+        WiderspruchFall{"PyramideSPasstNichtZumQuadrat", Y, {0, 0, 3, 5, 16, 0}, 4, std::sqrt(17.0), true},
+        WiderspruchFall{"PyramideSPasstZumQuadrat", Y, {0, 0, 3, 4.123, 16, 16}, 0, 0, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- The square-base question --------------------------------------------------
 
-TEST(PyramideQuadrat, FromHeightAndAreaAloneAsksAfterDroppingEdgeAndVolume)
+TEST(PyramideQuadrat, FromHeightAndAreaAloneAsksKeepingEdgeAndVolume)
 {
     KoerperEingabe e;
-    e.wert = {0, 0, 12, 3, 64, 5};
+    e.wert = {0, 0, 12, 13, 64, 256};
     KoerperErgebnis r = cf::PyramideLoesen(e);
     EXPECT_EQ(r.ausgang, Ausgang::Nichts);
     EXPECT_TRUE(r.quadratFrage);
-    EXPECT_EQ(r.leeren, (std::vector<int>{4, 6}));
-    EXPECT_EQ(r.wert[3], 0);
-    EXPECT_EQ(r.wert[5], 0);
+    EXPECT_TRUE(r.leeren.empty()) << "a typed value is never dropped for the question";
+    EXPECT_EQ(r.wert[3], 13);
+    EXPECT_EQ(r.wert[5], 256);
     EXPECT_EQ(r.fokusZeile, 1);
 
     e.senderZeile = 1;
@@ -320,7 +329,6 @@ TEST(PyramideQuadrat, FromHeightAndAreaAloneAsksAfterDroppingEdgeAndVolume)
     e.wert = {0, 0, 12, 0, 64, 0};
     r = cf::PyramideLoesen(e);
     EXPECT_TRUE(r.quadratFrage);
-    EXPECT_TRUE(r.leeren.empty()) << "nothing to drop";
 
     e.quadratBestaetigt = true;
     r = cf::PyramideLoesen(e);

@@ -135,8 +135,9 @@ TEST(KegelstumpfWiderspruch, AgreesWithinTheShownDecimalsOrNamesTheRow)
         EXPECT_EQ(r.meldung, MeldungId::KoerperWiderspruch);
         EXPECT_EQ(r.widerspruchZeile, c.zeile);
         EXPECT_EQ(r.widerspruchGetippt, c.ein[static_cast<size_t>(c.zeile - 1)]);
-        if (c.berechnet > 0)
+        if (c.berechnet > 0) {
             EXPECT_NEAR(r.widerspruchBerechnet, c.berechnet, 1e-9);
+        }
     }
 }
 

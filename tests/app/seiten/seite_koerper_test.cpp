@@ -276,7 +276,26 @@ TEST_F(Koerper, PyramidFromHeightAndAreaAsksForASquareBase)
     EXPECT_EQ(G.RechenwegFall, 7);
     EXPECT_EQ(ZText(1), "8.000");
     EXPECT_EQ(ZText(2), "8.000");
-    EXPECT_EQ(ZText(6), "256.000") << "the typed volume, emptied before the question, is computed again";
+    EXPECT_EQ(ZText(6), "256.000") << "the typed volume stays through the question and agrees";
+}
+
+// A typed edge stays through the question too: agreeing to a square it
+// names, it is refused rather than replaced by the square's edge.
+TEST_F(Koerper, AnEdgeThatDoesNotFitTheConfirmedSquareIsRefusedNotReplaced)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Pyramide");
+    m.antworten = {ID_OK};
+    Eingeben({{3, "3"}, {4, "5"}, {5, "16"}});
+    ASSERT_EQ(m.boxen.size(), 2u);
+    EXPECT_TRUE(m.boxen[1].text.contains(
+        QStringLiteral("Seitenkante s = 5.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 4.123 !")))
+        << m.boxen[1].text.toStdString();
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(ZText(3), "3.000");
+    EXPECT_EQ(ZText(4), "5.000");
+    EXPECT_EQ(ZText(5), "") << "the field typed last";
+    EXPECT_EQ(Fokus(), Zeile(5));
 }
 
 TEST_F(Koerper, CancellingTheSquareBaseLeavesNoResultAndFocusesTheFirstRow)
@@ -292,7 +311,7 @@ TEST_F(Koerper, CancellingTheSquareBaseLeavesNoResultAndFocusesTheFirstRow)
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_EQ(ZText(3), "12.000");
     EXPECT_EQ(ZText(5), "64.000");
-    EXPECT_EQ(ZText(6), "") << "volume and edge go before the question";
+    EXPECT_EQ(ZText(6), "256.000") << "the typed volume stays for the side typed next";
     EXPECT_EQ(Fokus(), Zeile(1));
     G.Sprache = "DE";
 }

@@ -1,0 +1,507 @@
+// True bodies, their values rounded to the decimals the fields show, with
+// more values than the solving case uses. Whatever a true body rounds to is
+// accepted; moved a few units of its last digit outside what the others
+// allow, one value is refused. The bodies come from fixed seeds, some at
+// random, some at the corner of the rounding box where a value computed
+// again lies at the very edge of its range; among them flat frustums and
+// frustums whose ends are nearly equal.
+//
+// The frustums and the square-based pyramid are typed through the live page
+// in orders that leave it waiting until the last value. The other bodies
+// compute as soon as any sufficient set is typed, so the page never holds
+// more than that; their solvers are judged on the same sets directly.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/spezial.h"
+#include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "modules/koerper.h"
+#include "modules/koerperstumpf.h"
+#include "platform/meldung.h"
+#include "platform/testdienste.h"
+#include "widgets/numedit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace cf::test {
+namespace {
+
+QString N(const std::string& s) { return QString::fromStdString(s); }
+std::string Zeile(int z) { return "NumEdit_Koerper" + std::to_string(z); }
+
+using Zeilen = std::array<double, 8>;  // Wert1 to Wert8, 0: not given
+
+// What a body's solver makes of a set of rows.
+enum class Stand { Wartet, Berechnet, Anders };
+struct Geloest {
+    Stand stand = Stand::Anders;
+    Zeilen wert{};
+    int widerspruchZeile = 0;  // a typed row the others contradict
+};
+using Loeser = std::function<Geloest(const Zeilen&, int stellen)>;
+
+// 'quadrat': the user agrees to a square base when asked.
+Loeser Koerper(KoerperErgebnis (*loesen)(const KoerperEingabe&), bool quadrat = false)
+{
+    return [loesen, quadrat](const Zeilen& z, int stellen) {
+        KoerperEingabe e;
+        std::copy(z.begin(), z.begin() + 6, e.wert.begin());
+        e.kommastellen = stellen;
+        e.quadratBestaetigt = quadrat;
+        const KoerperErgebnis r = loesen(e);
+        Geloest g;
+        g.stand = r.ausgang == Ausgang::Berechnet                   ? Stand::Berechnet
+                  : r.ausgang == Ausgang::Nichts && !r.quadratFrage ? Stand::Wartet
+                                                                    : Stand::Anders;
+        std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
+        g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
+        return g;
+    };
+}
+
+Geloest Kegelstumpf(const Zeilen& z, int stellen)
+{
+    std::array<double, 7> w{};
+    std::copy(z.begin(), z.begin() + 7, w.begin());
+    const KegelstumpfErgebnis r = KegelstumpfLoesen(w, stellen);
+    Geloest g;
+    g.stand = r.ausgang == Ausgang::Berechnet ? Stand::Berechnet
+              : r.ausgang == Ausgang::Nichts  ? Stand::Wartet
+                                              : Stand::Anders;
+    std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
+    g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
+    return g;
+}
+
+Geloest Pyramidenstumpf(const Zeilen& z, int stellen)
+{
+    PyramidenstumpfEingabe e;
+    e.kommastellen = std::max(0, stellen);
+    for (int i = 0; i < 8; ++i) {
+        e.wert[i] = z[i];
+        e.text[i] = z[i] > 0 ? FormatiereZahl(z[i], e.kommastellen, '.') : "";
+    }
+    const PyramidenstumpfErgebnis r = PyramidenstumpfRechnen(e);
+    Geloest g;
+    g.stand = r.ausgang == Ausgang::Berechnet ? Stand::Berechnet
+              : r.ausgang == Ausgang::Nichts  ? Stand::Wartet
+                                              : Stand::Anders;
+    // Without a volume the truncated pyramid still shows the sides and areas
+    // it derived; the page waits all the same.
+    std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
+    g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
+    return g;
+}
+
+// One kind of over-determined set of a body.
+struct Art {
+    const char* name;
+    const char* werkzeug;
+    Loeser loesen;
+    // The rows that fix a true body, and a true body from a seed.
+    std::vector<int> bestimmend;
+    std::function<std::vector<double>(std::mt19937&)> zufall;
+    std::vector<int> getippt;  // the rows typed, values from the true body
+    int verschoben;            // the row moved outside its range
+    bool seite = true;         // the page can hold the set (see above)
+};
+
+void PrintTo(const Art& a, std::ostream* os) { *os << a.name; }
+
+double Gleich(std::mt19937& g, double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); }
+
+const Art kArten[] = {
+    {"PrismaDV", "ToolButt_Prisma", Koerper(&PrismaLoesen), {1, 2, 3},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9), Gleich(g, 1, 9)}; },
+     {1, 2, 3, 4, 5}, 5, false},
+    {"ZylinderV", "ToolButt_Zylinder", Koerper(&ZylinderLoesen), {2, 3},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9)}; }, {2, 3, 5}, 5, false},
+    {"HohlzylinderV", "ToolButt_Hohlzylinder", Koerper(&HohlzylinderLoesen), {2, 3, 4},
+     [](std::mt19937& g) {
+         const double D = Gleich(g, 3, 9);
+         return std::vector<double>{D, D * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
+     },
+     {2, 3, 4, 5}, 5, false},
+    // Height and area ask for the base; the user agrees to a square. The
+    // volume is checked before the question, the edge after it.
+    {"PyramideQuadratV", "ToolButt_Pyramide", Koerper(&PyramideLoesen, true), {3, 5},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 50)}; }, {3, 5, 6}, 6},
+    {"PyramideQuadratS", "ToolButt_Pyramide", Koerper(&PyramideLoesen, true), {3, 5},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 50)}; }, {3, 5, 4}, 4},
+    {"PyramideSV", "ToolButt_Pyramide", Koerper(&PyramideLoesen), {1, 2, 3},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9), Gleich(g, 1, 9)}; },
+     {1, 2, 3, 4, 6}, 4, false},
+    {"PyramideAusKanteAV", "ToolButt_Pyramide", Koerper(&PyramideLoesen), {1, 2, 3},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9), Gleich(g, 1, 9)}; },
+     {1, 3, 4, 5, 6}, 6, false},
+    {"KegelSV", "ToolButt_Kegel", Koerper(&KegelLoesen), {1, 2},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9)}; }, {1, 2, 3, 5}, 3, false},
+    {"KegelstumpfSV", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
+     [](std::mt19937& g) {
+         const double D = Gleich(g, 3, 9);
+         return std::vector<double>{D, D * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
+     },
+     {1, 2, 3, 4, 7}, 7},
+    // A flat frustum from its side: the height reacts strongly to s. Flatter
+    // than this, the rounded side no longer reaches over the rounded
+    // diameters at two decimals and no height can be computed at all.
+    {"KegelstumpfFlachAusDerSeite", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
+     [](std::mt19937& g) {
+         const double D = Gleich(g, 20, 60);
+         return std::vector<double>{D, D * Gleich(g, 0.5, 0.7), Gleich(g, 0.8, 1.5)};
+     },
+     {1, 2, 4, 7}, 7},
+    // Nearly a cylinder: the ends differ by a few hundredths.
+    {"KegelstumpfFastZylinder", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
+     [](std::mt19937& g) {
+         const double D = Gleich(g, 3, 9);
+         return std::vector<double>{D, D - Gleich(g, 0.02, 0.05), Gleich(g, 1, 9)};
+     },
+     {1, 2, 3, 4, 7}, 7},
+    {"KegelstumpfAusFlaechen", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
+     [](std::mt19937& g) {
+         const double D = Gleich(g, 3, 9);
+         return std::vector<double>{D, D * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
+     },
+     {3, 5, 6, 7}, 7},
+    {"PyramidenstumpfV", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
+     [](std::mt19937& g) {
+         const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9), k = Gleich(g, 0.2, 0.8);
+         return std::vector<double>{l, b, l * k, b * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
+     },
+     {1, 2, 4, 5, 7, 8}, 8},
+    // The bottom from its length and area, the top from its sides.
+    {"PyramidenstumpfFlaecheUntenV", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
+     [](std::mt19937& g) {
+         const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9);
+         return std::vector<double>{l, b, l * Gleich(g, 0.2, 0.8), b * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
+     },
+     {1, 3, 4, 5, 7, 8}, 8},
+    // Nearly a prism, and very flat.
+    {"PyramidenstumpfFastPrisma", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
+     [](std::mt19937& g) {
+         const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9);
+         return std::vector<double>{l, b, l - Gleich(g, 0.02, 0.05), b - Gleich(g, 0.02, 0.05), Gleich(g, 1, 9)};
+     },
+     {1, 2, 4, 5, 7, 8}, 8},
+    {"PyramidenstumpfFlach", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
+     [](std::mt19937& g) {
+         const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9);
+         return std::vector<double>{l, b, l * Gleich(g, 0.2, 0.8), b * Gleich(g, 0.2, 0.8), Gleich(g, 0.05, 0.3)};
+     },
+     {1, 2, 4, 5, 7, 8}, 8},
+};
+
+double Einheit(int stellen) { return std::pow(10.0, -stellen); }
+double Gerundet(double v, int stellen) { return std::stod(FormatiereZahl(v, stellen, '.')); }
+
+// Every row of the true body with these defining values.
+Zeilen Koerperwerte(const Art& a, const std::vector<double>& bestimmend)
+{
+    Zeilen z{};
+    for (size_t i = 0; i < a.bestimmend.size(); ++i)
+        z[a.bestimmend[i] - 1] = bestimmend[i];
+    return a.loesen(z, -1).wert;
+}
+
+// The range row 'zeile' takes over the corners of the box in which each
+// row the solving case uses lies within half a unit of its shown value. The
+// rows it computes again over typed ones play no part.
+std::pair<double, double> Bereich(const Art& a, const Zeilen& gesetzt, int zeile, int stellen)
+{
+    Zeilen basis = gesetzt;
+    basis[zeile - 1] = 0;
+    const Geloest geloest = a.loesen(basis, stellen);
+    std::vector<int> frei;
+    for (int z = 1; z <= 8; ++z) {
+        if (!(basis[z - 1] > 0))
+            continue;
+        if (geloest.stand == Stand::Berechnet && geloest.wert[z - 1] != basis[z - 1])
+            basis[z - 1] = 0;
+        else
+            frei.push_back(z);
+    }
+    double mn = INFINITY, mx = -INFINITY;
+    for (unsigned ecke = 0; ecke < (1u << frei.size()); ++ecke) {
+        Zeilen p = basis;
+        for (size_t i = 0; i < frei.size(); ++i)
+            p[frei[i] - 1] += ((ecke >> i) & 1 ? 0.5 : -0.5) * Einheit(stellen);
+        const Geloest g = a.loesen(p, -1);
+        if (g.stand != Stand::Berechnet)
+            continue;
+        mn = std::min(mn, g.wert[zeile - 1]);
+        mx = std::max(mx, g.wert[zeile - 1]);
+    }
+    return {mn, mx};
+}
+
+// A typed set and the true body it came from.
+struct Satz {
+    std::string name;
+    Zeilen wahr{};
+    Zeilen getippt{};  // the typed rows, rounded
+};
+
+Satz SatzRunden(const Art& a, const std::string& name, const Zeilen& wahr, int stellen)
+{
+    Satz s{name, wahr, {}};
+    for (int z : a.getippt)
+        s.getippt[z - 1] = Gerundet(wahr[z - 1], stellen);
+    return s;
+}
+
+// From one seed: a body at random, and the bodies at the two corners of its
+// rounding box where the moved row is largest and smallest.
+std::vector<Satz> Saetze(const Art& a, unsigned seed, int stellen)
+{
+    std::mt19937 g(seed);
+    const std::vector<double> mitte = a.zufall(g);
+    std::vector<Satz> saetze{SatzRunden(a, "random", Koerperwerte(a, mitte), stellen)};
+    Zeilen groesst{}, kleinst{};
+    double mx = -INFINITY, mn = INFINITY;
+    const size_t n = mitte.size();
+    for (unsigned ecke = 0; ecke < (1u << n); ++ecke) {
+        std::vector<double> p(n);
+        for (size_t i = 0; i < n; ++i)
+            p[i] = Gerundet(mitte[i], stellen) + ((ecke >> i) & 1 ? 0.49 : -0.49) * Einheit(stellen);
+        const Zeilen w = Koerperwerte(a, p);
+        const double v = w[a.verschoben - 1];
+        if (!(v > 0))
+            continue;
+        if (v > mx)
+            mx = v, groesst = w;
+        if (v < mn)
+            mn = v, kleinst = w;
+    }
+    saetze.push_back(SatzRunden(a, "largest corner", groesst, stellen));
+    saetze.push_back(SatzRunden(a, "smallest corner", kleinst, stellen));
+    return saetze;
+}
+
+// Up to two orders of typing in which the page waits until the last value:
+// no earlier part of the set computes, is refused, asks, or fills a row that
+// is still to be typed.
+std::vector<std::vector<int>> Reihenfolgen(const Art& a, const Zeilen& getippt, int stellen, unsigned seed)
+{
+    std::vector<std::vector<int>> gefunden;
+    std::vector<int> r = a.getippt;
+    std::mt19937 g(seed);
+    for (int versuch = 0; versuch < 200 && gefunden.size() < 2; ++versuch) {
+        std::shuffle(r.begin(), r.end(), g);
+        bool wartet = true;
+        Zeilen teil{};
+        for (size_t i = 0; i + 1 < r.size() && wartet; ++i) {
+            teil[r[i] - 1] = getippt[r[i] - 1];
+            const Geloest x = a.loesen(teil, stellen);
+            wartet = x.stand == Stand::Wartet;
+            for (size_t k = i + 1; k < r.size() && wartet; ++k)
+                wartet = !(x.wert[r[k] - 1] > 0);
+        }
+        if (wartet && std::find(gefunden.begin(), gefunden.end(), r) == gefunden.end())
+            gefunden.push_back(r);
+    }
+    return gefunden;
+}
+
+// The set with the moved row a few units of its last digit beyond what the
+// others allow, on the side of the corner the body lies at; none for a body
+// at random.
+bool Verschoben(const Art& a, const Satz& s, int stellen, Zeilen& falsch)
+{
+    if (s.name == "random")
+        return false;
+    const auto [mn, mx] = Bereich(a, s.getippt, a.verschoben, stellen);
+    falsch = s.getippt;
+    falsch[a.verschoben - 1] = s.name == "largest corner" ? Gerundet(mx, stellen) + 3 * Einheit(stellen)
+                                                            : Gerundet(mn, stellen) - 3 * Einheit(stellen);
+    return true;
+}
+
+// Every set of every seed and rounding of a kind.
+template <class Pruefen>
+void JederSatz(const Art& a, Pruefen pruefen)
+{
+    for (int stellen : {2, 3, 4, 8})
+        for (unsigned seed : {11u, 23u, 47u})
+            for (const Satz& s : Saetze(a, seed * 100 + static_cast<unsigned>(stellen), stellen)) {
+                std::string zeilen;
+                for (int z = 1; z <= 8; ++z)
+                    if (s.getippt[z - 1] > 0)
+                        zeilen += " " + std::to_string(z) + ":" + FormatiereZahl(s.getippt[z - 1], stellen, '.');
+                SCOPED_TRACE(std::to_string(stellen) + " decimals, seed " + std::to_string(seed) + ", " + s.name +
+                             ", typed" + zeilen);
+                pruefen(stellen, seed, s);
+            }
+}
+
+class KoerperRundung : public ::testing::TestWithParam<Art> {};
+
+TEST_P(KoerperRundung, TheSolverAcceptsWhatATrueBodyRoundsToAndNamesAValueOutsideItsRange)
+{
+    const Art& a = GetParam();
+    JederSatz(a, [&a](int stellen, unsigned, const Satz& s) {
+        EXPECT_EQ(a.loesen(s.getippt, stellen).stand, Stand::Berechnet);
+        Zeilen falsch;
+        if (!Verschoben(a, s, stellen, falsch))
+            return;
+        const Geloest r = a.loesen(falsch, stellen);
+        EXPECT_EQ(r.stand, Stand::Anders);
+        EXPECT_EQ(r.widerspruchZeile, a.verschoben);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Koerper, KoerperRundung, ::testing::ValuesIn(kArten),
+                         [](const ::testing::TestParamInfo<Art>& i) { return std::string(i.param.name); });
+
+class KoerperRundungSeite : public SeitenTest, public ::testing::WithParamInterface<Art> {
+protected:
+    void TearDown() override
+    {
+        G.Sprache = "DE";
+        SeitenTest::TearDown();
+    }
+
+    void Runden(int stellen)
+    {
+        switch (stellen) {
+        case 2: f->Runden2Click(); break;
+        case 3: f->Runden3Click(); break;
+        case 4: f->Runden4Click(); break;
+        default: f->Runden8Click(); break;
+        }
+        Abarbeiten();
+    }
+
+    // Clears the page and types the rows in this order, each field clicked
+    // and typed over; then the user moves on to NEW. The square-base
+    // question is answered OK and left out of the boxes.
+    void Eintippen(const std::vector<int>& reihe, const Zeilen& werte, int stellen)
+    {
+        Klick("ButtonKoerperNeu");
+        m_boxen.boxen.clear();
+        m_boxen.antworten = {ID_OK};
+        for (int z : reihe) {
+            TNumEdit* e = Feld(Zeile(z).c_str());
+            e->setFocus(Qt::MouseFocusReason);
+            Abarbeiten();
+            ASSERT_TRUE(e->isEnabled() && !e->isReadOnly()) << Zeile(z);
+            e->selectAll();
+            QTest::keyClicks(e, N(FormatiereZahl(werte[z - 1], stellen, '.')));
+            Abarbeiten();
+        }
+        f->Widget(N("ButtonKoerperNeu"))->setFocus(Qt::MouseFocusReason);
+        Abarbeiten();
+        m_boxen.antworten.clear();
+        const auto frage = [](const FakeMeldungen::Box& b) { return b.flags == MB_OKCANCEL; };
+        m_boxen.boxen.erase(std::remove_if(m_boxen.boxen.begin(), m_boxen.boxen.end(), frage), m_boxen.boxen.end());
+    }
+
+    FakeMeldungen m_boxen;
+};
+
+TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRangeIsRefused)
+{
+    const Art& a = GetParam();
+    f->ToolKnopf(N(a.werkzeug))->click();
+    Abarbeiten();
+    int eingetippt = 0;
+    int letzteStellen = 0;
+    JederSatz(a, [&](int stellen, unsigned seed, const Satz& s) {
+        if (stellen != letzteStellen)
+            Runden(letzteStellen = stellen);
+        const std::vector<std::vector<int>> reihen = Reihenfolgen(a, s.getippt, stellen, seed);
+        ASSERT_FALSE(reihen.empty()) << "no order leaves the page waiting";
+
+        // How far a shown value may lie from the true body: what the
+        // rounding of the rows it is computed from moves it by, and a little
+        // more. A typed row the case uses shows as typed.
+        Zeilen spiel{};
+        const Geloest ergebnis = a.loesen(s.getippt, stellen);
+        for (int z = 1; z <= 8; ++z) {
+            const bool benutzt = s.getippt[z - 1] > 0 && ergebnis.wert[z - 1] == s.getippt[z - 1];
+            if (s.wahr[z - 1] > 0 && !benutzt) {
+                const auto [mn, mx] = Bereich(a, s.getippt, z, stellen);
+                spiel[z - 1] = std::max(std::fabs(mx - s.wahr[z - 1]), std::fabs(mn - s.wahr[z - 1]));
+            }
+        }
+        std::vector<std::string> erste;
+        for (const std::vector<int>& reihe : reihen) {
+            Eintippen(reihe, s.getippt, stellen);
+            ++eingetippt;
+            ASSERT_TRUE(m_boxen.boxen.empty()) << m_boxen.boxen[0].text.toStdString();
+            EXPECT_EQ(G.ModulBerechnet, 1);
+            EXPECT_TRUE(Frei("BitBtnKoerper"));
+            std::vector<std::string> texte;
+            for (int z = 1; z <= 8; ++z) {
+                texte.push_back(Text(Zeile(z).c_str()));
+                if (!(s.wahr[z - 1] > 0) || !Feld(Zeile(z).c_str())->isVisible())
+                    continue;
+                ASSERT_FALSE(texte.back().empty()) << Zeile(z);
+                if (!(spiel[z - 1] > 0) && s.getippt[z - 1] > 0) {
+                    EXPECT_EQ(texte.back(), FormatiereZahl(s.getippt[z - 1], stellen, '.')) << Zeile(z);
+                    continue;
+                }
+                const double erlaubt = 2 * spiel[z - 1] + 3 * Einheit(stellen) + 1e-9 * s.wahr[z - 1];
+                EXPECT_NEAR(std::stod(texte.back()), s.wahr[z - 1], erlaubt) << Zeile(z);
+            }
+            if (erste.empty())
+                erste = texte;
+            EXPECT_EQ(texte, erste) << "the order of typing changed a result";
+        }
+
+        Zeilen falsch;
+        if (!Verschoben(a, s, stellen, falsch))
+            return;
+        const bool englisch = seed % 2 == 1 && stellen % 4 != 0;
+        G.Sprache = englisch ? "EN" : "DE";
+        const std::string zahl = FormatiereZahl(falsch[a.verschoben - 1], stellen, '.');
+        for (const std::vector<int>& reihe : Reihenfolgen(a, falsch, stellen, seed)) {
+            Eintippen(reihe, falsch, stellen);
+            ASSERT_EQ(m_boxen.boxen.size(), 1u);
+            const QString text = m_boxen.boxen[0].text;
+            EXPECT_TRUE(text.contains(N(" = " + zahl + (englisch ? " does not fit the other values"
+                                                                 : " paßt nicht zu den übrigen Werten"))))
+                << text.toStdString();
+            EXPECT_EQ(G.ModulBerechnet, 0);
+            EXPECT_FALSE(Frei("BitBtnKoerper")) << "nothing to carry";
+            const int zuletzt = reihe.back();
+            EXPECT_EQ(Text(Zeile(zuletzt).c_str()), "");
+            EXPECT_EQ(QApplication::focusWidget(), f->Widget(N(Zeile(zuletzt))));
+            for (int z : reihe)
+                if (z != zuletzt) {
+                    EXPECT_EQ(Text(Zeile(z).c_str()), FormatiereZahl(falsch[z - 1], stellen, '.')) << Zeile(z);
+                }
+        }
+        G.Sprache = "DE";
+    });
+    EXPECT_GT(eingetippt, 0);
+}
+
+std::vector<Art> AufDerSeite()
+{
+    std::vector<Art> arten;
+    for (const Art& a : kArten)
+        if (a.seite)
+            arten.push_back(a);
+    return arten;
+}
+
+INSTANTIATE_TEST_SUITE_P(Koerper, KoerperRundungSeite, ::testing::ValuesIn(AufDerSeite()),
+                         [](const ::testing::TestParamInfo<Art>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace cf::test
