@@ -317,15 +317,19 @@ void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
 }
 
 // Length, width and area of a rectangle all given: they must agree within
-// what values shown with the given decimals can be off, the product of two
-// such values by up to half a unit of the last decimal times their sum.
+// the shown decimals, the area reaching the products that length and width
+// give anywhere within their own rounding.
 bool RechteckStimmt(const Pyramidenstumpf& p, int laenge, int breite, int flaeche, int kommastellen)
 {
     if (!(p.Da(laenge) && p.Da(breite) && p.Da(flaeche)))
         return true;
-    const LD halb = 0.5L * std::pow(10.0L, -static_cast<LD>(std::max(0, kommastellen)));
-    const LD l = p.W(laenge), b = p.W(breite);
-    return std::fabs(l * b - p.W(flaeche)) <= halb * (l + b + 1) + halb * halb;
+    const double halb = HalbeEinheit(kommastellen);
+    const auto produkt = [](const std::vector<double>& ein, std::vector<double>& aus) {
+        aus = {static_cast<double>(static_cast<LD>(ein[0]) * ein[1])};
+        return true;
+    };
+    const std::vector<double> seiten{static_cast<double>(p.W(laenge)), static_cast<double>(p.W(breite))};
+    return Passt(static_cast<double>(p.W(flaeche)), halb, Spannen(seiten, {halb, halb}, {0}, produkt)[0]);
 }
 
 }  // namespace

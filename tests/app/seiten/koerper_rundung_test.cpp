@@ -491,6 +491,40 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
     EXPECT_GT(eingetippt, 0);
 }
 
+// Two frustums worked out by hand. D 100.005, d 60.005, h 0.905 round to
+// D 100, d 60, h 0.90 at two decimals and have V 4644.37: only all three at
+// the top of their rounding together reach it. The flat frustum D 100,
+// d 60, s 20.02 has h 0.8946 and V 4474.461 at three decimals.
+TEST_F(KoerperRundungSeite, FrustumsAtTheEdgeOfTheirRoundingAreAccepted)
+{
+    struct Fall {
+        int stellen;
+        std::vector<int> reihe;
+        Zeilen werte;
+        const char* meldung;  // nullptr: accepted
+    };
+    const Fall faelle[] = {
+        {2, {7, 3, 1, 2}, {100, 60, 0.90, 0, 0, 0, 4644.37, 0}, nullptr},
+        {2, {7, 3, 1, 2}, {100, 60, 0.90, 0, 0, 0, 4644.40, 0}, "Volumen = 4644.40 paßt nicht"},
+        {3, {4, 7, 1, 2}, {100, 60, 0, 20.02, 0, 0, 4474.461, 0}, nullptr},
+    };
+    f->ToolKnopf(N("ToolButt_Kegelstumpf"))->click();
+    Abarbeiten();
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(std::to_string(c.werte[6]));
+        Runden(c.stellen);
+        Eintippen(c.reihe, c.werte, c.stellen);
+        if (!c.meldung) {
+            EXPECT_TRUE(m_boxen.boxen.empty());
+            EXPECT_EQ(G.ModulBerechnet, 1);
+            continue;
+        }
+        ASSERT_EQ(m_boxen.boxen.size(), 1u);
+        EXPECT_TRUE(m_boxen.boxen[0].text.contains(QString::fromUtf8(c.meldung))) << m_boxen.boxen[0].text.toStdString();
+        EXPECT_EQ(G.ModulBerechnet, 0);
+    }
+}
+
 std::vector<Art> AufDerSeite()
 {
     std::vector<Art> arten;
