@@ -11,7 +11,10 @@
 // where the computed value is largest and smallest, not as a sum of
 // one-at-a-time effects: what the values do together counts, and so does a
 // value that reacts more strongly at one end of its interval than at the
-// other (the height of a flat body from its side).
+// other (the height of a flat body from its side). A value whose result
+// turns inside its interval is taken at its middle for that extreme; a
+// corner the solver does not take (a root below 0) is approached from the
+// middle of the box, so the range reaches the edge of what it computes.
 
 #include "modules/meldung_id.h"
 
