@@ -85,6 +85,8 @@ private:
         return HalbeEinheit(IstWinkel(f) ? e_.stellenWinkel : e_.stellenLaenge);
     }
     bool Stimmt(F verglichen, std::initializer_list<F> satz, const std::function<long double(const TrapezWerte&)>& regel) const;
+    Spanne Bereich(std::initializer_list<F> satz, const std::function<long double(const TrapezWerte&)>& regel) const;
+    bool Platz(F lauf) const;
 
     void Leeren(F f)
     {
@@ -303,13 +305,21 @@ bool Rechnung::Ueberbestimmt()
 bool Rechnung::Stimmt(F verglichen, std::initializer_list<F> satz,
                       const std::function<long double(const TrapezWerte&)>& regel) const
 {
+    return Passt(static_cast<double>(Typ(verglichen)), Spiel(verglichen), Bereich(satz, regel));
+}
+
+// The range `regel` takes while each typed value of `satz` lies anywhere
+// within half a unit of its last shown digit, all at once.
+Spanne Rechnung::Bereich(std::initializer_list<F> satz,
+                         const std::function<long double(const TrapezWerte&)>& regel) const
+{
     std::vector<double> werte, spiel;
     for (F f : satz) {
         werte.push_back(static_cast<double>(Typ(f)));
         spiel.push_back(Spiel(f));
     }
     const std::vector<F> felder(satz);
-    const std::vector<Spanne> s = Spannen(werte, spiel, {0}, [&](const std::vector<double>& p, std::vector<double>& aus) {
+    return Spannen(werte, spiel, {0}, [&](const std::vector<double>& p, std::vector<double>& aus) {
         TrapezWerte w;
         for (size_t i = 0; i < felder.size(); ++i)
             w[felder[i]] = p[i];
@@ -318,8 +328,20 @@ bool Rechnung::Stimmt(F verglichen, std::initializer_list<F> satz,
             return false;
         aus = {static_cast<double>(v)};
         return true;
+    })[0];
+}
+
+// Whether the sides leave room for the typed run `lauf` in some trapeze
+// whose values round to what was typed: a run that seems a digit too long
+// beside rounded sides belongs to a leg at a right angle on the other end.
+bool Rechnung::Platz(F lauf) const
+{
+    const Spanne s = Bereich({F::L1, F::L2, F::Lm, lauf}, [lauf](const TrapezWerte& w) {
+        const long double s1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
+        const long double s2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
+        return s1 - s2 - w[lauf];
     });
-    return Passt(static_cast<double>(Typ(verglichen)), Spiel(verglichen), s[0]);
+    return s.gueltig && Passt(0, 0, Spanne{std::min(s.min, 0.0), s.max, s.mitte, true});
 }
 
 bool Rechnung::MittlereSeite()
@@ -348,11 +370,11 @@ bool Rechnung::Schenkelstrecken()
         return true;
     }
     if (G(F::L1) && G(F::L2)) {
-        if (G(F::X1) && l2 + x1 > l1 + Tol()) {
+        if (G(F::X1) && l2 + x1 > l1 + Tol() && !Platz(F::X1)) {
             Zuruecksetzen(MeldungId::TrapezL2X1GroesserL1);
             return true;
         }
-        if (G(F::X2) && l2 + x2 > l1 + Tol()) {
+        if (G(F::X2) && l2 + x2 > l1 + Tol() && !Platz(F::X2)) {
             Zuruecksetzen(MeldungId::TrapezL2X2GroesserL1);
             return true;
         }
@@ -386,20 +408,20 @@ bool Rechnung::Schenkelstrecken()
         }
     } else if (G(F::L1) && G(F::L2) && G(F::X1) && !G(F::X2)) {
         x2 = l1 - (x1 + l2);
-        if (x2 < -Tol()) {
+        if (x2 < -Tol() && !Platz(F::X1)) {
             Zuruecksetzen(MeldungId::TrapezX2ZuKlein);
             return true;
         }
         if (x2 <= Tol())
-            x2 = 0;
+            x2 = 0;  // within the rounding: a right angle at Beta
     } else if (G(F::L1) && G(F::L2) && G(F::X2) && !G(F::X1)) {
         x1 = l1 - (x2 + l2);
-        if (x1 < -Tol()) {
+        if (x1 < -Tol() && !Platz(F::X2)) {
             Zuruecksetzen(MeldungId::TrapezX1ZuKlein);
             return true;
         }
         if (x1 <= Tol())
-            x1 = 0;
+            x1 = 0;  // within the rounding: a right angle at Alpha
     }
     return SeitenFalsch();
 }
@@ -509,8 +531,27 @@ bool Rechnung::MitEinemWinkel()
     };
     const long double minimum = ArcTanGradL(b / (l1 - l2));
     const long double grenze = static_cast<long double>(GradInGon(static_cast<double>(minimum + 0.0001L), e_.vollkreis360));
+    // An angle below the smallest one is refused only when no trapeze whose
+    // sides and height round to these allows it: a right trapeze typed with
+    // its values rounded can show its angle a digit below what the rounded
+    // values give.
+    auto zuKlein = [&](long double winkel) {
+        if (!(winkel < minimum - kWinkelToleranz))
+            return false;
+        const double h = HalbeEinheit(e_.stellenLaenge);
+        const std::vector<Spanne> s =
+            Spannen({static_cast<double>(l1), static_cast<double>(l2), static_cast<double>(b)}, {h, h, h}, {0},
+                    [](const std::vector<double>& p, std::vector<double>& aus) {
+                        if (!(p[0] > p[1]))
+                            return false;
+                        aus = {static_cast<double>(ArcTanGradL(p[2] / (p[0] - p[1])))};
+                        return true;
+                    });
+        const double spielGrad = GonInGrad(HalbeEinheit(e_.stellenWinkel), e_.vollkreis360);
+        return !Passt(static_cast<double>(winkel), spielGrad, Spanne{s[0].min, 90, s[0].mitte, s[0].gueltig});
+    };
     if (G(F::Alpha) && !G(F::Beta)) {
-        if (W(F::Alpha) < minimum - kWinkelToleranz) {
+        if (zuKlein(W(F::Alpha))) {
             Leeren(F::Alpha);
             Leeren(F::Delta);
             r_.modulBerechnet = 0;
@@ -520,7 +561,7 @@ bool Rechnung::MitEinemWinkel()
         }
         W(F::Beta) = anderer(W(F::Alpha));
     } else if (G(F::Beta) && !G(F::Alpha)) {
-        if (W(F::Beta) < minimum - kWinkelToleranz) {
+        if (zuKlein(W(F::Beta))) {
             Leeren(F::Alpha);
             r_.modulBerechnet = 0;
             r_.grenze = grenze;

@@ -257,6 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
         Fall{"AreaBesideSidesAndHeightWithinTheirRounding", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 32.005L}},
              F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::Lm, 8}}},
+        // The right trapeze 10.0004 / 6.0005 / X1 3.9995 / b 4 rounded: the
+        // sides leave a run a digit short of X1 and an angle a digit below
+        // the one the rounded values give; within their rounding it is the
+        // right angle at Beta.
+        Fall{"RunADigitLongerThanTheSidesLeave", {{F::L1, 10}, {F::L2, 6.001L}, {F::X1, 4}, {F::B, 4}}, F::B,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::X2, 0}, {F::Beta, 90}, {F::Alpha, 45}}},
+        Fall{"RunBeyondWhatTheSidesLeave", {{F::L1, 10}, {F::L2, 6.003L}, {F::X1, 4}}, F::X1, Ausgang::Meldung,
+             MeldungId::TrapezL2X1GroesserL1, true, F::L1},
+        Fall{"RightTrapezeAngleADigitBelowTheRoundedMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 3.999L}, {F::Alpha, 44.99L}},
+             F::Alpha, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {F::Delta}, {{F::Beta, 90}}},
         Fall{"AgreeingRunsPass", {{F::L1, 10}, {F::L2, 6}, {F::X1, 2}, {F::X2, 2}, {F::B, 4}}, F::B,
              Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, kGleichschenklig},
         Fall{"RoundedAngleWithItsRunPasses", {{F::L1, 10}, {F::L2, 6}, {F::Alpha, 63.4349L}, {F::B, 4}, {F::X2, 2}},
