@@ -1,8 +1,9 @@
 #include "modules/riemen.h"
 
-#include "core/zahlen.h"
+#include "modules/ueberbestimmt.h"
 
 #include <cmath>
+#include <vector>
 
 namespace cf {
 
@@ -65,16 +66,26 @@ long double RiemenAbstandAusLaenge(long double d1, long double d2, long double r
 
 namespace {
 
-bool AbstandUndLaengePassen(long double d1, long double d2, long double l, long double laenge, int stellen)
+// The pulleys of a set of values (0: not given): a diameter that is not
+// given follows from the other one and the ratio, so that it carries the
+// rounding of the ratio, not its own.
+void Durchmesser(long double& d1, long double& d2, long double i)
 {
-    auto gleich = [stellen](long double a, long double b) {
-        return std::isfinite(a) && FormatiereZahl(a, stellen, '.') == FormatiereZahl(b, stellen, '.');
-    };
-    if (gleich(RiemenLaengeAusAbstand(d1, d2, l), laenge))
-        return true;
-    // The other way round: a belt length typed to the shown decimals can give
-    // back the typed L even where L does not give back its last digit.
-    return laenge > RiemenKuerzesteLaenge(d1, d2) && gleich(RiemenAbstandAusLaenge(d1, d2, laenge), l);
+    if (d1 > 0 && i > 0 && !(d2 > 0))
+        d2 = d1 * i;
+    if (d2 > 0 && i > 0 && !(d1 > 0))
+        d1 = d2 / i;
+}
+
+// A typed value agrees with the values it follows from when some belt whose
+// values all round to what was typed gives it: the range it takes while each
+// of those values lies anywhere within half a unit of its last shown digit,
+// all at once, must reach the typed value's own half unit.
+bool Stimmt(long double getippt, double spielGetippt, const std::vector<double>& werte,
+            const std::vector<double>& spiel, const Nachrechnen& rechnen)
+{
+    const std::vector<Spanne> s = Spannen(werte, spiel, {0}, rechnen);
+    return !s.empty() && Passt(static_cast<double>(getippt), spielGetippt, s[0]);
 }
 
 }  // namespace
@@ -89,10 +100,17 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
     w.riemenLaenge = Positiv(e.riemenLaenge);
     w.i = Positiv(e.i);
 
-    // Two diameters and a ratio over-determine the pulleys: a ratio that does
-    // not show what the diameters give was mistyped in one of the three.
+    const double halbLaenge = HalbeEinheit(e.stellenLaengen);
+    const double halbI = HalbeEinheit(e.kommastellen);
+
+    // Two diameters and a ratio over-determine the pulleys: the ratio must be
+    // one that some pair of diameters rounding to the typed ones gives.
     if (w.d1 > 0 && w.d2 > 0 && w.i > 0
-        && FormatiereZahl(w.d2 / w.d1, e.kommastellen, '.') != FormatiereZahl(w.i, e.kommastellen, '.')) {
+        && !Stimmt(w.i, halbI, {static_cast<double>(w.d1), static_cast<double>(w.d2)}, {halbLaenge, halbLaenge},
+                   [](const std::vector<double>& p, std::vector<double>& aus) {
+                       aus = {p[1] / p[0]};
+                       return true;
+                   })) {
         r.ausgang = Ausgang::Meldung;
         r.meldung = MeldungId::RiemenVerhaeltnisPasstNicht;
         r.leeren = RiemenLeeren::Zuletzt;
@@ -102,14 +120,10 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
     if (w.d1 > 0 && w.d2 > 0 && w.l > 0 && Ueberlappen(w.d1, w.d2, w.l))
         return Abgelehnt(r, RiemenLeeren::L);
 
-    if (w.d1 > 0 && w.i > 0 && w.d2 <= 0) {
-        w.d2 = w.d1 * w.i;
-        r.d2Abgeleitet = true;
-    }
-    if (w.d2 > 0 && w.i > 0 && w.d1 <= 0) {
-        w.d1 = w.d2 / w.i;
-        r.d1Abgeleitet = true;
-    }
+    const long double d1Getippt = w.d1, d2Getippt = w.d2;
+    Durchmesser(w.d1, w.d2, w.i);
+    r.d1Abgeleitet = !(d1Getippt > 0) && w.d1 > 0;
+    r.d2Abgeleitet = !(d2Getippt > 0) && w.d2 > 0;
     if (!std::isfinite(w.d1) || !std::isfinite(w.d2))
         return Abgelehnt(r, RiemenLeeren::L);
     // A derived diameter must leave the pulleys as clear of each other as an
@@ -121,13 +135,28 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
         return r;
 
     // L and a belt length typed over the same pulleys are one value too
-    // many: they must show what each gives the other, else the value typed
-    // last goes.
-    if (w.l > 0 && w.riemenLaenge > 0 && !AbstandUndLaengePassen(w.d1, w.d2, w.l, w.riemenLaenge, e.stellenLaengen)) {
-        r.ausgang = Ausgang::Meldung;
-        r.meldung = MeldungId::RiemenAbstandLaengePasstNicht;
-        r.leeren = RiemenLeeren::Zuletzt;
-        return r;
+    // many: the belt length must be one that L and the pulleys give while
+    // each lies within its rounding, a derived diameter through the ratio it
+    // came from. Else the value typed last goes.
+    if (w.l > 0 && w.riemenLaenge > 0) {
+        const std::vector<double> werte = {static_cast<double>(d1Getippt), static_cast<double>(d2Getippt),
+                                           static_cast<double>(w.l), static_cast<double>(w.i)};
+        const std::vector<double> spiel = {halbLaenge, halbLaenge, halbLaenge, halbI};
+        const auto laenge = [](const std::vector<double>& p, std::vector<double>& aus) {
+            long double d1 = p[0], d2 = p[1];
+            const long double l = p[2];
+            Durchmesser(d1, d2, p[3]);
+            if (!(d1 > 0 && d2 > 0) || Ueberlappen(d1, d2, l))
+                return false;
+            aus = {static_cast<double>(RiemenLaengeAusAbstand(d1, d2, l))};
+            return std::isfinite(aus[0]);
+        };
+        if (!Stimmt(w.riemenLaenge, halbLaenge, werte, spiel, laenge)) {
+            r.ausgang = Ausgang::Meldung;
+            r.meldung = MeldungId::RiemenAbstandLaengePasstNicht;
+            r.leeren = RiemenLeeren::Zuletzt;
+            return r;
+        }
     }
 
     if (w.l > 0) {

@@ -15,11 +15,10 @@ struct RiemenEingabe {
     long double l = 0;             // Wert3, NumEdi_RiemL: centre distance
     long double riemenLaenge = 0;  // Wert4, NumEdi_riemlang
     long double i = 0;             // Wert5, NumEdi_D1zu: D2 / D1
-    // The decimals the ratio is shown with: a typed ratio agrees with typed
-    // diameters when it shows what they give.
+    // The decimals the ratio and the lengths (diameters, L, belt length) are
+    // shown with: a typed value stands for every value that rounds to it, so
+    // a set one value too many agrees when some belt rounds to all of it.
     int kommastellen = 3;
-    // The decimals L and the belt length are shown with: typed together they
-    // agree when either shows what the other gives.
     int stellenLaengen = 3;
 };
 

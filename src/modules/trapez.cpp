@@ -3,10 +3,13 @@
 #include "core/textpaar.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
+#include "modules/ueberbestimmt.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace cf {
 
@@ -34,8 +37,18 @@ long double Kot(long double grad)
     return std::cos(r) / std::sin(r);
 }
 
-// 10 to the minus n, half of it: what a value shown with n decimals can be off.
-long double HalbeStelle(int stellen) { return 0.5L * std::pow(10.0L, -static_cast<long double>(std::max(0, stellen))); }
+bool IstWinkel(TrapezFeld f)
+{
+    return f == TrapezFeld::Alpha || f == TrapezFeld::Beta || f == TrapezFeld::Gamma || f == TrapezFeld::Delta;
+}
+
+// a − b in units of the larger of the two: a difference the arithmetic
+// leaves in the last bits stays in the last bits, whatever the size.
+double Abweichung(long double a, long double b)
+{
+    const long double mass = std::max({std::fabs(a), std::fabs(b), 1.0L});
+    return static_cast<double>((a - b) / mass);
+}
 
 class Rechnung {
 public:
@@ -59,12 +72,21 @@ private:
     bool G(F f) const { return Gegeben(w_[f]); }
     bool Verlassen(F f) const { return e_.verlassen == f; }
     long double Tol() const { return kRelToleranz * std::max(w_[F::L1], w_[F::L2]); }
-    // L2 + X1 + X2 gives L1 within what the shown values can express.
-    bool SummeStimmt() const
+    // What the user typed into a field (in the field's unit), 0 when the
+    // field holds nothing typed or a typed 0.
+    long double Typ(F f) const
     {
-        return std::fabs(w_[F::L2] + w_[F::X1] + w_[F::X2] - w_[F::L1])
-               <= std::max(4 * HalbeStelle(e_.stellenLaenge), Tol());
+        const long double v = e_.feld[f];
+        return Text(f) && std::isfinite(v) && v > 0 ? v : 0;
     }
+    // What a typed value can be off: half a unit of its field's last digit.
+    double Spiel(F f) const
+    {
+        return HalbeEinheit(IstWinkel(f) ? e_.stellenWinkel : e_.stellenLaenge);
+    }
+    bool Stimmt(F verglichen, std::initializer_list<F> satz, const std::function<long double(const TrapezWerte&)>& regel) const;
+    Spanne Bereich(std::initializer_list<F> satz, const std::function<long double(const TrapezWerte&)>& regel) const;
+    bool Platz(F lauf) const;
 
     void Leeren(F f)
     {
@@ -261,18 +283,65 @@ bool Rechnung::SeitenOrdnung()
 // may be off by half its last decimal).
 bool Rechnung::Ueberbestimmt()
 {
-    const long double halb = HalbeStelle(e_.stellenLaenge);
-    const long double l1 = W(F::L1), l2 = W(F::L2), lm = W(F::Lm), b = W(F::B), a = W(F::A);
-    if (G(F::L1) && G(F::L2) && G(F::Lm) && std::fabs(lm - (l1 + l2) / 2) > std::max(2 * halb, Tol())) {
+    if (!e_.abgleichen)
+        return false;
+    if (G(F::L1) && G(F::L2) && G(F::Lm)
+        && !Stimmt(F::Lm, {F::L1, F::L2}, [](const TrapezWerte& w) { return (w[F::L1] + w[F::L2]) / 2; })) {
         Widerspricht(MeldungId::TrapezLmNichtHaelfte, {F::L1, F::L2, F::Lm}, F::Lm);
         return true;
     }
     if (G(F::Lm) && G(F::B) && G(F::A)
-        && std::fabs(a - lm * b) > std::max(halb * (1 + lm + b + halb), kRelToleranz * a)) {
+        && !Stimmt(F::A, {F::Lm, F::B}, [](const TrapezWerte& w) { return w[F::Lm] * w[F::B]; })) {
         Widerspricht(MeldungId::TrapezFlaecheNichtLmMalB, {F::Lm, F::B, F::A}, F::A);
         return true;
     }
     return false;
+}
+
+// Whether a typed value agrees with what the typed values of `satz` give by
+// `regel`: some figure whose values all round to what was typed must give
+// it. Each value of the set lies anywhere within half a unit of its last
+// shown digit, all at once; the value compared has the same leeway.
+bool Rechnung::Stimmt(F verglichen, std::initializer_list<F> satz,
+                      const std::function<long double(const TrapezWerte&)>& regel) const
+{
+    return Passt(static_cast<double>(Typ(verglichen)), Spiel(verglichen), Bereich(satz, regel));
+}
+
+// The range `regel` takes while each typed value of `satz` lies anywhere
+// within half a unit of its last shown digit, all at once.
+Spanne Rechnung::Bereich(std::initializer_list<F> satz,
+                         const std::function<long double(const TrapezWerte&)>& regel) const
+{
+    std::vector<double> werte, spiel;
+    for (F f : satz) {
+        werte.push_back(static_cast<double>(Typ(f)));
+        spiel.push_back(Spiel(f));
+    }
+    const std::vector<F> felder(satz);
+    return Spannen(werte, spiel, {0}, [&](const std::vector<double>& p, std::vector<double>& aus) {
+        TrapezWerte w;
+        for (size_t i = 0; i < felder.size(); ++i)
+            w[felder[i]] = p[i];
+        const long double v = regel(w);
+        if (!std::isfinite(v))
+            return false;
+        aus = {static_cast<double>(v)};
+        return true;
+    })[0];
+}
+
+// Whether the sides leave room for the typed run `lauf` in some trapeze
+// whose values round to what was typed: a run that seems a digit too long
+// beside rounded sides belongs to a leg at a right angle on the other end.
+bool Rechnung::Platz(F lauf) const
+{
+    const Spanne s = Bereich({F::L1, F::L2, F::Lm, lauf}, [lauf](const TrapezWerte& w) {
+        const long double s1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
+        const long double s2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
+        return s1 - s2 - w[lauf];
+    });
+    return s.gueltig && Passt(0, 0, Spanne{std::min(s.min, 0.0), s.max, s.mitte, true});
 }
 
 bool Rechnung::MittlereSeite()
@@ -301,18 +370,25 @@ bool Rechnung::Schenkelstrecken()
         return true;
     }
     if (G(F::L1) && G(F::L2)) {
-        if (G(F::X1) && l2 + x1 > l1 + Tol()) {
+        if (G(F::X1) && l2 + x1 > l1 + Tol() && !Platz(F::X1)) {
             Zuruecksetzen(MeldungId::TrapezL2X1GroesserL1);
             return true;
         }
-        if (G(F::X2) && l2 + x2 > l1 + Tol()) {
+        if (G(F::X2) && l2 + x2 > l1 + Tol() && !Platz(F::X2)) {
             Zuruecksetzen(MeldungId::TrapezL2X2GroesserL1);
             return true;
         }
         // Both runs typed beside both sides (or a side and Lm): one value too
         // many. When they do not add up within what the shown values can
         // express, the value just typed goes and everything else typed stays.
-        if (G(F::X1) && G(F::X2) && !SummeStimmt()) {
+        // The sides may come from Lm and the other side: each typed value
+        // within its rounding, the run typed as X2 must be what is left.
+        const auto rest = [](const TrapezWerte& w) {
+            const long double s1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
+            const long double s2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
+            return s1 - s2 - w[F::X1];
+        };
+        if (e_.abgleichen && Text(F::X1) && Text(F::X2) && !Stimmt(F::X2, {F::L1, F::L2, F::Lm, F::X1}, rest)) {
             Widerspricht(MeldungId::TrapezSummeUngleichL1, {F::L1, F::L2, F::Lm, F::X1, F::X2}, F::X2);
             return true;
         }
@@ -332,20 +408,20 @@ bool Rechnung::Schenkelstrecken()
         }
     } else if (G(F::L1) && G(F::L2) && G(F::X1) && !G(F::X2)) {
         x2 = l1 - (x1 + l2);
-        if (x2 < -Tol()) {
+        if (x2 < -Tol() && !Platz(F::X1)) {
             Zuruecksetzen(MeldungId::TrapezX2ZuKlein);
             return true;
         }
         if (x2 <= Tol())
-            x2 = 0;
+            x2 = 0;  // within the rounding: a right angle at Beta
     } else if (G(F::L1) && G(F::L2) && G(F::X2) && !G(F::X1)) {
         x1 = l1 - (x2 + l2);
-        if (x1 < -Tol()) {
+        if (x1 < -Tol() && !Platz(F::X2)) {
             Zuruecksetzen(MeldungId::TrapezX1ZuKlein);
             return true;
         }
         if (x1 <= Tol())
-            x1 = 0;
+            x1 = 0;  // within the rounding: a right angle at Alpha
     }
     return SeitenFalsch();
 }
@@ -455,8 +531,27 @@ bool Rechnung::MitEinemWinkel()
     };
     const long double minimum = ArcTanGradL(b / (l1 - l2));
     const long double grenze = static_cast<long double>(GradInGon(static_cast<double>(minimum + 0.0001L), e_.vollkreis360));
+    // An angle below the smallest one is refused only when no trapeze whose
+    // sides and height round to these allows it: a right trapeze typed with
+    // its values rounded can show its angle a digit below what the rounded
+    // values give.
+    auto zuKlein = [&](long double winkel) {
+        if (!(winkel < minimum - kWinkelToleranz))
+            return false;
+        const double h = HalbeEinheit(e_.stellenLaenge);
+        const std::vector<Spanne> s =
+            Spannen({static_cast<double>(l1), static_cast<double>(l2), static_cast<double>(b)}, {h, h, h}, {0},
+                    [](const std::vector<double>& p, std::vector<double>& aus) {
+                        if (!(p[0] > p[1]))
+                            return false;
+                        aus = {static_cast<double>(ArcTanGradL(p[2] / (p[0] - p[1])))};
+                        return true;
+                    });
+        const double spielGrad = GonInGrad(HalbeEinheit(e_.stellenWinkel), e_.vollkreis360);
+        return !Passt(static_cast<double>(winkel), spielGrad, Spanne{s[0].min, 90, s[0].mitte, s[0].gueltig});
+    };
     if (G(F::Alpha) && !G(F::Beta)) {
-        if (W(F::Alpha) < minimum - kWinkelToleranz) {
+        if (zuKlein(W(F::Alpha))) {
             Leeren(F::Alpha);
             Leeren(F::Delta);
             r_.modulBerechnet = 0;
@@ -466,7 +561,7 @@ bool Rechnung::MitEinemWinkel()
         }
         W(F::Beta) = anderer(W(F::Alpha));
     } else if (G(F::Beta) && !G(F::Alpha)) {
-        if (W(F::Beta) < minimum - kWinkelToleranz) {
+        if (zuKlein(W(F::Beta))) {
             Leeren(F::Alpha);
             r_.modulBerechnet = 0;
             r_.grenze = grenze;
@@ -571,32 +666,79 @@ bool Rechnung::MitBeidenWinkeln()
     return false;
 }
 
-// An over-determined input must agree with the rest: the sides add up and
-// each run belongs to its angle, within what the shown values can express.
+// A typed set one value too many (or more) agrees when some trapeze whose
+// values all round to what was typed has every typed value: the runs add up
+// to the long side, each run belongs to its angle and the height, Lm and the
+// area follow from the sides, and no typed value was computed over with a
+// different one. Each relation is judged over the box in which every typed
+// value lies within half a unit of its last shown digit, all at once: the
+// trapeze computed anywhere in that box must be able to meet it.
 bool Rechnung::Widerspruch()
 {
-    const long double halb = HalbeStelle(e_.stellenLaenge);
-    const long double halbWinkel = Rad(HalbeStelle(e_.stellenWinkel));
-    const long double minTol = Tol();
-    const long double b = W(F::B);
-    const long double x1 = W(F::X1), x2 = W(F::X2);
-    // The value typed last completed the set; the rest stays for a new try.
-    const std::initializer_list<F> alle = {F::L1, F::L2, F::Lm, F::B, F::A, F::Alpha,
-                                           F::Beta, F::Gamma, F::Delta, F::X1, F::X2};
-    if (!SummeStimmt()) {
-        Widerspricht(MeldungId::TrapezSummeUngleichL1, alle, F::X2);
-        return true;
+    if (!e_.abgleichen)
+        return false;
+    constexpr int n = static_cast<int>(F::U);  // the eleven inputs
+    std::vector<double> werte(n), spiel(n);
+    std::array<bool, TrapezFeldAnzahl> nullGetippt{};
+    for (int i = 0; i < n; ++i) {
+        const F f = static_cast<F>(i);
+        werte[i] = static_cast<double>(Typ(f));
+        spiel[i] = Spiel(f);
+        nullGetippt[i] = Text(f) && !(Typ(f) > 0);  // a run typed as 0: a right angle
     }
-    auto passt = [&](long double x, long double winkel) {
-        const long double s = std::sin(Rad(winkel));
-        const long double tol = halb + halb * std::fabs(Kot(winkel)) + b * halbWinkel / (s * s);
-        return std::fabs(x - b * Kot(winkel)) <= std::max(tol, minTol);
+    enum Beziehung { Summe = n, LaufAlpha, LaufBeta, Flaeche, Mitte, Anzahl };
+    const auto rechnen = [&](const std::vector<double>& p, std::vector<double>& aus) {
+        TrapezEingabe t;
+        t.vollkreis360 = e_.vollkreis360;
+        t.stellenLaenge = e_.stellenLaenge;
+        t.stellenWinkel = e_.stellenWinkel;
+        t.abgleichen = false;
+        for (int i = 0; i < n; ++i)
+            if (p[i] > 0 || nullGetippt[i])
+                t.Setzen(static_cast<F>(i), p[i] > 0 ? p[i] : 0);
+        const TrapezErgebnis x = TrapezBerechnen(t);
+        if (x.ausgang != Ausgang::Berechnet)
+            return false;
+        const TrapezWerte& w = x.werte;
+        aus.assign(Anzahl, 0);
+        for (int i = 0; i < n; ++i) {
+            const F f = static_cast<F>(i);
+            if (p[i] > 0)
+                aus[i] = Abweichung(w[f], IstWinkel(f) ? GonInGrad(p[i], e_.vollkreis360) : p[i]);
+        }
+        const long double lm = (w[F::L1] + w[F::L2]) / 2;
+        aus[Summe] = Abweichung(w[F::L2] + w[F::X1] + w[F::X2], w[F::L1]);
+        aus[LaufAlpha] = Abweichung(w[F::B] * Kot(w[F::Alpha]), w[F::X1]);
+        aus[LaufBeta] = Abweichung(w[F::B] * Kot(w[F::Beta]), w[F::X2]);
+        aus[Flaeche] = Abweichung(lm * w[F::B], w[F::A]);
+        aus[Mitte] = Abweichung(lm, w[F::Lm]);
+        return true;
     };
-    if (!passt(x1, W(F::Alpha)) || !passt(x2, W(F::Beta))) {
-        Widerspricht(MeldungId::TrapezStreckenPassenNicht, alle, F::X2);
-        return true;
-    }
-    return false;
+    std::vector<size_t> ausgaenge(Anzahl);
+    for (size_t k = 0; k < ausgaenge.size(); ++k)
+        ausgaenge[k] = k;
+    const std::vector<Spanne> spannen = Spannen(werte, spiel, ausgaenge, rechnen);
+    const auto haelt = [&](int k) { return Passt(0, 0, spannen[static_cast<size_t>(k)]); };
+
+    MeldungId id = MeldungId::Keine;
+    if (!haelt(Summe))
+        id = MeldungId::TrapezSummeUngleichL1;
+    else if (!haelt(LaufAlpha) || !haelt(LaufBeta))
+        id = MeldungId::TrapezStreckenPassenNicht;
+    else if (!haelt(Flaeche) || !haelt(static_cast<int>(F::A)))
+        id = MeldungId::TrapezFlaecheNichtLmMalB;
+    else if (!haelt(Mitte) || !haelt(static_cast<int>(F::Lm)))
+        id = MeldungId::TrapezLmNichtHaelfte;
+    else
+        for (int i = 0; i < n && id == MeldungId::Keine; ++i)
+            if (!haelt(i))
+                id = IstWinkel(static_cast<F>(i)) || static_cast<F>(i) == F::B ? MeldungId::TrapezStreckenPassenNicht
+                                                                              : MeldungId::TrapezSummeUngleichL1;
+    if (id == MeldungId::Keine)
+        return false;
+    // The value typed last completed the set; the rest stays for a new try.
+    Widerspricht(id, {F::L1, F::L2, F::Lm, F::B, F::A, F::Alpha, F::Beta, F::Gamma, F::Delta, F::X1, F::X2}, F::X2);
+    return true;
 }
 
 void Rechnung::Ende()

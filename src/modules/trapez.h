@@ -57,6 +57,9 @@ struct TrapezEingabe {
     // rest within what the shown values can express.
     int stellenLaenge = 3;
     int stellenWinkel = 4;
+    // false: typed values are not judged against each other (the trapezes
+    // computed over the rounding of a typed set, to judge that set).
+    bool abgleichen = true;
 
     void Setzen(TrapezFeld f, long double wert)
     {

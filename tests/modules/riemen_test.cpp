@@ -125,8 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {100, 200, 461.67L, 1399.9993L, 2}},
         RechenFall{"BeltDisagreeingWithL", {100, 200, 500, 1500, 0}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
                    {100, 200, 500, 1500, 0}, MeldungId::RiemenAbstandLaengePasstNicht},
-        RechenFall{"BeltOneDigitOff", {100, 200, 500, 1476.245L, 0}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
-                   {100, 200, 500, 1476.245L, 0}, MeldungId::RiemenAbstandLaengePasstNicht},
+        // 100.0005, 200.0005 and 500.0005 give 1476.2456: every belt length
+        // up to 1476.246 belongs to a belt that rounds to the typed values.
+        RechenFall{"BeltAtTheEdgeOfTheRounding", {100, 200, 500, 1476.246L, 0}, Ausgang::Berechnet,
+                   RiemenLeeren::Keins, {100, 200, 500, 1476.2431L, 2}},
+        RechenFall{"BeltJustBeyondTheRounding", {100, 200, 500, 1476.247L, 0}, Ausgang::Meldung,
+                   RiemenLeeren::Zuletzt, {100, 200, 500, 1476.247L, 0}, MeldungId::RiemenAbstandLaengePasstNicht},
+        // The rounded values of the belt 44.7850661 / 154.1352795 / 146.3434777
+        // / 625.8255927: L alone gives 625.8241, the rounding of all four at
+        // once reaches the typed length.
+        RechenFall{"RoundedTrueBelt", {44.785L, 154.135L, 146.343L, 625.826L, 0}, Ausgang::Berechnet,
+                   RiemenLeeren::Keins, {44.785L, 154.135L, 146.343L, 625.8241L, 3.4417L}},
+        // D2 follows from the rounded ratio 2.222 (199.98 from D1 = 90): the
+        // ratio's own rounding reaches the belt 90 / 200 / 500.
+        RechenFall{"DerivedD2CarriesTheRatiosRounding", {90, 0, 500, 1461.587L, 2.222L}, Ausgang::Berechnet,
+                   RiemenLeeren::Keins, {90, 199.98L, 500, 1461.5534L, 2.222L}},
+        RechenFall{"DerivedD2BeyondTheRatiosRounding", {90, 0, 500, 1461.64L, 2.222L}, Ausgang::Meldung,
+                   RiemenLeeren::Zuletzt, {90, 199.98L, 500, 1461.64L, 2.222L},
+                   MeldungId::RiemenAbstandLaengePasstNicht},
         RechenFall{"D2FromRatioThenLength", {100, 0, 500, 0, 2}, Ausgang::Berechnet, RiemenLeeren::Keins,
                    {100, 200, 500, 1476.2428L, 2}},
         RechenFall{"D2FromRatioAndBelt", {100, 0, 0, 1500, 2}, Ausgang::Berechnet, RiemenLeeren::Keins,
@@ -187,10 +203,19 @@ TEST(Riemen, TypedRatioMustAgreeWithTypedDiameters)
     EXPECT_EQ(r.meldung, MeldungId::RiemenVerhaeltnisPasstNicht);
     EXPECT_EQ(r.leeren, RiemenLeeren::Zuletzt);
 
-    // 234.498 / 99.999 = 2.3450034...: the same at three decimals, not at eight.
+    // 234.498 / 99.999 = 2.3450034...: at three decimals the diameters
+    // 99.999 and 234.4977 round to the typed ones and give 2.345 exactly; at
+    // eight decimals no pair does.
     e = {99.999L, 234.498L, 300, 0, 2.345L};
     EXPECT_EQ(RiemenRechnen(e).ausgang, Ausgang::Berechnet);
-    e.kommastellen = 8;
+    e.kommastellen = e.stellenLaengen = 8;
+    EXPECT_EQ(RiemenRechnen(e).meldung, MeldungId::RiemenVerhaeltnisPasstNicht);
+
+    // 100 / 300 within their rounding give 2.99998 to 3.00002: 3.000
+    // agrees, 3.001 does not.
+    e = {100, 300, 0, 0, 3.000L};
+    EXPECT_EQ(RiemenRechnen(e).ausgang, Ausgang::Nichts);
+    e.i = 3.001L;
     EXPECT_EQ(RiemenRechnen(e).meldung, MeldungId::RiemenVerhaeltnisPasstNicht);
 }
 

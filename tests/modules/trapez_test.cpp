@@ -251,6 +251,22 @@ INSTANTIATE_TEST_SUITE_P(
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::B, {F::B}},
         Fall{"AreaLmTimesBToTheShownDecimals", {{F::Lm, 8}, {F::B, 4}, {F::A, 32.005L}, {F::L1, 10}}, F::L1,
              Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::L2, 6}}},
+        // The sides and b give the area: a typed one beside them is
+        // judged, never computed over.
+        Fall{"AreaBesideSidesAndHeight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
+             MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
+        Fall{"AreaBesideSidesAndHeightWithinTheirRounding", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 32.005L}},
+             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::Lm, 8}}},
+        // The right trapeze 10.0004 / 6.0005 / X1 3.9995 / b 4 rounded: the
+        // sides leave a run a digit short of X1 and an angle a digit below
+        // the one the rounded values give; within their rounding it is the
+        // right angle at Beta.
+        Fall{"RunADigitLongerThanTheSidesLeave", {{F::L1, 10}, {F::L2, 6.001L}, {F::X1, 4}, {F::B, 4}}, F::B,
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::X2, 0}, {F::Beta, 90}, {F::Alpha, 45}}},
+        Fall{"RunBeyondWhatTheSidesLeave", {{F::L1, 10}, {F::L2, 6.003L}, {F::X1, 4}}, F::X1, Ausgang::Meldung,
+             MeldungId::TrapezL2X1GroesserL1, true, F::L1},
+        Fall{"RightTrapezeAngleADigitBelowTheRoundedMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 3.999L}, {F::Alpha, 44.99L}},
+             F::Alpha, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {F::Delta}, {{F::Beta, 90}}},
         Fall{"AgreeingRunsPass", {{F::L1, 10}, {F::L2, 6}, {F::X1, 2}, {F::X2, 2}, {F::B, 4}}, F::B,
              Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, kGleichschenklig},
         Fall{"RoundedAngleWithItsRunPasses", {{F::L1, 10}, {F::L2, 6}, {F::Alpha, 63.4349L}, {F::B, 4}, {F::X2, 2}},
@@ -463,7 +479,12 @@ TEST(TrapezBerechnen, RandomInputsGiveRealTrapezesOnly)
                 ASSERT_GT(w[F::L1], w[F::L2]);
                 ASSERT_GT(w[F::L2], 0);
                 ASSERT_GT(w[F::B], 0);
-                ASSERT_LE(std::fabs(w[F::L2] + w[F::X1] + w[F::X2] - w[F::L1]), 0.002L + 1e-9L * w[F::L1]);
+                // The typed values stand as typed; one that completes a set
+                // agrees within the rounding of all the values it is judged
+                // against (a side from Lm, a height from A / Lm, a run from a
+                // rounded angle), so the sides add up to a few of their last
+                // digits, not to one.
+                ASSERT_LE(std::fabs(w[F::L2] + w[F::X1] + w[F::X2] - w[F::L1]), 0.01L + 1e-4L * w[F::L1]);
                 ASSERT_NEAR(static_cast<double>(w[F::A]), static_cast<double>((w[F::L1] + w[F::L2]) / 2 * w[F::B]),
                             0.01 * static_cast<double>(w[F::A]) + 0.01);
                 ASSERT_LE(w[F::Alpha], 90 + 1e-9L);

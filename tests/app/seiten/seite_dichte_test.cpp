@@ -7,6 +7,7 @@
 
 #include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "platform/hilfekontext.h"
 #include "platform/testdienste.h"
 #include "widgets/kleinwidgets.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -286,6 +289,114 @@ INSTANTIATE_TEST_SUITE_P(
         MeldungsFall{"EnglishPastedBesideHeight", true, "Num_Dichte_H", true, kFlaecheOderVolumenEn,
                      "Error message"}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// Bodies from fixed seeds, their area, height and weight rounded to the
+// decimals of the rounding menu. Area and height in either order give the
+// volume and the weights of the values as typed; a weight typed alone gives
+// the volume back. The page asks for area and height or the volume alone: a
+// volume typed beside the area or the height is refused even when it is the
+// true one, in either order of the two (the volume goes and keeps the focus,
+// the other stays, nothing can be carried).
+struct DichteZufallsFall {
+    int stellen;
+    unsigned saat;
+};
+
+std::string FallName(const DichteZufallsFall& c)
+{
+    return std::to_string(c.stellen) + "DecimalsSeed" + std::to_string(c.saat);
+}
+
+class DichteZufall : public DichteSeite, public ::testing::WithParamInterface<DichteZufallsFall> {};
+
+TEST_P(DichteZufall, TypedBodiesGiveTheirWeightsAndAVolumeBesideThemIsRefused)
+{
+    const DichteZufallsFall& c = GetParam();
+    const bool englisch = c.saat % 2 == 0;
+    if (englisch)
+        f->ENEnglisch1Click(nullptr);
+    Starten();
+    switch (c.stellen) {
+    case 2: f->Runden2Click(nullptr); break;
+    case 3: f->Runden3Click(nullptr); break;
+    case 4: f->Runden4Click(nullptr); break;
+    default: f->Runden8Click(nullptr); break;
+    }
+    Waehlen(1);  // aluminium, 2.7 kg/dm³
+    const bool cm = c.saat % 2 == 0;
+    Klick(cm ? "Radio_cm" : "Radio_dm");
+
+    std::mt19937 zufall(c.saat * 65537u + static_cast<unsigned>(c.stellen));
+    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+    const long double a = 1 + 999 * u(), h = 0.5L + 99 * u(), kg = 0.1L + 500 * u();
+    const auto text = [&](long double v) { return FormatiereZahl(v, c.stellen, '.'); };
+    const auto r = [&](long double v) { return *TextZuZahl(text(v), '.'); };
+    const long double halb = std::pow(10.0L, -c.stellen) / 2;
+    const auto gezeigt = [&](const char* feld, long double soll, const std::string& name) {
+        EXPECT_NEAR(static_cast<double>(Feld(feld)->Wert()), static_cast<double>(soll),
+                    static_cast<double>(halb * (1 + 1e-9L) + 1e-12L * std::fabs(soll)))
+            << feld << " " << name;
+    };
+    // Kilograms per unit³ at 2.7 kg/dm³.
+    const long double kgJe = cm ? 2.7L / 1000 : 2.7L;
+
+    const std::vector<std::pair<const char*, const char*>> ordnungen = {{"Num_Dichte_A", "Num_Dichte_H"},
+                                                                        {"Num_Dichte_H", "Num_Dichte_A"}};
+    for (const auto& [erst, dann] : ordnungen) {
+        Klick("Button_NeuDichte");
+        boxen.boxen.clear();
+        const std::string name = FallName(c) + " " + erst + " then " + dann;
+        const auto wert = [&](const char* feld) { return std::string(feld) == "Num_Dichte_A" ? a : h; };
+        Tippen(erst, QString::fromStdString(text(wert(erst))));
+        Tippen(dann, QString::fromStdString(text(wert(dann))));
+        EXPECT_TRUE(boxen.boxen.empty()) << name;
+        EXPECT_EQ(G.ModulBerechnet, 1) << name;
+        EXPECT_TRUE(Frei("BitBtnDichte")) << name;
+        EXPECT_EQ(Text("Num_Dichte_A"), text(a)) << name;
+        EXPECT_EQ(Text("Num_Dichte_H"), text(h)) << name;
+        const long double v = r(a) * r(h);
+        gezeigt("Num_Dichte_V", v, name);
+        gezeigt("Num_Dichte_kg", v * kgJe, name);
+        gezeigt("Num_Dichte_to", v * kgJe / 1000, name);
+        gezeigt("Num_Dichte_gr", v * kgJe * 1000, name);
+
+        // The true volume beside one of the two is still one value the page
+        // does not take.
+        Klick("Button_NeuDichte");
+        boxen.boxen.clear();
+        Tippen(erst, QString::fromStdString(text(wert(erst))));
+        // Pasted whole (a key is refused at once, with the first digit).
+        Betreten("Num_Dichte_V");
+        ASSERT_TRUE(Feld("Num_Dichte_V")->Einfuegen(QString::fromStdString(text(a * h)), true));
+        QTest::keyClick(Feld("Num_Dichte_V"), Qt::Key_Tab);
+        Abarbeiten();
+        ASSERT_EQ(boxen.boxen.size(), 1u) << name;
+        EXPECT_EQ(BoxText(), englisch ? "Sorry !\n\rEnter either area and height or volume!"
+                                      : "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen eingeben !")
+            << name;
+        EXPECT_EQ(Text("Num_Dichte_V"), "") << name;
+        EXPECT_TRUE(HatFokus("Num_Dichte_V")) << name;
+        EXPECT_EQ(Text(erst), text(wert(erst))) << name;
+        EXPECT_EQ(G.ModulBerechnet, 0) << name;
+        EXPECT_FALSE(Frei("BitBtnDichte")) << name;
+    }
+
+    // A weight alone gives the volume back.
+    Klick("Button_NeuDichte");
+    boxen.boxen.clear();
+    Tippen("Num_Dichte_kg", QString::fromStdString(text(kg)));
+    EXPECT_TRUE(boxen.boxen.empty());
+    EXPECT_EQ(G.ModulBerechnet, 2);
+    EXPECT_EQ(Text("Num_Dichte_kg"), text(kg));
+    gezeigt("Num_Dichte_V", r(kg) / kgJe, FallName(c) + " weight");
+    gezeigt("Num_Dichte_gr", r(kg) * 1000, FallName(c) + " weight");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dichte, DichteZufall,
+                         ::testing::Values(DichteZufallsFall{2, 1}, DichteZufallsFall{2, 2}, DichteZufallsFall{3, 1},
+                                           DichteZufallsFall{3, 2}, DichteZufallsFall{4, 1}, DichteZufallsFall{4, 2},
+                                           DichteZufallsFall{8, 1}, DichteZufallsFall{8, 2}),
+                         [](const auto& info) { return FallName(info.param); });
 
 TEST_F(DichteSeite, ComputedVolumeStaysWhenAKeyReachesTheLockedField)
 {

@@ -7,6 +7,8 @@
 #include "app/fenster/spezial.h"
 #include "app/seiten/riemen/seite_riemen.h"
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "modules/riemen.h"
 #include "platform/hilfekontext.h"
 #include "platform/testdienste.h"
 #include "widgets/notebook.h"
@@ -20,6 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -284,7 +290,14 @@ TEST_P(RiemenLaengen, DisagreeingLengthsRefuseTheValueTypedLast)
             EXPECT_TRUE(HatFokus(letzter.c_str())) << name;
             for (const auto& [feld, text] : c.satz)
                 if (feld != letzter) {
-                    EXPECT_EQ(Text(feld), std::string(text) + ".000") << feld << " typed as " << name;
+                    EXPECT_EQ(Text(feld), std::string(text) + (std::strchr(text, '.') ? "" : ".000"))
+                        << feld << " typed as " << name;
+                }
+            // Nothing derived stays beside the emptied field: a diameter
+            // from the ratio went with the field it came from.
+            for (const char* feld : kFelder)
+                if (std::none_of(c.satz.begin(), c.satz.end(), [&](const auto& z) { return std::string(z.first) == feld; })) {
+                    EXPECT_EQ(Text(feld), "") << feld << " typed as " << name;
                 }
             EXPECT_EQ(G.ModulBerechnet, 0) << name;
         } else {
@@ -319,12 +332,176 @@ INSTANTIATE_TEST_SUITE_P(
                      {"NumEdi_riemlang", "1476.243"}},
                     {"NumEdi_RiemD1", "NumEdi_RiemD2"}, nullptr,
                     {{"NumEdi_RiemL", "500.000"}, {"NumEdi_riemlang", "1476.243"}, {"NumEdi_D1zu", "2.000"}}},
+        // The rounded values of the belt 44.7850661 / 154.1352795 /
+        // 146.3434777 / 625.8255927, in every order that types all four.
+        LaengenFall{"RoundedTrueBeltDE", "DE",
+                    {{"NumEdi_RiemL", "146.343"}, {"NumEdi_riemlang", "625.826"}, {"NumEdi_RiemD1", "44.785"},
+                     {"NumEdi_RiemD2", "154.135"}},
+                    {"NumEdi_RiemD1", "NumEdi_RiemD2"}, nullptr,
+                    {{"NumEdi_riemlang", "625.826"}, {"NumEdi_RiemL", "146.343"}, {"NumEdi_D1zu", "3.442"}}},
+        // The belt 90 / 200 / 500 with its ratio rounded: D2 follows from
+        // the ratio as typed, the ratio's rounding reaches the belt length.
+        LaengenFall{"RatioNotAShortDecimalEN", "EN",
+                    {{"NumEdi_D1zu", "2.222"}, {"NumEdi_RiemL", "500"}, {"NumEdi_riemlang", "1461.587"},
+                     {"NumEdi_RiemD1", "90"}},
+                    {"NumEdi_RiemD1", "NumEdi_D1zu"}, nullptr,
+                    {{"NumEdi_RiemD2", "199.980"}, {"NumEdi_riemlang", "1461.587"}, {"NumEdi_D1zu", "2.222"}}},
         LaengenFall{"LFromBelt", "EN",
                     {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "461.670"},
                      {"NumEdi_riemlang", "1400"}},
                     {"NumEdi_RiemD1", "NumEdi_RiemD2"}, nullptr,
                     {{"NumEdi_RiemL", "461.670"}, {"NumEdi_riemlang", "1400.000"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// True belts from fixed seeds, their values rounded to the decimals of the
+// rounding menu and typed in two orders each: the four lengths, or the ratio
+// with D1, L and the belt length. A belt length at the very edge of the
+// range that the other values give within their rounding is accepted with
+// the belt; three units of its last digit beyond that edge it is refused:
+// the value typed last goes and keeps the focus, the rest stays, nothing
+// derived stays beside it, nothing can be carried.
+enum class Satz { VierLaengen, MitVerhaeltnis };
+enum class Lage { Gerundet, Rand, Jenseits };
+
+struct ZufallsFall {
+    Satz satz;
+    int stellen;
+    unsigned saat;
+    Lage lage;
+};
+
+std::string FallName(const ZufallsFall& c)
+{
+    const char* lage[] = {"Rounded", "AtTheEdge", "BeyondTheEdge"};
+    return std::string(c.satz == Satz::VierLaengen ? "FourLengths" : "WithRatio") + std::to_string(c.stellen)
+           + "Decimals" + "Seed" + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
+}
+
+void PrintTo(const ZufallsFall& c, std::ostream* os) { *os << FallName(c); }
+
+class RiemenZufall : public RiemenSeite, public ::testing::WithParamInterface<ZufallsFall> {
+protected:
+    void Runden(int stellen)
+    {
+        switch (stellen) {
+        case 2: f->Runden2Click(nullptr); break;
+        case 3: f->Runden3Click(nullptr); break;
+        case 4: f->Runden4Click(nullptr); break;
+        default: f->Runden8Click(nullptr); break;
+        }
+        Abarbeiten();
+    }
+};
+
+TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
+{
+    const ZufallsFall& c = GetParam();
+    const bool englisch = c.saat % 2 == 0;
+    if (englisch)
+        f->ENEnglisch1Click(nullptr);
+    Runden(c.stellen);
+
+    // The true belt: mt19937's output is fixed by the standard.
+    std::mt19937 zufall(c.saat * 7919u + static_cast<unsigned>(c.stellen));
+    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+    const long double d1 = 20 + 180 * u();
+    long double d2 = 20 + 380 * u();
+    if (std::fabs(d2 - d1) < 1)
+        d2 += 5;
+    const long double l = (d1 + d2) / 2 * (1.1L + 2 * u());
+    const long double t = RiemenLaengeAusAbstand(d1, d2, l);
+
+    const long double einheit = std::pow(10.0L, -c.stellen), halb = einheit / 2;
+    const auto gerundet = [&](long double v) { return FormatiereZahl(v, c.stellen, '.'); };
+    const auto zahl = [](const std::string& s) { return *TextZuZahl(s, '.'); };
+    const std::string d1Text = gerundet(d1), d2Text = gerundet(d2), lText = gerundet(l), iText = gerundet(d2 / d1);
+    const long double d1r = zahl(d1Text), d2r = zahl(d2Text), lr = zahl(lText), ir = zahl(iText);
+
+    // The range of the belt length over the box of the other values: it
+    // grows with each of them, so its ends lie at the box's corners; D2 from
+    // the ratio carries the ratio's rounding.
+    const auto ecke = [&](int s) {
+        const long double e1 = d1r + s * halb;
+        const long double e2 = c.satz == Satz::VierLaengen ? d2r + s * halb : e1 * (ir + s * halb);
+        return RiemenLaengeAusAbstand(e1, e2, lr + s * halb);
+    };
+    // Odd seeds go to the upper end of the range, even ones to the lower.
+    const int seite = c.saat % 2 == 1 ? 1 : -1;
+    long double tTyp = t;
+    if (c.lage != Lage::Gerundet) {
+        const long double rand = seite > 0 ? std::floor((ecke(1) + halb) / einheit) * einheit
+                                           : std::ceil((ecke(-1) - halb) / einheit) * einheit;
+        tTyp = c.lage == Lage::Rand ? rand : rand + seite * 3 * einheit;
+    }
+    const std::string tText = gerundet(tTyp);
+
+    using Eingabe = std::pair<const char*, std::string>;
+    std::vector<std::vector<Eingabe>> reihenfolgen;
+    if (c.satz == Satz::VierLaengen)
+        reihenfolgen = {{{"NumEdi_RiemL", lText}, {"NumEdi_riemlang", tText}, {"NumEdi_RiemD1", d1Text},
+                         {"NumEdi_RiemD2", d2Text}},
+                        {{"NumEdi_riemlang", tText}, {"NumEdi_RiemD2", d2Text}, {"NumEdi_RiemL", lText},
+                         {"NumEdi_RiemD1", d1Text}}};
+    else
+        reihenfolgen = {{{"NumEdi_D1zu", iText}, {"NumEdi_RiemL", lText}, {"NumEdi_riemlang", tText},
+                         {"NumEdi_RiemD1", d1Text}},
+                        {{"NumEdi_RiemL", lText}, {"NumEdi_riemlang", tText}, {"NumEdi_RiemD1", d1Text},
+                         {"NumEdi_D1zu", iText}}};
+    const char* abgeleitet = c.satz == Satz::VierLaengen ? "NumEdi_D1zu" : "NumEdi_RiemD2";
+    const std::string abgeleitetText =
+        c.satz == Satz::VierLaengen ? gerundet(d2r / d1r) : gerundet(d1r * ir);
+
+    for (const auto& reihe : reihenfolgen) {
+        Klick("ButtonRiemNeu");
+        boxen.boxen.clear();
+        std::string name = FallName(c) + " typed as";
+        for (const auto& [feld, text] : reihe) {
+            Tippen(feld, QString::fromStdString(text));
+            name += std::string(" ") + feld + "=" + text;
+        }
+        const char* letzter = reihe.back().first;
+        if (c.lage != Lage::Jenseits) {
+            EXPECT_TRUE(boxen.boxen.empty()) << name;
+            EXPECT_EQ(G.ModulBerechnet, 1) << name;
+            EXPECT_TRUE(Frei("BitBtn63")) << name;
+            for (const auto& [feld, text] : reihe)
+                EXPECT_EQ(Text(feld), text) << name;
+            EXPECT_EQ(Text(abgeleitet), abgeleitetText) << name;
+            const long double d2Belt = c.satz == Satz::VierLaengen ? d2r : d1r * ir;
+            EXPECT_NEAR(G.Wert4, static_cast<double>(RiemenLaengeAusAbstand(d1r, d2Belt, lr)), 1e-9) << name;
+            continue;
+        }
+        ASSERT_EQ(boxen.boxen.size(), 1u) << name;
+        EXPECT_EQ(boxen.boxen[0].text.toStdString(),
+                  englisch ? "Sorry!\n\rThe centre distance L and the belt length do not fit the diameters !"
+                           : "ACHTUNG!\n\rAchsabstand L und Riemenlänge passen nicht zu den Durchmessern !")
+            << name;
+        EXPECT_EQ(boxen.boxen[0].caption.toStdString(), englisch ? "Error message" : "Fehlermeldung") << name;
+        EXPECT_EQ(Text(letzter), "") << name;
+        EXPECT_TRUE(HatFokus(letzter)) << name;
+        for (const auto& [feld, text] : reihe)
+            if (feld != letzter) {
+                EXPECT_EQ(Text(feld), text) << name;
+            }
+        EXPECT_EQ(Text(abgeleitet), "") << name;
+        EXPECT_EQ(G.ModulBerechnet, 0) << name;
+        EXPECT_FALSE(Frei("BitBtn63")) << name;
+    }
+}
+
+std::vector<ZufallsFall> ZufallsFaelle()
+{
+    std::vector<ZufallsFall> faelle;
+    for (Satz satz : {Satz::VierLaengen, Satz::MitVerhaeltnis})
+        for (int stellen : {2, 3, 4, 8})
+            for (unsigned saat : {1u, 2u})
+                for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
+                    faelle.push_back({satz, stellen, saat, lage});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Riemen, RiemenZufall, ::testing::ValuesIn(ZufallsFaelle()),
+                         [](const auto& info) { return FallName(info.param); });
 
 TEST_F(RiemenSeite, DerivedDiameterFollowsTheTypedValues)
 {

@@ -6,6 +6,7 @@
 
 #include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "platform/meldung.h"
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -537,6 +539,181 @@ INSTANTIATE_TEST_SUITE_P(
                           {{"Num_TR_Breit", "4"}},
                           {{"Num_TR_Alpha", "75.964"}, {"Num_TR_Beta", "53.130"}, {"Num_TR_A", "32.000"}}}),
     [](const ::testing::TestParamInfo<UeberbestimmtFall>& i) { return std::string(i.param.name); });
+
+// True trapezes from fixed seeds, their values rounded to the decimals of
+// the rounding menu and typed in two orders, each with one value too many:
+// Lm beside both sides, the area beside Lm and b, both runs beside both
+// sides. The value compared is the true one rounded, or the last value at
+// the very edge of the range the others give while each lies within half a
+// unit of its last digit: the set stands and the value still missing gives
+// the result. Three units beyond that edge the value typed last of the set
+// is refused: it goes and keeps the focus, the rest stays, nothing can be
+// carried.
+enum class TrapezSatz { MittlereSeite, Flaeche, Strecken };
+enum class Lage { Gerundet, Rand, Jenseits };
+
+struct TrapezZufallsFall {
+    TrapezSatz satz;
+    int stellen;
+    unsigned saat;
+    Lage lage;
+};
+
+std::string FallName(const TrapezZufallsFall& c)
+{
+    const char* satz[] = {"MeanSide", "Area", "Runs"};
+    const char* lage[] = {"Rounded", "AtTheEdge", "BeyondTheEdge"};
+    return std::string(satz[static_cast<int>(c.satz)]) + std::to_string(c.stellen) + "DecimalsSeed"
+           + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
+}
+
+void PrintTo(const TrapezZufallsFall& c, std::ostream* os) { *os << FallName(c); }
+
+class TrapezZufall : public TrapezSeite, public ::testing::WithParamInterface<TrapezZufallsFall> {};
+
+TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
+{
+    const TrapezZufallsFall& c = GetParam();
+    const bool englisch = c.saat % 2 == 0;
+    if (englisch)
+        f->ENEnglisch1Click(nullptr);
+    Starten();
+    switch (c.stellen) {
+    case 2: f->Runden2Click(nullptr); break;
+    case 3: f->Runden3Click(nullptr); break;
+    case 4: f->Runden4Click(nullptr); break;
+    default: f->Runden8Click(nullptr); break;
+    }
+    Abarbeiten();
+
+    std::mt19937 zufall(c.saat * 104729u + static_cast<unsigned>(c.stellen) * 31u + static_cast<unsigned>(c.satz));
+    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+    const long double l1 = 20 + 80 * u();
+    const long double l2 = l1 * (0.2L + 0.6L * u());
+    const long double b = 5 + 45 * u();
+    const long double x1 = (l1 - l2) * (0.1L + 0.8L * u());
+    const long double x2 = l1 - l2 - x1, lm = (l1 + l2) / 2, a = lm * b;
+
+    const long double einheit = std::pow(10.0L, -c.stellen), halb = einheit / 2;
+    const auto text = [&](long double v) { return FormatiereZahl(v, c.stellen, '.'); };
+    const auto r = [&](long double v) { return *TextZuZahl(text(v), '.'); };
+    const long double l1r = r(l1), l2r = r(l2), lmr = r(lm), br = r(b), x1r = r(x1);
+
+    // The range the compared value takes over the box of the others, and its
+    // true value.
+    long double wahr = 0, unten = 0, oben = 0;
+    switch (c.satz) {
+    case TrapezSatz::MittlereSeite:
+        wahr = lm, unten = (l1r + l2r) / 2 - halb, oben = (l1r + l2r) / 2 + halb;
+        break;
+    case TrapezSatz::Flaeche:
+        wahr = a, unten = (lmr - halb) * (br - halb), oben = (lmr + halb) * (br + halb);
+        break;
+    case TrapezSatz::Strecken:
+        wahr = x2, unten = l1r - l2r - x1r - 3 * halb, oben = l1r - l2r - x1r + 3 * halb;
+        break;
+    }
+    // Odd seeds go to the upper end, even ones to the lower.
+    const int seite = c.saat % 2 == 1 ? 1 : -1;
+    long double wert = wahr;
+    if (c.lage != Lage::Gerundet) {
+        const long double rand =
+            seite > 0 ? std::floor((oben + halb) / einheit) * einheit : std::ceil((unten - halb) / einheit) * einheit;
+        wert = c.lage == Lage::Rand ? rand : rand + seite * 3 * einheit;
+    }
+
+    using Eingabe = std::pair<const char*, std::string>;
+    std::vector<std::vector<Eingabe>> reihenfolgen;  // the set, in two orders
+    Eingabe dazu;                                    // the value that gives the result
+    const char* meldung = nullptr;
+    // Lm and the area jump on once the values that give them stand, so they
+    // come before those.
+    switch (c.satz) {
+    case TrapezSatz::MittlereSeite:
+        reihenfolgen = {{{"Num_TR_L1", text(l1)}, {"Num_TR_LM", text(wert)}, {"Num_TR_L2", text(l2)}},
+                        {{"Num_TR_LM", text(wert)}, {"Num_TR_L2", text(l2)}, {"Num_TR_L1", text(l1)}}};
+        dazu = {"Num_TR_Breit", text(b)};
+        meldung = englisch ? "The middle side Lm must be half of L1 + L2 !"
+                           : "Die mittlere Seitenlänge Lm muß die Hälfte von L1 + L2 sein !";
+        break;
+    case TrapezSatz::Flaeche:
+        reihenfolgen = {{{"Num_TR_A", text(wert)}, {"Num_TR_LM", text(lm)}, {"Num_TR_Breit", text(b)}},
+                        {{"Num_TR_LM", text(lm)}, {"Num_TR_A", text(wert)}, {"Num_TR_Breit", text(b)}}};
+        dazu = {"Num_TR_L1", text(l1)};
+        meldung = englisch ? "The area A must be Lm * b !" : "Die Fläche A muß Lm * b sein !";
+        break;
+    case TrapezSatz::Strecken:
+        reihenfolgen = {{{"Num_TR_L1", text(l1)}, {"Num_TR_L2", text(l2)}, {"Num_TR_X1", text(x1)},
+                         {"Num_TR_X2", text(wert)}},
+                        {{"Num_TR_X2", text(wert)}, {"Num_TR_L1", text(l1)}, {"Num_TR_X1", text(x1)},
+                         {"Num_TR_L2", text(l2)}}};
+        dazu = {"Num_TR_Breit", text(b)};
+        meldung = englisch ? "The sides L2 + X1 + X2 is equal to the side L1 !"
+                           : "Die Seiten L2 + X1 + X2 muß gleich der Seite L1 sein !";
+        break;
+    }
+
+    for (const auto& reihe : reihenfolgen) {
+        Klick("Button_NEU_Trapez");
+        boxen.boxen.clear();
+        std::string name = FallName(c) + " typed as";
+        for (const auto& [feld, t] : reihe) {
+            Tippen(feld, QString::fromStdString(t));
+            name += std::string(" ") + feld + "=" + t;
+        }
+        const char* letzter = reihe.back().first;
+        if (c.lage == Lage::Jenseits) {
+            ASSERT_EQ(boxen.boxen.size(), 1u) << name;
+            EXPECT_NE(BoxText().find(meldung), std::string::npos) << name << BoxText();
+            EXPECT_EQ(boxen.boxen[0].caption.toStdString(), englisch ? "Error message" : "Fehlermeldung") << name;
+            EXPECT_EQ(Text(letzter), "") << name;
+            EXPECT_TRUE(HatFokus(letzter)) << name;
+            for (const auto& [feld, t] : reihe)
+                if (feld != letzter) {
+                    EXPECT_EQ(Text(feld), t) << name;
+                }
+            EXPECT_EQ(G.ModulBerechnet, 0) << name;
+            EXPECT_FALSE(Frei("BitBtnTrapez")) << name;
+            continue;
+        }
+        EXPECT_TRUE(boxen.boxen.empty()) << name << (boxen.boxen.empty() ? "" : BoxText());
+        Tippen(dazu.first, QString::fromStdString(dazu.second));
+        name += std::string(" then ") + dazu.first;
+        EXPECT_TRUE(boxen.boxen.empty()) << name << (boxen.boxen.empty() ? "" : BoxText());
+        EXPECT_EQ(G.ModulBerechnet, 1) << name;
+        EXPECT_TRUE(Frei("BitBtnTrapez")) << name;
+        for (const auto& [feld, t] : reihe)
+            EXPECT_EQ(Text(feld), t) << name;
+        // The result follows from the values that give it, as typed.
+        const long double tol = 1e-9L * 10000;
+        switch (c.satz) {
+        case TrapezSatz::MittlereSeite:
+            EXPECT_NEAR(G.FlaecheA, static_cast<double>((l1r + l2r) / 2 * br), tol) << name;
+            break;
+        case TrapezSatz::Flaeche:
+            EXPECT_NEAR(G.Wert2, static_cast<double>(2 * lmr - l1r), tol) << name;
+            EXPECT_NEAR(G.FlaecheA, static_cast<double>(lmr * br), tol) << name;
+            break;
+        case TrapezSatz::Strecken:
+            EXPECT_NEAR(G.FlaecheA, static_cast<double>((l1r + l2r) / 2 * br), tol) << name;
+            break;
+        }
+    }
+}
+
+std::vector<TrapezZufallsFall> TrapezZufallsFaelle()
+{
+    std::vector<TrapezZufallsFall> faelle;
+    for (TrapezSatz satz : {TrapezSatz::MittlereSeite, TrapezSatz::Flaeche, TrapezSatz::Strecken})
+        for (int stellen : {2, 3, 4, 8})
+            for (unsigned saat : {1u, 2u})
+                for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
+                    faelle.push_back({satz, stellen, saat, lage});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trapez, TrapezZufall, ::testing::ValuesIn(TrapezZufallsFaelle()),
+                         [](const auto& info) { return FallName(info.param); });
 
 // Typing over a derived value makes it typed, and what followed from it is
 // derived again: the run X1 that Alpha gave goes when Alpha is emptied.

@@ -37,7 +37,7 @@ seite::GetippteFelder& Getippt()
     return felder;
 }
 
-constexpr int kD1 = 0, kD2 = 1, kL = 2, kRiemenLaenge = 3;
+constexpr int kD1 = 0, kD2 = 1, kL = 2, kRiemenLaenge = 3, kI = 4;
 
 long double Gelesen(const char* name)
 {
@@ -140,6 +140,16 @@ bool RiemenBerechnen()
             getippt.Leeren(n);
             G.*kFelder[n].wert = 0;
         }
+        // A diameter derived from the emptied field goes with it: beside the
+        // empty field it would stand for a value nobody typed.
+        const auto mitLeeren = [&](bool abgeleitet, int feld, int quelle) {
+            if (abgeleitet && (n == quelle || n == kI)) {
+                getippt.Leeren(feld);
+                G.*kFelder[feld].wert = 0;
+            }
+        };
+        mitLeeren(r.d2Abgeleitet, kD2, kD1);
+        mitLeeren(r.d1Abgeleitet, kD1, kD2);
         Neuzeichnen("PaintBoxRiem");
         if (n >= 0)
             cf::FokusAuf(kFelder[n].feld);
