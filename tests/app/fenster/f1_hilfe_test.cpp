@@ -35,7 +35,7 @@ struct Thema {
 
 constexpr Thema kDrucken{"Drucken", "Printing"};
 constexpr Thema kTasten{"Funktionstasten F2 bis F11", "Function keys F2 to F11"};
-constexpr Thema kInhalt{"Calcuform Ultro 10.5 – Hilfe", "Calcuform Ultro 10.5 – Help"};
+constexpr Thema kInhalt{"Inhalt", "Contents"};
 
 // A live window with its print forms, as the program builds them, whose help
 // requests reach the real viewer; English when asked.
