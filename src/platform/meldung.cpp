@@ -90,8 +90,10 @@ int QtMeldungsDienst::InfoBox(const QString& text, const QString& caption, int f
         break;
     }
 
-    // Qt labels its standard buttons in its own language, not the program's;
-    // the box texts tell the user which button to press by name.
+    // The box texts tell the user which button to press by name ("OK",
+    // "Abbrechen" / "Cancel"), in the language of the moment: the buttons
+    // carry exactly those words, not the toolkit's labels, which follow the
+    // language of the start and may gain accelerators from the desktop.
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     ok->setText(QString::fromUtf8(kOk.Text()));
     QPushButton* abbrechen = nullptr;

@@ -4,6 +4,7 @@
 #include "core/zahlen.h"
 #include "platform/meldung.h"
 #include "platform/zwischenablage.h"
+#include "widgets/editmenue.h"
 #include "widgets/einfuegen.h"
 #include "widgets/fokus.h"
 
@@ -342,26 +343,20 @@ void TNumEdit::focusInEvent(QFocusEvent* e)
 
 void TNumEdit::contextMenuEvent(QContextMenuEvent* e)
 {
-    // Our own short menu, so that its Paste goes through the paste rule like
+    // The toolkit's own menu, in its words and the language it was given at
+    // start; only what leaves and enters the field goes our way: Cut and Copy
+    // through the program's clipboard, Paste through the paste rule like
     // every other way into the field.
-    auto* menue = new QMenu(this);
+    using cf::EditPunkt;
+    QMenu* menue = createStandardContextMenu();
     menue->setAttribute(Qt::WA_DeleteOnClose);
     const bool schreibbar = !isReadOnly();
-    QAction* a = menue->addAction(QString::fromUtf8(cf::DE_EN("Ausschneiden", "Cut")), this,
-                                  [this] { KopierenEigen(true); });
-    a->setEnabled(schreibbar && hasSelectedText());
-    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Kopieren", "Copy")), this, [this] { KopierenEigen(false); });
-    a->setEnabled(hasSelectedText());
-    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Einfügen", "Paste")), this, [this] {
+    cf::EditMenuePunktUmleiten(menue, EditPunkt::Ausschneiden, schreibbar && hasSelectedText(),
+                               [this] { KopierenEigen(true); });
+    cf::EditMenuePunktUmleiten(menue, EditPunkt::Kopieren, hasSelectedText(), [this] { KopierenEigen(false); });
+    cf::EditMenuePunktUmleiten(menue, EditPunkt::Einfuegen, schreibbar && EigenerEinfuegeText().has_value(), [this] {
         if (const auto clip = EigenerEinfuegeText())
             Einfuegen(*clip, true);
     });
-    a->setObjectName(QStringLiteral("edit-paste"));
-    a->setEnabled(schreibbar && EigenerEinfuegeText().has_value());
-    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Löschen", "Delete")), this, [this] { del(); });
-    a->setEnabled(schreibbar && hasSelectedText());
-    menue->addSeparator();
-    a = menue->addAction(QString::fromUtf8(cf::DE_EN("Alles markieren", "Select all")), this, [this] { selectAll(); });
-    a->setEnabled(!text().isEmpty());
     menue->popup(e->globalPos());
 }

@@ -8,8 +8,17 @@
 #include "printing/druck.h"
 #include "printing/druck_richedi.h"
 #include "widgets/hinweis.h"
+#include "widgets/numedit.h"
 
 #include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPushButton>
 
 namespace cf::test {
 namespace {
@@ -49,6 +58,98 @@ TEST(Programm, FormsAreCreatedInTheirOrderAndFreedTogether)
     SetzeHilfeOrdner(QString());
     SetzeOptionenDatei(QString());
 }
+
+// The toolkit's own texts follow the language the program starts in: the
+// context menus of text fields, the standard buttons of its dialogs and the
+// printer dialog. German comes from the toolkit's translation, installed
+// with the toolkit's translation package.
+struct ToolkitSprache {
+    const char* sprache;
+    std::vector<const char*> feldMenue;  // the items' texts, without their keys
+    const char* abbrechen;
+    const char* druckerDialog;
+};
+
+class ProgrammToolkit : public ::testing::TestWithParam<ToolkitSprache> {};
+
+std::vector<std::string> MenueTexte(const QMenu* menue)
+{
+    std::vector<std::string> texte;
+    for (const QAction* a : menue->actions())
+        if (!a->isSeparator())
+            texte.push_back(a->text().section(QLatin1Char('\t'), 0, 0).toStdString());
+    return texte;
+}
+
+TEST_P(ProgrammToolkit, SprichtDieSpracheDesProgrammstarts)
+{
+    const ToolkitSprache& fall = GetParam();
+    ASSERT_TRUE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                  QStringLiteral("/qtbase_de.qm")))
+        << "the toolkit's translations (package qt6-translations-l10n) are missing";
+    ResetGemeinsam();
+    SetzeSystemDezimalTrenner('.');
+    QTemporaryDir konfig;
+    const QString datei = konfig.filePath(QStringLiteral("Calcuform Ultro.ini"));
+    {
+        SettingsStore speicher(datei);
+        speicher.WriteString(AbschnittOptionen, "Language", fall.sprache);
+        speicher.Speichern();
+    }
+    SetzeOptionenDatei(datei);
+    SetzeHilfeOrdner(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+    HilfeBackendAttrappe hilfe;
+    HilfeBackend* vorher = SetzeHilfeBackend(&hilfe);
+
+    FormulareErzeugen();
+    ASSERT_NE(Form1, nullptr);
+    std::vector<std::string> erwartet(fall.feldMenue.begin(), fall.feldMenue.end());
+
+    // A numeric field: its menu is opened as a right click opens it.
+    TNumEdit* zahl = Form1->Num(QStringLiteral("Num_GL_D"));
+    ASSERT_NE(zahl, nullptr);
+    zahl->setText(QStringLiteral("12"));
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(2, 2), zahl->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(zahl, &klick);
+    const QMenu* zahlMenue = zahl->findChild<QMenu*>();
+    ASSERT_NE(zahlMenue, nullptr);
+    EXPECT_EQ(MenueTexte(zahlMenue), erwartet);
+    const_cast<QMenu*>(zahlMenue)->close();
+
+    // A text field of the window: the position list's title.
+    auto* titel = Form1->Komp<QLineEdit>(QStringLiteral("Edi_POS_oben1"));
+    ASSERT_NE(titel, nullptr);
+    titel->setText(QStringLiteral("Titel"));
+    {
+        const std::unique_ptr<QMenu> titelMenue(titel->createStandardContextMenu());
+        EXPECT_EQ(MenueTexte(titelMenue.get()), erwartet);
+    }
+
+    QDialogButtonBox knoepfe(QDialogButtonBox::Cancel);
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text().toStdString(), fall.abbrechen);
+    QPrintDialog drucker;
+    EXPECT_EQ(drucker.windowTitle().toStdString(), fall.druckerDialog);
+
+    FormulareFreigeben();
+    // Gone with the program: the toolkit speaks its own English again.
+    QDialogButtonBox danach(QDialogButtonBox::Cancel);
+    EXPECT_EQ(danach.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+
+    SetzeHilfeBackend(vorher);
+    SetzeHilfeOrdner(QString());
+    SetzeOptionenDatei(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprachen, ProgrammToolkit,
+    ::testing::Values(
+        ToolkitSprache{"DE",
+                       {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen",
+                        "Alles auswählen"},
+                       "Abbrechen",
+                       "Drucken"},
+        ToolkitSprache{"EN", {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}, "Cancel", "Print"}),
+    [](const auto& info) { return std::string(info.param.sprache); });
 
 }  // namespace
 }  // namespace cf::test

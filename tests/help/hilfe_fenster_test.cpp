@@ -4,6 +4,7 @@
 
 #include "help/hh.h"
 #include "help/hilfe_backend.h"
+#include "help/hilfe_datei.h"
 #include "help/hilfe_viewer.h"
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
@@ -163,7 +164,7 @@ TEST_F(HilfeFensterTest, F1OeffnetThemaInDerGewaehltenSprache)
     F1In(Fenster->GradFeld);
     EXPECT_EQ(Titel(), QStringLiteral("Degree-minute-degree"));
     HilfeKontextAnfordern(HilfeKontextFenster);  // help menu, contents
-    EXPECT_EQ(Titel(), QStringLiteral("Calcuform Ultro 10.5 – Help"));
+    EXPECT_EQ(Titel(), QStringLiteral("Contents"));
     EXPECT_TRUE(Meldungen.Attrappe.Boxen.empty());
 }
 
@@ -180,7 +181,29 @@ TEST_F(HilfeFensterTest, ZurueckVorUndInhalt)
     Viewer()->VorKnopf()->click();
     EXPECT_EQ(Titel(), QStringLiteral("Drucken"));
     Viewer()->InhaltKnopf()->click();
-    EXPECT_EQ(Titel(), QStringLiteral("Calcuform Ultro 10.5 – Hilfe"));
+    EXPECT_EQ(Titel(), QStringLiteral("Inhalt"));
+}
+
+// The window title names the program once, whichever topic shows, the
+// contents page included.
+TEST_F(HilfeFensterTest, FenstertitelNenntDasProgrammEinmal)
+{
+    for (const char* sprache : {"DE", "EN"}) {
+        G.Sprache = sprache;
+        HilfeFuerSpracheEinrichten();
+        const auto datei = HilfeDatei::Laden(HilfeDateiName());
+        ASSERT_TRUE(datei) << sprache;
+        for (int kontext : datei->Kontexte()) {
+            HilfeKontextAnfordern(kontext);
+            ASSERT_NE(Viewer(), nullptr);
+            const QString titel = Viewer()->windowTitle();
+            EXPECT_EQ(titel.count(QStringLiteral("Calcuform")), 1) << sprache << " " << kontext << ": "
+                                                                   << titel.toStdString();
+            EXPECT_TRUE(titel.endsWith(QStringLiteral(" - ") + Titel())) << titel.toStdString();
+        }
+    }
+    HilfeKontextAnfordern(HilfeKontextFenster);
+    EXPECT_EQ(Viewer()->windowTitle(), QStringLiteral("Calcuform Ultro 10.5 - Help - Contents"));
 }
 
 TEST_F(HilfeFensterTest, FehlendeHilfedateiWirdGemeldet)

@@ -4,6 +4,7 @@
 
 #include "core/zahlen.h"
 #include "platform/testdienste.h"
+#include "widgets/editmenue.h"
 #include "widgets/fokus.h"
 #include "widgets/numedit.h"
 #include "widgets/tastatur.h"
@@ -351,30 +352,59 @@ TEST(NumEditGrenzen, EinfuegenOhnePiepenWeistStillAb)
     EXPECT_EQ(feld.Wert(), -4.0L);
 }
 
-TEST(NumEditGrenzen, KontextmenueEinfuegenFolgtDerRegel)
-{
+// The field's context menu: the toolkit's own, whose Paste follows the paste
+// rule and whose Cut and Copy use the program's clipboard.
+class NumEditKontextmenue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&fenster);
+        feld = new TNumEdit(&fenster);
+        layout->addWidget(feld);
+        ASSERT_TRUE(cf::test::Aktivieren(&fenster));
+        feld->setFocus();
+    }
+    // Opens the menu as a right click does and chooses the item.
+    void Waehlen(cf::EditPunkt punkt)
+    {
+        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(2, 2), feld->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(feld, &ereignis);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr);
+        QAction* a = cf::EditMenuePunkt(menue, punkt);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        menue->close();
+    }
+
     FakeMeldungen meldungen;
     FakeZwischenablage ablage;
     QWidget fenster;
-    auto* layout = new QVBoxLayout(&fenster);
-    auto* feld = new TNumEdit(&fenster);
-    layout->addWidget(feld);
-    ASSERT_TRUE(cf::test::Aktivieren(&fenster));
-    feld->setFocus();
+    TNumEdit* feld = nullptr;
+};
+
+TEST_F(NumEditKontextmenue, EinfuegenFolgtDerRegel)
+{
     ablage.inhalt = QStringLiteral("-3");
-    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(2, 2), feld->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(feld, &ereignis);
-    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menue, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* a : menue->actions())
-        if (a->objectName() == QLatin1String("edit-paste"))
-            paste = a;
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    menue->close();
+    Waehlen(cf::EditPunkt::Einfuegen);
     EXPECT_EQ(feld->text(), QString());
     EXPECT_EQ(meldungen.beeps, 1);
+    ablage.inhalt = QStringLiteral("2,5");
+    Waehlen(cf::EditPunkt::Einfuegen);
+    EXPECT_EQ(feld->text(), QStringLiteral("2.5"));
+}
+
+TEST_F(NumEditKontextmenue, AusschneidenUndKopierenInDieZwischenablageDesProgramms)
+{
+    feld->setText(QStringLiteral("12.5"));
+    feld->setSelection(0, 2);
+    Waehlen(cf::EditPunkt::Kopieren);
+    EXPECT_EQ(ablage.inhalt, QStringLiteral("12"));
+    feld->setSelection(2, 2);
+    Waehlen(cf::EditPunkt::Ausschneiden);
+    EXPECT_EQ(ablage.inhalt, QStringLiteral(".5"));
+    EXPECT_EQ(feld->text(), QStringLiteral("12"));
 }
 
 }  // namespace

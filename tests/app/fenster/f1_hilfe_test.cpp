@@ -35,7 +35,7 @@ struct Thema {
 
 constexpr Thema kDrucken{"Drucken", "Printing"};
 constexpr Thema kTasten{"Funktionstasten F2 bis F11", "Function keys F2 to F11"};
-constexpr Thema kInhalt{"Calcuform Ultro 10.5 – Hilfe", "Calcuform Ultro 10.5 – Help"};
+constexpr Thema kInhalt{"Inhalt", "Contents"};
 
 // A live window with its print forms, as the program builds them, whose help
 // requests reach the real viewer; English when asked.
@@ -310,6 +310,9 @@ TEST_P(F1Ort, HervorgehobenerMenuepunkt)
         {"Optionen1Menue", "Kugel1", {"Kugel", "Ball"}},
         {"Optionen1Menue", "Einheitenumrechnung1", {"Einheitenumrechnung", "Unit conversion"}},
         {"Optionen1Menue", "Drucken1", kDrucken},
+        // Items whose topic is the operation page, which says what each does.
+        {"Hilfe1Menue", "Info1", {"Bedienung", "Operation"}},
+        {"Hilfe1Menue", "Hinweis1", {"Bedienung", "Operation"}},
         // Items without a context of their own: the window's.
         {"Einstellungen1Menue", "Language1", kInhalt},
         {"Language1Menue", "ENEnglisch1", kInhalt},
@@ -330,6 +333,16 @@ TEST_P(F1Ort, HervorgehobenerMenuepunkt)
     }
     // The module stays as it was: F1 chose no item.
     EXPECT_EQ(G.ModulNr, ModulKreis);
+
+    // The circumcircle item of the triangles' own menu.
+    w.Modul("ToolButt_RD");
+    auto* zusaetzlich = w.f->findChild<QMenu*>(QStringLiteral("Option1Menue"));
+    ASSERT_NE(zusaetzlich, nullptr);
+    F1Fenster::Aktivieren(w.f.get());
+    zusaetzlich->popup(w.f->mapToGlobal(QPoint(60, 60)));
+    Abarbeiten();
+    zusaetzlich->setActiveAction(w.f->Aktion(QStringLiteral("Umkreis1")));
+    EXPECT_EQ(w.F1(zusaetzlich), Erwartet({"Bedienung", "Operation"}, englisch));
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideSprachen, F1Ort, ::testing::Bool(),

@@ -11,13 +11,17 @@
 #include "core/zahlen.h"
 #include "modules/koordinatenliste.h"
 #include "platform/testdienste.h"
+#include "widgets/editmenue.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -517,6 +521,30 @@ TEST(PositionslisteSeite, LangerTitelBleibtGanzUndNurTippenIstBegrenzt)
     QTest::keyClicks(t, QStringLiteral("abcd"));
     EXPECT_EQ(t->text(), QString(68, QLatin1Char('x')) + QStringLiteral("ab"));
     EXPECT_EQ(PositionslisteZeilen(), (Zeilen{std::string(68, 'x') + "ab", "", "", "rest"}));
+}
+
+// Pasting through the title's context menu keeps the same limit as the keys:
+// one line, at most 70 characters.
+TEST(PositionslisteSeite, EinfuegenAusDemKontextmenueIstBegrenzt)
+{
+    FakeMeldungen boxen;
+    Fenster f;
+    PosBlockUebertragen(Block("", {"", "", "rest"}));
+    Abarbeiten();
+    QLineEdit* t = Titel(f.get());
+    t->setText(QStringLiteral("ab"));
+    t->end(false);
+    QApplication::clipboard()->setText(QString(80, QLatin1Char('x')) + QStringLiteral("\nzweite Zeile"));
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(2, 2), t->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(t, &klick);
+    auto* menue = t->findChild<QMenu*>();
+    ASSERT_NE(menue, nullptr);
+    QAction* einfuegen = EditMenuePunkt(menue, EditPunkt::Einfuegen);
+    ASSERT_NE(einfuegen, nullptr);
+    einfuegen->trigger();
+    menue->close();
+    EXPECT_EQ(t->text(), QStringLiteral("ab") + QString(68, QLatin1Char('x')));
+    EXPECT_EQ(PositionslisteZeilen().front(), "ab" + std::string(68, 'x'));
 }
 
 TEST(PositionslisteSeite, TitelLoeschenLaesstEineLeereErsteZeile)

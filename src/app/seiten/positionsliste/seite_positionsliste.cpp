@@ -8,6 +8,7 @@
 #include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
+#include "widgets/editmenue.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
@@ -94,13 +95,11 @@ protected:
             auto* c = static_cast<QContextMenuEvent*>(ev);
             QMenu* menu = e->createStandardContextMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            if (QAction* einfuegen = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-                QObject::disconnect(einfuegen, &QAction::triggered, nullptr, nullptr);
-                QObject::connect(einfuegen, &QAction::triggered, e, [e] {
-                    TitelEinfuegen(e);
-                    cf::Edi_POS_oben1KeyUp();
-                });
-            }
+            const QAction* einfuegen = cf::EditMenuePunkt(menu, cf::EditPunkt::Einfuegen);
+            cf::EditMenuePunktUmleiten(menu, cf::EditPunkt::Einfuegen, einfuegen && einfuegen->isEnabled(), [e] {
+                TitelEinfuegen(e);
+                cf::Edi_POS_oben1KeyUp();
+            });
             menu->popup(c->globalPos());
             return true;
         }

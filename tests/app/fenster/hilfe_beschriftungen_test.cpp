@@ -1,0 +1,352 @@
+// The help topics name the program's captions as the program shows them in
+// the topic's language. A topic quotes what the user is to find on screen
+// (German „…“, English “…”) and quotes nothing else; the table below lists
+// what each topic quotes, and every entry must be a caption the live window,
+// its menus or its forms show in that language.
+
+#include "app/fenster_umgebung.h"
+
+#include "app/fenster/druck_anbindung.h"
+#include "platform/testdienste.h"
+#include "printing/druck.h"
+#include "printing/druck_richedi.h"
+#include "widgets/hinweis.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace cf::test {
+namespace {
+
+// A caption as the user reads it: without accelerator marks, without the
+// key a menu item shows beside its text, with single blanks.
+QString Gelesen(QString t)
+{
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    const int tab = t.indexOf(QLatin1Char('\t'));
+    if (tab >= 0)
+        t.truncate(tab);
+    // "Inhalt       F1": the key stands apart like a shortcut column.
+    static const QRegularExpression taste(QStringLiteral("\\s{3,}F\\d+$"));
+    t.remove(taste);
+    return t.simplified();
+}
+
+// The items of a menu the user can reach, and those of its submenus.
+void MenueSammeln(const QList<QAction*>& punkte, std::set<QString>& in)
+{
+    for (const QAction* a : punkte) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        const QString g = Gelesen(a->text());
+        if (!g.isEmpty())
+            in.insert(g);
+        if (const QMenu* m = a->menu())
+            MenueSammeln(m->actions(), in);
+    }
+}
+
+// What a window shows now: captions, hints and tab texts of its visible
+// controls, and its menus.
+void Sammeln(const QWidget* fenster, std::set<QString>& in)
+{
+    const auto neu = [&in](const QString& t) {
+        const QString g = Gelesen(t);
+        if (!g.isEmpty())
+            in.insert(g);
+    };
+    QList<const QWidget*> alle{fenster};
+    for (const QWidget* w : fenster->findChildren<const QWidget*>())
+        alle << w;
+    for (const QWidget* w : alle) {
+        if (!w->isVisible() || qobject_cast<const QMenu*>(w))
+            continue;
+        if (w->isWindow())
+            neu(w->windowTitle());
+        neu(w->toolTip());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            neu(b->text());
+        else if (const auto* l = qobject_cast<const QLabel*>(w))
+            neu(l->text());
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            neu(g->title());
+        else if (const auto* t = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                neu(t->tabText(i));
+        else if (const auto* m = qobject_cast<const QMenuBar*>(w))
+            MenueSammeln(m->actions(), in);
+    }
+}
+
+// A form the program opens modally: what it shows while it is open.
+void SammelnImFormular(QDialog* form, const std::function<void()>& oeffnen, std::set<QString>& in)
+{
+    QTimer::singleShot(0, form, [&] {
+        Abarbeiten();
+        Sammeln(form, in);
+        form->reject();
+    });
+    oeffnen();
+    Abarbeiten();
+}
+
+// Every caption the program shows in one language: the window on the start
+// page and after each module's set-up, on each of its tabs (the pressure
+// table and the heights of any triangle included), the print form of each module and its auxiliary
+// pages, the position-list print form and the note dialog.
+std::set<QString> ProgrammBeschriftungen(bool englisch)
+{
+    FakeMeldungen boxen;
+    Fenster f;
+    Form2 = new TForm2(f.get());
+    DruckFormVerbinden(Form2);
+    Form3 = new TForm3(f.get());
+    PositionslisteDruckVerbinden(Form3);
+    TBtnBottomDlg hinweis(f.get());
+    BtnBottomDlg = &hinweis;
+    if (englisch)
+        f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
+    Abarbeiten();
+
+    std::set<QString> s;
+    Sammeln(f.get(), s);
+    const auto drucken = [&f] { f->SpeedDruckerClick(nullptr); };
+    for (QToolButton* b : f->ToolKnoepfe()) {
+        const QString n = b->objectName();
+        if (n == QLatin1String("ToolButt_Drucken") || n == QLatin1String("ToolButt_Taschenrechner") ||
+            n == QLatin1String("ToolButt_End"))
+            continue;
+        b->click();
+        Abarbeiten();
+        Sammeln(f.get(), s);
+        // Each tab of the page, as the user turns to it.
+        for (TPageControl* pc : f->findChildren<TPageControl*>()) {
+            if (!pc->isVisible())
+                continue;
+            for (int i = 0; i < pc->SheetCount(); ++i) {
+                pc->SetActivePageIndex(i);
+                Abarbeiten();
+                Sammeln(f.get(), s);
+            }
+        }
+        SammelnImFormular(n == QLatin1String("ToolButt_POSLISTE") ? static_cast<QDialog*>(Form3) : Form2, drucken,
+                          s);
+        if (n == QLatin1String("ToolButt_Einheiten")) {
+            f->Komp<QAbstractButton>(QStringLiteral("ButtonDruck"))->click();
+            Abarbeiten();
+            Sammeln(f.get(), s);
+        }
+        if (n == QLatin1String("ToolButt_RD") || n == QLatin1String("ToolButt_Kreisab")) {
+            SammelnImFormular(Form2, [&f] { f->Umkreis1Click(nullptr); }, s);
+            SammelnImFormular(Form2, [&f] { f->Dreieck_GMGClick(nullptr); }, s);
+        }
+    }
+    SammelnImFormular(Form2, [&f] { f->FTastenbelegungeinstellen1Click(nullptr); }, s);
+    SammelnImFormular(&hinweis, [&f] { f->Aktion(QStringLiteral("Hinweis1"))->trigger(); }, s);
+    BtnBottomDlg = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    return s;
+}
+
+// ---------------------------------------------------------------- the table
+
+// Lines most module topics share: the carry button, the rounding and
+// separator paragraph, the angle paragraph.
+enum Gruppe : unsigned { Uebertrag = 1, Rundung = 2, Winkel = 4 };
+
+struct Zitate {
+    const char* thema;  // the page in src/help/themen/de and en
+    unsigned gruppen;
+    std::vector<const char*> deutsch;
+    std::vector<const char*> englisch;
+};
+
+const Zitate kZitate[] = {
+    {"abwicklung.html", Uebertrag | Rundung | Winkel, {}, {}},
+    {"bedienung.html", 0,
+     {"NEU", "Bearbeiten", "Kopiern", "Einfügen", "Runden 2 - 0,00", "Runden 8- 0,00000000",
+      "Runden 10 - 0,0000000000", "F - Tastenbelegung", "F - Tastenbelegung einstellen", "Einstellungen", "Language",
+      "DE - German", "EN - Englisch", "In Zwischenablage kopieren mit", "Winkeleingabe in Alt-Neugrad", "Zusätzlich",
+      "Umkreis", "Flächen im Kreis", "Grad-Minute-Grad", "Hilfe", "Inhalt", "Info", "Hinweis"},
+     {"NEW", "Modify", "Copy", "Insert", "Round 2 - 0,00", "Round 8- 0,00000000", "Round 10 - 0,0000000000",
+      "F - Key assignmen", "F - Setting the key assignment", "Settings", "Language", "DE - German", "EN - English",
+      "Copy to Clipboard with ...", "Angle input in Old Grad", "Additionally", "Circumcircle", "Areas in circuit",
+      "Degree-minute-degree", "Help", "Content", "Info", "Please Note"}},
+    {"beliebiges_dreieck.html", Uebertrag | Rundung | Winkel,
+     {"Höhe B_b", "Höhe A_a", "Höhe C_c"},
+     {"Height B_b", "Height A_a", "Height C_c"}},
+    {"beliebiges_vieleck.html", Uebertrag | Rundung | Winkel,
+     {"Eingabe", "Schließen und rechnen", "PLUS Eingabe", "Grafik"},
+     {"Input", "Close and calculate", "PLUS input", "Graphic"}},
+    {"dichte.html", Uebertrag | Rundung, {}, {}},
+    {"drucken.html", 0,
+     {"Drucken", "Optionen", "Drucker einrichten", "Zusätzlich"},
+     {"Print", "Options", "Setting - Printer", "Additionally"}},
+    {"einheiten.html", Uebertrag | Rundung,
+     {"Länge metrisch", "Länge englisch", "Fläche", "Volumen", "Druck", "Zurück", "Runden 10 - 0,0000000000"},
+     {"Length metric", "Length English", "Area", "Volume", "Pressure", "Back", "Round 10 - 0,0000000000"}},
+    {"ellipse.html", Uebertrag | Rundung | Winkel, {}, {}},
+    {"gradminute.html", Uebertrag | Rundung | Winkel,
+     {"Umwandeln", "Zusätzlich", "Grad-Minute-Grad"},
+     {"Convert", "Additionally", "Degree-minute-degree"}},
+    {"hohlzylinder.html", Uebertrag | Rundung, {}, {}},
+    {"inhalt.html", 0, {"Optionen"}, {"Options"}},
+    {"kegel.html", Uebertrag | Rundung, {}, {}},
+    {"kegelstumpf.html", Uebertrag | Rundung, {}, {}},
+    {"kreis.html", Uebertrag | Rundung, {}, {}},
+    {"kreisabschnitt.html", Uebertrag | Rundung | Winkel,
+     {"Zusätzlich", "Flächen im Kreis"},
+     {"Additionally", "Areas in circuit"}},
+    {"kreise_geraden.html", Uebertrag | Rundung, {"P1 oben", "P1 unten"}, {"P1 above", "P1 below"}},
+    {"kreisring.html", Uebertrag | Rundung, {}, {}},
+    {"kugel.html", Uebertrag | Rundung, {}, {}},
+    {"lochkreis.html", Uebertrag | Rundung | Winkel,
+     {"X + Y Einstellen", "Grafik anzeigen", "Text anzeigen"},
+     {"Set X + Y", "Show graphic", "Show text"}},
+    {"parallelogramm.html", Uebertrag | Rundung, {}, {}},
+    // The designation label reads German in both languages.
+    {"positionsliste.html", Uebertrag, {"Bezeichnung :"}, {"Bezeichnung :"}},
+    {"prisma.html", Uebertrag | Rundung, {}, {}},
+    {"pyramide.html", Uebertrag | Rundung, {}, {}},
+    {"pyramidenstumpf.html", Uebertrag | Rundung, {}, {}},
+    {"rechteck.html", Uebertrag | Rundung, {}, {}},
+    {"rechtwinkliges_dreieck.html", Uebertrag | Rundung | Winkel,
+     {"Zusätzlich", "Umkreis", "Grad-Minute-Grad"},
+     {"Additionally", "Circumcircle", "Degree-minute-degree"}},
+    {"riemen.html", Uebertrag | Rundung, {}, {}},
+    {"stahlprofile.html", Rundung, {"M+", "MC"}, {"M+", "MC"}},
+    {"tastenbelegung.html", 0,
+     {"Bearbeiten", "F - Tastenbelegung einstellen", "OK", "F - Tastenbelegung"},
+     {"Modify", "F - Setting the key assignment", "OK", "F - Key assignmen"}},
+    {"trapez.html", Uebertrag | Rundung | Winkel, {}, {}},
+    {"vieleck.html", Uebertrag | Rundung | Winkel, {}, {}},
+    {"winkeleinheit.html", 0,
+     {"Einstellungen", "Winkeleingabe in Alt-Neugrad"},
+     {"Settings", "Angle input in Old Grad"}},
+    {"zylinder.html", Uebertrag | Rundung, {}, {}},
+};
+
+std::set<QString> TabellenZitate(const Zitate& z, bool englisch)
+{
+    std::set<QString> s;
+    const auto dazu = [&s](std::initializer_list<const char*> t) {
+        for (const char* c : t)
+            s.insert(QString::fromUtf8(c));
+    };
+    if (z.gruppen & Uebertrag)
+        englisch ? dazu({"Carry to Viewer"}) : dazu({"Übertrag in Viewer"});
+    if (z.gruppen & Rundung)
+        englisch ? dazu({"Modify", "Settings", "Copy to Clipboard with ..."})
+                 : dazu({"Bearbeiten", "Einstellungen", "In Zwischenablage kopieren mit"});
+    if (z.gruppen & Winkel)
+        englisch ? dazu({"Settings", "Angle input in Old Grad"})
+                 : dazu({"Einstellungen", "Winkeleingabe in Alt-Neugrad"});
+    for (const char* c : englisch ? z.englisch : z.deutsch)
+        s.insert(QString::fromUtf8(c));
+    return s;
+}
+
+QString ThemenOrdner(bool englisch)
+{
+    return QStringLiteral(CALCUFORM_SOURCE_DIR "/src/help/themen/") +
+           (englisch ? QStringLiteral("en") : QStringLiteral("de"));
+}
+
+// The topic's text as the viewer shows it: tags gone, entities read.
+QString ThemenText(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QString t = QString::fromUtf8(f.readAll());
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    t.remove(tag);
+    t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return t;
+}
+
+// The language's quotation marks: German „…“, English “…”.
+const QRegularExpression& ZitatMuster(bool englisch)
+{
+    static const QRegularExpression de(QStringLiteral("\u201E([^\u201C]*)\u201C"));
+    static const QRegularExpression en(QStringLiteral("\u201C([^\u201D]*)\u201D"));
+    return englisch ? en : de;
+}
+
+std::string Sprache(bool englisch) { return englisch ? "EN" : "DE"; }
+
+class ThemenZitate : public ::testing::TestWithParam<bool> {};
+
+// The table lists what every topic quotes, no more and no less, and no
+// topic names a caption in plain quotes, which the check would not see.
+TEST_P(ThemenZitate, TabelleNenntWasJedesThemaZitiert)
+{
+    const bool englisch = GetParam();
+    const QDir ordner(ThemenOrdner(englisch));
+    QStringList seiten = ordner.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(seiten.isEmpty()) << ordner.path().toStdString();
+    std::set<QString> inTabelle;
+    for (const Zitate& z : kZitate) {
+        const QString seite = QString::fromLatin1(z.thema);
+        SCOPED_TRACE(z.thema);
+        inTabelle.insert(seite);
+        const QString text = ThemenText(ordner.filePath(seite));
+        ASSERT_FALSE(text.isEmpty());
+        std::set<QString> zitiert;
+        for (auto m = ZitatMuster(englisch).globalMatch(text); m.hasNext();)
+            zitiert.insert(m.next().captured(1));
+        EXPECT_EQ(zitiert, TabellenZitate(z, englisch));
+        QString rest = text;
+        rest.remove(ZitatMuster(englisch));
+        for (QChar zeichen : {QChar(u'"'), QChar(u'\u201C'), QChar(u'\u201D'), QChar(u'\u201E')})
+            EXPECT_FALSE(rest.contains(zeichen)) << "a quotation mark outside a quote: " << QString(zeichen).toStdString();
+    }
+    for (const QString& seite : seiten)
+        EXPECT_TRUE(inTabelle.count(seite)) << seite.toStdString() << " is missing from the table";
+}
+
+// Every caption a topic quotes is one the program shows in that language;
+// the captions the topics once named wrongly are not.
+TEST_P(ThemenZitate, JedeZitierteBeschriftungZeigtDasProgramm)
+{
+    const bool englisch = GetParam();
+    const std::set<QString> programm = ProgrammBeschriftungen(englisch);
+    for (const Zitate& z : kZitate)
+        for (const QString& zitat : TabellenZitate(z, englisch))
+            EXPECT_TRUE(programm.count(zitat)) << z.thema << ": \"" << zitat.toStdString() << "\" is not shown";
+
+    // The collection is no catch-all: what the topics used to say.
+    const std::vector<const char*> nie = englisch
+        ? std::vector<const char*>{"Eingabe", "PLUS Eingabe", "Grafik", "Druck", "Zurück", "Extras", "D1",
+                                   "Function keys settings"}
+        : std::vector<const char*>{"Extras", "D1", "Kopieren", "Alles markieren"};
+    for (const char* falsch : nie)
+        EXPECT_FALSE(programm.count(QString::fromUtf8(falsch))) << falsch;
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideSprachen, ThemenZitate, ::testing::Bool(),
+                         [](const auto& info) { return Sprache(info.param); });
+
+}  // namespace
+}  // namespace cf::test
