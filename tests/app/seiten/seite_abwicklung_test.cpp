@@ -276,13 +276,13 @@ TEST_F(Abwicklung, ViewButtonsActAsARadioGroup)
 
 // A typed D and U: true cylinders from fixed seeds, rounded to the shown
 // decimals, once from the middle of the rounding and once at the very edge of
-// what the two roundings allow together; the edge set moved three units of
-// the last digit outwards is refused.
+// what the two roundings allow together; each moved three units of the last
+// digit outside that range is refused.
 struct DuFall {
     std::string name;
     int stellen;
     QString d, u;
-    QString uDaneben;  // the edge set's U three units outside
+    QString uDaneben;  // U three units of the last digit outside the range
 };
 
 QString Zahl(double v, int stellen) { return QString::number(v, 'f', stellen); }
@@ -298,10 +298,14 @@ std::vector<DuFall> DuFaelle()
             const double dWahr = std::uniform_real_distribution<double>(5, 900)(zufall);
             const double dGetippt = std::round(dWahr / einheit) * einheit;
             const std::string n = std::to_string(stellen) + "Decimals_Seed" + std::to_string(saat);
-            faelle.push_back({n + "_Middle", stellen, Zahl(dGetippt, stellen), Zahl(M_PI * dWahr, stellen), {}});
+            // The middle set's U moved three units beyond the widest U the
+            // rounding of both allows.
+            const double seite = saat == 7u ? 1.0 : -1.0;
+            const double weitestes = M_PI * dGetippt + seite * (1 + M_PI) * h;
+            faelle.push_back({n + "_Middle", stellen, Zahl(dGetippt, stellen), Zahl(M_PI * dWahr, stellen),
+                              Zahl(weitestes + seite * 3 * einheit, stellen)});
             // The true D just inside its rounding, its U just inside the
             // rounding of the typed U on the same side.
-            const double seite = saat == 7u ? 1.0 : -1.0;
             const double fast = 1 - 1e-6;
             const double uWahr = M_PI * (dGetippt + seite * h * fast);
             const double rand = seite > 0 ? std::floor((uWahr + h * fast) / einheit) * einheit
@@ -365,8 +369,6 @@ TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndKeepTheirTypedTexts)
 TEST_P(AbwicklungDU, MovedOutsideTheRoundingTheFieldTypedLastIsRefused)
 {
     const DuFall& c = GetParam();
-    if (c.uDaneben.isEmpty())
-        GTEST_SKIP() << "only the edge sets are moved outwards";
     Starten();
     Runden(c.stellen);
     struct Fall {
