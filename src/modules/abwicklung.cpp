@@ -2,6 +2,7 @@
 
 #include "core/gemeinsam.h"
 #include "core/winkel.h"
+#include "modules/ueberbestimmt.h"
 
 #include <cmath>
 
@@ -27,9 +28,38 @@ LaengenPruefung LaengePruefen(double wert, bool leer, MeldungId meldung)
 }
 }  // namespace
 
+bool AbwicklungDurchmesserUmfangPassen(double d, double u, int kommastellen)
+{
+    // U from D when D is there, else D from U: the agreement routine then
+    // holds the typed U against the range the rounding of D allows.
+    const Nachrechnen rechnen = [](const std::vector<double>& ein, std::vector<double>& aus) {
+        if (ein[0] > 0)
+            aus = {ein[0], static_cast<double>(kPi * ein[0])};
+        else if (ein[1] > 0)
+            aus = {static_cast<double>(ein[1] / kPi), ein[1]};
+        else
+            return false;
+        return std::isfinite(aus[0]) && std::isfinite(aus[1]);
+    };
+    const std::vector<double> getippt{d, u};
+    std::vector<double> ergebnis;
+    if (!rechnen(getippt, ergebnis))
+        return true;
+    return WiderspruchSuchen(getippt, ergebnis, kommastellen, rechnen).index < 0;
+}
+
 AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
 {
     AbwicklungErgebnis r;
+    // Both typed contradict each other without the angle: refused at once,
+    // before a result could show one of them replaced.
+    if (e.d > 0 && e.umfang > 0 && std::isfinite(e.d) && std::isfinite(e.umfang) &&
+        !AbwicklungDurchmesserUmfangPassen(e.d, e.umfang, e.kommastellen)) {
+        r.ausgang = Ausgang::Meldung;
+        r.meldung = MeldungId::AbwicklungDurchmesserUmfangPassenNicht;
+        r.umfangLeeren = e.umfangZuletzt;
+        return r;
+    }
     const double alphaGrad = GonInGrad(e.alpha, e.vollkreis360);
     if (!std::isfinite(alphaGrad) || !(e.alpha > 0) || !(alphaGrad < 90.0) || !std::isfinite(e.d) ||
         !std::isfinite(e.umfang) || !std::isfinite(e.teilung))
@@ -40,7 +70,8 @@ AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
     if (e.d > 0 && e.teilung >= 6) {
         r.regel = AbwicklungRegel::AusDurchmesser;
         d = e.d;
-        u = kPi * d;
+        // A typed U that agrees stands as typed.
+        u = e.umfang > 0 ? static_cast<long double>(e.umfang) : kPi * d;
     } else if (e.umfang > 0 && e.teilung >= 8 && !(e.d < 0)) {
         r.regel = AbwicklungRegel::AusUmfang;
         u = e.umfang;

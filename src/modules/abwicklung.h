@@ -10,20 +10,27 @@
 
 namespace cf {
 
-// Field values of the page; alpha in the current angle unit.
+// Field values of the page; alpha in the current angle unit. D and U are the
+// values the user typed (0: not typed), never a value the page derived.
 struct AbwicklungEingabe {
     double d = 0;         // NumEdit_Abwik_D
     double umfang = 0;    // NumEdit_Abwik_Umfang
     double alpha = 0;     // NumEdit_Abwik_Alpha
     double teilung = 0;   // NumEdit_Abwik_Teilung
     bool vollkreis360 = true;
+    int kommastellen = 3;         // the decimals D and U are shown with
+    bool umfangZuletzt = false;   // U was typed after D
 };
 
 enum class AbwicklungRegel { Keine, AusDurchmesser, AusUmfang };
 
 struct AbwicklungErgebnis {
-    Ausgang ausgang = Ausgang::Nichts;   // Berechnet or Nichts
+    Ausgang ausgang = Ausgang::Nichts;   // Berechnet, Nichts or Meldung
     AbwicklungRegel regel = AbwicklungRegel::Keine;
+    // Meldung: a typed D and U that no cylinder gives; the one typed last is
+    // refused (umfangLeeren: U, else D).
+    MeldungId meldung = MeldungId::Keine;
+    bool umfangLeeren = false;
     // Valid when computed: AbwicklungD, AbwicklungUmfang, AbwicklungAlpha
     // (degrees), AbwicklungHoehe.
     double d = 0;
@@ -35,7 +42,14 @@ struct AbwicklungErgebnis {
 // From D when D > 0, Alpha > 0 and n >= 6; else from U when U > 0, Alpha > 0,
 // n >= 8 and D is not negative. H = D * tan(Alpha), U = pi * D. Alpha must
 // also lie below a right angle: beyond it the height has no sensible value.
+// A typed D and U must belong to one cylinder whatever the angle: some true
+// D and pi * D rounding to both at the shown decimals; otherwise the one
+// typed last is refused. Typed values come back unchanged in the result.
 AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e);
+
+// True when some cylinder's D and U = pi * D round to the typed d and u at
+// that many decimals.
+bool AbwicklungDurchmesserUmfangPassen(double d, double u, int kommastellen);
 
 // The n + 1 points of the cut edge on the unrolled sheet (k = 0..n), with
 // radius r, the cut angle and the start angle in degrees. Empty when

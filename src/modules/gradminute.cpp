@@ -1,5 +1,6 @@
 #include "modules/gradminute.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cf {
@@ -13,6 +14,8 @@ constexpr long double kGroessterWinkel = 1e9L;
 // exactly 90 degrees.
 long double GradZuGon(long double grad) { return grad * 10 / 9; }
 long double GonZuGrad(long double gon) { return gon * 9 / 10; }
+
+long double HalbeStelle(int stellen) { return 0.5L * std::pow(10.0L, -std::max(0, stellen)); }
 
 std::string Zahl(int32_t v, const char* null) { return v == 0 ? std::string(null) : std::to_string(v); }
 
@@ -67,22 +70,48 @@ MeldungId GradMinuteGrenzePruefen(GradMinuteFeld feld, long double wert)
     return wert > 59 ? MeldungId::GradMinuteMax59 : MeldungId::Keine;
 }
 
+bool GradMinuteGonPasst(long double grad, long double halbGrad, long double gon, int stellenGon)
+{
+    // The gon values the angle takes while it moves within its rounding,
+    // against the values that round to the typed gon; the last bits of the
+    // arithmetic never count as a disagreement.
+    const long double unten = GradZuGon(grad - halbGrad);
+    const long double oben = GradZuGon(grad + halbGrad);
+    const long double halbGon = HalbeStelle(stellenGon);
+    const long double spiel = 1e-12L * std::max(std::fabs(gon), 1.0L);
+    return gon + halbGon + spiel >= unten && gon - halbGon - spiel <= oben;
+}
+
 GradMinuteErgebnis GradMinuteRechnen(const GradMinuteEingabe& e)
 {
     GradMinuteErgebnis r;
     const bool gms = e.gms.grad > 0 || e.gms.minute > 0 || e.gms.sekunde > 0;
-    if (e.dezimal > 0)
+    long double halbGrad = 0;
+    if (e.dezimal > 0) {
         r.dezimal = e.dezimal;
-    else if (gms) {
+        halbGrad = HalbeStelle(e.stellenDezimal);
+    } else if (gms) {
         r.dezimal = GradMinuteZuDezimal(e.gms.grad, e.gms.minute, e.gms.sekunde);
         r.ausGradMinute = true;
-    } else if (e.gon > 0)
-        r.dezimal = GonZuGrad(e.gon);
-    else
+        halbGrad = 0.5L / 3600;
+    }
+    if (r.dezimal > 0 && e.gon > 0 && !GradMinuteGonPasst(r.dezimal, halbGrad, e.gon, e.stellenGon)) {
+        r = GradMinuteErgebnis{};
+        r.ausgang = Ausgang::Meldung;
+        r.meldung = MeldungId::GradMinuteGonPasstNicht;
+        // Degrees, minutes and seconds cannot be typed once gon is there.
+        r.gonLeeren = e.gonZuletzt || !(e.dezimal > 0);
         return r;
+    }
+    if (!(r.dezimal > 0)) {
+        if (!(e.gon > 0))
+            return r;
+        r.dezimal = GonZuGrad(e.gon);
+    }
 
     const std::optional<GradMinuteSekunde> teile = WinkelZerlegen(r.dezimal);
-    r.gon = GradZuGon(r.dezimal);
+    // A typed gon value that agrees stands as typed.
+    r.gon = e.gon > 0 ? e.gon : GradZuGon(r.dezimal);
     if (!teile || !std::isfinite(static_cast<double>(r.dezimal)) || !std::isfinite(static_cast<double>(r.gon))) {
         r = GradMinuteErgebnis{};
         r.ausgang = Ausgang::Meldung;

@@ -47,13 +47,19 @@ struct GradMinuteEingabe {
     long double dezimal = 0;
     long double gon = 0;
     GradMinuteSekunde gms;
+    int stellenDezimal = 3;  // the decimals the decimal field shows
+    int stellenGon = 3;      // the decimals the gon field shows
+    bool gonZuletzt = true;  // gon typed after the decimal value
 };
 
 struct GradMinuteErgebnis {
     // Berechnet: all three forms below are set. Nichts: nothing entered.
-    // Meldung: no form can be shown (EinheitZahlFalsch).
+    // Meldung: no form can be shown (EinheitZahlFalsch), or a typed gon
+    // value the typed angle does not give (GradMinuteGonPasstNicht; the
+    // field typed last is refused: gonLeeren, else the decimal field).
     Ausgang ausgang = Ausgang::Nichts;
     MeldungId meldung = MeldungId::Keine;
+    bool gonLeeren = false;
     bool ausGradMinute = false;  // the angle came from degrees, minutes and seconds
     long double dezimal = 0;
     long double gon = 0;
@@ -62,7 +68,14 @@ struct GradMinuteErgebnis {
 
 // The angle from the decimal value if above 0, else from the degrees,
 // minutes and seconds if any is above 0, else from the gon value; then the
-// other two forms of it.
+// other two forms of it. A gon value typed beside the angle must agree with
+// it: some true angle rounds to both (degrees, minutes and seconds to the
+// whole second, the decimal fields to their decimals); it then stands as
+// typed, otherwise the set is refused.
 GradMinuteErgebnis GradMinuteRechnen(const GradMinuteEingabe& e);
+
+// True when some true angle rounds to 'grad' within 'halbGrad' degrees and
+// to 'gon' at 'stellenGon' decimals.
+bool GradMinuteGonPasst(long double grad, long double halbGrad, long double gon, int stellenGon);
 
 }  // namespace cf

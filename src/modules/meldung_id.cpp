@@ -28,6 +28,9 @@ const MeldungEintrag kMeldungen[] = {
     {MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
      "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert eingeben !",
      "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!"},
+    {MeldungId::AbwicklungDurchmesserUmfangPassenNicht, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDurchmesser D und Umfang U passen nicht zusammen (U = Pi * D).\n\rBitte einen neuen Wert eingeben !",
+     "Sorry !\n\rThe diameter D and the circumference U do not fit together (U = Pi * D).\n\rPlease enter a new value!"},
     // The circle segment's checks were only ever written in German.
     {MeldungId::KreisabschnittAlphaGrad, MeldungArt::Fehlermeldung, "Alpha darf nicht größer als 180 sein.",
      "Alpha darf nicht größer als 180 sein."},
@@ -124,6 +127,8 @@ const MeldungEintrag kMeldungen[] = {
      "Eine der eingegebenen Zahlen ist falsch !"},
     {MeldungId::GradMinuteMax999, MeldungArt::Fehlermeldung, "Maximal 999 eingeben !", "Maximal 999 eingeben !"},
     {MeldungId::GradMinuteMax59, MeldungArt::Fehlermeldung, "Maximal 59 eingeben !", "Maximal 59 eingeben !"},
+    {MeldungId::GradMinuteGonPasstNicht, MeldungArt::Fehlermeldung,
+     "Der Winkel in gon paßt nicht zum Winkel in Grad !", "The angle in gon does not fit the angle in degrees !"},
     {MeldungId::RiemenNichtBerechenbar, MeldungArt::InfoBox,
      "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !",
      "Sorry!\n\rThese inputs can be no belt calculate!"},

@@ -25,6 +25,8 @@ enum class MeldungId {
     AbwicklungAlphaFehlt,
     AbwicklungDurchmesserZuKlein,
     AbwicklungUmfangZuKlein,
+    // A typed diameter and circumference that no cylinder gives.
+    AbwicklungDurchmesserUmfangPassenNicht,
     // Circle segment.
     KreisabschnittAlphaGrad,
     KreisabschnittAlphaGon,
@@ -85,6 +87,8 @@ enum class MeldungId {
     // Degree-minute conversion: the limits of its fields.
     GradMinuteMax999,
     GradMinuteMax59,
+    // A typed gon value that the typed angle in degrees does not give.
+    GradMinuteGonPasstNicht,
     // Belt drive: pulleys that overlap, or a belt too short for them.
     RiemenNichtBerechenbar,
     // Belt drive: both diameters and a ratio typed that they do not give.

@@ -154,3 +154,57 @@ TEST(Abwicklung, NewClearsTheStoredResults)
 }
 
 }  // namespace
+
+// A typed D and U belong together when some true D and pi * D round to both:
+// U may lie up to half a unit plus pi times half a unit of D off pi * D.
+TEST(AbwicklungDurchmesserUmfang, AgreeWithinTheRoundingOfBoth)
+{
+    struct Fall {
+        const char* name;
+        double d, u;
+        int stellen;
+        bool passt;
+    };
+    // D 99.9995 .. 100.0005 gives U 314.1577 .. 314.1609; the typed U at 3
+    // decimals stands for +- 0.0005, so 314.158 .. 314.161 agree.
+    const Fall faelle[] = {
+        {"Exact", 100, 314.159, 3, true},
+        {"HighEdge", 100, 314.161, 3, true},
+        {"LowEdge", 100, 314.158, 3, true},
+        {"JustOver", 100, 314.162, 3, false},
+        {"JustUnder", 100, 314.157, 3, false},
+        {"ThreeUnitsOver", 100, 314.164, 3, false},
+        {"IssueUThreeHundred", 100, 300, 3, false},
+        {"TwoDecimals", 31.83, 100, 2, true},
+        {"EightDecimals", 31.83098862, 100.00000000, 8, true},
+        {"EightDecimalsOff", 31.83098862, 100.00000005, 8, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(cf::AbwicklungDurchmesserUmfangPassen(f.d, f.u, f.stellen), f.passt) << f.name;
+}
+
+TEST(AbwicklungDurchmesserUmfang, DisagreeingPairRefusesTheOneTypedLastWithoutTheAngle)
+{
+    for (bool umfangZuletzt : {false, true}) {
+        cf::AbwicklungEingabe e;
+        e.d = 100;
+        e.umfang = 300;
+        e.teilung = 16;
+        e.umfangZuletzt = umfangZuletzt;
+        const auto r = cf::AbwicklungBerechnen(e);
+        ASSERT_EQ(r.ausgang, Ausgang::Meldung);
+        EXPECT_EQ(r.meldung, MeldungId::AbwicklungDurchmesserUmfangPassenNicht);
+        EXPECT_EQ(r.umfangLeeren, umfangZuletzt);
+    }
+    // An agreeing pair computes from D and keeps U as typed.
+    cf::AbwicklungEingabe e;
+    e.d = 100;
+    e.umfang = 314.16;
+    e.alpha = 45;
+    e.teilung = 16;
+    const auto r = cf::AbwicklungBerechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_EQ(r.regel, AbwicklungRegel::AusDurchmesser);
+    EXPECT_EQ(r.umfang, 314.16);
+    EXPECT_NEAR(r.hoehe, 100, 1e-9);
+}

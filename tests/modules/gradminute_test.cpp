@@ -78,15 +78,70 @@ TEST(GradMinuteRechnen, FromEachForm)
     EXPECT_EQ(r.gms.grad, 45);
     EXPECT_EQ(r.gms.minute, 30);
 
-    // The decimal value wins over typed degrees, as over gon.
+    // The decimal value wins over typed degrees.
     cf::GradMinuteEingabe beides;
     beides.dezimal = 10;
-    beides.gon = 50;
     beides.gms = {3, 0, 0};
     r = cf::GradMinuteRechnen(beides);
     EXPECT_EQ(r.dezimal, 10);
     EXPECT_EQ(r.gms.grad, 10);
 }
+
+// A gon value typed beside an angle: accepted, as typed, when some true angle
+// rounds to both; else refused, the field typed last named.
+struct GonNeben {
+    const char* name;
+    long double dezimal;
+    cf::GradMinuteSekunde gms;
+    long double gon;
+    int stellen;  // of the decimal and gon fields
+    bool gonZuletzt;
+    bool passt;
+};
+
+class GradMinuteGonNeben : public ::testing::TestWithParam<GonNeben> {};
+
+TEST_P(GradMinuteGonNeben, AcceptedWithinTheRoundingOfBothElseRefused)
+{
+    const GonNeben& c = GetParam();
+    cf::GradMinuteEingabe e;
+    e.dezimal = c.dezimal;
+    e.gms = c.gms;
+    e.gon = c.gon;
+    e.stellenDezimal = e.stellenGon = c.stellen;
+    e.gonZuletzt = c.gonZuletzt;
+    const auto r = cf::GradMinuteRechnen(e);
+    if (c.passt) {
+        ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+        EXPECT_EQ(r.gon, c.gon) << "a typed gon value that agrees stands as typed";
+        return;
+    }
+    ASSERT_EQ(r.ausgang, Ausgang::Meldung);
+    EXPECT_EQ(r.meldung, cf::MeldungId::GradMinuteGonPasstNicht);
+    EXPECT_EQ(r.gonLeeren, c.gonZuletzt || !(c.dezimal > 0));
+}
+
+// 45° 30´ 15´´ is 45.5041667° +- half a second: 50.5600309 to 50.5603395 gon.
+const GonNeben kGonNeben[] = {
+    {"Dms45_30_15_Gon50", 0, {45, 30, 15}, 50, 3, true, false},
+    {"Dms45_Gon51", 0, {45, 0, 0}, 51, 3, true, false},
+    {"Dms45_Gon50", 0, {45, 0, 0}, 50, 3, true, true},
+    {"Dms45_30_15_Gon50_560", 0, {45, 30, 15}, 50.560L, 3, true, true},
+    {"Dms45_30_15_Gon50_559", 0, {45, 30, 15}, 50.559L, 3, true, false},
+    {"Dms45_30_15_Gon50_561", 0, {45, 30, 15}, 50.561L, 3, true, false},
+    {"Dms45_30_15_Gon50_5600_LowEdge", 0, {45, 30, 15}, 50.5600L, 4, true, true},
+    {"Dms45_30_15_Gon50_5603_HighEdge", 0, {45, 30, 15}, 50.5603L, 4, true, true},
+    {"Dms45_30_15_Gon50_5599", 0, {45, 30, 15}, 50.5599L, 4, true, false},
+    {"Dms45_30_15_Gon50_5604", 0, {45, 30, 15}, 50.5604L, 4, true, false},
+    // Decimal degrees carry their own rounding: 45.504 is 45.5035 to 45.5045.
+    {"Decimal45_504_Gon50_560", 45.504L, {}, 50.560L, 3, true, true},
+    {"Decimal45_504_Gon50_561", 45.504L, {}, 50.561L, 3, true, true},
+    {"Decimal45_504_Gon50_562", 45.504L, {}, 50.562L, 3, true, false},
+    {"Decimal10_Gon50_DecimalLast", 10, {}, 50, 3, false, false},
+    {"Decimal10_Gon50_GonLast", 10, {}, 50, 3, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, GradMinuteGonNeben, ::testing::ValuesIn(kGonNeben),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(GradMinuteRechnen, NothingEnteredNothingHappens)
 {

@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace cf::test {
 namespace {
@@ -267,6 +270,193 @@ TEST_F(Abwicklung, ViewButtonsActAsARadioGroup)
             EXPECT_EQ(Frei(b), qstrcmp(b, a.knopf) != 0) << a.knopf << " / " << b;
         EXPECT_EQ(f->Button_Neu_Abwik->isVisible(), qstrcmp(a.gross, "Grafik") != 0) << a.knopf;
     }
+}
+
+// ---- Diameter and circumference typed together ------------------------------------
+
+// A typed D and U: true cylinders from fixed seeds, rounded to the shown
+// decimals, once from the middle of the rounding and once at the very edge of
+// what the two roundings allow together; each moved three units of the last
+// digit outside that range is refused.
+struct DuFall {
+    std::string name;
+    int stellen;
+    QString d, u;
+    QString uDaneben;  // U three units of the last digit outside the range
+};
+
+QString Zahl(double v, int stellen) { return QString::number(v, 'f', stellen); }
+
+std::vector<DuFall> DuFaelle()
+{
+    std::vector<DuFall> faelle;
+    for (int stellen : {2, 3, 4, 8})
+        for (unsigned saat : {7u, 11u}) {
+            std::mt19937 zufall(saat * 100 + static_cast<unsigned>(stellen));
+            const double einheit = std::pow(10.0, -stellen);
+            const double h = einheit / 2;
+            const double dWahr = std::uniform_real_distribution<double>(5, 900)(zufall);
+            const double dGetippt = std::round(dWahr / einheit) * einheit;
+            const std::string n = std::to_string(stellen) + "Decimals_Seed" + std::to_string(saat);
+            // The middle set's U moved three units beyond the widest U the
+            // rounding of both allows.
+            const double seite = saat == 7u ? 1.0 : -1.0;
+            const double weitestes = M_PI * dGetippt + seite * (1 + M_PI) * h;
+            faelle.push_back({n + "_Middle", stellen, Zahl(dGetippt, stellen), Zahl(M_PI * dWahr, stellen),
+                              Zahl(weitestes + seite * 3 * einheit, stellen)});
+            // The true D just inside its rounding, its U just inside the
+            // rounding of the typed U on the same side.
+            const double fast = 1 - 1e-6;
+            const double uWahr = M_PI * (dGetippt + seite * h * fast);
+            const double rand = seite > 0 ? std::floor((uWahr + h * fast) / einheit) * einheit
+                                          : std::ceil((uWahr - h * fast) / einheit) * einheit;
+            faelle.push_back({n + "_Edge", stellen, Zahl(dGetippt, stellen), Zahl(rand, stellen),
+                              Zahl(rand + seite * 3 * einheit, stellen)});
+        }
+    return faelle;
+}
+
+class AbwicklungDU : public Abwicklung, public ::testing::WithParamInterface<DuFall> {
+protected:
+    void Runden(int stellen)
+    {
+        switch (stellen) {
+        case 2: f->Runden2Click(nullptr); break;
+        case 3: f->Runden3Click(nullptr); break;
+        case 4: f->Runden4Click(nullptr); break;
+        default: f->Runden8Click(nullptr); break;
+        }
+        Abarbeiten();
+    }
+    // One order of typing: "DUA" (D, U, then the angle), "UDA", or "AUD"
+    // with six divisions, where the angle and U alone compute nothing.
+    void Eingeben(const std::string& folge, const QString& d, const QString& u)
+    {
+        Klick("Button_Neu_Abwik");
+        Tippen("NumEdit_Abwik_Teilung", folge == "AUD" ? QStringLiteral("6") : QStringLiteral("16"));
+        for (char c : folge) {
+            if (c == 'D')
+                Tippen("NumEdit_Abwik_D", d);
+            else if (c == 'U')
+                Tippen("NumEdit_Abwik_Umfang", u);
+            else
+                Tippen("NumEdit_Abwik_Alpha", QStringLiteral("30"));
+        }
+    }
+};
+
+TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndKeepTheirTypedTexts)
+{
+    const DuFall& c = GetParam();
+    Starten();
+    Runden(c.stellen);
+    ASSERT_EQ(Feld("NumEdit_Abwik_D")->Kommastellen(), c.stellen);
+    ASSERT_EQ(Feld("NumEdit_Abwik_Umfang")->Kommastellen(), c.stellen);
+    FakeMeldungen boxen;
+    for (const std::string folge : {"DUA", "UDA", "AUD"}) {
+        SCOPED_TRACE(folge + " D " + c.d.toStdString() + " U " + c.u.toStdString());
+        Eingeben(folge, c.d, c.u);
+        EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : boxen.boxen[0].text.toStdString());
+        boxen.boxen.clear();
+        EXPECT_EQ(Text("NumEdit_Abwik_D"), c.d.toStdString());
+        EXPECT_EQ(Text("NumEdit_Abwik_Umfang"), c.u.toStdString());
+        EXPECT_FALSE(Text("NumEdit_Abwik_Hoehe").empty());
+        EXPECT_TRUE(Frei("BitBtnAB_in_pos"));
+        EXPECT_DOUBLE_EQ(G.AbwicklungD, c.d.toDouble()) << "computed from the typed D";
+    }
+}
+
+TEST_P(AbwicklungDU, MovedOutsideTheRoundingTheFieldTypedLastIsRefused)
+{
+    const DuFall& c = GetParam();
+    Starten();
+    Runden(c.stellen);
+    struct Fall {
+        const char* folge;
+        const char* sprache;
+        const char* zuletzt;
+        const char* anderes;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"UD", "DE", "NumEdit_Abwik_D", "NumEdit_Abwik_Umfang", "Durchmesser D und Umfang U passen nicht zusammen"},
+        {"DU", "EN", "NumEdit_Abwik_Umfang", "NumEdit_Abwik_D",
+         "The diameter D and the circumference U do not fit together"},
+        {"AUD", "EN", "NumEdit_Abwik_D", "NumEdit_Abwik_Umfang",
+         "The diameter D and the circumference U do not fit together"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.folge);
+        G.Sprache = fall.sprache;
+        FakeMeldungen boxen;
+        Eingeben(fall.folge, c.d, c.uDaneben);
+        ASSERT_EQ(boxen.boxen.size(), 1u);
+        EXPECT_TRUE(boxen.boxen[0].text.contains(QString::fromUtf8(fall.zeile))) << boxen.boxen[0].text.toStdString();
+        EXPECT_EQ(boxen.boxen[0].caption, G.Sprache == "EN" ? "Error message" : "Fehlermeldung");
+        EXPECT_EQ(Text(fall.zuletzt), "");
+        EXPECT_EQ(QApplication::focusWidget(), Feld(fall.zuletzt));
+        EXPECT_EQ(Text(fall.anderes), qstrcmp(fall.anderes, "NumEdit_Abwik_D") == 0 ? c.d.toStdString()
+                                                                                      : c.uDaneben.toStdString());
+        EXPECT_EQ(Text("NumEdit_Abwik_Hoehe"), "");
+        EXPECT_FALSE(Frei("BitBtnAB_in_pos")) << "nothing to carry";
+        EXPECT_FALSE(Feld("NumEdit_Abwik_D")->isReadOnly()) << "no result stands";
+        EXPECT_EQ(G.AbwicklungD, 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZufallsZylinder, AbwicklungDU, ::testing::ValuesIn(DuFaelle()),
+                         [](const ::testing::TestParamInfo<DuFall>& i) { return i.param.name; });
+
+TEST_F(Abwicklung, CircumferenceThreeHundredThenDiameterHundredIsRefusedNotReplaced)
+{
+    Starten();
+    FakeMeldungen boxen;
+    Tippen("NumEdit_Abwik_Umfang", QStringLiteral("300"));
+    Tippen("NumEdit_Abwik_D", QStringLiteral("100"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(Text("NumEdit_Abwik_D"), "");
+    EXPECT_EQ(Text("NumEdit_Abwik_Umfang"), "300.000");
+    // The angle now computes from U alone: U stays as typed, D follows.
+    Tippen("NumEdit_Abwik_Teilung", QStringLiteral("8"));
+    Tippen("NumEdit_Abwik_Alpha", QStringLiteral("30"));
+    EXPECT_EQ(Text("NumEdit_Abwik_Umfang"), "300.000");
+    EXPECT_EQ(Text("NumEdit_Abwik_D"), "95.493");
+    EXPECT_EQ(boxen.boxen.size(), 1u);
+}
+
+TEST_F(Abwicklung, NewDivisionCountRewritesTheListOnlyNeverTheTypedCircumference)
+{
+    Starten();
+    Tippen("Num_ChiAbwik", QStringLiteral("0"));
+    Tippen("NumEdit_Abwik_Teilung", QStringLiteral("8"));
+    Tippen("NumEdit_Abwik_Umfang", QStringLiteral("100.002"));
+    Tippen("NumEdit_Abwik_Alpha", QStringLiteral("30"));
+    ASSERT_EQ(Text("NumEdit_Abwik_D"), "31.832");
+    const std::string hoehe = Text("NumEdit_Abwik_Hoehe");
+    Klick("Button_Text_Abwik");
+    Tippen("NumEdit_Abwik_Teilung", QStringLiteral("10"));
+    EXPECT_EQ(Text("NumEdit_Abwik_Umfang"), "100.002");
+    EXPECT_EQ(Text("NumEdit_Abwik_D"), "31.832");
+    EXPECT_EQ(Text("NumEdit_Abwik_Hoehe"), hoehe);
+    EXPECT_DOUBLE_EQ(G.AbwicklungUmfang, 100.002);
+    EXPECT_DOUBLE_EQ(G.AbwicklungD, 100.002 / M_PI);
+    const QStringList l = Liste();
+    ASSERT_EQ(l.size(), 12);
+    EXPECT_EQ(l[0].toStdString(), "Eine Abwicklung mit einer 10 Teilung");
+    EXPECT_EQ(l.last().toStdString(), "END X100.002 Y0.000") << "the sheet is the typed circumference long";
+}
+
+TEST_F(Abwicklung, HeightTakesNoTypingBeforeAResultAndIsLockedWithOne)
+{
+    Starten();
+    Tippen("NumEdit_Abwik_D", QStringLiteral("100"));
+    EXPECT_FALSE(Frei("NumEdit_Abwik_Hoehe")) << "a result field before any result";
+    Tippen("NumEdit_Abwik_Alpha", QStringLiteral("30"));
+    EXPECT_EQ(Text("NumEdit_Abwik_Hoehe"), "57.735");
+    EXPECT_TRUE(Frei("NumEdit_Abwik_Hoehe"));
+    EXPECT_TRUE(Feld("NumEdit_Abwik_Hoehe")->isReadOnly());
+    Klick("Button_Neu_Abwik");
+    EXPECT_FALSE(Frei("NumEdit_Abwik_Hoehe"));
 }
 
 // ---- Figures ---------------------------------------------------------------------

@@ -152,6 +152,74 @@ TEST_F(GradMinute, CarryWritesTheDegreeMinuteBlock)
     EXPECT_TRUE(text.contains(QString::fromUtf8(" Winkel = 12° 30´ 00´´"))) << text.toStdString();
 }
 
+// A gon value typed beside degrees, minutes and seconds: refused when no true
+// angle rounds to both (the gon field, typed last, emptied and focused, the
+// angle kept, nothing to carry), accepted as typed when one does.
+struct GonNeben {
+    const char* name;
+    const char* sprache;
+    int stellen;
+    const char* grad;
+    const char* minute;
+    const char* sekunde;
+    const char* gon;
+    const char* meldung;  // "" when accepted
+};
+
+class GradMinuteGonNeben : public GradMinute, public ::testing::WithParamInterface<GonNeben> {};
+
+TEST_P(GradMinuteGonNeben, DisagreeingGonIsRefusedAgreeingGonStandsAsTyped)
+{
+    const GonNeben& c = GetParam();
+    G.Sprache = c.sprache;
+    Starten();
+    if (c.stellen == 4)
+        f->Runden4Click(nullptr);
+    FakeMeldungen boxen;
+    Tippen("NumEditGtoM_Grad", QString::fromLatin1(c.grad));
+    if (*c.minute)
+        Tippen("NumEditGtoM_Minute", QString::fromLatin1(c.minute));
+    if (*c.sekunde)
+        Tippen("NumEditGtoM_Sekunde", QString::fromLatin1(c.sekunde));
+    Tippen("NumEditGtoM_400", QString::fromLatin1(c.gon));
+    if (*c.meldung == '\0') {
+        EXPECT_TRUE(boxen.boxen.empty());
+        EXPECT_EQ(G.ModulBerechnet, 1);
+        EXPECT_EQ(Text("NumEditGtoM_400"), c.gon) << "a typed value is never replaced";
+        EXPECT_TRUE(Frei("BitBtn65"));
+        return;
+    }
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_TRUE(boxen.boxen[0].text.contains(QString::fromUtf8(c.meldung))) << boxen.boxen[0].text.toStdString();
+    EXPECT_EQ(boxen.boxen[0].caption, G.Sprache == "EN" ? "Error message" : "Fehlermeldung");
+    EXPECT_EQ(Text("NumEditGtoM_400"), "");
+    EXPECT_EQ(QApplication::focusWidget(), W("NumEditGtoM_400"));
+    EXPECT_EQ(Text("NumEditGtoM_Grad"), c.grad);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_EQ(Ergebnis(), "");
+    EXPECT_FALSE(Frei("BitBtn65")) << "nothing to carry";
+    EXPECT_FALSE(Feld("NumEditGtoM_Grad")->isReadOnly());
+    // The angle converts on its own afterwards.
+    Klick("ButtonUmwandeln");
+    EXPECT_EQ(G.ModulBerechnet, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GradMinuteGonNeben,
+    ::testing::Values(
+        GonNeben{"Dms45_30_15_Gon50", "DE", 3, "45", "30", "15", "50.000",
+                 "Der Winkel in gon paßt nicht zum Winkel in Grad !"},
+        GonNeben{"Dms45_30_15_Gon50_EN", "EN", 3, "45", "30", "15", "50.000",
+                 "The angle in gon does not fit the angle in degrees !"},
+        GonNeben{"Dms45_Gon51", "DE", 3, "45", "", "", "51.000", "Der Winkel in gon paßt nicht zum Winkel in Grad !"},
+        GonNeben{"Dms45_Gon50", "DE", 3, "45", "", "", "50.000", ""},
+        GonNeben{"Dms45_30_15_Gon50_560", "EN", 3, "45", "30", "15", "50.560", ""},
+        GonNeben{"Dms45_30_15_LowEdge", "DE", 4, "45", "30", "15", "50.5600", ""},
+        GonNeben{"Dms45_30_15_HighEdge", "DE", 4, "45", "30", "15", "50.5603", ""},
+        GonNeben{"Dms45_30_15_OneUnitOver_EN", "EN", 4, "45", "30", "15", "50.5604",
+                 "The angle in gon does not fit the angle in degrees !"}),
+    [](const ::testing::TestParamInfo<GonNeben>& i) { return std::string(i.param.name); });
+
 struct Grenze {
     const char* name;
     const char* sprache;

@@ -23,8 +23,10 @@ void AbwicklungDruckVorbereiten(TForm1& f, int variante)
     if (variante == Vollformat)
         return;
     // Both angles in degrees, as the text view passes them; the writer itself
-    // leaves the list alone without a diameter and a cut angle.
-    AbwicklungKoordinatenListe(AnzahlAusWert(Wert(f, "NumEdit_Abwik_Teilung")), Wert(f, "NumEdit_Abwik_D") / 2,
+    // leaves the list alone without a diameter and a cut angle. The diameter
+    // of a result at full precision, never read back from its rounded text.
+    const double d = G.AbwicklungD > 0 ? G.AbwicklungD : Wert(f, "NumEdit_Abwik_D");
+    AbwicklungKoordinatenListe(AnzahlAusWert(Wert(f, "NumEdit_Abwik_Teilung")), d / 2,
                                GonInGrad(Wert(f, "NumEdit_Abwik_Alpha")), GonInGrad(Wert(f, "Num_ChiAbwik")));
 }
 

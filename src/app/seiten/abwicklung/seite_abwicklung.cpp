@@ -4,6 +4,7 @@
 #include "app/seiten/abwicklung/seite_abwicklung.h"
 
 #include "app/fenster/dienste.h"
+#include "app/seiten/getippte_felder.h"
 #include "app/seiten/seite_liste_intern.h"
 #include "core/winkel.h"
 #include "drawing/abwicklung_figur.h"
@@ -13,6 +14,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace cf::liste;
@@ -20,6 +22,16 @@ using namespace cf::liste;
 namespace cf {
 
 namespace {
+
+// D and U, each typed or derived from the other: every computation starts
+// from what the user typed, so a derived value is never read back rounded.
+enum { kD = 0, kU = 1 };
+
+seite::GetippteFelder& Getippt()
+{
+    static seite::GetippteFelder felder({"NumEdit_Abwik_D", "NumEdit_Abwik_Umfang"});
+    return felder;
+}
 
 bool GrosseAnsichtZeigt() { return InnereSeiteIst("NotebookAbwicklung", "Grafik"); }
 
@@ -38,9 +50,35 @@ double AlphaGrad() { return GonInGrad(Wert("NumEdit_Abwik_Alpha"), Vollkreis360(
 double ChiGrad() { return GonInGrad(Wert("Num_ChiAbwik"), Vollkreis360()); }
 int Teilung() { return AnzahlAusWert(Wert("NumEdit_Abwik_Teilung")); }
 
+// The diameter at full precision: the typed one, or the one the last result
+// derived from a typed circumference; the field's rounded text only when
+// neither stands.
+double Durchmesser()
+{
+    if (Getippt().Getippt(kD))
+        return static_cast<double>(Getippt().Wert(kD));
+    if (Getippt().Abgeleitet(kD) && G.AbwicklungD > 0)
+        return G.AbwicklungD;
+    return Wert("NumEdit_Abwik_D");
+}
+
 void ListeSchreiben()
 {
-    AbwicklungKoordinatenListe(Teilung(), Wert("NumEdit_Abwik_D") / 2, AlphaGrad(), ChiGrad());
+    AbwicklungKoordinatenListe(Teilung(), Durchmesser() / 2, AlphaGrad(), ChiGrad());
+}
+
+// The typed field refused: emptied, focused; no result, nothing to carry.
+void Verweigern(const AbwicklungErgebnis& r)
+{
+    const int feld = r.umfangLeeren ? kU : kD;
+    Getippt().AbgeleiteteLeeren();
+    Getippt().Leeren(feld);
+    AbwicklungSpeicherLeeren();
+    Leere("NumEdit_Abwik_Hoehe");
+    Frei("NumEdit_Abwik_Hoehe", false);
+    Frei("BitBtnAB_in_pos", false);
+    Melden(r.meldung);
+    FokusWennSichtbar(Getippt().Name(feld));
 }
 
 // The development from the fields (AbwicklungBerechnen of the module).
@@ -50,32 +88,44 @@ void AbwicklungSeiteBerechnen(bool fokusFrei)
 {
     if (G.ModulNr != ModulAbwicklung)
         return;
+    const seite::GetippteFelder& g = Getippt();
     AbwicklungEingabe e;
-    e.d = Wert("NumEdit_Abwik_D");
-    e.umfang = Wert("NumEdit_Abwik_Umfang");
+    e.d = static_cast<double>(g.Wert(kD));
+    e.umfang = static_cast<double>(g.Wert(kU));
     e.alpha = Wert("NumEdit_Abwik_Alpha");
     e.teilung = Wert("NumEdit_Abwik_Teilung");
     e.vollkreis360 = Vollkreis360();
+    e.umfangZuletzt = g.Zuletzt() == kU;
+    if (const TNumEdit* d = Feld("NumEdit_Abwik_D"))
+        e.kommastellen = d->Kommastellen();
+    if (const TNumEdit* u = Feld("NumEdit_Abwik_Umfang"))
+        e.kommastellen = std::min(e.kommastellen, u->Kommastellen());
     const AbwicklungErgebnis r = AbwicklungBerechnen(e);
+    if (r.ausgang == Ausgang::Meldung) {
+        Verweigern(r);
+        return;
+    }
     if (r.ausgang == Ausgang::Berechnet) {
         G.AbwicklungD = r.d;
         G.AbwicklungAlpha = r.alphaGrad;
         G.AbwicklungHoehe = r.hoehe;
         G.AbwicklungUmfang = r.umfang;
         Setzen("NumEdit_Abwik_Hoehe", r.hoehe);
-        if (r.regel == AbwicklungRegel::AusDurchmesser)
-            Setzen("NumEdit_Abwik_Umfang", r.umfang);
-        else
-            Setzen("NumEdit_Abwik_D", r.d);
+        // Only the side the user did not type shows the derived value.
+        if (!g.Getippt(kU))
+            Getippt().Ableiten(kU, r.umfang);
+        if (!g.Getippt(kD))
+            Getippt().Ableiten(kD, r.d);
         EingabenSperren();
+        // The height is a result only: it takes no typing before a result,
+        // and with one it stands locked with the inputs.
+        Frei("NumEdit_Abwik_Hoehe", true);
+        // Only a result may be carried: an empty development would replace
+        // the user's position list with nothing.
+        Frei("BitBtnAB_in_pos", true);
     }
     if (e.alpha < 0)
         return;
-    Frei("NumEdit_Abwik_Hoehe", true);
-    // Only a result may be carried: an empty development would replace the
-    // user's position list with nothing.
-    if (r.ausgang == Ausgang::Berechnet)
-        Frei("BitBtnAB_in_pos", true);
     AbwicklungAnsichtAuffrischen();
     if (fokusFrei && Wert("NumEdit_Abwik_D") > 0 && Wert("NumEdit_Abwik_Umfang") > 0 && KleineSeiteZeigt("Grafik"))
         FokusWennSichtbar("Button_Neu_Abwik");
@@ -87,7 +137,7 @@ void LaengeVerlassen(const char* feld, LaengenPruefung (*pruefen)(double, bool))
 {
     const LaengenPruefung p = pruefen(Wert(feld), Leer(feld));
     if (p.leeren)
-        Leere(feld);
+        Getippt().Leeren(Getippt().Index(Feld(feld)));
     if (p.meldung != MeldungId::Keine) {
         Melden(p.meldung);
         FokusWennSichtbar(feld);
@@ -140,6 +190,8 @@ void SpinChi(bool hoch)
 
 // ---- Compute check ---------------------------------------------------------------
 
+void AbwicklungGetipptVergessen() { Getippt().Vergessen(); }
+
 void AbwicklungAnsichtAuffrischen()
 {
     if (GrosseAnsichtZeigt())
@@ -174,7 +226,7 @@ void AbwicklungTextZeigen()
     Ansicht("Notebook_Klein_abwicklung", "Text", "Button_Text_Abwik");
     // The height belongs to the list's heading values; it is written only
     // where it has a value (a diameter, a cut angle below a right angle).
-    const double d = Wert("NumEdit_Abwik_D");
+    const double d = Durchmesser();
     const double alpha = AlphaGrad();
     if (d > 0 && alpha > 0 && alpha < 90.0)
         if (const double h = TanGradMalWert(d, alpha); std::isfinite(h))
@@ -238,6 +290,7 @@ void AbwicklungVollkreisGewechselt(bool alt360, bool neu360)
 
 void AbwicklungSeiteVerbinden(TForm1* f)
 {
+    Getippt().Verbinden(f);
     if (auto* b = f->Komp<TPaintBox>(N("PaintBoxZeichneAbwicklung")))
         b->OnPaint = [] { Paint_Abwicklung(); };
     if (auto* b = f->Komp<TPaintBox>(N("PaintBoxZyAbwik")))
@@ -277,6 +330,7 @@ void AbwicklungSeiteVerbinden(TForm1* f)
 
 void TForm1::Button_Neu_AbwikClick(QObject*)
 {
+    cf::AbwicklungGetipptVergessen();
     Leeren(QStringLiteral("Memo_Abwik"));
     cf::EingabenFreigeben();
     for (const char* n : {"NumEdit_Abwik_D", "NumEdit_Abwik_Alpha", "NumEdit_Abwik_Hoehe", "NumEdit_Abwik_Umfang"})

@@ -20,6 +20,9 @@ void AbwicklungSeiteVerbinden(TForm1* f);
 // the view that shows and, with the sketch showing, hands the focus to NEW.
 void Check_Abwicklung();
 
+// NEW: nothing typed, nothing derived any more.
+void AbwicklungGetipptVergessen();
+
 // The other two views (the run-time buttons' handlers call them).
 void AbwicklungZeigen();
 void AbwicklungGrafikZeigen();

@@ -6,6 +6,7 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
+#include "app/seiten/gradminute/seite_gradminute.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "widgets/fokus.h"
 #include "widgets/numedit.h"
@@ -17,6 +18,7 @@ namespace cf {
 
 void GradMinuteSeiteVerbinden(TForm1* f)
 {
+    GradMinuteGetipptVerbinden(f);
     for (const char* n : {"NumEditGtoM_Dezi", "NumEditGtoM_400"})
         if (TNumEdit* feld = f->Num(QString::fromLatin1(n))) {
             feld->OnChange = [f, feld] { f->NumEditGtoM_DeziChange(feld); };

@@ -2,6 +2,8 @@
 // its display. The arithmetic is GradMinuteRechnen of the module.
 
 #include "app/fenster/dienste.h"
+#include "app/seiten/getippte_felder.h"
+#include "app/seiten/gradminute/seite_gradminute.h"
 #include "app/seiten/seite_werkzeug.h"
 
 #include "core/gemeinsam.h"
@@ -25,6 +27,14 @@ constexpr const char* kGrad = "NumEditGtoM_Grad";
 constexpr const char* kMinute = "NumEditGtoM_Minute";
 constexpr const char* kSekunde = "NumEditGtoM_Sekunde";
 constexpr const char* kErgebnis = "Edi_GtoM";
+
+// Which of the decimal and gon fields the user typed in last: a gon value
+// that the angle does not give refuses that one.
+seite::GetippteFelder& Getippt()
+{
+    static seite::GetippteFelder felder({kDezi, kGon});
+    return felder;
+}
 
 // A result written into the fields is no typing: their check handlers stay
 // out of it while it is written.
@@ -108,7 +118,8 @@ void GradMinuteAnzeigen(const GradMinuteErgebnis& r)
         OhneChange still(kDezi);
         Feld(kDezi)->SetWert(r.dezimal);
     }
-    {
+    // A typed gon value that agrees keeps its text.
+    if (!Getippt().Getippt(1)) {
         OhneChange still(kGon);
         Feld(kGon)->SetWert(r.gon);
     }
@@ -122,8 +133,11 @@ void GradMinuteAnzeigen(const GradMinuteErgebnis& r)
 
 }  // namespace
 
+void GradMinuteGetipptVerbinden(TForm1* f) { Getippt().Verbinden(f); }
+
 void GradMinuteNeu(QObject*)
 {
+    Getippt().Vergessen();
     G.ModulBerechnet = 0;
     G.GradGanz = G.MinuteGanz = G.SekundeGanz = 0;
     G.GradDezimal = 0;
@@ -170,7 +184,20 @@ void GradMinuteUmwandeln()
     e.dezimal = Feld(kDezi)->Wert();
     e.gon = Feld(kGon)->Wert();
     e.gms = {G.GradGanz, G.MinuteGanz, G.SekundeGanz};
+    e.stellenDezimal = Feld(kDezi)->Kommastellen();
+    e.stellenGon = Feld(kGon)->Kommastellen();
+    e.gonZuletzt = Getippt().Zuletzt() != 0;
     const GradMinuteErgebnis r = GradMinuteRechnen(e);
+    if (r.meldung == MeldungId::GradMinuteGonPasstNicht) {
+        // The field typed last goes; the other typed values stay, nothing
+        // stands to carry. Emptying runs the field's check, which frees the
+        // fields it had disabled.
+        const char* feld = r.gonLeeren ? kGon : kDezi;
+        Melden(r.meldung);
+        Getippt().Leeren(r.gonLeeren ? 1 : 0);
+        FokusWennSichtbar(feld);
+        return;
+    }
     if (r.ausgang == Ausgang::Meldung) {
         Melden(r.meldung);
         GradMinuteNeu(nullptr);

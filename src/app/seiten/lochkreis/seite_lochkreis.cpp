@@ -40,8 +40,6 @@ void Lochkreis_Berechnen()
     e.vollkreis360 = Vollkreis360();
     const LochkreisErgebnis r = LochkreisBerechnen(e);
     G.LochkreisD = r.lochkreisD;
-    if (r.alphaFreigeben)
-        Frei("Num_GL_Alpha", true);
     if (r.ausgang == Ausgang::Rechenfehler) {
         MessageBeep();
         return;
@@ -50,6 +48,10 @@ void Lochkreis_Berechnen()
         return;
     G.LochkreisAlpha = r.alphaGrad;
     Setzen("Num_GL_Alpha", r.alphaAnzeige);
+    // The pitch is a result only: it takes no typing before a result, and
+    // with one it stands locked with the inputs.
+    if (r.alphaFreigeben)
+        Frei("Num_GL_Alpha", true);
     if (G.ModulNr == ModulLochkreis) {
         Frei("BitBtn_GL_in_POS", true);
         FokusWennSichtbar("Button_GL_Neu");
