@@ -6,6 +6,7 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/komponenten_listen.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "platform/testdienste.h"
@@ -211,6 +212,11 @@ INSTANTIATE_TEST_SUITE_P(JedeSeite, ReturnGang,
 // separator chosen for copies.
 TEST_F(SeitenTest, CopyButtonStillCopiesOnAClick)
 {
+    for (const KopierKnopf& k : KopierKnoepfe()) {
+        QWidget* knopf = f->Widget(QString::fromLatin1(k.knopf));
+        ASSERT_NE(knopf, nullptr) << k.knopf;
+        EXPECT_EQ(knopf->focusPolicy(), Qt::ClickFocus) << k.knopf;
+    }
     FakeZwischenablage ablage;
     for (const char system : {'.', ','}) {
         SetzeSystemDezimalTrenner(system);
