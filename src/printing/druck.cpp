@@ -12,6 +12,7 @@
 #include "platform/paintbox.h"
 #include "platform/schriften.h"
 #include "printing/druck_seite.h"
+#include "widgets/einfuegen.h"
 #include "widgets/kleinwidgets.h"
 #include "widgets/numedit.h"
 
@@ -491,7 +492,12 @@ void TForm2::HilfsModus()
         LabelF[i]->setText(QString::fromUtf8(kTastenLabel[i].Text()));
         NumEdit_F[i]->SetKommastellen(k);
         const std::string& wert = G.TastenBelegung[i + 1];
-        NumEdit_F[i]->setText(wert == "leer" ? QString() : QString::fromStdString(wert));
+        // A key stored under the other separator (the regional settings
+        // changed, the file edited by hand) shows as pressing it inserts it;
+        // taken as it stands, the field would empty it and OK would lose it.
+        NumEdit_F[i]->setText(wert == "leer" ? QString()
+                                             : EinfuegeTextVorbereiten(QString::fromStdString(wert),
+                                                                       SystemDezimalTrenner()));
     }
     KreisabschnittSeiteFuellen(k);
     NumEditGMG_Dezi->SetKommastellen(k);

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -354,12 +357,25 @@ Mechanismus& M()
     return *m;
 }
 
+// A text nobody can type into: Return walks on past it to the next field or
+// button, so the next value typed is not lost in a result display.
+bool NurLesbar(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->isReadOnly();
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(w))
+        return m->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->isReadOnly();
+    return false;
+}
+
 QWidget* NaechstesSteuerelement(QWidget* fenster, QWidget* von)
 {
     QWidget* start = von ? von : fenster;
     for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
         if (w->window() == fenster && w->isVisible() && w->isEnabled() && !w->focusProxy()
-            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !NurLesbar(w))
             return w;
     }
     return nullptr;

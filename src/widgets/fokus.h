@@ -31,6 +31,7 @@ void SetEigenesExit(QWidget* w, std::function<void()> arbeit);
 
 // Queues a move of the focus to the next control in tab order after the one
 // that holds the focus of w's window when the move runs (Enter in a field).
+// Read-only texts are passed over: nothing typed next could go there.
 void ZumNaechsten(QWidget* w);
 
 // The control the mechanism last entered in the window of w: the form's

@@ -274,6 +274,11 @@ void TNumEdit::keyPressEvent(QKeyEvent* e)
             }
         }
     } else {
+        // "." and "," both stand for the decimal separator: the keypad's
+        // decimal key types "." whatever the system uses, and a dropped
+        // separator would turn 12.5 into 125. The field shows the system's.
+        if (key == u'.' || key == u',')
+            key = trenner.unicode();
         const QChar c(key);
         bool erlaubt = false;
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))

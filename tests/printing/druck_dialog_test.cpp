@@ -549,6 +549,48 @@ TEST_F(PrintForm, FunctionKeyPageEditsTheKeyValues)
     EXPECT_FALSE(form.isVisible());
 }
 
+// Keys stored under either separator (regional settings changed, the file
+// edited by hand) show with the system's, are kept by OK, and a value typed
+// with "." or "," takes the system's separator.
+TEST_F(PrintForm, FunctionKeyPageShowsAndKeepsKeysOfEitherSeparator)
+{
+    for (const char system : {'.', ','}) {
+        SCOPED_TRACE(system);
+        SetzeSystemDezimalTrenner(system);
+        const QString d = QString(QLatin1Char(system));
+        G.TastenBelegung.fill("leer");
+        G.TastenBelegung[1] = "2,500";
+        G.TastenBelegung[2] = "2.5";
+        G.TastenBelegung[3] = "-4";
+        G.F_TastenDialog = 1;
+        form.Notebookform2->setCurrentIndex(3);
+        form.Notebookform2->show();
+        form.show();
+        EXPECT_EQ(form.NumEdit_F[0]->text(), "2" + d + "500");
+        EXPECT_EQ(form.NumEdit_F[1]->text(), "2" + d + "5");
+        EXPECT_EQ(form.NumEdit_F[2]->text(), "-4");
+        EXPECT_EQ(form.NumEdit_F[3]->text(), "");
+        for (int i : {4, 5}) {
+            form.NumEdit_F[i]->setFocus();
+            form.NumEdit_F[i]->selectAll();
+            for (const QChar c : QString::fromLatin1(i == 4 ? "1.25" : "1,25")) {
+                QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(form.NumEdit_F[i], &taste);
+            }
+        }
+        EXPECT_EQ(form.NumEdit_F[4]->text(), "1" + d + "25");
+        EXPECT_EQ(form.NumEdit_F[5]->text(), "1" + d + "25");
+        form.But_F_OKClick();
+        EXPECT_EQ(G.TastenBelegung[1], ("2" + d + "500").toStdString());
+        EXPECT_EQ(G.TastenBelegung[2], ("2" + d + "5").toStdString());
+        EXPECT_EQ(G.TastenBelegung[3], "-4");
+        EXPECT_EQ(G.TastenBelegung[4], "leer");
+        EXPECT_EQ(G.TastenBelegung[5], ("1" + d + "25").toStdString());
+        EXPECT_EQ(G.TastenBelegung[6], ("1" + d + "25").toStdString());
+    }
+    SetzeSystemDezimalTrenner('.');
+}
+
 TEST_F(PrintForm, HelpButtonAsksForContext1033)
 {
     int kontext = 0;

@@ -10,7 +10,9 @@
 #include "widgets/numedit.h"
 #include "pdf_hilfe.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +88,30 @@ TEST_F(PositionListForm, FirstShowTakesTheUnprintableMarginsAnd8Points)
     EXPECT_EQ(form.Schriftgroesse(), 8);
     EXPECT_EQ(form.LabelDruck->text().toStdString(), "Viewer Drucken");
     EXPECT_TRUE(form.ButtonbeginDrucken->isEnabled());
+}
+
+// A margin typed with "." or "," is the same margin under either system
+// separator, shown with the system's.
+TEST_F(PositionListForm, MarginTypedWithEitherSeparator)
+{
+    for (const char system : {'.', ','}) {
+        for (const char* getippt : {"30.5", "30,5"}) {
+            SCOPED_TRACE(std::string(1, system) + " " + getippt);
+            SetzeSystemDezimalTrenner(system);
+            form.show();
+            form.NumEdit_Links->setFocus();
+            form.NumEdit_Links->selectAll();
+            for (const QChar c : QString::fromLatin1(getippt)) {
+                QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(form.NumEdit_Links, &taste);
+            }
+            form.NumEdit_LinksExit();
+            EXPECT_EQ(form.NumEdit_Links->text().toStdString(), std::string("30") + system + "5");
+            EXPECT_DOUBLE_EQ(G.RandLinks, 30.5);
+            form.hide();
+        }
+    }
+    SetzeSystemDezimalTrenner('.');
 }
 
 TEST_F(PositionListForm, CaptionsInEnglish)

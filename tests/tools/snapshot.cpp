@@ -419,7 +419,7 @@ void Ausfuehren(const Schritt& s)
 {
     if (s.art == "--lang")
         LangSchritt(s.wert);
-    else if (s.art == "--dpi" || s.art == "--config")
+    else if (s.art == "--dpi" || s.art == "--config" || s.art == "--separator")
         ;  // applied before start
     else if (s.art == "--size") {
         const QStringList wh = QString::fromStdString(s.wert).split(QLatin1Char('x'));
@@ -514,6 +514,8 @@ Starts the main window offscreen and runs the steps in order.
 
   --lang EN|DE          language of the captions from now on
   --dpi P               pixels per inch of the screen (before anything else)
+  --separator ,|.       the system's decimal separator (before anything
+                        else; "." when not given)
   --module N            the module's tool button (1..27), 100 position list,
                         50 the start screen (menu Info)
   --type NAME=TEXT      focus the named field, select its text, type TEXT
@@ -547,6 +549,7 @@ int main(int argc, char* argv[])
 
     int dpi = 96;
     std::string konfigOrdner;
+    char trenner = '.';
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         // Asked for in place of a step, the usage answers and nothing runs.
@@ -563,6 +566,14 @@ int main(int argc, char* argv[])
             dpi = std::atoi(argv[i]);
         if (a == "--config")
             konfigOrdner = argv[i];
+        if (a == "--separator") {
+            const std::string t = argv[i];
+            if (t != "," && t != ".") {
+                std::fprintf(stderr, "snapshot: --separator takes \",\" or \".\"\n");
+                return 2;
+            }
+            trenner = t[0];
+        }
     }
     if (dpi < 48 || dpi > 480) {
         std::fprintf(stderr, "snapshot: --dpi out of range\n");
@@ -597,7 +608,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calcuform Ultro 10.5"));
-    cf::SetzeSystemDezimalTrenner('.');
+    cf::SetzeSystemDezimalTrenner(trenner);
     BoxProtokoll boxen;
     cf::SetzeMeldungsDienst(&boxen);
     // The help files are built beside the program, one folder above the

@@ -254,6 +254,20 @@ TEST_F(Fokusfolge, EnterGehtDieReiheInTabFolgeDurch)
     EXPECT_EQ(QApplication::focusWidget(), felder[3]);
 }
 
+// A read-only text is no stop of the Return walk (a typed value would go
+// nowhere there); Return goes on to the next field that takes input.
+TEST_F(Fokusfolge, EnterUeberspringtNurLesbareFelder)
+{
+    felder[1]->setReadOnly(true);
+    cf::test::Tippen(felder[0], "1|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[2]);
+    felder[1]->setReadOnly(false);
+    cf::test::Tippen(felder[2], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[3]);
+}
+
 TEST_F(Fokusfolge, EnterFolgtDemTastenhandler)
 {
     // A key handler that moves the focus itself: the queued step goes on

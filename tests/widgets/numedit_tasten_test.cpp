@@ -46,7 +46,12 @@ const Fall kFaelle[] = {
     {"TrennerOhneStellen",          0, false, true, "12",    2, 0, {},           "D",    "12",     12.0L,  0, "_",      0, false},
     {"ZweiterTrenner",              2, false, true, "1D2",   3, 0, {},           "D",    "1D2",    1.2L,   0, "_",      0, false},
     {"TrennerErgibtZuVieleStellen", 2, false, true, "1234",  1, 0, {},           "D",    "1234",   1234.0L,1, "_",      0, false},
-    {"AndererTrenner",              2, false, true, "",      0, 0, {},           "1O5",  "15",     15.0L,  0, "1_5",    0, false},
+    // "." and "," both type the system separator (the keypad's decimal key,
+    // a foreign habit), under the same one-separator and decimals rules.
+    {"AndererTrenner",              2, false, true, "",      0, 0, {},           "1O5",  "1D5",    1.5L,   0, "1D5",    0, false},
+    {"AndererTrennerZweiterTrenner",2, false, true, "1D2",   3, 0, {},           "O",    "1D2",    1.2L,   0, "_",      0, false},
+    {"AndererTrennerOhneStellen",   0, false, true, "12",    2, 0, {},           "O",    "12",     12.0L,  0, "_",      0, false},
+    {"AndererTrennerZuVieleStellen",2, false, true, "1234",  1, 0, {},           "O",    "1234",   1234.0L,1, "_",      0, false},
     {"TrennerAllein",               2, false, true, "",      0, 0, {},           "D",    "",       0.0L,   0, "D",      0, false},
     {"Buchstabe",                   2, false, true, "",      0, 0, {},           "a1 ",  "1",      1.0L,   0, "_1_",    0, false},
     {"MinusOhneMinus",              2, false, true, "",      0, 0, {},           "-3",   "3",      3.0L,   0, "_3",     0, false},

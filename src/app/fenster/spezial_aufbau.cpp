@@ -141,6 +141,10 @@ QWidget* ButtonErzeugen(const cf::Komponente& k, const QString& caption, QWidget
     if (caption == QString::fromUtf8(KopierHinweis)) {
         b->setIcon(kopierSymbol);
         b->setToolTip(caption);
+        // A click copies (and leaves the field, so its exit runs first), but
+        // Tab and Return walk the fields past it: a Return meant for the next
+        // field must never land here and overwrite the user's clipboard.
+        b->setFocusPolicy(Qt::ClickFocus);
     } else {
         b->setText(caption);
     }

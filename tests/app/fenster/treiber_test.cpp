@@ -114,7 +114,7 @@ TEST_F(TreiberTest, HilfeNenntDieSchritte)
         EXPECT_EQ(e.status, 0) << Zeigen(e);
         EXPECT_TRUE(e.aus.startsWith(QStringLiteral("usage: snapshot"))) << Zeigen(e);
         for (const char* schritt : {"--lang", "--dpi", "--module", "--type", "--focus", "--click", "--key",
-                                    "--select", "--dump", "--size", "--config", "--png"})
+                                    "--select", "--dump", "--size", "--config", "--png", "--separator"})
             EXPECT_TRUE(e.aus.contains(QLatin1String(schritt))) << schritt;
         EXPECT_TRUE(e.fehler.isEmpty()) << Zeigen(e);
     }
@@ -122,6 +122,19 @@ TEST_F(TreiberTest, HilfeNenntDieSchritte)
     EXPECT_EQ(ohneWert.status, 2) << Zeigen(ohneWert);
     EXPECT_TRUE(ohneWert.fehler.contains(QStringLiteral("--module needs a value"))) << Zeigen(ohneWert);
     EXPECT_TRUE(ohneWert.fehler.contains(QStringLiteral("snapshot --help"))) << Zeigen(ohneWert);
+}
+
+// The program on a system whose decimal separator is ",": a value typed
+// with "." shows with ","; the separator is asked for before anything else.
+TEST_F(TreiberTest, KommaAlsSystemTrenner)
+{
+    const Ergebnis e = Lauf({"--separator", ",", "--module", "5", "--type", "NumEdit_Kreis_D=12.5", "--dump",
+                             "NumEdit_Kreis_D", "--dump", "NumEdit_Kreis_Umfang"});
+    ASSERT_EQ(e.status, 0) << Zeigen(e);
+    EXPECT_EQ(e.aus, QStringLiteral("12,500\n39,270\n")) << Zeigen(e);
+    const Ergebnis falsch = Lauf({"--separator", ";"});
+    EXPECT_EQ(falsch.status, 2) << Zeigen(falsch);
+    EXPECT_TRUE(falsch.fehler.contains(QStringLiteral("--separator"))) << Zeigen(falsch);
 }
 
 // A fresh account: no Documents folder. The print form is reached by its

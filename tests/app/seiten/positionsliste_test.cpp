@@ -410,6 +410,11 @@ TEST_P(Seite, VorDerErstenUebertragungOhneDaten)
     EXPECT_TRUE(Gedrueckt(f.get(), "ToolButt_POSLISTE"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Calcuform Ultro 10.5 - Viewer"));
     EXPECT_EQ(QApplication::focusWidget(), Titel(f.get()));
+
+    // The notice is selected on entry: a title typed at once replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bracket"));
+    Abarbeiten();
+    EXPECT_EQ(Titel(f.get())->text(), QStringLiteral("Bracket"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Seite, ::testing::Bool(),

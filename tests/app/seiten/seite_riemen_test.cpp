@@ -280,7 +280,13 @@ TEST_P(RiemenLaengen, DisagreeingLengthsRefuseTheValueTypedLast)
         boxen.boxen.clear();
         std::string name;
         for (size_t i : folge) {
-            Tippen(c.satz[i].first, QString::fromLatin1(c.satz[i].second));
+            // Tab from the belt length walks into the ratio field, whose exit
+            // moves the focus by the page's own rule: a belt length typed
+            // before the last value is left by a click into the next field.
+            if (std::string(c.satz[i].first) == "NumEdi_riemlang" && i != folge.back())
+                TippenOhneVerlassen(c.satz[i].first, QString::fromLatin1(c.satz[i].second));
+            else
+                Tippen(c.satz[i].first, QString::fromLatin1(c.satz[i].second));
             name += std::string(c.satz[i].first) + " ";
         }
         if (c.text) {

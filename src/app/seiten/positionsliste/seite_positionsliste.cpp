@@ -196,8 +196,12 @@ void ViewerZeigen()
     nb->setGeometry(0, 0, nb->width(), std::max(0, f->NotebookHaupt->height() - 60));
     // 3. Before the first transfer the page is emptied whatever stood in it.
     if (G.ViewerHatDaten == 0) {
-        if (QLineEdit* e = TitelEdit())
+        if (QLineEdit* e = TitelEdit()) {
+            // Selected, so that a title typed on entry replaces the notice
+            // instead of being appended to it.
             e->setText(U(ViewerKeineDatenTitel()));
+            e->selectAll();
+        }
         if (QTextEdit* r = Text())
             r->clear();
     }
