@@ -158,9 +158,11 @@ FensterRechteck FensterAufBildschirm(const FensterRechteck& f, const std::vector
     // A size beyond the screen is not only out of reach: the toolkit cuts it
     // to its own maximum of 16777215 pixels, and painting a page that large
     // fails.
+    const int platzBreite = std::max(1, ziel->breite - rahmen.links - rahmen.rechts);
+    const int platzHoehe = std::max(1, ziel->hoehe - rahmen.oben - rahmen.unten);
     FensterRechteck r;
-    r.breite = static_cast<int>(std::clamp<long long>(f.breite, 1, std::max(1, ziel->breite - rahmen.links - rahmen.rechts)));
-    r.hoehe = static_cast<int>(std::clamp<long long>(f.hoehe, 1, std::max(1, ziel->hoehe - rahmen.oben - rahmen.unten)));
+    r.breite = std::clamp(f.breite, 1, platzBreite);
+    r.hoehe = std::clamp(f.hoehe, 1, platzHoehe);
     auto einpassen = [](long long pos, long long mass, long long sPos, long long sMass) {
         return mass >= sMass ? sPos : std::clamp(pos, sPos, sPos + sMass - mass);
     };
