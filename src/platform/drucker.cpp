@@ -4,12 +4,21 @@
 #include "platform/meldung.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cf {
 
@@ -64,7 +73,78 @@ bool OrdnerMachbar(const QString& ordner)
     return vorhanden.isDir() && vorhanden.isWritable();
 }
 
+// The reason a PDF file cannot be written, asked of the system the way the
+// printer opens it; empty when it can be opened now. A file made by asking
+// is removed again.
+QString PdfDateiGrund(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    const bool warDa = Belegt(pfad);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return SchreibFehlerGrund(errno);
+    ::close(fd);
+    if (!warDa)
+        ::unlink(name.constData());
+    return QString();
+}
+
+// The reason a PDF file was cut off: a full disk is the one the system can
+// still tell afterwards.
+QString PdfAbbruchGrund(const QString& pfad)
+{
+    const QStorageInfo platz(QFileInfo(pfad).absolutePath());
+    if (platz.isValid() && platz.bytesAvailable() <= 0)
+        return SchreibFehlerGrund(ENOSPC);
+    return QString();
+}
+
+// A failure message with the file and, when known, its reason.
+QString MitGrund(const char* deutsch, const char* englisch, const QString& ziel, const QString& grund)
+{
+    QString text = QString::fromUtf8(DE_EN(deutsch, englisch)).arg(ziel);
+    if (!grund.isEmpty())
+        text += QStringLiteral("\n\r") + grund;
+    return text;
+}
+
 }  // namespace
+
+QString SchreibFehlerGrund(int fehlerNr)
+{
+    struct Grund {
+        int nr;
+        const char* deutsch;
+        const char* englisch;
+    };
+    static const Grund kGruende[] = {
+        {EACCES, "Keine Berechtigung, in diesen Ordner oder diese Datei zu schreiben.",
+         "No permission to write into this folder or file."},
+        {EPERM, "Keine Berechtigung, in diesen Ordner oder diese Datei zu schreiben.",
+         "No permission to write into this folder or file."},
+        {ENOSPC, "Der Datenträger ist voll.", "The disk is full."},
+        {EDQUOT, "Der zugeteilte Speicherplatz ist aufgebraucht.", "The disk quota is used up."},
+        {EROFS, "Der Datenträger ist schreibgeschützt.", "The disk is read-only."},
+        {ENOENT, "Der Ordner ist nicht vorhanden.", "The folder does not exist."},
+        {ENOTDIR, "Ein Teil des Pfads ist kein Ordner.", "Part of the path is not a folder."},
+        {EISDIR, "Unter diesem Namen steht ein Ordner.", "A folder has this name."},
+        {ENAMETOOLONG, "Der Name ist zu lang.", "The name is too long."},
+    };
+    for (const Grund& g : kGruende)
+        if (g.nr == fehlerNr)
+            return QString::fromUtf8(DE_EN(g.deutsch, g.englisch));
+    return QString::fromLocal8Bit(std::strerror(fehlerNr));
+}
+
+bool PdfVollstaendig(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() < 5)
+        return false;
+    // The writer ends every file with its end-of-file mark and a line break.
+    datei.seek(std::max<qint64>(0, datei.size() - 32));
+    return datei.readAll().contains("%%EOF");
+}
 
 std::optional<PixelProMm> PixelProMmAus(const GeraeteMasse& m)
 {
@@ -225,12 +305,14 @@ PrintSession::PrintSession(const QString& titel, Ausrichtung ausrichtung) : m_pr
     m_printer.setDocName(titel);
     Drucker().PdfDateiWaehlen();
     if (!m_maler.begin(&m_printer)) {
-        // For a PDF the file just tried, not the next name.
-        const QString ziel = m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName()
-                                                                             : Drucker().DruckerName();
-        Scheitern(QString::fromUtf8(DE_EN("Der Druck konnte nicht gestartet werden:\n\r",
-                                          "The print could not be started:\n\r")) +
-                  (ziel.isEmpty() ? QString::fromUtf8(DE_EN("kein Drucker", "no printer")) : ziel));
+        // For a PDF the file just tried, not the next name, and why the
+        // system would not let it be written.
+        const bool pdf = m_printer.outputFormat() == QPrinter::PdfFormat;
+        const QString ziel = pdf ? m_printer.outputFileName() : Drucker().DruckerName();
+        Scheitern(MitGrund("Der Druck konnte nicht gestartet werden:\n\r%1",
+                           "The print could not be started:\n\r%1",
+                           ziel.isEmpty() ? QString::fromUtf8(DE_EN("kein Drucker", "no printer")) : ziel,
+                           pdf ? PdfDateiGrund(ziel) : QString()));
         return;
     }
     m_ziel = std::make_unique<DruckZiel>(m_maler, masse.pixelProZollY);
@@ -268,12 +350,20 @@ bool PrintSession::Beenden()
     if (!m_ok)
         return false;
     m_ok = false;
-    const bool fertig = m_maler.end();
+    bool fertig = m_maler.end();
+    const bool pdf = m_printer.outputFormat() == QPrinter::PdfFormat;
+    const QString datei = m_printer.outputFileName();
     Aufraeumen();
-    if (!fertig) {
+    if (fertig && pdf && !PdfVollstaendig(datei)) {
+        fertig = false;
+        m_fehler = MitGrund("Die Druckdatei konnte nicht vollständig geschrieben werden:\n\r%1",
+                            "The print file could not be written completely:\n\r%1", datei,
+                            PdfAbbruchGrund(datei));
+    } else if (!fertig) {
         m_fehler = QString::fromUtf8(DE_EN("Der Druck ist fehlgeschlagen.", "The print failed."));
-        InfoBox(m_fehler, Titel(), MB_ICONERROR);
     }
+    if (!fertig)
+        InfoBox(m_fehler, Titel(), MB_ICONERROR);
     return fertig;
 }
 

@@ -40,6 +40,16 @@ struct PixelProMm {
 // off. Nothing when the device reports no size or resolution.
 std::optional<PixelProMm> PixelProMmAus(const GeraeteMasse& m);
 
+// Why a file could not be written, in the user's language, from the
+// system's error number (errno): no permission, disk full, read-only,
+// missing folder, ...; a number without words of its own gives the system's
+// text.
+QString SchreibFehlerGrund(int fehlerNr);
+
+// Whether a PDF file was written to its end. The toolkit's PDF writer does
+// not report a write that failed (a full disk), and leaves a file cut off.
+bool PdfVollstaendig(const QString& pfad);
+
 class Druckerdienst {
 public:
     Druckerdienst();

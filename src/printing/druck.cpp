@@ -118,7 +118,21 @@ QFont Schrift(const char* name, int pixel, bool fett = false)
 
 double Dpi() { return G.DpiFaktor > 0 ? G.DpiFaktor : 1.0; }
 
-QString Anzeige(const std::string& text) { return ZeilenumbruecheAnzeigen(QString::fromStdString(text)); }
+// A label's text as the form shows it: its line breaks, and its "&" read as
+// the old labels read it, the mark of an accelerator letter ("&&" shows one
+// "&"). The hints quote a button's caption with its mark.
+QString Anzeige(const std::string& text)
+{
+    const QString roh = ZeilenumbruecheAnzeigen(QString::fromStdString(text));
+    QString s;
+    s.reserve(roh.size());
+    for (qsizetype i = 0; i < roh.size(); ++i) {
+        if (roh[i] == u'&' && i + 1 < roh.size())
+            ++i;
+        s += roh[i];
+    }
+    return s;
+}
 
 // The labels above the function-key fields F2 .. F11.
 const char* const kTastenLabelNamen[TastenAnzahl] = {"LabelF2", "Label2", "Label6",  "Label12", "Label13",
@@ -477,6 +491,8 @@ void TForm2::HilfsModus()
         w->hide();
     Notebookform2->move(0, 0);
     Notebookform2->raise();
+    // The pages reach down to the cancel button's top edge; it stays above them.
+    ButtonABBRUCH->raise();
     const int k = G.RundungsMaske.empty() ? 10 : MaskenKommastellen(G.RundungsMaske);
     // The circumcircle of the triangle last computed.
     if (Notebookform2->currentWidget() == Notebookform2->widget(0))

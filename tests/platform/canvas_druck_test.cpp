@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace cf {
@@ -68,8 +70,75 @@ TEST_F(Druck, UnwritablePathRestoresStateAndReportsFailure)
     ASSERT_EQ(m_meldungen.boxen.size(), 1u);
     EXPECT_TRUE(m_meldungen.boxen[0].text.startsWith("The print could not be started:\n\r"));
     EXPECT_TRUE(m_meldungen.boxen[0].text.contains("heim/druck.pdf")) << "the file tried is named";
+    // The home folder that took the target's place is a plain file.
+    EXPECT_TRUE(m_meldungen.boxen[0].text.endsWith("\n\rPart of the path is not a folder."))
+        << m_meldungen.boxen[0].text.toStdString();
     EXPECT_EQ(m_meldungen.boxen[0].flags, MB_ICONERROR);
     EXPECT_TRUE(zustandBeimMelden) << "the state must be back before the box shows";
+}
+
+// The failed-print message names the reason the system gives, in the
+// user's language; a number without words of its own reads as the system
+// says it.
+TEST_F(Druck, WriteFailureReasonsInBothLanguages)
+{
+    struct Fall {
+        int nr;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {EACCES, "Keine Berechtigung, in diesen Ordner oder diese Datei zu schreiben.",
+         "No permission to write into this folder or file."},
+        {ENOSPC, "Der Datenträger ist voll.", "The disk is full."},
+        {EROFS, "Der Datenträger ist schreibgeschützt.", "The disk is read-only."},
+        {ENOTDIR, "Ein Teil des Pfads ist kein Ordner.", "Part of the path is not a folder."},
+    };
+    for (const Fall& f : faelle) {
+        G.Sprache = "DE";
+        EXPECT_EQ(SchreibFehlerGrund(f.nr).toStdString(), f.deutsch);
+        G.Sprache = "EN";
+        EXPECT_EQ(SchreibFehlerGrund(f.nr).toStdString(), f.englisch);
+    }
+    EXPECT_EQ(SchreibFehlerGrund(EMFILE), QString::fromLocal8Bit(std::strerror(EMFILE)));
+}
+
+// A name the system refuses: the German message names file and reason.
+TEST_F(Druck, TooLongNameIsRefusedWithItsReasonInGerman)
+{
+    G.Sprache = "DE";
+    Drucker().SetzePdfDatei(m_dir.filePath(QString(300, u'x') + QStringLiteral(".pdf")));
+    {
+        PrintSession job;
+        EXPECT_FALSE(job.Ok());
+    }
+    ASSERT_EQ(m_meldungen.boxen.size(), 1u);
+    EXPECT_TRUE(m_meldungen.boxen[0].text.startsWith("Der Druck konnte nicht gestartet werden:\n\r"));
+    EXPECT_TRUE(m_meldungen.boxen[0].text.endsWith("xxx.pdf\n\rDer Name ist zu lang."))
+        << m_meldungen.boxen[0].text.toStdString();
+}
+
+// A PDF cut off (a disk that filled up while writing) is no finished print.
+TEST_F(Druck, PdfCutOffIsNotComplete)
+{
+    Drucker().SetzePdfDatei(m_dir.filePath("ganz.pdf"));
+    {
+        PrintSession job;
+        ASSERT_TRUE(job.Ok());
+        EXPECT_TRUE(job.Beenden());
+    }
+    const QString ganz = m_dir.filePath("ganz.pdf");
+    EXPECT_TRUE(PdfVollstaendig(ganz));
+    QFile datei(ganz);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    QFile halb(m_dir.filePath("halb.pdf"));
+    ASSERT_TRUE(halb.open(QIODevice::WriteOnly));
+    halb.write(inhalt.left(inhalt.size() / 2));
+    halb.close();
+    EXPECT_FALSE(PdfVollstaendig(halb.fileName()));
+    EXPECT_FALSE(PdfVollstaendig(m_dir.filePath("fehlt.pdf")));
+    EXPECT_TRUE(m_meldungen.boxen.empty());
 }
 
 // A fresh account has no Documents folder: the print makes it. A folder

@@ -7,6 +7,8 @@
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
 #include "printing/druck.h"
+#include "printing/druck_richedi.h"
+#include "widgets/hinweis.h"
 #include "widgets/numedit.h"
 #include "pdf_hilfe.h"
 
@@ -683,6 +685,62 @@ TEST_F(PrintForm, LineWidthTypedAboveTheLimitOrEmptied)
     Zeigen(3, DruckAbwicklung);
     EXPECT_EQ(breite->text(), "3");
     EXPECT_EQ(form.LinienBreite(), 3);
+}
+
+// Every auxiliary page leaves the cancel button whole: the points of its
+// top edge belong to the button, not to the page laid over the form.
+TEST_F(PrintForm, AuxiliaryPagesLeaveTheCancelButtonWhole)
+{
+    for (int seite = 0; seite < form.Notebookform2->count(); ++seite) {
+        SCOPED_TRACE(form.Notebookform2->widget(seite)->objectName().toStdString());
+        form.Notebookform2->setCurrentIndex(seite);
+        form.Notebookform2->show();
+        form.show();
+        const QRect knopf = form.ButtonABBRUCH->geometry();
+        ASSERT_TRUE(form.ButtonABBRUCH->isVisible());
+        for (int x = knopf.left() + 1; x < knopf.right(); x += 4)
+            EXPECT_EQ(form.childAt(x, knopf.top()), form.ButtonABBRUCH) << x;
+        form.hide();
+    }
+}
+
+// The hint quotes the text button's caption as the button shows it, with no
+// "&" of its accelerator.
+TEST_F(PrintForm, HintQuotesTheButtonCaptionWithoutItsAccelerator)
+{
+    struct Fall {
+        int32_t nr;
+        const DruckModul* zeile;
+        const char* ende;
+    };
+    const Fall faelle[] = {{1, &DruckN_Eck, "( Button Text anzeigen )."},
+                           {2, &DruckLochkreis, "( Button Text anzeigen )."}};
+    for (const Fall& f : faelle) {
+        daten.nEck.Memo1 = {"a"};
+        daten.lochkreis.Memo_GL = {"a"};
+        Zeigen(f.nr, *f.zeile);
+        const QString hinweis = form.LabelDruck2->text();
+        EXPECT_TRUE(hinweis.endsWith(QString::fromLatin1(f.ende))) << hinweis.toStdString();
+        EXPECT_FALSE(hinweis.contains(u'&')) << hinweis.toStdString();
+        form.hide();
+    }
+}
+
+// The print forms ask the window manager for a title bar and no border
+// icon at all; the note dialog for its close button only, as a dialog
+// frame has. Neither may offer minimise or maximise.
+TEST(Forms, AskForNoMinimiseOrMaximiseButton)
+{
+    TForm2 druck;
+    TForm3 posliste;
+    TBtnBottomDlg hinweis;
+    for (QWidget* w : std::initializer_list<QWidget*>{&druck, &posliste, &hinweis}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f & Qt::WindowTitleHint);
+        EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), w == &hinweis);
+    }
 }
 
 // Snapshots of the print form for a look (written next to the test binary's

@@ -76,6 +76,10 @@ void EinheitUmrechnen(QObject* Sender);
 void EinheitenDruckListe();
 void EinheitDruckNeu();
 void EinheitDruckUmrechnen(QObject* Sender);
+// Shows or hides the pressure page. While it shows, the unit page's own
+// controls are hidden, so none shows through it or takes a click or the Tab
+// key; hiding it brings back those it hid.
+void EinheitenDruckSeiteZeigen(bool zeigen);
 void KoerperWerteLoeschen(QObject* Sender);
 void PrismaBeschriften();
 void ZylinderBeschriften();

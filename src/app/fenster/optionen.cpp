@@ -130,57 +130,46 @@ FensterStart StartFenster(const Optionen& opt, double dpiFaktor)
     return start;
 }
 
-FensterRechteck FensterAufBildschirm(const FensterRechteck& f, const std::vector<FensterRechteck>& bildschirme)
+FensterRechteck FensterAufBildschirm(const FensterRechteck& f, const std::vector<FensterRechteck>& bildschirme,
+                                     const FensterRahmen& rahmen)
 {
     if (bildschirme.empty())
         return f;
-    const long long greifbar = std::min(f.breite, 100);
-    auto ueberlappungX = [&](const FensterRechteck& s) {
-        const long long a = std::max<long long>(f.links, s.links);
-        const long long e = std::min<long long>(static_cast<long long>(f.links) + f.breite,
-                                                static_cast<long long>(s.links) + s.breite);
-        return std::max<long long>(0, e - a);
-    };
-    auto ueberlappungY = [&](const FensterRechteck& s) {
-        const long long a = std::max<long long>(f.oben, s.oben);
-        const long long e = std::min<long long>(static_cast<long long>(f.oben) + f.hoehe,
-                                                static_cast<long long>(s.oben) + s.hoehe);
-        return std::max<long long>(0, e - a);
-    };
-    auto einpassen = [](int pos, int mass, int sPos, int sMass) {
-        if (mass >= sMass)
-            return sPos;
-        return std::clamp(pos, sPos, sPos + sMass - mass);
+    // The outer rectangle, in 64 bits: a stored size may be the largest int.
+    const long long aussenLinks = static_cast<long long>(f.links) - rahmen.links;
+    const long long aussenOben = static_cast<long long>(f.oben) - rahmen.oben;
+    const long long aussenBreite = static_cast<long long>(f.breite) + rahmen.links + rahmen.rechts;
+    const long long aussenHoehe = static_cast<long long>(f.hoehe) + rahmen.oben + rahmen.unten;
+    auto ueberlappung = [](long long pos, long long mass, long long sPos, long long sMass) {
+        return std::max<long long>(0, std::min(pos + mass, sPos + sMass) - std::max(pos, sPos));
     };
     const FensterRechteck* ziel = &bildschirme.front();
     long long besteFlaeche = 0;
     for (const auto& s : bildschirme) {
-        const long long flaeche = ueberlappungX(s) * ueberlappungY(s);
-        if (flaeche > besteFlaeche) {
-            besteFlaeche = flaeche;
+        const long long x = ueberlappung(aussenLinks, aussenBreite, s.links, s.breite);
+        const long long y = ueberlappung(aussenOben, aussenHoehe, s.oben, s.hoehe);
+        if (x == aussenBreite && y == aussenHoehe)
+            return f;
+        if (x * y > besteFlaeche) {
+            besteFlaeche = x * y;
             ziel = &s;
         }
     }
-    // A size beyond the screen (an edited file) is not only useless: the
-    // toolkit cuts it to its own maximum of 16777215 pixels, and painting a
-    // page that large fails. Such a window gets the screen's measure and is
-    // placed on that screen.
-    if (f.breite > ziel->breite || f.hoehe > ziel->hoehe) {
-        FensterRechteck r = f;
-        r.breite = std::min(f.breite, ziel->breite);
-        r.hoehe = std::min(f.hoehe, ziel->hoehe);
-        r.links = einpassen(f.links, r.breite, ziel->links, ziel->breite);
-        r.oben = einpassen(f.oben, r.hoehe, ziel->oben, ziel->hoehe);
-        return r;
-    }
-    for (const auto& s : bildschirme) {
-        const bool obenDrin = f.oben >= s.oben && static_cast<long long>(f.oben) < static_cast<long long>(s.oben) + s.hoehe;
-        if (obenDrin && ueberlappungX(s) >= greifbar)
-            return f;
-    }
-    FensterRechteck r = f;
-    r.links = einpassen(f.links, f.breite, ziel->links, ziel->breite);
-    r.oben = einpassen(f.oben, f.hoehe, ziel->oben, ziel->hoehe);
+    // A size beyond the screen is not only out of reach: the toolkit cuts it
+    // to its own maximum of 16777215 pixels, and painting a page that large
+    // fails.
+    const int platzBreite = std::max(1, ziel->breite - rahmen.links - rahmen.rechts);
+    const int platzHoehe = std::max(1, ziel->hoehe - rahmen.oben - rahmen.unten);
+    FensterRechteck r;
+    r.breite = std::clamp(f.breite, 1, platzBreite);
+    r.hoehe = std::clamp(f.hoehe, 1, platzHoehe);
+    auto einpassen = [](long long pos, long long mass, long long sPos, long long sMass) {
+        return mass >= sMass ? sPos : std::clamp(pos, sPos, sPos + sMass - mass);
+    };
+    r.links = static_cast<int>(einpassen(aussenLinks, r.breite + rahmen.links + rahmen.rechts, ziel->links,
+                                         ziel->breite) + rahmen.links);
+    r.oben = static_cast<int>(einpassen(aussenOben, r.hoehe + rahmen.oben + rahmen.unten, ziel->oben,
+                                        ziel->hoehe) + rahmen.oben);
     return r;
 }
 

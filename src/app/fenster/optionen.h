@@ -82,15 +82,23 @@ struct FensterStart {
 };
 FensterStart StartFenster(const Optionen& optionen, double dpiFaktor);
 
-// Moves a window that is on no screen any more (a monitor was removed, the
-// file was edited) onto a screen; a reachable window is returned unchanged.
-// Reachable: on some screen its top edge lies inside the screen and at least
-// min(breite, 100) pixels of it are there to grab. Otherwise it is moved onto
-// the screen it overlaps most (else the first, the primary), kept inside it
-// where its size allows. A width or height larger than that screen is cut to
-// the screen's; a size that fits is kept. No screens: unchanged.
+// The widths of the frame a window manager puts around the client area.
+struct FensterRahmen {
+    int links = 0;
+    int oben = 0;
+    int rechts = 0;
+    int unten = 0;
+};
+
+// Makes a window fit a screen, its frame included: a window lying wholly on
+// some screen is returned unchanged. Any other (stored on a larger screen, a
+// monitor removed, the file edited) goes to the screen it overlaps most (else
+// the first, the primary): a size larger than that screen is cut to it, and
+// the window is moved just as far as it takes to lie wholly on it. No
+// screens: unchanged.
 FensterRechteck FensterAufBildschirm(const FensterRechteck& fenster,
-                                     const std::vector<FensterRechteck>& bildschirme);
+                                     const std::vector<FensterRechteck>& bildschirme,
+                                     const FensterRahmen& rahmen = {});
 
 // Function keys. The text of a binding in its menu item and on the assignment
 // page: empty for an unbound key ("leer").

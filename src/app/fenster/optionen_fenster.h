@@ -20,6 +20,11 @@ namespace cf {
 QString OptionenDatei();
 void SetzeOptionenDatei(const QString& pfad);
 
+// Fits the shown window onto its screen with the frame it got, waiting up
+// to 'versuche' short moments for the window manager's frame; a window
+// stored on a larger screen would otherwise hang off the edges.
+void FensterEinpassen(int versuche = 50);
+
 // Binds the window's option commands to their components, once from
 // TForm1::SeitenVerbinden: the copy buttons, the menu commands that own
 // Ctrl+C, Ctrl+V and Ctrl+A in the numeric fields, and F1.

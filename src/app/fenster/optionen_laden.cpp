@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <exception>
 #include <vector>
@@ -154,6 +155,28 @@ void OptionenLaden()
     StahlprofilNamen();
     f->Freigeben(N("NumEditRDhoehe"), false);
     f->Freigeben(N("NumEditFlaeche"), false);
+}
+
+void FensterEinpassen(int versuche)
+{
+    TForm1* f = Form1;
+    if (!f || f->isMaximized() || f->isFullScreen() || !f->isVisible())
+        return;
+    // Before the window was shown its frame was not known; the window
+    // manager puts it on a while after: until then (a second at most) the
+    // check waits for it, then fits the window with the frame it got.
+    const QRect innen = f->geometry();
+    const QRect aussen = f->frameGeometry();
+    if (aussen == innen && versuche > 0) {
+        QTimer::singleShot(20, f, [versuche] { FensterEinpassen(versuche - 1); });
+        return;
+    }
+    const FensterRahmen rahmen{innen.left() - aussen.left(), innen.top() - aussen.top(),
+                               aussen.right() - innen.right(), aussen.bottom() - innen.bottom()};
+    const FensterRechteck jetzt = Rechteck(innen);
+    const FensterRechteck r = FensterAufBildschirm(jetzt, Bildschirme(), rahmen);
+    if (!(r == jetzt))
+        f->setGeometry(r.links, r.oben, r.breite, r.hoehe);
 }
 
 void OptionenSpeichern()

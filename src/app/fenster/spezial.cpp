@@ -4,6 +4,7 @@
 
 #include "app/fenster/dienste.h"
 #include "app/fenster/komponenten_listen.h"
+#include "app/fenster/optionen_fenster.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -215,6 +218,17 @@ void TForm1::FormDestroy()
 }
 
 void TForm1::SpeedStopClick(QObject*) { close(); }
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Once, when the window manager has framed the window: after the event
+    // that shows it.
+    if (!m_eingepasst && !event->spontaneous()) {
+        m_eingepasst = true;
+        QTimer::singleShot(0, this, [] { cf::FensterEinpassen(); });
+    }
+}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

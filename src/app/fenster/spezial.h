@@ -290,6 +290,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Construction steps, in this order.
@@ -313,6 +314,7 @@ private:
     std::vector<QToolButton*> m_toolKnoepfe;
     QPainter* m_formCanvas = nullptr;
     bool m_schliessenLaeuft = false;
+    bool m_eingepasst = false;
     int m_formCloseAnzahl = 0;
     bool m_bereit = false;  // construction done: resize events lay out
     bool m_zerstoert = false;
@@ -379,6 +381,8 @@ public:
 // Hides NotebookHaupt without letting the focus wander into another field.
 void NotebookHauptVerbergen();
 void NotebookHauptZeigen();
+// Redraws every figure of the page NotebookHaupt shows, for the active module.
+void FigurenDerSeiteNeuzeichnen();
 // Gives the focus to a named field (after a switch).
 void FokusAuf(const char* name);
 

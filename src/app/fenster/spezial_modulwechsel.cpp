@@ -17,6 +17,7 @@
 #include "app/fenster/dienste.h"
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
+#include "platform/paintbox.h"
 #include "widgets/fokus.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
@@ -44,6 +45,16 @@ void NotebookHauptVerbergen()
 }
 
 void NotebookHauptZeigen() { Form1->NotebookHaupt->show(); }
+
+void FigurenDerSeiteNeuzeichnen()
+{
+    // A paint box keeps its last picture, and a page shared by several
+    // modules kept the one of the module before: the figures of the page now
+    // showing draw for the module now active.
+    for (TPaintBox* box : Form1->NotebookHaupt->findChildren<TPaintBox*>())
+        if (box->isVisible())
+            box->Neuzeichnen();
+}
 
 void FokusAuf(const char* name)
 {
@@ -115,6 +126,7 @@ bool ModulEinrichtenGemeinsam(int modulNr, QObject* Sender, const ModulEinrichtu
     }
     if (zeile->neu)
         zeile->neu(Sender);
+    FigurenDerSeiteNeuzeichnen();
     if (zeile->ersteFeld)
         FokusAuf(zeile->ersteFeld);
     return true;

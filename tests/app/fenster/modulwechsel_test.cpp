@@ -13,6 +13,9 @@
 #include "widgets/numedit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -180,6 +183,47 @@ INSTANTIATE_TEST_SUITE_P(AlleModule, Wechsel,
                              return i.param == 100 ? std::string("Positionsliste")
                                                    : "Modul" + std::to_string(i.param);
                          });
+
+// A page shared by several modules looks, right after a switch from any of
+// its other modules, as when its module is the first one opened: the figure
+// of the paint box included, which keeps its picture until redrawn. One
+// value carries over by design: the ellipse takes the polygon's corner
+// count (raised to 20), so that field is left out of its pictures.
+class Seitenbild : public ::testing::TestWithParam<int> {};
+
+QImage SeiteAlsBild(TForm1* f, int modul)
+{
+    QImage bild = f->NotebookHaupt->grab().toImage();
+    if (modul == 24) {
+        QWidget* anzahl = f->Widget(QStringLiteral("Num_nAnzahl"));
+        QPainter(&bild).fillRect(QRect(anzahl->mapTo(f->NotebookHaupt, QPoint()), anzahl->size()), Qt::black);
+    }
+    return bild;
+}
+
+TEST_P(Seitenbild, NachJedemNachbarnWieZuerstGeoeffnet)
+{
+    // A blinking cursor would make two grabs of the same page differ.
+    QApplication::setCursorFlashTime(0);
+    Fenster f;
+    const Modul& ziel = ModulNr(GetParam());
+    Wechseln(f.get(), ziel.nr);
+    const QImage zuerst = SeiteAlsBild(f.get(), ziel.nr);
+    int nachbarn = 0;
+    for (const Modul& von : Module()) {
+        if (von.nr == ziel.nr || std::string(von.seite) != ziel.seite)
+            continue;
+        ++nachbarn;
+        Wechseln(f.get(), von.nr);
+        Wechseln(f.get(), ziel.nr);
+        EXPECT_TRUE(SeiteAlsBild(f.get(), ziel.nr) == zuerst) << "after module " << von.nr;
+    }
+    EXPECT_GT(nachbarn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeteilteSeiten, Seitenbild,
+                         ::testing::Values(1, 24, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 25, 26),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Modul" + std::to_string(i.param); });
 
 TEST(Modulwechsel, DasAktiveModulNochmalAendertNichts)
 {

@@ -176,6 +176,23 @@ TEST_F(OptionenUmgebung, PlatzAufKeinemBildschirmWirdVerschoben)
     EXPECT_TRUE(schirm.contains(f->geometry())) << f->x() << "," << f->y();
 }
 
+// Stored on a larger screen (1600 x 1200 against 1024 x 768, in proportion
+// to this screen): the window opens whole on this one, its frame included,
+// and is as large as the screen lets it be.
+TEST_F(OptionenUmgebung, GrosserGespeichertPasstAufDenKleinerenBildschirm)
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    Schreiben("LINKS", std::to_string(schirm.width() * 300 / 1024));
+    Schreiben("OBEN", std::to_string(schirm.height() * 200 / 768));
+    Schreiben("BREIT", std::to_string(schirm.width() * 1600 / 1024));
+    Schreiben("HOCH", std::to_string(schirm.height() * 1200 / 768));
+    TForm1* f = Starten();
+    const QRect aussen = f->frameGeometry();
+    EXPECT_TRUE(schirm.contains(aussen))
+        << aussen.x() << "," << aussen.y() << " " << aussen.width() << "x" << aussen.height();
+    EXPECT_EQ(aussen.size(), schirm.size());
+}
+
 TEST_F(OptionenUmgebung, MaximiertGespeichertOeffnetMaximiert)
 {
     Schreiben("MAXI", "1");

@@ -225,25 +225,31 @@ struct BildschirmFall {
     FensterRechteck fenster;
     std::vector<FensterRechteck> bildschirme;
     FensterRechteck erwartet;
+    FensterRahmen rahmen{};
 };
 
 class FensterAufBildschirmTest : public ::testing::TestWithParam<BildschirmFall> {};
 
-TEST_P(FensterAufBildschirmTest, FensterWirdErreichbar)
+TEST_P(FensterAufBildschirmTest, FensterPasstAufDenBildschirm)
 {
-    EXPECT_EQ(FensterAufBildschirm(GetParam().fenster, GetParam().bildschirme), GetParam().erwartet);
+    const BildschirmFall& fall = GetParam();
+    const FensterRechteck r = FensterAufBildschirm(fall.fenster, fall.bildschirme, fall.rahmen);
+    EXPECT_EQ(r, fall.erwartet);
 }
 
 const FensterRechteck Haupt{0, 0, 1920, 1080};
 const FensterRechteck Rechts{1920, 0, 1280, 1024};
+const FensterRechteck Klein{0, 0, 1024, 768};
+// A title bar of 24 pixels and borders of one.
+const FensterRahmen Rahmen{1, 24, 1, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FensterAufBildschirmTest,
     ::testing::Values(
         BildschirmFall{"GanzSichtbar", {100, 100, 1020, 716}, {Haupt}, {100, 100, 1020, 716}},
-        BildschirmFall{"TeilweiseMitGriff", {1800, 50, 1020, 716}, {Haupt}, {1800, 50, 1020, 716}},
+        BildschirmFall{"RechtsUeberDenRand", {1800, 50, 1020, 716}, {Haupt}, {900, 50, 1020, 716}},
         BildschirmFall{"ZweiterBildschirmFehlt", {2200, 100, 1020, 716}, {Haupt}, {900, 100, 1020, 716}},
-        BildschirmFall{"ZweiterBildschirmDa", {2200, 100, 1020, 716}, {Haupt, Rechts}, {2200, 100, 1020, 716}},
+        BildschirmFall{"ZweiterBildschirmDa", {2100, 100, 1020, 716}, {Haupt, Rechts}, {2100, 100, 1020, 716}},
         BildschirmFall{"ObenAusserhalb", {100, -300, 1020, 716}, {Haupt}, {100, 0, 1020, 716}},
         BildschirmFall{"WeitLinksAusserhalb", {-5000, 400, 1020, 716}, {Haupt}, {0, 364, 1020, 716}},
         BildschirmFall{"NurRandSichtbar", {1880, 100, 1020, 716}, {Haupt}, {900, 100, 1020, 716}},
@@ -252,7 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         BildschirmFall{"BreiteAmGroesstenWert", {100, 100, 2147483647, 716}, {Haupt}, {0, 100, 1920, 716}},
         BildschirmFall{"GroesseAufDemZweiten", {2000, 10, 5000, 5000}, {Haupt, Rechts}, {1920, 0, 1280, 1024}},
         BildschirmFall{"AmMeistenUeberlappt", {3150, -200, 1020, 716}, {Haupt, Rechts}, {2180, 0, 1020, 716}},
-        BildschirmFall{"KeinBildschirm", {-5000, -5000, 1020, 716}, {}, {-5000, -5000, 1020, 716}}),
+        BildschirmFall{"KeinBildschirm", {-5000, -5000, 1020, 716}, {}, {-5000, -5000, 1020, 716}},
+        // Stored on a large screen, opened on a small one: whole, frame included.
+        BildschirmFall{"GrossAufKleinem", {300, 200, 1600, 1200}, {Klein}, {0, 0, 1024, 768}},
+        BildschirmFall{"GrossAufKleinemMitRahmen", {300, 200, 1600, 1200}, {Klein}, {1, 24, 1022, 743}, Rahmen},
+        BildschirmFall{"TitelleisteUeberDemRand", {0, 0, 1000, 700}, {Klein}, {1, 24, 1000, 700}, Rahmen},
+        BildschirmFall{"MitRahmenGanzDrin", {1, 24, 1022, 743}, {Klein}, {1, 24, 1022, 743}, Rahmen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FunktionstastenTest, AnzeigeUndSpeichernDerBelegung)

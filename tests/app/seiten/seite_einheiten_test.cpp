@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace cf::test {
 namespace {
@@ -167,6 +169,65 @@ TEST_F(Einheiten, PressurePageConvertsAndGoesBackToMetricLengths)
     EXPECT_EQ(Text("NumEditEinheit1"), "");
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_FALSE(Feld("NumEditEinheit1")->isReadOnly());
+    EXPECT_EQ(Fokus(), W("NumEditEinheit1"));
+}
+
+// The unit page's own controls: everything on page "Einheiten" but the
+// pressure page itself.
+std::vector<QWidget*> EinheitenKnoepfeUndFelder(TForm1* f)
+{
+    QWidget* druck = f->Widget(N("NotebookDruck"));
+    std::vector<QWidget*> liste;
+    for (QWidget* w : druck->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != druck)
+            liste.push_back(w);
+    return liste;
+}
+
+TEST_F(Einheiten, ThePressureTableHidesTheUnitPageUntilBack)
+{
+    Starten();
+    Klick("ButtonFlaeche");
+    const std::vector<QWidget*> eigene = EinheitenKnoepfeUndFelder(f);
+    ASSERT_GT(eigene.size(), 20u);
+    Klick("ButtonDruck");
+    for (QWidget* w : eigene)
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+    // Tab walks the pressure rows and its buttons only, never a unit control.
+    for (int i = 0; i < 70; ++i) {
+        QTest::keyClick(Fokus(), Qt::Key_Tab);
+        Abarbeiten();
+        EXPECT_TRUE(std::find(eigene.begin(), eigene.end(), Fokus()) == eigene.end())
+            << Fokus()->objectName().toStdString();
+    }
+    // A click where the unit page's NEW button sits reaches the table.
+    QWidget* neu = W("ButtonEinheitNeu");
+    const QPoint mitte = neu->mapTo(f, neu->rect().center());
+    EXPECT_NE(f->childAt(mitte), neu);
+
+    Klick("ButtonDruchOK");
+    for (QWidget* w : eigene)
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    // They work: metric lengths converted from one row.
+    Tippen("NumEditEinheit7", QStringLiteral("1"));
+    Feld("NumEditEinheit1")->setFocus();
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEditEinheit5"), "25.400");
+    Klick("ButtonEinheitNeu");
+    EXPECT_EQ(Text("NumEditEinheit5"), "");
+}
+
+TEST_F(Einheiten, LeavingWhileThePressureTableShowsBringsTheUnitPageBackNextTime)
+{
+    Starten();
+    Klick("ButtonDruck");
+    f->ToolKnopf(N("ToolButt_Kreis"))->click();
+    Abarbeiten();
+    Starten();
+    EXPECT_FALSE(W("NotebookDruck")->isVisible());
+    for (QWidget* w : EinheitenKnoepfeUndFelder(f))
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(Fokus(), W("NumEditEinheit1"));
 }
 

@@ -377,6 +377,31 @@ TEST_F(NEckSeite, EllipseNewClearsAndWaitsForTheNextResult)
         EXPECT_TRUE(Text(n).isEmpty()) << n;
 }
 
+// The body length of the position list's volume line: shut until a result,
+// open with it, shut again by NEW, whichever module used the page before.
+TEST_F(NEckSeite, BodyLengthOpensWithTheEllipseResultAfterThePolygon)
+{
+    for (int vorher : {0, 1}) {
+        SCOPED_TRACE(vorher ? "after the polygon" : "opened first");
+        if (vorher)
+            Modul(1);
+        Modul(24);
+        EXPECT_TRUE(Feld("NumEdi_Lang_Neck")->isReadOnly());
+        EXPECT_FALSE(f->Widget(Q("Label_Lang_n"))->isEnabled());
+        Tippen("Num_nInnkreis", Q("40"));
+        Tippen("Num_nAlpha", Q("20"));
+        ASSERT_EQ(G.ModulBerechnet, 1);
+        EXPECT_FALSE(Feld("NumEdi_Lang_Neck")->isReadOnly());
+        EXPECT_TRUE(f->Widget(Q("Label_Lang_n"))->isEnabled());
+        Tippen("NumEdi_Lang_Neck", Q("100"));
+        Klick(f->Button_nNeu);
+        EXPECT_TRUE(Text("NumEdi_Lang_Neck").isEmpty());
+        EXPECT_TRUE(Feld("NumEdi_Lang_Neck")->isReadOnly());
+        f->SpeedKreisClick(nullptr);
+        Abarbeiten();
+    }
+}
+
 // ---- limits ------------------------------------------------------------------------
 
 struct GrenzFall {

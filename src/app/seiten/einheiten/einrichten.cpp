@@ -1,5 +1,6 @@
 // Set-up of the unit conversion: the view chosen last shows again.
 
+#include "app/fenster/dienste.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/seite_werkzeug.h"
 
@@ -28,7 +29,7 @@ void EinheitenEinrichten(QObject* Sender)
                              {[] {
                                   TForm1* f = Form1;
                                   if (QWidget* druck = f->Widget(N("NotebookDruck"))) {
-                                      druck->hide();
+                                      EinheitenDruckSeiteZeigen(false);
                                       druck->setGeometry(0, -3, f->NotebookHaupt->width(),
                                                          f->NotebookHaupt->height());
                                       SetHelpContext(druck, 1024);

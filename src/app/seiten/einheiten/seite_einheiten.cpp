@@ -68,7 +68,7 @@ void TForm1::ButtonDruckClick(QObject*) { cf::Weiterleiten("EinheitenDruckListe"
 
 void TForm1::ButtonDruchOKClick(QObject*)
 {
-    Zeigen(QStringLiteral("NotebookDruck"), false);
+    cf::EinheitenDruckSeiteZeigen(false);
     cf::Weiterleiten("EinheitenLaengeListe", &cf::EinheitenLaengeListe);
 }
 

@@ -9,7 +9,9 @@
 #include "core/gemeinsam.h"
 #include "modules/einheiten.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -223,8 +225,39 @@ void EinheitenDruckListe()
 {
     Beschriften(kDruckLabels, EinheitenArt::Druck);
     Frei("ButtonDruck", true);
-    Zeige("NotebookDruck");
+    EinheitenDruckSeiteZeigen(true);
     EinheitDruckNeu();
+}
+
+void EinheitenDruckSeiteZeigen(bool zeigen)
+{
+    QWidget* druck = Form1->Widget(N("NotebookDruck"));
+    QWidget* seite = druck ? druck->parentWidget() : nullptr;
+    if (!seite)
+        return;
+    // Only controls hidden here come back: one the page keeps hidden for its
+    // own reasons stays hidden.
+    static const char* const kVerdeckt = "vonDruckSeiteVerdeckt";
+    // A control that loses the focus by hiding would hand it to the next one
+    // and run that one's enter handler; the caller focuses the first row.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && seite->isAncestorOf(fokus))
+        Form1->Zentrum()->setFocus(Qt::OtherFocusReason);
+    if (zeigen) {
+        for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != druck && !w->isHidden()) {
+                w->setProperty(kVerdeckt, true);
+                w->hide();
+            }
+        druck->raise();
+        druck->show();
+        return;
+    }
+    druck->hide();
+    for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->property(kVerdeckt).toBool()) {
+            w->setProperty(kVerdeckt, QVariant());
+            w->show();
+        }
 }
 
 void EinheitDruckNeu()

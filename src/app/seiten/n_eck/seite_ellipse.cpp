@@ -40,8 +40,9 @@ void EllipseNeu(QObject*)
     Frei("Num_nAlpha", true);
     Frei("Num_nFlaeche", true);
     Frei("Num_nSehne", false);
-    for (const char* n : {"Num_nAlpha", "Num_nSehne", "Num_nFlaeche", "NumEdi_Lang_Neck"})
+    for (const char* n : {"Num_nAlpha", "Num_nSehne", "Num_nFlaeche"})
         Leere(n);
+    KoerperLaengeFreigeben(false);
     // Carrying an empty ellipse to the position list would replace the
     // user's list with nothing: the button waits for the next result.
     Frei("BitBtnNeck", false);
@@ -79,6 +80,8 @@ void EllipseBerechnen()
     G.N_EckSehne = r.umfang;
     G.N_EckFlaeche = r.flaeche;
     Frei("BitBtnNeck", true);
+    // The body length on the ellipse gives the volume in the position list.
+    KoerperLaengeFreigeben(true);
     Setzen("Num_nInnkreis", r.dGross);
     Setzen("Num_nAlpha", r.dKlein);
     Setzen("Num_nSehne", r.umfang);

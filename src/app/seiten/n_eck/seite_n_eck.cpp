@@ -186,9 +186,7 @@ void N_EckEingabePruefen()
     if (start == N_EckStart::Keiner)
         return;
     Frei("BitBtnNeck", true);
-    if (TNumEdit* lang = Feld("NumEdi_Lang_Neck"))
-        lang->setReadOnly(false);
-    Frei("Label_Lang_n", true);
+    KoerperLaengeFreigeben(true);
     if (start == N_EckStart::VomDurchmesser)
         g_vomDurchmesser = true;
     else if (start == N_EckStart::VomInnkreis)
@@ -259,10 +257,7 @@ void N_EckNeu(QObject* Sender)
         Leere(n);
     }
     Frei("BitBtnNeck", false);
-    Leere("NumEdi_Lang_Neck");
-    if (TNumEdit* lang = Feld("NumEdi_Lang_Neck"))
-        lang->setReadOnly(true);
-    Frei("Label_Lang_n", false);
+    KoerperLaengeFreigeben(false);
     if (TNumEdit* chi = Feld("Num_nChi")) {
         chi->SetWert(0);
         Setzen("Num_nChi", 0);
@@ -317,6 +312,15 @@ void Paint_nKoordinaten()
         ZeichneNEckKoordinaten(z, SkizzenEingabe());
     else
         EllipseKoordinatenSkizze(z, SkizzenEingabe());
+}
+
+void KoerperLaengeFreigeben(bool frei)
+{
+    if (!frei)
+        Leere("NumEdi_Lang_Neck");
+    if (TNumEdit* lang = Feld("NumEdi_Lang_Neck"))
+        lang->setReadOnly(!frei);
+    Frei("Label_Lang_n", frei);
 }
 
 void N_EckGrafikNeuzeichnen()

@@ -49,5 +49,10 @@ void N_EckListeAuffrischen();
 // True when the computation starts from the diameter D (else from the width
 // across flats d); kept between the input check and later compute requests.
 bool N_EckVomDurchmesser();
+// The body length row (NumEdi_Lang_Neck and its label): open for typing
+// while a result of the polygon or the ellipse stands, shut and empty after
+// either module's NEW, so it looks the same whichever module used the page
+// before.
+void KoerperLaengeFreigeben(bool frei);
 
 }  // namespace cf
