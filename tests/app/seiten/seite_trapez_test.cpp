@@ -85,7 +85,8 @@ TEST_F(TrapezSeite, ExitsComputeTheIsoscelesTrapezeAndLock)
     EXPECT_NEAR(G.Wert7, 16 + 2 * std::sqrt(20.0), 1e-9);
     for (const char* n : kEingaben)
         EXPECT_TRUE(Gesperrt(n)) << n;
-    EXPECT_FALSE(Gesperrt("Num_TR_U"));
+    // The perimeter stays a result; the body length opens as an input.
+    EXPECT_TRUE(Gesperrt("Num_TR_U"));
     EXPECT_FALSE(Gesperrt("Num_Tr_lang"));
     EXPECT_TRUE(Frei("BitBtnTrapez"));
     EXPECT_TRUE(Frei("Label_Tr_lang"));

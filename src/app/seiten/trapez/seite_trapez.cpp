@@ -93,11 +93,15 @@ void StreckenSperren(bool an)
             e->setReadOnly(an);
 }
 
+// The body length is an input once the trapeze stands; the perimeter is only
+// ever a result: a value typed there would be shown, carried and printed
+// without following from anything.
 void ErgebnisFelderAnbieten(bool an)
 {
-    for (const char* n : {"Num_TR_U", "Num_Tr_lang"})
-        if (TNumEdit* e = Feld(n))
-            e->setReadOnly(!an);
+    if (TNumEdit* e = Feld("Num_TR_U"))
+        e->setReadOnly(true);
+    if (TNumEdit* e = Feld("Num_Tr_lang"))
+        e->setReadOnly(!an);
     Frei("Label_Tr_lang", an);
     Frei("BitBtnTrapez", an);
 }
