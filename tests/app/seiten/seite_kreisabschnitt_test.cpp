@@ -252,6 +252,25 @@ TEST_F(Kreisabschnitt, ViewButtonsActAsRadioGroupWithTheirAreas)
     EXPECT_TRUE(Frei("Button_Kreisabschnitt"));
 }
 
+// The small figures lie beside the input column; its English captions are
+// longer than the German ones and reach over the figures' margin: nothing of
+// them is covered while a small figure shows.
+TEST_F(Kreisabschnitt, SmallFiguresLeaveTheInputCaptionsWhole)
+{
+    f->ENEnglisch1Click(nullptr);
+    Abarbeiten();
+    Starten();
+    RadiusUndWinkel("10", "90");
+    Klick("Button_Kreisabschnitt");
+    ASSERT_TRUE(f->Widget(N("Notebook_Keisab"))->isVisible());
+    for (const char* n : {"Label20", "Label19", "Label18", "Label17", "Label16"}) {
+        QWidget* l = f->Widget(N(n));
+        const QRect r = l->geometry();
+        for (int x = r.left(); x <= r.right(); x += 4)
+            EXPECT_EQ(l->parentWidget()->childAt(x, r.center().y()), l) << n << " at " << x;
+    }
+}
+
 TEST_F(Kreisabschnitt, RealPressedTwiceReturnsTo70Degrees)
 {
     Starten();

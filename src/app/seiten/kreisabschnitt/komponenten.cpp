@@ -11,6 +11,13 @@ using A = KompArt;
 const std::vector<Komponente>& KomponentenKreisabschnitt() {
     static const std::vector<Komponente> zeilen = {
         {"PaintBox_Kreisabschnitt", A::PaintBox, "NotebookHaupt:Kreisabschnitt", 8, 8, 329, 356, 0, KF_Keine, "", 0, -1},
+        // The small figures lie over the large one but under the captions of the
+        // input column, whose longer texts reach over the figures' margin.
+        {"Notebook_Keisab", A::Notebook, "NotebookHaupt:Kreisabschnitt", 1, 1, 452, 540, 0, KF_Versteckt, "", 0, -1},
+        {"Notebook_Keisab:Kreisausschnitt", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "Kreisausschnitt", 0, -1},
+        {"Notebook_Keisab:Kreisabschnitt", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "Kreisabschnitt", 0, -1},
+        {"Notebook_Keisab:OhneKreisab", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "OhneKreisab", 0, -1},
+        {"Notebook_Keisab:OhneKreisausschnitt", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "OhneKreisausschnitt", 0, -1},
         {"Label20", A::Label, "NotebookHaupt:Kreisabschnitt", 456, 19, 116, 17, 0, KF_Keine, "Radius r", 0, -1},
         {"NumEditKA_Radius", A::NumEdit, "NotebookHaupt:Kreisabschnitt", 576, 16, 110, 21, 3, KF_Keine, "", 0, 0},
         {"BitBtn1", A::BitBtn, "NotebookHaupt:Kreisabschnitt", 690, 14, 25, 25, 0, KF_Keine, "Wert in Zwischenablage kopieren", 0, 5},
@@ -37,11 +44,6 @@ const std::vector<Komponente>& KomponentenKreisabschnitt() {
         {"BitBtn68", A::BitBtn, "NotebookHaupt:Kreisabschnitt", 712, 308, 25, 25, 0, KF_Keine, "Wert in Zwischenablage kopieren", 0, 16},
         {"ButtonKrNeu", A::Button, "NotebookHaupt:Kreisabschnitt", 464, 350, 97, 30, 0, KF_Keine, "&NEU", 0, 17},
         {"BitBtnKreisabschnitt", A::BitBtn, "NotebookHaupt:Kreisabschnitt", 600, 350, 150, 30, 0, KF_Keine, "Übertrag in Viewer", 0, 18},
-        {"Notebook_Keisab", A::Notebook, "NotebookHaupt:Kreisabschnitt", 1, 1, 452, 540, 0, KF_Versteckt, "", 0, -1},
-        {"Notebook_Keisab:Kreisausschnitt", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "Kreisausschnitt", 0, -1},
-        {"Notebook_Keisab:Kreisabschnitt", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "Kreisabschnitt", 0, -1},
-        {"Notebook_Keisab:OhneKreisab", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "OhneKreisab", 0, -1},
-        {"Notebook_Keisab:OhneKreisausschnitt", A::NotebookSeite, "Notebook_Keisab", 0, 0, 452, 540, 0, KF_Keine, "OhneKreisausschnitt", 0, -1},
         {"PaintBox_Kreisaus_klein", A::PaintBox, "Notebook_Keisab:Kreisausschnitt", 4, 4, 440, 440, 0, KF_Keine, "", 0, -1},
         {"Label_Kreisausschnitt", A::Label, "Notebook_Keisab:Kreisausschnitt", 8, 455, 190, 17, 0, KF_Keine, "Fläche Kreisausschnitt :", 0, -1},
         {"NumEdi_Kreisausschnitt", A::NumEdit, "Notebook_Keisab:Kreisausschnitt", 200, 452, 110, 21, 3, KF_ReadOnly, "", 0, 0},
