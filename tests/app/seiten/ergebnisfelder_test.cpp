@@ -5,7 +5,7 @@
 // any input (each page's own tests type it); once a result stands it is
 // locked with the inputs, so the result shown is the one carried and printed.
 
-#include "app/fenster_umgebung.h"
+#include "app/seiten/schritte.h"
 
 #include "core/gemeinsam.h"
 #include "platform/testdienste.h"
@@ -25,22 +25,6 @@
 
 namespace cf::test {
 namespace {
-
-struct Schritt {
-    enum Art { Tippen, TippenBleiben, Betreten, Klick, Werkzeug, Listenzeile, Reiter, Ecke } art;
-    const char* name = nullptr;  // field, button, list; the x value of a corner
-    const char* wert = nullptr;  // text typed; the y value of a corner
-    int zahl = 0;                // list row, tab index
-};
-
-Schritt T(const char* feld, const char* wert) { return {Schritt::Tippen, feld, wert}; }
-Schritt O(const char* feld, const char* wert) { return {Schritt::TippenBleiben, feld, wert}; }
-Schritt B(const char* feld) { return {Schritt::Betreten, feld}; }
-Schritt K(const char* knopf) { return {Schritt::Klick, knopf}; }
-Schritt W(const char* knopf) { return {Schritt::Werkzeug, knopf}; }
-Schritt L(const char* liste, int zeile) { return {Schritt::Listenzeile, liste, nullptr, zeile}; }
-Schritt R(int reiter) { return {Schritt::Reiter, nullptr, nullptr, reiter}; }
-Schritt E(const char* x, const char* y) { return {Schritt::Ecke, x, y}; }
 
 struct ErgebnisFall {
     const char* name;
@@ -135,42 +119,8 @@ std::vector<ErgebnisFall> Faelle()
     };
 }
 
-class ErgebnisFelder : public SeitenTest, public ::testing::WithParamInterface<ErgebnisFall> {
+class ErgebnisFelder : public SchrittTest, public ::testing::WithParamInterface<ErgebnisFall> {
 protected:
-    void Ausfuehren(const std::vector<Schritt>& schritte)
-    {
-        for (const Schritt& s : schritte) {
-            switch (s.art) {
-            case Schritt::Tippen:
-                Tippen(s.name, QString::fromLatin1(s.wert));
-                break;
-            case Schritt::TippenBleiben:
-                TippenOhneVerlassen(s.name, QString::fromLatin1(s.wert));
-                break;
-            case Schritt::Betreten:
-                Feld(s.name)->setFocus(Qt::TabFocusReason);
-                Abarbeiten();
-                break;
-            case Schritt::Klick:
-                Klick(s.name);
-                break;
-            case Schritt::Werkzeug:
-                f->Komp<QToolButton>(QString::fromLatin1(s.name))->click();
-                Abarbeiten();
-                break;
-            case Schritt::Listenzeile:
-                f->Komp<TListBox>(QString::fromLatin1(s.name))->KlickAufZeile(s.zahl);
-                Abarbeiten();
-                break;
-            case Schritt::Reiter:
-                TabKlick(s.zahl);
-                break;
-            case Schritt::Ecke:
-                SeitenTest::Ecke(s.name, s.wert);
-                break;
-            }
-        }
-    }
     QLineEdit* Zeile(const char* name) const { return f->Komp<QLineEdit>(QString::fromLatin1(name)); }
     // Typing cannot reach the field.
     bool Gesperrt(const char* name) const

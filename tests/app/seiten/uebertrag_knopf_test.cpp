@@ -2,7 +2,7 @@
 // window: disabled when the module opens and after NEW, enabled once a
 // result stands, so the position list only ever receives a computed block.
 
-#include "app/fenster_umgebung.h"
+#include "app/seiten/schritte.h"
 
 #include "core/gemeinsam.h"
 #include "platform/testdienste.h"
@@ -21,19 +21,6 @@
 
 namespace cf::test {
 namespace {
-
-// One user step on the way to a result.
-struct Schritt {
-    enum Art { Tippen, TippenBleiben, Betreten, Klick, Listenzeile, Reiter, Ecke } art;
-    const char* name = nullptr;  // field, button; the x value of a corner
-    const char* wert = nullptr;  // text typed; the y value of a corner
-    int zahl = 0;                // list row, tab index
-};
-
-Schritt T(const char* feld, const char* wert) { return {Schritt::Tippen, feld, wert}; }
-Schritt O(const char* feld, const char* wert) { return {Schritt::TippenBleiben, feld, wert}; }
-Schritt B(const char* feld) { return {Schritt::Betreten, feld}; }
-Schritt K(const char* knopf) { return {Schritt::Klick, knopf}; }
 
 struct UebertragFall {
     const char* name;
@@ -88,13 +75,12 @@ std::vector<UebertragFall> Faelle()
          "BitBtn64", "Button_Einheit_DruckNEU"},
         {"DegreeMinute", "ToolButt_GtoM", ModulGradMinute, {}, {T("NumEditGtoM_Dezi", "12.5")}, "BitBtn65",
          "ButtonGtoM_Neu"},
-        {"AnyPolygon", "ToolButt_beliebigVieleck", ModulBVieleck, {{Schritt::Reiter, nullptr, nullptr, 1}},
-         {{Schritt::Ecke, "0", "0"}, {Schritt::Ecke, "10", "0"}, {Schritt::Ecke, "10", "5"},
-          {Schritt::Ecke, "0", "5"}, K("Button_B_eck_rechnen")},
+        {"AnyPolygon", "ToolButt_beliebigVieleck", ModulBVieleck, {R(1)},
+         {E("0", "0"), E("10", "0"), E("10", "5"), E("0", "5"), K("Button_B_eck_rechnen")},
          "BitBtn_inPOSListe1", "Button_Neu_B_eck"},
         {"CirclesAndLines", "ToolButt_Riemen", ModulKreisGerade, {},
          {T("Num_Riem_D1", "40"), T("Num_Riem_D2", "20"), T("Num_Riem_L", "60")}, "BitBtnRiemen1", "Btn_NeuRiemen"},
-        {"Density", "ToolButt_Dichte", ModulDichte, {{Schritt::Listenzeile, nullptr, nullptr, 1}},
+        {"Density", "ToolButt_Dichte", ModulDichte, {L("ListBoxDichte", 1)},
          {T("Num_Dichte_A", "10"), T("Num_Dichte_H", "2")}, "BitBtnDichte", "Button_NeuDichte"},
         {"Trapeze", "ToolButt_Trapez", ModulTrapez, {},
          {T("Num_TR_L1", "10"), T("Num_TR_L2", "6"), T("Num_TR_Breit", "4")}, "BitBtnTrapez", "Button_NEU_Trapez"},
@@ -113,38 +99,8 @@ std::vector<UebertragFall> Faelle()
     };
 }
 
-class UebertragKnopfSeite : public SeitenTest, public ::testing::WithParamInterface<UebertragFall> {
+class UebertragKnopfSeite : public SchrittTest, public ::testing::WithParamInterface<UebertragFall> {
 protected:
-    void Ausfuehren(const std::vector<Schritt>& schritte)
-    {
-        for (const Schritt& s : schritte) {
-            switch (s.art) {
-            case Schritt::Tippen:
-                Tippen(s.name, QString::fromLatin1(s.wert));
-                break;
-            case Schritt::TippenBleiben:
-                TippenOhneVerlassen(s.name, QString::fromLatin1(s.wert));
-                break;
-            case Schritt::Betreten:
-                Feld(s.name)->setFocus(Qt::TabFocusReason);
-                Abarbeiten();
-                break;
-            case Schritt::Klick:
-                Klick(s.name);
-                break;
-            case Schritt::Listenzeile:
-                f->Komp<TListBox>(QStringLiteral("ListBoxDichte"))->KlickAufZeile(s.zahl);
-                Abarbeiten();
-                break;
-            case Schritt::Reiter:
-                TabKlick(s.zahl);
-                break;
-            case Schritt::Ecke:
-                SeitenTest::Ecke(s.name, s.wert);
-                break;
-            }
-        }
-    }
     bool KnopfFrei(const char* name) const
     {
         auto* b = f->Komp<QAbstractButton>(QString::fromLatin1(name));
