@@ -86,6 +86,17 @@ private:
 
 // Base of the page tests: a window with "." and three decimals, and the
 // user's ways of typing into fields and clicking buttons.
+// The rounding menu's item for a number of decimals (2, 3, 4; 8 for any other).
+inline void RundungWaehlen(TForm1* f, int stellen)
+{
+    switch (stellen) {
+    case 2: f->Runden2Click(nullptr); break;
+    case 3: f->Runden3Click(nullptr); break;
+    case 4: f->Runden4Click(nullptr); break;
+    default: f->Runden8Click(nullptr); break;
+    }
+}
+
 class SeitenTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -377,12 +377,7 @@ protected:
 
     void Runden(int stellen)
     {
-        switch (stellen) {
-        case 2: f->Runden2Click(); break;
-        case 3: f->Runden3Click(); break;
-        case 4: f->Runden4Click(); break;
-        default: f->Runden8Click(); break;
-        }
+        RundungWaehlen(f, stellen);
         Abarbeiten();
     }
 

@@ -320,12 +320,7 @@ class AbwicklungDU : public Abwicklung, public ::testing::WithParamInterface<DuF
 protected:
     void Runden(int stellen)
     {
-        switch (stellen) {
-        case 2: f->Runden2Click(nullptr); break;
-        case 3: f->Runden3Click(nullptr); break;
-        case 4: f->Runden4Click(nullptr); break;
-        default: f->Runden8Click(nullptr); break;
-        }
+        RundungWaehlen(f, stellen);
         Abarbeiten();
     }
     // One order of typing: "DUA" (D, U, then the angle), "UDA", or "AUD"

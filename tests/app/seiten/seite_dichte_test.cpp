@@ -316,12 +316,7 @@ TEST_P(DichteZufall, TypedBodiesGiveTheirWeightsAndAVolumeBesideThemIsRefused)
     if (englisch)
         f->ENEnglisch1Click(nullptr);
     Starten();
-    switch (c.stellen) {
-    case 2: f->Runden2Click(nullptr); break;
-    case 3: f->Runden3Click(nullptr); break;
-    case 4: f->Runden4Click(nullptr); break;
-    default: f->Runden8Click(nullptr); break;
-    }
+    RundungWaehlen(f, c.stellen);
     Waehlen(1);  // aluminium, 2.7 kg/dm³
     const bool cm = c.saat % 2 == 0;
     Klick(cm ? "Radio_cm" : "Radio_dm");

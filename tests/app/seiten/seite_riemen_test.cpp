@@ -389,12 +389,7 @@ class RiemenZufall : public RiemenSeite, public ::testing::WithParamInterface<Zu
 protected:
     void Runden(int stellen)
     {
-        switch (stellen) {
-        case 2: f->Runden2Click(nullptr); break;
-        case 3: f->Runden3Click(nullptr); break;
-        case 4: f->Runden4Click(nullptr); break;
-        default: f->Runden8Click(nullptr); break;
-        }
+        RundungWaehlen(f, stellen);
         Abarbeiten();
     }
 };

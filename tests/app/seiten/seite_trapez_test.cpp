@@ -579,12 +579,7 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
     if (englisch)
         f->ENEnglisch1Click(nullptr);
     Starten();
-    switch (c.stellen) {
-    case 2: f->Runden2Click(nullptr); break;
-    case 3: f->Runden3Click(nullptr); break;
-    case 4: f->Runden4Click(nullptr); break;
-    default: f->Runden8Click(nullptr); break;
-    }
+    RundungWaehlen(f, c.stellen);
     Abarbeiten();
 
     std::mt19937 zufall(c.saat * 104729u + static_cast<unsigned>(c.stellen) * 31u + static_cast<unsigned>(c.satz));
