@@ -50,6 +50,15 @@ double Abweichung(long double a, long double b)
     return static_cast<double>((a - b) / mass);
 }
 
+// How far L1 reaches past L2, each side typed or following from Lm and the
+// other: what the two runs share between them.
+long double Seitenueberstand(const TrapezWerte& w)
+{
+    const long double l1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
+    const long double l2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
+    return l1 - l2;
+}
+
 class Rechnung {
 public:
     explicit Rechnung(const TrapezEingabe& e) : e_(e) {}
@@ -336,11 +345,8 @@ Spanne Rechnung::Bereich(std::initializer_list<F> satz,
 // beside rounded sides belongs to a leg at a right angle on the other end.
 bool Rechnung::Platz(F lauf) const
 {
-    const Spanne s = Bereich({F::L1, F::L2, F::Lm, lauf}, [lauf](const TrapezWerte& w) {
-        const long double s1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
-        const long double s2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
-        return s1 - s2 - w[lauf];
-    });
+    const Spanne s = Bereich({F::L1, F::L2, F::Lm, lauf},
+                             [lauf](const TrapezWerte& w) { return Seitenueberstand(w) - w[lauf]; });
     return s.gueltig && Passt(0, 0, Spanne{std::min(s.min, 0.0), s.max, s.mitte, true});
 }
 
@@ -383,11 +389,7 @@ bool Rechnung::Schenkelstrecken()
         // express, the value just typed goes and everything else typed stays.
         // The sides may come from Lm and the other side: each typed value
         // within its rounding, the run typed as X2 must be what is left.
-        const auto rest = [](const TrapezWerte& w) {
-            const long double s1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
-            const long double s2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
-            return s1 - s2 - w[F::X1];
-        };
+        const auto rest = [](const TrapezWerte& w) { return Seitenueberstand(w) - w[F::X1]; };
         if (e_.abgleichen && Text(F::X1) && Text(F::X2) && !Stimmt(F::X2, {F::L1, F::L2, F::Lm, F::X1}, rest)) {
             Widerspricht(MeldungId::TrapezSummeUngleichL1, {F::L1, F::L2, F::Lm, F::X1, F::X2}, F::X2);
             return true;

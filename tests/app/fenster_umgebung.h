@@ -22,9 +22,11 @@
 #include <QTest>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,20 @@ private:
 
 // Base of the page tests: a window with "." and three decimals, and the
 // user's ways of typing into fields and clicking buttons.
+// The tool buttons that open a module or the position list: not print,
+// calculator or exit, which leave the page as it is or end the run.
+inline std::vector<QToolButton*> ModulKnoepfe(const TForm1* f)
+{
+    std::vector<QToolButton*> knoepfe;
+    for (QToolButton* b : f->ToolKnoepfe()) {
+        const QString n = b->objectName();
+        if (n != QLatin1String("ToolButt_Drucken") && n != QLatin1String("ToolButt_Taschenrechner") &&
+            n != QLatin1String("ToolButt_End"))
+            knoepfe.push_back(b);
+    }
+    return knoepfe;
+}
+
 // The rounding menu's item for a number of decimals (2, 3, 4; 8 for any other).
 inline void RundungWaehlen(TForm1* f, int stellen)
 {

@@ -95,11 +95,7 @@ std::set<int> GesammelteKontexte(Fenster& f)
                 kontexte.insert(k);
     };
     sammeln(f.get());
-    for (QToolButton* b : f->ToolKnoepfe()) {
-        const QString n = b->objectName();
-        if (n == QLatin1String("ToolButt_Drucken") || n == QLatin1String("ToolButt_Taschenrechner") ||
-            n == QLatin1String("ToolButt_End"))
-            continue;
+    for (QToolButton* b : ModulKnoepfe(f.get())) {
         b->click();
         Abarbeiten();
         sammeln(f.get());

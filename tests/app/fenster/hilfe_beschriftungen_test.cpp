@@ -128,11 +128,8 @@ std::set<QString> ProgrammBeschriftungen(bool englisch)
     std::set<QString> s;
     Sammeln(f.get(), s);
     const auto drucken = [&f] { f->SpeedDruckerClick(nullptr); };
-    for (QToolButton* b : f->ToolKnoepfe()) {
+    for (QToolButton* b : ModulKnoepfe(f.get())) {
         const QString n = b->objectName();
-        if (n == QLatin1String("ToolButt_Drucken") || n == QLatin1String("ToolButt_Taschenrechner") ||
-            n == QLatin1String("ToolButt_End"))
-            continue;
         b->click();
         Abarbeiten();
         Sammeln(f.get(), s);
