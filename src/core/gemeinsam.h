@@ -53,10 +53,15 @@ enum : int32_t {
 template <typename T, size_t N>
 using Feld1 = std::array<T, N + 1>;
 
-// The worked-formula lines of the active module: five groups of five lines and
-// one legend line, 26 in all.
+// The worked-formula lines of the active module: eight given lines, four
+// groups of five lines and one legend line, 29 in all. A body lists every
+// value the user typed among the given ones, those its case did not need
+// too, so the given lines reach as far as the truncated pyramid's rows.
+constexpr size_t RechenwegGegebenZeilen = 8;
+constexpr size_t RechenwegBlockZeilen = 5;
+
 struct RechenwegZeilen {
-    Feld1<std::string, 5> Gegeben;
+    Feld1<std::string, RechenwegGegebenZeilen> Gegeben;
     Feld1<std::string, 5> Gesucht;
     Feld1<std::string, 5> Eingesetzt;
     Feld1<std::string, 5> Formel;

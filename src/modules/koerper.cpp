@@ -27,17 +27,23 @@ class Rechnung : public GepruefteRechnung {
 public:
     explicit Rechnung(const KoerperEingabe& e)
     {
-        for (size_t i = 0; i < e.wert.size(); ++i)
+        for (size_t i = 0; i < e.wert.size(); ++i) {
             m_w[i] = e.wert[i];
+            m_fest[i] = e.getippteBehalten && e.wert[i] > 0;
+        }
     }
 
     bool Da(int slot) const { return m_w[slot - 1] > 0; }
     LD W(int slot) const { return m_w[slot - 1]; }
 
     // A solved value (or a result row): a body has no dimension of 0, so a
-    // value that rounds to 0 in its slot is as wrong as an infinite one.
+    // value that rounds to 0 in its slot is as wrong as an infinite one. A
+    // given value that is to stay keeps its slot, and every later step
+    // computes from it.
     void Setzen(int slot, LD x)
     {
+        if (m_fest[slot - 1])
+            return;
         const double d = static_cast<double>(x);
         if (!std::isfinite(d) || !(d > 0))
             Fehlerhaft();
@@ -50,6 +56,7 @@ public:
 
 private:
     std::array<double, 10> m_w{};
+    std::array<bool, 10> m_fest{};
 };
 
 KoerperErgebnis Nichts(const Rechnung& r)
@@ -564,14 +571,23 @@ KoerperErgebnis WiderspruchAblehnen(const KoerperEingabe& e, int zeile, const Wi
 }
 
 // The rules once more on the typed values: a typed value that the solving
-// case replaced must agree with what the values the case used give.
+// case replaced must agree with what the values the case used give. A set
+// that agrees is solved again keeping every typed value, so the case
+// computes only the rows the user left empty.
 KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), const KoerperEingabe& e)
 {
     KoerperErgebnis r = regeln(e);
     if (r.ausgang != Ausgang::Berechnet || e.kommastellen < 0)
         return r;
     const Widerspruch w = RegelnAbgleichen(e, r, e.kommastellen, regeln, [](auto& p) -> auto& { return p.wert; });
-    return w.index < 0 ? r : WiderspruchAblehnen(e, w.index + 1, w);
+    if (w.index >= 0)
+        return WiderspruchAblehnen(e, w.index + 1, w);
+    KoerperEingabe behalten = e;
+    behalten.getippteBehalten = true;
+    KoerperErgebnis x = regeln(behalten);
+    for (size_t i = 0; i < e.wert.size(); ++i)
+        x.gehalten[i] = e.wert[i] > 0 && r.wert[i] != e.wert[i];
+    return x;
 }
 
 }  // namespace

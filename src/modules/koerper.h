@@ -28,7 +28,13 @@ struct KoerperEingabe {
     bool quadratBestaetigt = false;
     // The decimals the fields show: a typed value that the solving case
     // computes again must agree with it within them (below 0: not checked).
+    // A set that agrees keeps every typed value as it was typed: the case
+    // computes only the rows left empty, from the typed values where it
+    // would have computed one of them again.
     int kommastellen = -1;
+    // Every given row stays as it is; the case computes only the others.
+    // The solvers set it themselves once a set is found to agree.
+    bool getippteBehalten = false;
 };
 
 struct KoerperErgebnis {
@@ -54,10 +60,13 @@ struct KoerperErgebnis {
     double widerspruchBerechnet = 0;
     // The solving case, which selects the worked formulas.
     int fall = 0;
-    // Wert1 to Wert10 after solving: given values the case does not use are
-    // overwritten (each agrees with what it computes, or the set is refused
-    // with KoerperWiderspruch), the others kept; 9 and 10 hold the result
-    // rows.
+    // The rows given beside the case's own values: the case would have
+    // computed them, and kept them as given since they agree.
+    std::array<bool, 10> gehalten{};
+    // Wert1 to Wert10 after solving: every given value as it was given (with
+    // kommastellen below 0, given values the case does not use are
+    // overwritten by what it computes), the other rows computed; 9 and 10
+    // hold the result rows.
     std::array<double, 10> wert{};
 };
 

@@ -67,8 +67,9 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w)
 namespace {
 
 // 'kommastellen' the decimals the fields show (below 0: compared as they
-// stand).
-KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kommastellen)
+// stand). 'behalten': every given value stays as it is, and what the case
+// computes after it computes from it.
+KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kommastellen, bool behalten = false)
 {
     std::array<LD, 7> w{};
     for (size_t i = 0; i < w.size(); ++i)
@@ -140,6 +141,13 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kom
         kante();
         break;
     }
+    // No case computes a value from one it computed over a given one, so
+    // putting the given values back here is the same as never computing
+    // them; the surfaces then use them.
+    if (behalten)
+        for (size_t i = 0; i < w.size(); ++i)
+            if (wert[i] > 0)
+                w[i] = wert[i];
     KegelstumpfErgebnis r;
     for (size_t i = 0; i < w.size(); ++i)
         r.wert[i] = static_cast<double>(w[i]);
@@ -162,8 +170,12 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kom
     if (r.ausgang != Ausgang::Berechnet || kommastellen < 0)
         return r;
     const Widerspruch w = RegelnAbgleichen(wert, r, kommastellen, regeln, [](auto& p) -> auto& { return p; });
-    if (w.index < 0)
-        return r;
+    if (w.index < 0) {
+        KegelstumpfErgebnis x = KegelstumpfRegeln(wert, kommastellen, true);
+        for (size_t i = 0; i < wert.size(); ++i)
+            x.gehalten[i] = wert[i] > 0 && r.wert[i] != wert[i];
+        return x;
+    }
     KegelstumpfErgebnis x = KegelstumpfAblehnen(MeldungId::KoerperWiderspruch);
     WiderspruchEintragen(x, w.index + 1, w);
     return x;
@@ -177,7 +189,9 @@ enum { L1 = 1, B1, F1, L2, B2, F2, H, Vol };
 
 class Pyramidenstumpf {
 public:
-    explicit Pyramidenstumpf(const PyramidenstumpfEingabe& e) : m_e(e)
+    // 'behalten': every typed value stays in its row; the run computes only
+    // the rows left empty.
+    Pyramidenstumpf(const PyramidenstumpfEingabe& e, bool behalten) : m_e(e), m_behalten(behalten)
     {
         for (int i = 0; i < 8; ++i) {
             m_w[i] = e.wert[i] > 0 ? e.wert[i] : 0;
@@ -193,9 +207,14 @@ public:
     // The text a row shows now.
     const std::string& Jetzt(int slot) const { return m_text[slot - 1]; }
 
+    // A typed value that stays: no step computes it.
+    bool Fest(int slot) const { return m_behalten && m_e.wert[slot - 1] > 0; }
+
     // A derived value goes into its row at once; the row then shows it.
     void Setzen(int slot, LD x)
     {
+        if (Fest(slot))
+            return;
         const double v = m_p.Wert(x);
         m_w[slot - 1] = v;
         if (v > 0)
@@ -215,14 +234,19 @@ public:
         m_z.Eingesetzt[k] = C(slot) + eingesetzt;
         m_z.Ergebnis[k] = C(slot) + " = " + Jetzt(slot);
     }
-    void Gegeben(int k, int slot) { m_z.Gegeben[k] = C(slot) + " = " + Getippt(slot); }
-
     PyramidenstumpfErgebnis Ende(Ausgang a, MeldungId id = MeldungId::Keine) const
     {
         PyramidenstumpfErgebnis r;
         r.ausgang = a;
         r.meldung = id;
         r.zeilen = m_z;
+        // The given lines: every typed row in the order of the rows, those
+        // no line computes (a rectangle typed whole, a volume beside the
+        // height) among them.
+        int k = 0;
+        for (int slot = L1; slot <= Vol; ++slot)
+            if (m_e.wert[slot - 1] > 0 && !Getippt(slot).empty())
+                r.zeilen.Gegeben[++k] = C(slot) + " = " + Getippt(slot);
         for (int i = 0; i < 8; ++i)
             r.wert[i] = static_cast<double>(m_w[i]);
         r.wert[8] = m_mantel;
@@ -233,6 +257,7 @@ public:
 
 private:
     const PyramidenstumpfEingabe& m_e;
+    bool m_behalten;
     std::array<LD, 8> m_w{};
     std::array<std::string, 8> m_text;
     Pruefer m_p;
@@ -244,33 +269,26 @@ void QuadratAusFlaeche(Pyramidenstumpf& p, int laenge, int breite, int flaeche, 
 {
     p.Setzen(laenge, p.P().Wurzel(p.W(flaeche)));
     p.Setzen(breite, p.W(laenge));
-    p.Gegeben(k, flaeche);
     const std::string formel = std::string(" = Sqrt( ") + name + " )";
     const std::string eingesetzt = " = Sqrt( " + p.Getippt(flaeche) + " )";
     p.Gesucht(k, laenge, formel, eingesetzt);
     p.Gesucht(k + 1, breite, formel, eingesetzt);
 }
 
-// A rectangle's third value from two given ones, first that applies. Lines
-// k (the two given ones in k and k + 1, the computed one in k).
+// A rectangle's third value from two given ones, first that applies: its
+// line is k.
 void Rechteck(Pyramidenstumpf& p, int laenge, int breite, int flaeche, int k, const char* nL, const char* nB,
               const char* nA)
 {
     const std::string L = nL, B = nB, A = nA;
     if (p.Da(laenge) && p.Da(breite) && !p.Da(flaeche)) {
         p.Setzen(flaeche, p.W(laenge) * p.W(breite));
-        p.Gegeben(k, laenge);
-        p.Gegeben(k + 1, breite);
         p.Gesucht(k, flaeche, " = " + L + " * " + B, " = " + p.Getippt(laenge) + " * " + p.Getippt(breite));
     } else if (p.Da(laenge) && p.Da(flaeche) && !p.Da(breite)) {
         p.Setzen(breite, p.P().Teilen(p.W(flaeche), p.W(laenge)));
-        p.Gegeben(k, laenge);
-        p.Gegeben(k + 1, flaeche);
         p.Gesucht(k, breite, " = " + A + " / " + L, " = " + p.Getippt(flaeche) + " / " + p.Getippt(laenge));
     } else if (p.Da(breite) && p.Da(flaeche) && !p.Da(laenge)) {
         p.Setzen(laenge, p.P().Teilen(p.W(flaeche), p.W(breite)));
-        p.Gegeben(k, breite);
-        p.Gegeben(k + 1, flaeche);
         p.Gesucht(k, laenge, " = " + A + " / " + B, " = " + p.Getippt(flaeche) + " / " + p.Getippt(breite));
     }
 }
@@ -283,9 +301,10 @@ bool Aehnlich(const Pyramidenstumpf& p)
     return std::fabs(a - b) <= 1e-9L * std::max(a, b);
 }
 
-// The volume from the height (or the height from the volume) with its lines
-// in slot 5. With every result the four sides are known: an area that was
-// given is either a square's or has a side beside it.
+// The volume from the height (or the height from the volume) with its line
+// in slot 5; a volume typed beside the height stays, with no line. With
+// every result the four sides are known: an area that was given is either a
+// square's or has a side beside it.
 void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
 {
     const bool aehnlich = Aehnlich(p);
@@ -305,12 +324,12 @@ void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
     const int teiler = aehnlich ? 3 : 6;
     const std::string t = std::to_string(teiler);
     if (mitHoehe) {
+        if (p.Fest(Vol))
+            return;
         p.Setzen(Vol, nenner * (p.W(H) / teiler));
-        p.Gegeben(5, H);
         p.Gesucht(5, Vol, " = ( h / " + t + " ) *" + formel, " = ( " + p.Jetzt(H) + " / " + t + " ) *" + eingesetzt);
     } else {
         p.Setzen(H, p.P().Teilen(teiler * p.W(Vol), nenner));
-        p.Gegeben(5, Vol);
         p.Gesucht(5, H, " = ( Volumen * " + t + " ) /" + formel,
                   " = ( " + p.Jetzt(Vol) + " * " + t + " ) /" + eingesetzt);
     }
@@ -336,9 +355,9 @@ bool RechteckStimmt(const Pyramidenstumpf& p, int laenge, int breite, int flaech
 
 namespace {
 
-PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e)
+PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e, bool behalten = false)
 {
-    Pyramidenstumpf p(e);
+    Pyramidenstumpf p(e, behalten);
     if (!RechteckStimmt(p, L1, B1, F1, e.kommastellen))
         return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckUnten);
     if (!RechteckStimmt(p, L2, B2, F2, e.kommastellen))
@@ -391,10 +410,16 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
     PyramidenstumpfErgebnis r = PyramidenstumpfSchritte(e);
     if (r.ausgang != Ausgang::Berechnet)
         return r;
-    const Widerspruch w = RegelnAbgleichen(e, r, e.kommastellen, &PyramidenstumpfSchritte,
-                                           [](auto& p) -> auto& { return p.wert; });
-    if (w.index < 0)
-        return r;
+    const Widerspruch w = RegelnAbgleichen(
+        e, r, e.kommastellen, [](const PyramidenstumpfEingabe& x) { return PyramidenstumpfSchritte(x); },
+        [](auto& p) -> auto& { return p.wert; });
+    // A set that agrees keeps every typed value.
+    if (w.index < 0) {
+        PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(e, true);
+        for (size_t i = 0; i < e.wert.size(); ++i)
+            x.gehalten[i] = e.wert[i] > 0 && r.wert[i] != e.wert[i];
+        return x;
+    }
     // No lines of a body that is not shown.
     PyramidenstumpfErgebnis x;
     x.ausgang = Ausgang::Meldung;

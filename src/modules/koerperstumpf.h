@@ -23,6 +23,9 @@ struct KegelstumpfErgebnis {
     Ausgang ausgang = Ausgang::Nichts;
     MeldungId meldung = MeldungId::Keine;
     int fall = 0;  // the solving case 1 to 5, which selects the worked formulas
+    // The rows given beside the case's own values: the case would have
+    // computed them, and kept them as given since they agree.
+    std::array<bool, 10> gehalten{};
     // KoerperWiderspruch: the row whose typed value disagrees with what the
     // other typed values give, the value typed there and the one they give.
     // Only this refusal leaves the page as it is.
@@ -40,7 +43,9 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w);
 
 // The checks in their order, then the first case whose values are given.
 // A typed value that the case computes again must agree with it within the
-// decimals the fields show (kommastellen; below 0: not checked).
+// decimals the fields show (kommastellen; below 0: not checked, and such a
+// value is overwritten by what the case computes); a set that agrees keeps
+// every typed value, and the case computes only the rows left empty.
 KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kommastellen = -1);
 
 // ---- Truncated pyramid: L1 1, B1 2, A1 3, L2 4, B2 5, A2 6, h 7, V 8 ------------------
@@ -65,6 +70,8 @@ struct PyramidenstumpfErgebnis {
     MeldungId meldung = MeldungId::Keine;
     // Wert1 to Wert10 after the run; 9 the lateral area.
     std::array<double, 10> wert{};
+    // As with the cone: a volume given beside the height.
+    std::array<bool, 10> gehalten{};
     // KoerperWiderspruch (a typed volume or height that the other typed
     // values contradict): as with the cone, and refused like the rectangles.
     int widerspruchZeile = 0;
@@ -80,7 +87,8 @@ struct PyramidenstumpfErgebnis {
 // alone, else the third value from two), the size checks, then the volume
 // from the height or the height from the volume, and the lateral area. A
 // volume typed beside the height must agree with the one computed, within
-// the shown decimals too.
+// the shown decimals too; then it stays as typed, as every typed value does,
+// and is listed among the given lines with no line computing it.
 PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e);
 
 }  // namespace cf

@@ -68,7 +68,8 @@ const MeldungEintrag kMeldungen[] = {
     {MeldungId::PrismaNichtEindeutig, MeldungArt::Fehlermeldung, "Mit den Werten läst sich kein eindeutiges Prisma berechnen.", "Mit den Werten läst sich kein eindeutiges Prisma berechnen."},
     {MeldungId::PrismaDiagonaleZuKlein, MeldungArt::Fehlermeldung, "Die Diagonale ist zu klein - Programm beginnt von vorne !", "Die Diagonale ist zu klein - Programm beginnt von vorne !"},
     {MeldungId::ZylinderNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit den Werten läst sich kein Zylinder berechnen !", "Mit den Werten läst sich kein Zylinder berechnen !"},
-    {MeldungId::HohlzylinderInnenZuGross, MeldungArt::Fehlermeldung, "Der Innendurchmesser ist zu groß !", "Der Innendurchmesser ist zu groß !"},
+    // The English sentence is the annulus's; the frame around it is bilingual.
+    {MeldungId::HohlzylinderInnenZuGross, MeldungArt::Fehlermeldung, "Der Innendurchmesser ist zu groß !", "The inner diameter is too large."},
     {MeldungId::HohlzylinderNichtBerechenbar, MeldungArt::Fehlermeldung, "Mit diesen Werten läßt sich kein Hohlzylinder berrechnen !", "Mit diesen Werten läßt sich kein Hohlzylinder berrechnen !"},
     {MeldungId::HohlzylinderIstZylinder, MeldungArt::Fehlermeldung, "Diese Werte entsprechen einem Zylinder !", "Diese Werte entsprechen einem Zylinder !"},
     {MeldungId::PyramideNichtEindeutig, MeldungArt::Fehlermeldung, "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !", "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !"},

@@ -30,7 +30,6 @@ constexpr std::array<LegendenEintrag, 9> kLegenden{{
      {"Winkelfunktionen in gon (rechter Winkel = 100)", "Angle functions in gon (right angle = 100)"}},
 }};
 
-constexpr size_t kZeilenJeBlock = 5;
 
 }  // namespace
 
@@ -55,10 +54,10 @@ std::string FunktionsLegende(const std::string& wort)
 
 void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall)
 {
-    for (size_t k = 0; k < fall.Gegeben.size() && k < kZeilenJeBlock; ++k)
+    for (size_t k = 0; k < fall.Gegeben.size() && k < RechenwegGegebenZeilen; ++k)
         zeilen.Gegeben[k + 1] = fall.Gegeben[k].Caption + " = " + fall.Gegeben[k].Text;
 
-    for (size_t k = 0; k < fall.Gesucht.size() && k < kZeilenJeBlock; ++k) {
+    for (size_t k = 0; k < fall.Gesucht.size() && k < RechenwegBlockZeilen; ++k) {
         const auto& g = fall.Gesucht[k];
         const size_t i = k + 1;
         zeilen.Gesucht[i] = g.Caption;

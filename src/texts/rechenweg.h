@@ -20,7 +20,7 @@
 
 namespace cf {
 
-// Empties all 26 lines of the shared store cf::G.Rechenweg.
+// Empties all 29 lines of the shared store cf::G.Rechenweg.
 void RechenwegLoeschen();
 // The same on a store of one's own (tests, a builder working on a copy).
 void RechenwegLoeschen(RechenwegZeilen& zeilen);
@@ -60,7 +60,7 @@ struct RechenwegGesuchterWert {
 };
 
 struct RechenwegFall {
-    std::vector<RechenwegGegebenWert> Gegeben;    // in the order of the case table, at most 5
+    std::vector<RechenwegGegebenWert> Gegeben;    // in the order of the case table, at most 8
     std::vector<RechenwegGesuchterWert> Gesucht;  // at most 5
     std::vector<std::string> Funktionswoerter;    // function words of the case, in order ("Sqrt", "Tan")
 };
@@ -74,7 +74,8 @@ struct RechenwegFall {
 //   Legende       := legends of the function words joined by " | "
 // Lines the case does not name keep their content (the caller clears first,
 // see above); a case without function words leaves the legend as it was.
-// Entries beyond the fifth are ignored: the store has five lines per block.
+// Entries beyond the store's lines are ignored: eight given lines, five of
+// each other block.
 void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall);
 // The same on the shared store cf::G.Rechenweg.
 void RechenwegSchreiben(const RechenwegFall& fall);

@@ -16,19 +16,21 @@ constexpr std::array<FamilienMitglied, 15> kFamilie{{
     {"PosListeRechtwDreieck",    9, {"Rechtwinkliges Dreieck", "Right triangle"}, 2, 3, 3, L::B,     Z::Dreieck,          false},
     {"PosListeBelDreieck",      10, {"Beliebiges Dreieck", "Any triangle"},       3, 3, 3, L::B,     Z::Dreieck,          false},
     {"PosListeKreisabschnitt",  11, {"Kreisabschnitt", "Segment of a circle"},    2, 3, 3, L::B,     Z::VierFlaechen,     false},
-    {"PosListePrisma",          12, {"Prisma", "Prism"},                          3, 2, 2, L::B,     Z::Oberflaeche,      false},
-    {"PosListeZylinder",        13, {"Zylinder", "Cylinder"},                     2, 2, 2, L::B,     Z::ZweiOberflaechen, false},
-    {"PosListeHohlzylinder",    14, {"Hohlzylinder", "Hollow cylinder"},          3, 1, 1, L::B,     Z::Keine,            false},
-    {"PosListePyramide",        15, {"Pyramide", "Pyramid"},                      3, 3, 3, L::B,     Z::Mantel,           false},
-    {"PosListeKegel",           16, {"Kegel", "Cone"},                            3, 3, 3, L::B,     Z::ZweiOberflaechen, false},
-    {"PosListeKugel",           17, {"Kugel", "Ball"},                            1, 2, 2, L::B,     Z::Keine,            false},
-    {"PosListeKegelstumpf",     25, {"Kegelstumpf", "Truncated cone"},            3, 4, 4, L::B,     Z::ZweiOberflaechen, false},
+    {"PosListePrisma",          12, {"Prisma", "Prism"},                          3, 2, 2, L::B,     Z::Oberflaeche,      false, true},
+    {"PosListeZylinder",        13, {"Zylinder", "Cylinder"},                     2, 2, 2, L::B,     Z::ZweiOberflaechen, false, true},
+    {"PosListeHohlzylinder",    14, {"Hohlzylinder", "Hollow cylinder"},          3, 1, 1, L::B,     Z::Keine,            false, true},
+    {"PosListePyramide",        15, {"Pyramide", "Pyramid"},                      3, 3, 3, L::B,     Z::Mantel,           false, true},
+    {"PosListeKegel",           16, {"Kegel", "Cone"},                            3, 3, 3, L::B,     Z::ZweiOberflaechen, false, true},
+    {"PosListeKugel",           17, {"Kugel", "Ball"},                            1, 2, 2, L::B,     Z::Keine,            false, true},
+    {"PosListeKegelstumpf",     25, {"Kegelstumpf", "Truncated cone"},            3, 4, 4, L::B,     Z::ZweiOberflaechen, false, true},
     {"PosListePyramidenstumpf", 26, {"Pyramidenstumpf", "Truncated pyramid"},     5, 5, 5, L::B,     Z::Mantel,           true},
 }};
 // clang-format on
 
 // The store has five lines per block; a count beyond that would read past it.
 int ZeilenGrenze(int n) { return n < 0 ? 0 : (n > 5 ? 5 : n); }
+
+constexpr int kGegebenZeilen = static_cast<int>(RechenwegGegebenZeilen);
 
 }  // namespace
 
@@ -56,15 +58,19 @@ PosBlock RechenwegFamilieBlock(const FamilienMitglied& m, const RechenwegZeilen&
 {
     PosBlockBau b(m.Titel.Text());
 
+    // Lines past a member's count are the values a body took as typed.
+    const bool nurBelegte = m.NurBelegte || m.GetippteGegeben;
     b.Ueberschrift(PosUeberschrift::Gegeben);
-    for (int i = 1; i <= ZeilenGrenze(m.Gegeben); ++i)
-        if (!m.NurBelegte || !store.Gegeben[i].empty())
+    for (int i = 1; i <= kGegebenZeilen; ++i) {
+        const bool belegt = !store.Gegeben[i].empty();
+        if (i <= ZeilenGrenze(m.Gegeben) ? (!m.NurBelegte || belegt) : (nurBelegte && belegt))
             b.Zeile(" " + store.Gegeben[i]);
+    }
     b.Leer();
 
     b.Ueberschrift(PosUeberschrift::Gesucht);
     for (int i = 1; i <= ZeilenGrenze(m.Gesucht); ++i)
-        if (!m.NurBelegte || !store.Gesucht[i].empty())
+        if (!nurBelegte || !store.Gesucht[i].empty())
             b.Zeile(" " + store.Gesucht[i]);
     b.Leer();
 
@@ -73,7 +79,7 @@ PosBlock RechenwegFamilieBlock(const FamilienMitglied& m, const RechenwegZeilen&
     b.Ueberschrift(PosUeberschrift::Rechenweg);
     bool ersteGruppe = true;
     for (int k = 1; k <= ZeilenGrenze(m.Formeln); ++k) {
-        if (m.NurBelegte && store.Formel[k].empty())
+        if (nurBelegte && store.Formel[k].empty())
             continue;
         // Variant A only divides the groups; the others close every group.
         if (m.Legende == LegendenArt::A && !ersteGruppe)

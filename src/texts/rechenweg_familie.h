@@ -8,7 +8,7 @@
 //
 // Block shape:
 //   title, blank, blank
-//   "Given:", " " + Gegeben[i] per given line, blank
+//   "Given:", " " + Gegeben[i] per given line (up to eight), blank
 //   "Searched:", " " + Gesucht[i] per searched line, blank
 //   separator, blank, blank
 //   "Calculating method:", per formula k the lines " " + Formel[k],
@@ -58,6 +58,11 @@ struct FamilienMitglied {
     // truncated pyramid, whose cases use from one to five lines). The other
     // members write their fixed count, empty lines included.
     bool NurBelegte;
+    // The bodies list a value the user typed among the given ones even where
+    // their case would compute it: their given lines beyond the count are
+    // written when filled, and a searched line or formula group is written
+    // only when filled (the value it would compute was typed).
+    bool GetippteGegeben = false;
 };
 
 // The fifteen members, in module order.

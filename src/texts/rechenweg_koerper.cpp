@@ -4,6 +4,7 @@
 #include "core/textpaar.h"
 #include "texts/positionsliste.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace cf {
@@ -275,9 +276,17 @@ RechenwegFall KoerperRechenwegFall(int32_t modulNr, int fall, const KoerperSeite
         if (f.modul != modulNr || f.fall != fall)
             continue;
         const auto& t = seite.text;
-        for (int z : f.gegeben)
+        const auto getippt = [&seite](int zeile) { return zeile != BeideSeiten && seite.getippt[zeile - 1]; };
+        std::vector<int> gegeben = f.gegeben;
+        for (const Gesucht& g : f.gesucht)
+            if (getippt(g.zeile))
+                gegeben.insert(std::find_if(gegeben.begin(), gegeben.end(), [&g](int z) { return z > g.zeile; }),
+                               g.zeile);
+        for (int z : gegeben)
             r.Gegeben.push_back({seite.caption[z - 1], t[z - 1]});
         for (const Gesucht& g : f.gesucht) {
+            if (getippt(g.zeile))
+                continue;
             // The square base names both sides and shows the first one's value.
             const int zeile = g.zeile == BeideSeiten ? 1 : g.zeile;
             const std::string caption = g.zeile == BeideSeiten ? seite.caption[0] + " = " + seite.caption[1]

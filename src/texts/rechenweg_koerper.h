@@ -19,10 +19,13 @@ namespace cf {
 struct KoerperSeitenStand {
     std::array<std::string, 8> caption;  // LabelKoerper1..8
     std::array<std::string, 8> text;     // NumEdit_Koerper1..8
+    std::array<bool, 8> getippt{};       // the rows the user typed
 };
 
 // The case 'fall' of body 'modulNr' (12 to 17, 25) in the language; an unknown
-// module or case gives an empty case (nothing written).
+// module or case gives an empty case (nothing written). A row the user typed
+// that the case would compute is listed among the given values, in the order
+// of the rows, and has no searched line: the body kept it as typed.
 RechenwegFall KoerperRechenwegFall(int32_t modulNr, int fall, const KoerperSeitenStand& seite, bool englisch);
 
 // The extra block of the body's position-list entry, from the texts of

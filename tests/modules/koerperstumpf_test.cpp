@@ -225,8 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                             MeldungId::Keine, {3.464, 3.464, 12, std::sqrt(3.0), std::sqrt(3.0), 3, 6, X, X, 0}},
         // A volume typed beside the height: 42.001 agrees with the 42 the
         // rest gives within three decimals, 40 does not.
+        // A typed volume that agrees with the height stays as typed.
         PyramidenstumpfFall{"VolumenStimmt", {4, 3, 0, 2, 1.5, 0, 6, 42.001}, Ausgang::Berechnet,
-                            MeldungId::Keine, {4, 3, 12, 2, 1.5, 3, 6, 42, M_Teil, 0}},
+                            MeldungId::Keine, {4, 3, 12, 2, 1.5, 3, 6, 42.001, M_Teil, 0}},
         PyramidenstumpfFall{"VolumenWeicht", {4, 3, 0, 2, 1.5, 0, 6, 40}, Ausgang::Meldung,
                             MeldungId::KoerperWiderspruch, {X, X, X, X, X, X, X, X, X, X}},
         PyramidenstumpfFall{"L2GleichL1", {4, 3, 0, 4, 1, 0, 6, 0}, Ausgang::Meldung,
@@ -291,7 +292,7 @@ const ZeilenFall kZeilen[] = {
      {0, 0, 16, 0, 0, 4, 0, 28},
      true,
      '.',
-     {{{"Area A1 = 16.000", "", "Area A2 = 4.000", "", "Volume = 28.000"},
+     {{{"Area A1 = 16.000", "Area A2 = 4.000", "Volume = 28.000", "", ""},
        {"Length L1", "Width B1", "Length L2", "Width B2", "Height h"},
        {"Length L1 = Sqrt( A1 )", "Width B1 = Sqrt( A1 )", "Length L2 = Sqrt( A2 )", "Width B2 = Sqrt( A2 )",
         "Height h = ( Volumen * 3 ) / ( A1 + A2 + Sqrt( A1 * A2 ) )"},
@@ -303,7 +304,7 @@ const ZeilenFall kZeilen[] = {
      {0, 3, 12, 0, 0, 4, 6, 0},
      false,
      ',',
-     {{{"Breite B1 = 3,000", "Fläche A1 = 12,000", "Fläche A2 = 4,000", "", "Höhe h = 6,000"},
+     {{{"Breite B1 = 3,000", "Fläche A1 = 12,000", "Fläche A2 = 4,000", "Höhe h = 6,000", ""},
        {"Länge L1", "", "Länge L2", "Breite B2", "Volumen"},
        {"Länge L1 = A1 / B1", "", "Länge L2 = Sqrt( A2 )", "Breite B2 = Sqrt( A2 )",
         "Volumen = ( h / 6 ) * ( A1 + A2 + ( L1 + L2 ) * ( B1 + B2 ) )"},
@@ -321,6 +322,19 @@ const ZeilenFall kZeilen[] = {
        {"Fläche A1 = 4.000 * 3.000", "", "Fläche A2 = 2.000 * 2.000", "",
         "Höhe h = ( 46.000 * 6 ) / ( 12.000 + 4.000 + ( 4.000 + 2.000 ) * ( 3.000 + 2.000 ) )"},
        {"Fläche A1 = 12.000", "", "Fläche A2 = 4.000", "", "Höhe h = 6.000"}}}},
+    // A rectangle typed whole has no line of its own; its three values are
+    // given lines, in the order of the rows.
+    {"RechteckGanzGetippt",
+     {4, 3, 12, 0, 0, 4, 0, 46},
+     true,
+     '.',
+     {{{"Length L1 = 4.000", "Width B1 = 3.000", "Area A1 = 12.000", "Area A2 = 4.000", "Volume = 46.000"},
+       {"", "", "Length L2", "Width B2", "Height h"},
+       {"", "", "Length L2 = Sqrt( A2 )", "Width B2 = Sqrt( A2 )",
+        "Height h = ( Volumen * 6 ) / ( A1 + A2 + ( L1 + L2 ) * ( B1 + B2 ) )"},
+       {"", "", "Length L2 = Sqrt( 4.000 )", "Width B2 = Sqrt( 4.000 )",
+        "Height h = ( 46.000 * 6 ) / ( 12.000 + 4.000 + ( 4.000 + 2.000 ) * ( 3.000 + 2.000 ) )"},
+       {"", "", "Length L2 = 2.000", "Width B2 = 2.000", "Height h = 6.000"}}}},
     // No result: the square's lines are written all the same.
     {"NurA1",
      {0, 0, 16, 0, 0, 0, 0, 0},

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"KreisringInnenZuGross", MeldungId::KreisringInnenZuGross, MeldungArt::InfoBox,
                  "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !",
                  "ACHTUNG!\n\rDer Innendurchmesser ist zu groß.\n\rBitte neuen Wert eingeben !"},
+        TextFall{"HohlzylinderInnenZuGross", MeldungId::HohlzylinderInnenZuGross, MeldungArt::Fehlermeldung,
+                 "The inner diameter is too large.", "Der Innendurchmesser ist zu groß !"},
         TextFall{"RauteNurUmfang", MeldungId::RauteNurUmfang, MeldungArt::Hinweis,
                  "Sorry!\n\rThese values will only calculate the circumference blasphemous.\n\rFor a new "
                  "calculation please press NEW button!",

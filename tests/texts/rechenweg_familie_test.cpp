@@ -177,9 +177,33 @@ TEST_F(RechenwegFamilieTest, TruncatedPyramidWritesOnlyFilledLines)
 TEST_F(RechenwegFamilieTest, FixedCountMembersWriteEmptyStoreLinesAsABlank)
 {
     SetzeUmgebung({"DE", '.', 2});
-    const auto block = PosListeFamilie(17, RechenwegZeilen{}, {});  // ball: 1 given, 2 searched, 2 formulas
-    ErwarteZeilen(block->Zeilen, {"Kugel", "", "", "Gegeben:", " ", "", "Gesucht:", " ", " ", "",
-                                  T, "", "", "Rechenweg:", " ", " ", " ", "", " ", " ", " ", ""});
+    const auto block = PosListeFamilie(8, RechenwegZeilen{}, {});  // parallelogram: 2 given, 1 searched, 1 formula
+    ErwarteZeilen(block->Zeilen, {"Parallelogramm", "", "", "Gegeben:", " ", " ", "", "Gesucht:", " ", "",
+                                  T, "", "", "Rechenweg:", " ", " ", " ", ""});
+}
+
+// A body keeps a value the user typed beside a sufficient set: the value
+// moves to the given lines, past the member's count, and its searched line
+// and formula group are gone. The ball's empty given line stays a blank.
+TEST_F(RechenwegFamilieTest, ABodyListsATypedValueAmongTheGivenOnes)
+{
+    SetzeUmgebung({"DE", '.', 2});
+    RechenwegZeilen r;
+    r.Gegeben[1] = "a = 1.00";
+    r.Gegeben[2] = "b = 2.00";
+    r.Gegeben[3] = "h = 3.00";
+    r.Gegeben[4] = "Volumen = 6.00";
+    r.Gesucht[1] = "D";
+    r.Formel[1] = "D = f";
+    r.Eingesetzt[1] = "D = e";
+    r.Ergebnis[1] = "D = 3.74";
+    r.Legende = "Sqrt = Quadratwurzel";
+    const auto prisma = PosListeFamilie(12, r, {});  // 3 given, 2 searched, 2 formulas
+    ErwarteZeilen(prisma->Zeilen, {"Prisma", "", "", "Gegeben:", " a = 1.00", " b = 2.00", " h = 3.00",
+                                   " Volumen = 6.00", "", "Gesucht:", " D", "", T, "", "", "Rechenweg:", " D = f",
+                                   " D = e", " D = 3.74", "", K, "Zeichenerklärung:", " Sqrt = Quadratwurzel"});
+    const auto kugel = PosListeFamilie(17, RechenwegZeilen{}, {});  // 1 given, 2 searched, 2 formulas
+    ErwarteZeilen(kugel->Zeilen, {"Kugel", "", "", "Gegeben:", " ", "", "Gesucht:", "", T, "", "", "Rechenweg:"});
 }
 
 TEST_F(RechenwegFamilieTest, TableCoversFifteenModulesAndNoOther)

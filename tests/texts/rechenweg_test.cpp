@@ -65,11 +65,12 @@ TEST_F(RechenwegTest, AnyLanguageOtherThanExactlyENIsGerman)
 
 // ---- RechenwegLoeschen -------------------------------------------------------
 
-TEST_F(RechenwegTest, LoeschenEmptiesAll26LinesOfTheSharedStore)
+TEST_F(RechenwegTest, LoeschenEmptiesAll29LinesOfTheSharedStore)
 {
     auto& r = G.Rechenweg;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 8; ++i)
         r.Gegeben[i] = "g";
+    for (int i = 1; i <= 5; ++i) {
         r.Gesucht[i] = "s";
         r.Eingesetzt[i] = "e";
         r.Formel[i] = "f";
@@ -77,8 +78,9 @@ TEST_F(RechenwegTest, LoeschenEmptiesAll26LinesOfTheSharedStore)
     }
     r.Legende = "l";
     RechenwegLoeschen();
-    for (int i = 0; i <= 5; ++i) {
+    for (int i = 0; i <= 8; ++i)
         EXPECT_EQ(r.Gegeben[i], "") << i;
+    for (int i = 0; i <= 5; ++i) {
         EXPECT_EQ(r.Gesucht[i], "") << i;
         EXPECT_EQ(r.Eingesetzt[i], "") << i;
         EXPECT_EQ(r.Formel[i], "") << i;
@@ -138,16 +140,19 @@ TEST_F(RechenwegTest, SchreibenKeepsUnnamedLinesAndJoinsLegends)
     EXPECT_EQ(r.Legende, "Tan = Tangens | Sqrt = square root | Arccos = Arcuscosinus");
 }
 
-TEST_F(RechenwegTest, SchreibenIgnoresEntriesBeyondTheFifthLine)
+// Eight given lines (a body lists every typed value), five of each other block.
+TEST_F(RechenwegTest, SchreibenIgnoresEntriesBeyondTheStoresLines)
 {
     RechenwegZeilen r;
     RechenwegFall f;
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= 9; ++k) {
         f.Gegeben.push_back({"g" + std::to_string(k), "1"});
         f.Gesucht.push_back({"s" + std::to_string(k), " = x", " = 1", "1"});
     }
     RechenwegSchreiben(r, f);
-    EXPECT_EQ(r.Gegeben[5], "g5 = 1");
+    ASSERT_EQ(r.Gegeben.size(), 9u);
+    EXPECT_EQ(r.Gegeben[8], "g8 = 1");
+    ASSERT_EQ(r.Ergebnis.size(), 6u);
     EXPECT_EQ(r.Ergebnis[5], "s5 = 1");
     EXPECT_EQ(r.Gegeben[0], "") << "index 0 is not a line of the store";
 }

@@ -14,15 +14,20 @@
 #include "app/fenster_umgebung.h"
 
 #include "app/fenster/spezial.h"
+#include "app/seiten/koerper/seite_koerper.h"
+#include "app/seiten/positionsliste/positionsliste_seite.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "modules/koerper.h"
 #include "modules/koerperstumpf.h"
 #include "platform/meldung.h"
 #include "platform/testdienste.h"
+#include "printing/druck.h"
+#include "texts/formel_rechner.h"
 #include "widgets/numedit.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,6 +37,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -51,7 +57,17 @@ struct Geloest {
     Stand stand = Stand::Anders;
     Zeilen wert{};
     int widerspruchZeile = 0;  // a typed row the others contradict
+    // Typed rows the solving case would have computed, kept as typed.
+    std::array<bool, 8> gehalten{};
 };
+
+template <class Ergebnis>
+void Uebernehmen(const Ergebnis& r, Geloest& g)
+{
+    std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
+    std::copy(r.gehalten.begin(), r.gehalten.begin() + 8, g.gehalten.begin());
+    g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
+}
 using Loeser = std::function<Geloest(const Zeilen&, int stellen)>;
 
 // 'quadrat': the user agrees to a square base when asked.
@@ -67,8 +83,7 @@ Loeser Koerper(KoerperErgebnis (*loesen)(const KoerperEingabe&), bool quadrat = 
         g.stand = r.ausgang == Ausgang::Berechnet                   ? Stand::Berechnet
                   : r.ausgang == Ausgang::Nichts && !r.quadratFrage ? Stand::Wartet
                                                                     : Stand::Anders;
-        std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
-        g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
+        Uebernehmen(r, g);
         return g;
     };
 }
@@ -82,8 +97,7 @@ Geloest Kegelstumpf(const Zeilen& z, int stellen)
     g.stand = r.ausgang == Ausgang::Berechnet ? Stand::Berechnet
               : r.ausgang == Ausgang::Nichts  ? Stand::Wartet
                                               : Stand::Anders;
-    std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
-    g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
+    Uebernehmen(r, g);
     return g;
 }
 
@@ -102,8 +116,7 @@ Geloest Pyramidenstumpf(const Zeilen& z, int stellen)
                                               : Stand::Anders;
     // Without a volume the truncated pyramid still shows the sides and areas
     // it derived; the page waits all the same.
-    std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
-    g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
+    Uebernehmen(r, g);
     return g;
 }
 
@@ -220,7 +233,7 @@ Zeilen Koerperwerte(const Art& a, const std::vector<double>& bestimmend)
 
 // The range row 'zeile' takes over the corners of the box in which each
 // row the solving case uses lies within half a unit of its shown value. The
-// rows it computes again over typed ones play no part.
+// rows it would compute again over typed ones play no part.
 std::pair<double, double> Bereich(const Art& a, const Zeilen& gesetzt, int zeile, int stellen)
 {
     Zeilen basis = gesetzt;
@@ -230,7 +243,7 @@ std::pair<double, double> Bereich(const Art& a, const Zeilen& gesetzt, int zeile
     for (int z = 1; z <= 8; ++z) {
         if (!(basis[z - 1] > 0))
             continue;
-        if (geloest.stand == Stand::Berechnet && geloest.wert[z - 1] != basis[z - 1])
+        if (geloest.stand == Stand::Berechnet && geloest.gehalten[z - 1])
             basis[z - 1] = 0;
         else
             frei.push_back(z);
@@ -354,7 +367,17 @@ TEST_P(KoerperRundung, TheSolverAcceptsWhatATrueBodyRoundsToAndNamesAValueOutsid
 {
     const Art& a = GetParam();
     JederSatz(a, [&a](int stellen, unsigned, const Satz& s) {
-        EXPECT_EQ(a.loesen(s.getippt, stellen).stand, Stand::Berechnet);
+        const Geloest g = a.loesen(s.getippt, stellen);
+        EXPECT_EQ(g.stand, Stand::Berechnet);
+        // Every typed value comes back as typed, the one the case would
+        // have computed again among them.
+        bool gehalten = false;
+        for (int z = 1; z <= 8; ++z)
+            if (s.getippt[z - 1] > 0) {
+                EXPECT_EQ(g.wert[z - 1], s.getippt[z - 1]) << "row " << z;
+                gehalten = gehalten || g.gehalten[z - 1];
+            }
+        EXPECT_TRUE(gehalten) << "no typed value beside the case's own";
         Zeilen falsch;
         if (!Verschoben(a, s, stellen, falsch))
             return;
@@ -405,6 +428,82 @@ protected:
         m_boxen.boxen.erase(std::remove_if(m_boxen.boxen.begin(), m_boxen.boxen.end(), frage), m_boxen.boxen.end());
     }
 
+    std::string Caption(int z) const
+    {
+        return f->Komp<QLabel>(N("LabelKoerper" + std::to_string(z)))->text().toStdString();
+    }
+
+    // A result stands: every typed row reads as typed in the worked formulas
+    // (a given value, no line computes it, and every line left gives its
+    // result), on the print, in its field after a change of the rounding (in
+    // the new format) and back, and in the carried block. The carry leaves
+    // the page; the body is picked again.
+    void GetippteBleiben(const char* werkzeug, const Zeilen& getippt, int stellen)
+    {
+        const RechenwegZeilen& rw = G.Rechenweg;
+        DruckDaten druck;
+        KoerperDruckSammeln(*f, druck);
+        std::vector<int> zeilen;
+        for (int z = 1; z <= 8; ++z)
+            if (getippt[z - 1] > 0)
+                zeilen.push_back(z);
+        for (int z : zeilen) {
+            SCOPED_TRACE(Zeile(z));
+            const std::string text = FormatiereZahl(getippt[z - 1], stellen, '.');
+            const std::string gegeben = Caption(z) + " = " + text;
+            EXPECT_NE(std::find(rw.Gegeben.begin(), rw.Gegeben.end(), gegeben), rw.Gegeben.end()) << gegeben;
+            EXPECT_EQ(std::find(rw.Gesucht.begin(), rw.Gesucht.end(), Caption(z)), rw.Gesucht.end());
+            EXPECT_EQ(druck.koerper.text[z - 1], text);
+        }
+        for (int k = 1; k <= 5; ++k)
+            if (!rw.Formel[k].empty()) {
+                EXPECT_EQ(Nachrechnen(rw, k), "") << rw.Eingesetzt[k] << "\n" << rw.Ergebnis[k];
+            }
+
+        const int neu = stellen == 8 ? 3 : 8;
+        for (int st : {neu, stellen}) {
+            Runden(st);
+            for (int z : zeilen)
+                EXPECT_EQ(Text(Zeile(z).c_str()), FormatiereZahl(getippt[z - 1], st, '.')) << Zeile(z) << ", " << st;
+        }
+
+        Klick("BitBtnKoerper");
+        const std::vector<std::string> liste = PositionslisteZeilen();
+        const auto von = std::find(liste.rbegin(), liste.rend(), "Gegeben:").base();
+        const auto bis = std::find(von, liste.end(), "Gesucht:");
+        const auto formeln = std::find(bis, liste.end(), "Rechenweg:");
+        ASSERT_TRUE(von != liste.begin() && formeln != liste.end());
+        for (int z : zeilen) {
+            const std::string zeile = " " + Caption(z) + " = " + FormatiereZahl(getippt[z - 1], stellen, '.');
+            EXPECT_NE(std::find(von, bis, zeile), bis) << zeile;
+            EXPECT_EQ(std::find(bis, formeln, " " + Caption(z)), formeln) << Caption(z);
+        }
+        f->ToolKnopf(N(werkzeug))->click();
+        Abarbeiten();
+    }
+
+    // Empty when the inserted form of line k gives its result within the
+    // rounding of the numbers it shows.
+    static std::string Nachrechnen(const RechenwegZeilen& rw, int k)
+    {
+        const std::string kopf = rw.Gesucht[k] + " = ";
+        if (rw.Eingesetzt[k].rfind(rw.Gesucht[k] + " ", 0) != 0 || rw.Ergebnis[k].rfind(kopf, 0) != 0)
+            return "no caption";
+        std::string ausdruck = rw.Eingesetzt[k].substr(rw.Gesucht[k].size());
+        ausdruck = ausdruck.substr(ausdruck.find('=') + 1);
+        FormelRechner rechner(true);
+        std::string fehler;
+        const std::optional<Intervall> ist = rechner.Rechnen(ausdruck, fehler);
+        const std::optional<Intervall> soll = rechner.Rechnen(rw.Ergebnis[k].substr(kopf.size()), fehler);
+        if (!ist || !soll)
+            return fehler;
+        const long double rest = 1e-12L * (1 + std::fabs(soll->lo));
+        if (ist->hi < soll->lo - rest || ist->lo > soll->hi + rest)
+            return "gives " + std::to_string(static_cast<double>(ist->lo)) + " .. " +
+                   std::to_string(static_cast<double>(ist->hi));
+        return {};
+    }
+
     FakeMeldungen m_boxen;
 };
 
@@ -423,12 +522,10 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
 
         // How far a shown value may lie from the true body: what the
         // rounding of the rows it is computed from moves it by, and a little
-        // more. A typed row the case uses shows as typed.
+        // more. Every typed row shows as typed.
         Zeilen spiel{};
-        const Geloest ergebnis = a.loesen(s.getippt, stellen);
         for (int z = 1; z <= 8; ++z) {
-            const bool benutzt = s.getippt[z - 1] > 0 && ergebnis.wert[z - 1] == s.getippt[z - 1];
-            if (s.wahr[z - 1] > 0 && !benutzt) {
+            if (s.wahr[z - 1] > 0 && !(s.getippt[z - 1] > 0)) {
                 const auto [mn, mx] = Bereich(a, s.getippt, z, stellen);
                 spiel[z - 1] = std::max(std::fabs(mx - s.wahr[z - 1]), std::fabs(mn - s.wahr[z - 1]));
             }
@@ -446,15 +543,17 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
                 if (!(s.wahr[z - 1] > 0) || !Feld(Zeile(z).c_str())->isVisible())
                     continue;
                 ASSERT_FALSE(texte.back().empty()) << Zeile(z);
-                if (!(spiel[z - 1] > 0) && s.getippt[z - 1] > 0) {
+                if (s.getippt[z - 1] > 0) {
                     EXPECT_EQ(texte.back(), FormatiereZahl(s.getippt[z - 1], stellen, '.')) << Zeile(z);
                     continue;
                 }
                 const double erlaubt = 2 * spiel[z - 1] + 3 * Einheit(stellen) + 1e-9 * s.wahr[z - 1];
                 EXPECT_NEAR(std::stod(texte.back()), s.wahr[z - 1], erlaubt) << Zeile(z);
             }
-            if (erste.empty())
+            if (erste.empty()) {
                 erste = texte;
+                GetippteBleiben(a.werkzeug, s.getippt, stellen);
+            }
             EXPECT_EQ(texte, erste) << "the order of typing changed a result";
         }
 
@@ -486,32 +585,49 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
     EXPECT_GT(eingetippt, 0);
 }
 
-// Two frustums worked out by hand. D 100.005, d 60.005, h 0.905 round to
-// D 100, d 60, h 0.90 at two decimals and have V 4644.37: only all three at
-// the top of their rounding together reach it. The flat frustum D 100,
-// d 60, s 20.02 has h 0.8946 and V 4474.461 at three decimals.
-TEST_F(KoerperRundungSeite, FrustumsAtTheEdgeOfTheirRoundingAreAccepted)
+// Bodies worked out by hand. D 100.005, d 60.005, h 0.905 round to D 100,
+// d 60, h 0.90 at two decimals and have V 4644.37: only all three at the top
+// of their rounding together reach it. The flat frustum D 100, d 60,
+// s 20.02 has h 0.8946 and V 4474.461 at three decimals. The truncated
+// pyramid L1 50, B1 30, L2 49, B2 29, h 0.80 at two decimals gives V from
+// 1160.651 to 1175.886 over that box (1168.27 from the values as shown):
+// 1160.65 just reaches it. D 100, d 60, h 10 give V 51312.680, and h 3 with a
+// square of 16 gives V 16.000; the volumes typed beside them agree. Each
+// accepted value stays as typed.
+TEST_F(KoerperRundungSeite, BodiesAtTheEdgeOfTheirRoundingAreAcceptedAndKeepWhatWasTyped)
 {
     struct Fall {
+        const char* werkzeug;
         int stellen;
         std::vector<int> reihe;
         Zeilen werte;
         const char* meldung;  // nullptr: accepted
     };
     const Fall faelle[] = {
-        {2, {7, 3, 1, 2}, {100, 60, 0.90, 0, 0, 0, 4644.37, 0}, nullptr},
-        {2, {7, 3, 1, 2}, {100, 60, 0.90, 0, 0, 0, 4644.40, 0}, "Volumen = 4644.40 paßt nicht"},
-        {3, {4, 7, 1, 2}, {100, 60, 0, 20.02, 0, 0, 4474.461, 0}, nullptr},
+        {"ToolButt_Kegelstumpf", 2, {7, 3, 1, 2}, {100, 60, 0.90, 0, 0, 0, 4644.37, 0}, nullptr},
+        {"ToolButt_Kegelstumpf", 2, {7, 3, 1, 2}, {100, 60, 0.90, 0, 0, 0, 4644.40, 0}, "Volumen = 4644.40 paßt nicht"},
+        {"ToolButt_Kegelstumpf", 3, {4, 7, 1, 2}, {100, 60, 0, 20.02, 0, 0, 4474.461, 0}, nullptr},
+        {"ToolButt_Kegelstumpf", 3, {7, 3, 1, 2}, {100, 60, 10, 0, 0, 0, 51312.7, 0}, nullptr},
+        {"ToolButt_Pyramidenstumpf", 2, {8, 7, 1, 2, 4, 5}, {50, 30, 0, 49, 29, 0, 0.80, 1160.65}, nullptr},
+        {"ToolButt_Pyramidenstumpf", 2, {8, 7, 1, 2, 4, 5}, {50, 30, 0, 49, 29, 0, 0.80, 1160.63},
+         "Volumen = 1160.63 paßt nicht"},
+        {"ToolButt_Pyramide", 3, {6, 3, 5}, {0, 0, 3, 0, 16, 16.001, 0, 0}, nullptr},
     };
-    f->ToolKnopf(N("ToolButt_Kegelstumpf"))->click();
-    Abarbeiten();
     for (const Fall& c : faelle) {
-        SCOPED_TRACE(std::to_string(c.werte[6]));
+        SCOPED_TRACE(std::string(c.werkzeug) + " " + FormatiereZahl(c.werte[c.reihe[0] - 1], c.stellen, '.'));
+        f->ToolKnopf(N(c.werkzeug))->click();
+        Abarbeiten();
         Runden(c.stellen);
         Eintippen(c.reihe, c.werte, c.stellen);
         if (!c.meldung) {
             EXPECT_TRUE(m_boxen.boxen.empty());
             EXPECT_EQ(G.ModulBerechnet, 1);
+            const double* slot[] = {&G.Wert1, &G.Wert2, &G.Wert3, &G.Wert4, &G.Wert5, &G.Wert6, &G.Wert7, &G.Wert8};
+            for (int z : c.reihe) {
+                EXPECT_EQ(Text(Zeile(z).c_str()), FormatiereZahl(c.werte[z - 1], c.stellen, '.')) << Zeile(z);
+                EXPECT_DOUBLE_EQ(*slot[z - 1], c.werte[z - 1]) << Zeile(z);
+            }
+            GetippteBleiben(c.werkzeug, c.werte, c.stellen);
             continue;
         }
         ASSERT_EQ(m_boxen.boxen.size(), 1u);

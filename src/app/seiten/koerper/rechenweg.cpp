@@ -6,6 +6,7 @@
 #include "app/fenster/spezial.h"
 #include "app/seiten/koerper/seite_koerper.h"
 #include "app/seiten/positionsliste/positionsliste_seite.h"
+#include "app/seiten/getippte_felder.h"
 #include "app/seiten/seite_werkzeug.h"
 
 #include "core/gemeinsam.h"
@@ -23,6 +24,7 @@ KoerperSeitenStand SeiteLesen()
         const std::string n = std::to_string(z);
         s.caption[z - 1] = seite::Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
         s.text[z - 1] = seite::FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
+        s.getippt[z - 1] = KoerperGetippt().Getippt(z - 1);
     }
     return s;
 }

@@ -192,9 +192,16 @@ void KoerperRechenwegZeigen()
         f->setReadOnly(true);
     seite::Frei("NumEditKoerperplus1", true);
     seite::Frei("NumEditKoerperplus2", true);
+    // A row the user typed keeps its text: the solvers keep every typed
+    // value of a set they accept, and the slot behind the row holds it at
+    // full precision for a change of the rounding.
+    const seite::GetippteFelder& getippt = KoerperGetippt();
     for (const SlotFeld& s : SlotFelder())
-        if (TNumEdit* f = seite::Feld(s.feld); f && !f->isHidden())
-            f->SetWert(*s.slot);
+        if (TNumEdit* f = seite::Feld(s.feld); f && !f->isHidden()) {
+            const int i = getippt.Index(f);
+            if (i < 0 || !getippt.Getippt(i))
+                f->SetWert(*s.slot);
+        }
     if (const KoerperModul* k = AktiverKoerper(); k && k->rechenweg)
         k->rechenweg(G.RechenwegFall);
     for (const char* n : {"NumEdit_Koerper4", "NumEdit_Koerper5", "NumEdit_Koerper6"})

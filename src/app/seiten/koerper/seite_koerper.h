@@ -69,8 +69,8 @@ int KoerperKommastellen();
 // Sender.
 void KoerperBerechnen(QObject* Sender);
 
-// Shows a standing result: inputs locked, slots written to the shown fields,
-// worked formulas, NEW focused.
+// Shows a standing result: inputs locked, slots written to the shown fields
+// the user did not type, worked formulas, NEW focused.
 void KoerperRechenwegZeigen();
 
 // The check routines.
