@@ -65,6 +65,44 @@ TEST_F(RechenwegKoerperTest, PyramidSquareBaseNamesBothSidesAndKeepsTheFixedLine
          " Mantel = 366,766"});
 }
 
+// The square base with a volume the user typed beside height and area: the
+// body kept it, so it is a given value, in the order of the rows, and no
+// line computes it; the blank given line of the case is used up.
+TEST_F(RechenwegKoerperTest, ATypedValueTheCaseWouldComputeIsGiven)
+{
+    SetzeUmgebung({"DE", ',', 3});
+    KoerperSeitenStand s = PyramideDe;
+    s.text[5] = "256,001";
+    s.getippt = {false, false, true, false, true, true, false, false};
+    const auto block = PosListeFamilie(ModulPyramide, Store(ModulPyramide, 7, s, false), {});
+    ASSERT_TRUE(block);
+    ErwarteZeilen(block->Zeilen,
+                  {"Pyramide", "", "",
+                   "Gegeben:", " Höhe h = 12,000", " Fläche A = 64,000", " Volumen = 256,001", "",
+                   "Gesucht:", " Länge a = Länge b", " Seitenkante s", "",
+                   T, "", "",
+                   "Rechenweg:",
+                   " Länge a = Länge b = Sqrt( Fläche A )",
+                   " Länge a = Länge b = Sqrt( 64,000 )",
+                   " Länge a = Länge b = 8,000",
+                   "",
+                   " Seitenkante s = Sqrt(( h * h ) + ((( a * a ) + ( b * b )) / 4 ))",
+                   " Seitenkante s = Sqrt(( 12,000 * 12,000 ) + ((( 8,000 * 8,000 ) + ( 8,000 * 8,000 )) / 4 ))",
+                   " Seitenkante s = 13,266",
+                   "",
+                   K, "Zeichenerklärung:", " Sqrt = Quadratwurzel"});
+
+    // A typed edge as well: both given, in the rows' order.
+    s.getippt[3] = true;
+    const RechenwegZeilen z = Store(ModulPyramide, 7, s, false);
+    EXPECT_EQ(z.Gegeben[1], "Höhe h = 12,000");
+    EXPECT_EQ(z.Gegeben[2], "Seitenkante s = 13,266");
+    EXPECT_EQ(z.Gegeben[3], "Fläche A = 64,000");
+    EXPECT_EQ(z.Gegeben[4], "Volumen = 256,001");
+    EXPECT_EQ(z.Gesucht[1], "Länge a = Länge b");
+    EXPECT_EQ(z.Gesucht[2], "");
+}
+
 TEST_F(RechenwegKoerperTest, PyramidLateralAreaKeepsItsGermanFormulaInEnglish)
 {
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramide, "1.5", "", true),

@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{K8, "42.001"}, {K7, "6"}, {K1, "4"}, {K2, "3"}, {K4, "2"}, {K5, "1.5"}},
                        {{K5, "1.5"}, {K8, "42.001"}, {K4, "2"}, {K7, "6"}, {K1, "4"}, {K2, "3"}}},
                       nullptr,
-                      {{K3, "12.000"}, {K6, "3.000"}, {K8, "42.000"}, {KP1, "63.653"}}},
+                      {{K3, "12.000"}, {K6, "3.000"}, {K8, "42.001"}, {KP1, "63.653"}}},
         Ueberbestimmt{"KegelstumpfVolumenDe", &kKegelstumpf, "DE", kKegelstumpfSV,
                       "Volumen = 100.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 235.144 !", {}},
         Ueberbestimmt{"KegelstumpfVolumenEn", &kKegelstumpf, "EN", kKegelstumpfSV,
