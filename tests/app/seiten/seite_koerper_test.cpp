@@ -316,6 +316,21 @@ TEST_F(Koerper, CancellingTheSquareBaseLeavesNoResultAndFocusesTheFirstRow)
     G.Sprache = "DE";
 }
 
+// The inner diameter not below the outer one: in English the sentence is the
+// annulus's, inside the frame of the language; the values stay.
+TEST_F(Koerper, HollowCylinderInnerDiameterTooLargeInEnglish)
+{
+    FakeMeldungen m;
+    G.Sprache = "EN";
+    Starten("ToolButt_Hohlzylinder");
+    Eingeben({{2, "4"}, {3, "5"}});
+    ASSERT_EQ(m.boxen.size(), 1u);
+    EXPECT_EQ(m.boxen[0].text.toStdString(), "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !");
+    EXPECT_EQ(ZText(2), "4.000");
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    G.Sprache = "DE";
+}
+
 // ---- NEW: Entertaste and focus -----------------------------------------------------------
 
 struct NeuFall {
