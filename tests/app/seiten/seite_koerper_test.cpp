@@ -220,6 +220,22 @@ TEST_F(Koerper, ARefusalIsShownOnceUntilTheNextChange)
     EXPECT_EQ(ZText(2), "12.000");
 }
 
+// The edge the refusal emptied holds nothing typed any more: a result from
+// the other values fills it, and the worked formulas compute it.
+TEST_F(Koerper, ARowEmptiedByARefusalTakesItsResult)
+{
+    FakeMeldungen m;
+    Starten("ToolButt_Kegel");
+    Eingeben({{1, "10"}, {3, "5"}});
+    ASSERT_EQ(m.boxen.size(), 1u);
+    ASSERT_EQ(ZText(3), "");
+    Eingeben({{2, "12"}});
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(ZText(3), "13.000");
+    EXPECT_EQ(G.Rechenweg.Ergebnis[1], "Seitenkante s = 13.000");
+    EXPECT_EQ(G.Rechenweg.Gegeben[3], "");
+}
+
 TEST_F(Koerper, ARefusalFromTheEdgeFieldFocusesItsNeighbour)
 {
     FakeMeldungen m;

@@ -5,6 +5,7 @@
 #include "app/seiten/koerper/seite_koerper.h"
 
 #include "app/fenster/dienste.h"
+#include "app/seiten/getippte_felder.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
@@ -49,13 +50,14 @@ void FokusZeile(int zeile)
         FokusWennSichtbar(ZeilenName(zeile).toLatin1().constData());
 }
 
-// Rows emptied by the program: their slots go with them. Emptying a field
-// records a change, which would let the same input be checked again; the
-// check stays done until the user changes something.
+// Rows emptied by the program: their slots go with them, and they hold
+// nothing typed any more, so a result fills them. Emptying a field records a
+// change, which would let the same input be checked again; the check stays
+// done until the user changes something.
 void ZeilenLeeren(const std::vector<int>& zeilen)
 {
     for (int z : zeilen) {
-        Leere(ZeilenName(z).toLatin1().constData());
+        KoerperGetippt().Leeren(z - 1);
         *Slot(z) = 0;
     }
     G.BerechnungAktiv = 1;
