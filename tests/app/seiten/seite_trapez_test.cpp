@@ -808,6 +808,70 @@ std::vector<TrapezZufallsFall> TrapezZufallsFaelle()
 INSTANTIATE_TEST_SUITE_P(Trapez, TrapezZufall, ::testing::ValuesIn(TrapezZufallsFaelle()),
                          [](const auto& info) { return FallName(info.param); });
 
+// An angle typed beside its typed supplement, in degrees and in gon: one that
+// agrees over the rounding of both stands beside the other and both read as
+// typed with the result; one that does not is refused with the message, the
+// angle typed last emptied and focused, the other typed angle kept.
+struct WinkelPaarFall {
+    const char* name;
+    bool gon;
+    const char* erster;
+    const char* wert1;
+    const char* zweiter;
+    const char* wert2;
+    const char* meldung;  // nullptr: agrees
+};
+
+class TrapezWinkelPaar : public TrapezSeite, public ::testing::WithParamInterface<WinkelPaarFall> {};
+
+TEST_P(TrapezWinkelPaar, LaterAngleAgreesOrIsRefused)
+{
+    const WinkelPaarFall& c = GetParam();
+    if (c.gon) {
+        f->Aktion(N("Vollkreis400"))->trigger();
+        Abarbeiten();
+    }
+    Starten();
+    boxen.boxen.clear();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_L2", QStringLiteral("6"));
+    Tippen(c.erster, N(c.wert1));
+    Tippen(c.zweiter, N(c.wert2));
+    if (c.meldung) {
+        ASSERT_EQ(boxen.boxen.size(), 1u);
+        EXPECT_NE(BoxText().find(c.meldung), std::string::npos) << BoxText();
+        EXPECT_EQ(Text(c.zweiter), "");
+        EXPECT_TRUE(HatFokus(c.zweiter));
+        EXPECT_EQ(Text(c.erster), c.wert1);
+        return;
+    }
+    EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : BoxText());
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : BoxText());
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(Text(c.erster), c.wert1);
+    EXPECT_EQ(Text(c.zweiter), c.wert2);
+    f->Runden8Click(nullptr);
+    Abarbeiten();
+    EXPECT_EQ(Text(c.erster), c.wert1);
+    EXPECT_EQ(Text(c.zweiter), c.wert2);
+    EXPECT_EQ(Text("Num_TR_L1"), "10.00000000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezWinkelPaar,
+    ::testing::Values(
+        WinkelPaarFall{"DeltaFarOff", false, "Num_TR_Alpha", "70.513", "Num_TR_Delta", "109.600",
+                       "Die Winkel Alpha und Delta müssen zusammen 180° ergeben !"},
+        WinkelPaarFall{"DeltaAgrees", false, "Num_TR_Alpha", "70.513", "Num_TR_Delta", "109.486", nullptr},
+        WinkelPaarFall{"AlphaAfterDeltaADigitOff", false, "Num_TR_Delta", "109.486", "Num_TR_Alpha", "70.511",
+                       "Die Winkel Alpha und Delta müssen zusammen 180° ergeben !"},
+        WinkelPaarFall{"GammaAgrees", false, "Num_TR_Beta", "70.000", "Num_TR_Gamma", "110.001", nullptr},
+        WinkelPaarFall{"GonGammaOff", true, "Num_TR_Beta", "70.000", "Num_TR_Gamma", "110.000",
+                       "Die Winkel Beta und Gamma müssen zusammen 200 gon ergeben !"},
+        WinkelPaarFall{"GonDeltaAgrees", true, "Num_TR_Alpha", "78.348", "Num_TR_Delta", "121.652", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Typing over a derived value makes it typed, and what followed from it is
 // derived again: the run X1 that Alpha gave goes when Alpha is emptied.
 TEST_F(TrapezSeite, TypingOverAndEmptyingRedrivesTheRest)
