@@ -4,6 +4,7 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
@@ -11,6 +12,7 @@
 #include "platform/meldung.h"
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
+#include "printing/druck.h"
 #include "widgets/numedit.h"
 
 #include <QAction>
@@ -849,13 +851,28 @@ TEST_P(TrapezWinkelPaar, LaterAngleAgreesOrIsRefused)
     Tippen("Num_TR_Breit", QStringLiteral("4"));
     EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : BoxText());
     ASSERT_EQ(G.ModulBerechnet, 1);
-    EXPECT_EQ(Text(c.erster), c.wert1);
-    EXPECT_EQ(Text(c.zweiter), c.wert2);
-    f->Runden8Click(nullptr);
-    Abarbeiten();
-    EXPECT_EQ(Text(c.erster), c.wert1);
-    EXPECT_EQ(Text(c.zweiter), c.wert2);
+    // In the fields and on the print, also after a change of the rounding.
+    auto gedruckt = [this](const std::string& feld) {
+        DruckDaten d;
+        TrapezDruckSammeln(*f, d);
+        const std::map<std::string, std::string> winkel = {{"Num_TR_Alpha", d.trapez.alpha},
+                                                           {"Num_TR_Beta", d.trapez.beta},
+                                                           {"Num_TR_Gamma", d.trapez.gamma},
+                                                           {"Num_TR_Delta", d.trapez.delta}};
+        return feld == "Num_TR_L1" ? d.trapez.text[0] : winkel.at(feld);
+    };
+    for (const char* runden : {"3", "8"}) {
+        if (std::string(runden) == "8") {
+            f->Runden8Click(nullptr);
+            Abarbeiten();
+        }
+        EXPECT_EQ(Text(c.erster), c.wert1) << runden;
+        EXPECT_EQ(Text(c.zweiter), c.wert2) << runden;
+        EXPECT_EQ(gedruckt(c.erster), c.wert1) << runden;
+        EXPECT_EQ(gedruckt(c.zweiter), c.wert2) << runden;
+    }
     EXPECT_EQ(Text("Num_TR_L1"), "10.00000000");
+    EXPECT_EQ(gedruckt("Num_TR_L1"), "10.00000000");
 }
 
 INSTANTIATE_TEST_SUITE_P(
