@@ -128,6 +128,9 @@ enum class MeldungId {
     TrapezLmNichtHaelfte,
     TrapezFlaecheNichtLmMalB,
     TrapezStreckenPassenNicht,
+    // %3 is the straight angle of the unit.
+    TrapezAlphaDeltaPassenNicht,
+    TrapezBetaGammaPassenNicht,
     // Density: a volume typed beside an area or height.
     DichteFlaecheOderVolumen,
     // Truncated cone and truncated pyramid; their guard speaks English too.

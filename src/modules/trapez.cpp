@@ -66,6 +66,7 @@ public:
     TrapezErgebnis Ausfuehren()
     {
         Schritte();
+        GetipptBehalten();
         return r_;
     }
 
@@ -165,7 +166,9 @@ private:
     }
 
     void Schritte();
+    void GetipptBehalten();
     bool WinkelVerlassen();
+    bool WinkelPaare();
     bool SeitenOrdnung();
     bool Ueberbestimmt();
     bool MittlereSeite();
@@ -230,20 +233,34 @@ void Rechnung::Schritte()
     Ende();
 }
 
+// A value the user typed stays as typed in what the page shows and keeps,
+// whatever the cases computed over it on the way: it agreed with the rest, or
+// the set was refused. The perimeter stays the one of the computed figure.
+// The trapezes that judge a typed set keep what they computed: that is what
+// is compared with the typed values.
+void Rechnung::GetipptBehalten()
+{
+    if (!e_.abgleichen || r_.zuruecksetzen)
+        return;
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        if (Typ(f) > 0)
+            W(f) = FeldWert(f);
+    }
+}
+
 bool Rechnung::WinkelVerlassen()
 {
     if (Verlassen(F::Alpha) || Verlassen(F::Beta) || Verlassen(F::Gamma) || Verlassen(F::Delta))
         senderIstWinkel_ = true;
+    // The other angle of the pair stays: typed beside this one, it is judged
+    // against it with the other over-determined values.
     if (Verlassen(F::Alpha)) {
-        if (W(F::Alpha) > 0)
-            Leeren(F::Delta);
         if (W(F::Alpha) > 90 + kWinkelToleranz) {
             Melden(MeldungId::TrapezAlphaZuGross, F::Alpha);
             return true;
         }
     } else if (Verlassen(F::Beta)) {
-        if (W(F::Beta) > 0)
-            Leeren(F::Gamma);
         if (W(F::Beta) > 90 + kWinkelToleranz) {
             Melden(MeldungId::TrapezBetaZuGross, F::Beta);
             return true;
@@ -252,8 +269,6 @@ bool Rechnung::WinkelVerlassen()
         const bool gamma = Verlassen(F::Gamma);
         const F feld = gamma ? F::Gamma : F::Delta;
         const long double v = W(feld);
-        if (v > 0)
-            Leeren(gamma ? F::Beta : F::Alpha);
         if (v > 0 && v < 90 - kWinkelToleranz) {
             Melden(gamma ? MeldungId::TrapezGammaZuKlein : MeldungId::TrapezDeltaZuKlein, feld);
             return true;
@@ -294,6 +309,8 @@ bool Rechnung::Ueberbestimmt()
 {
     if (!e_.abgleichen)
         return false;
+    if (WinkelPaare())
+        return true;
     if (G(F::L1) && G(F::L2) && G(F::Lm)
         && !Stimmt(F::Lm, {F::L1, F::L2}, [](const TrapezWerte& w) { return (w[F::L1] + w[F::L2]) / 2; })) {
         Widerspricht(MeldungId::TrapezLmNichtHaelfte, {F::L1, F::L2, F::Lm}, F::Lm);
@@ -305,6 +322,26 @@ bool Rechnung::Ueberbestimmt()
         return true;
     }
     return false;
+}
+
+// Alpha and Delta are one angle and its supplement, as Beta and Gamma are:
+// both typed, the one typed later must be what the other leaves of a straight
+// angle, each within half a unit of its last shown digit. One that agrees
+// stands beside the other (the computation takes the angle at L1); one that
+// does not is refused and asked for again, the other stays.
+bool Rechnung::WinkelPaare()
+{
+    const long double gestreckt = e_.vollkreis360 ? 180 : 200;  // in the unit of the fields
+    auto paar = [&](F unten, F oben, MeldungId id) {
+        if (!(G(unten) && G(oben)))
+            return false;
+        if (Stimmt(oben, {unten}, [unten, gestreckt](const TrapezWerte& w) { return gestreckt - w[unten]; }))
+            return false;
+        Widerspricht(id, {unten, oben}, oben);
+        return true;
+    };
+    return paar(F::Alpha, F::Delta, MeldungId::TrapezAlphaDeltaPassenNicht)
+           || paar(F::Beta, F::Gamma, MeldungId::TrapezBetaGammaPassenNicht);
 }
 
 // Whether a typed value agrees with what the typed values of `satz` give by
@@ -818,7 +855,8 @@ long double TrapezUmfang(const TrapezWerte& w)
 std::string TrapezMeldungText(const TrapezErgebnis& r, const std::string& sprache, bool vollkreis360, char trenner)
 {
     const std::string muster = MeldungText(r.meldung, sprache);
-    return Einsetzen(muster, {VollkreisText(vollkreis360), FormatFloat("0.0000", r.grenze, trenner)});
+    return Einsetzen(muster, {VollkreisText(vollkreis360), FormatFloat("0.0000", r.grenze, trenner),
+                              vollkreis360 ? "180°" : "200 gon"});
 }
 
 }  // namespace cf

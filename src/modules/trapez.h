@@ -79,8 +79,8 @@ struct TrapezErgebnis {
     // A8/A9: the smallest admissible angle in the page's unit.
     long double grenze = 0;
     bool zuruecksetzen = false;
-    // Fields emptied by the computation, also before a stop (the partner of
-    // an angle being left). Not used when the page is cleared.
+    // Fields emptied by the computation (a refused value, or what a refusal
+    // names). Not used when the page is cleared.
     std::array<bool, TrapezFeldAnzahl> leeren{};
     TrapezFeld fokus = TrapezFeld::Keins;
     // S1 to S3: the side put back into its field after the page was cleared.
@@ -91,7 +91,8 @@ struct TrapezErgebnis {
     // Beta or Gamma.
     bool nurLesenGesetzt = false;
     bool alphaDeltaNurLesen = false, betaGammaNurLesen = false, x1NurLesen = false, x2NurLesen = false;
-    // All values found (angles in degrees), written where above 0.
+    // All values found (angles in degrees), written where above 0; a typed
+    // value as typed.
     TrapezWerte werte;
     int modulBerechnet = 0;
     bool gleichschenklig = false;  // Alpha equals Beta: the isosceles sketch
@@ -110,7 +111,8 @@ long double TrapezSeiteAusWinkeln(long double l1, long double l2, long double al
 long double TrapezUmfang(const TrapezWerte& w);
 
 // The message text in the language ("EN" or German), with the right angle of
-// the unit and, for A8/A9, the limit inserted (decimal separator trenner).
+// the unit, for A8/A9 the limit (decimal separator trenner) and for an angle
+// pair the straight angle of the unit inserted.
 std::string TrapezMeldungText(const TrapezErgebnis& r, const std::string& sprache, bool vollkreis360,
                               char trenner);
 

@@ -117,32 +117,33 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"TwoRightAnglesRefused", {{F::L1, 10}, {F::B, 4}, {F::Alpha, 90}, {F::Beta, 90}}, F::Beta,
              Ausgang::Meldung, MeldungId::TrapezZweiRechte, true, F::L1, {}},
         Fall{"GonAlphaAbove100", {{F::Alpha, 105}}, F::Alpha, Ausgang::Meldung, MeldungId::TrapezAlphaZuGross,
-             false, F::Alpha, {F::Delta}, {}, false},
+             false, F::Alpha, {}, {}, false},
         Fall{"GonGammaBelow100", {{F::Gamma, 95}}, F::Gamma, Ausgang::Meldung, MeldungId::TrapezGammaZuKlein,
-             false, F::Gamma, {F::Beta}, {}, false},
+             false, F::Gamma, {}, {}, false},
         Fall{"GonIsoscelesInDegrees", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}}, F::B, Ausgang::Berechnet,
              MeldungId::Keine, false, F::Keins, {}, kGleichschenklig, false},
         Fall{"GonAlpha50IsHalfRight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::Alpha, 50}}, F::Alpha,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {F::Delta},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {},
              {{F::Alpha, 45}, {F::Beta, 90}, {F::X1, 4}, {F::X2, 0}}, false},
-        Fall{"AlphaEmptiesDelta", {{F::Alpha, 60}, {F::Delta, 100}}, F::Alpha, Ausgang::Nichts, MeldungId::Keine,
-             false, F::Keins, {F::Delta}, {{F::Alpha, 60}, {F::Delta, 120}}},
-        Fall{"BetaEmptiesGamma", {{F::Beta, 60}, {F::Gamma, 100}}, F::Beta, Ausgang::Nichts, MeldungId::Keine,
-             false, F::Keins, {F::Gamma}, {{F::Beta, 60}, {F::Gamma, 120}}},
-        Fall{"GammaEmptiesBeta", {{F::Beta, 60}, {F::Gamma, 100}}, F::Gamma, Ausgang::Nichts,
-             MeldungId::Keine, false, F::Keins, {F::Beta}, {{F::Beta, 80}, {F::Gamma, 100}}},
-        Fall{"DeltaEmptiesAlpha", {{F::Alpha, 60}, {F::Delta, 100}}, F::Delta, Ausgang::Nichts,
-             MeldungId::Keine, false, F::Keins, {F::Alpha}, {{F::Alpha, 80}, {F::Delta, 100}}},
+        // An angle typed beside its typed supplement is one value too many:
+        // one that does not agree goes, the other typed angle stays.
+        Fall{"AlphaBesideADisagreeingDelta", {{F::Alpha, 60}, {F::Delta, 100}}, F::Alpha, Ausgang::Meldung,
+             MeldungId::TrapezAlphaDeltaPassenNicht, false, F::Alpha, {F::Alpha}, {{F::Delta, 100}}},
+        Fall{"GammaBesideADisagreeingBeta", {{F::Beta, 60}, {F::Gamma, 100}}, F::Gamma, Ausgang::Meldung,
+             MeldungId::TrapezBetaGammaPassenNicht, false, F::Gamma, {F::Gamma}, {{F::Beta, 60}}},
+        Fall{"AgreeingPairsStandAsTyped", {{F::Alpha, 60}, {F::Delta, 120}, {F::Beta, 45}, {F::Gamma, 135}}, F::Gamma,
+             Ausgang::Nichts, MeldungId::Keine, false, F::Keins, {},
+             {{F::Alpha, 60}, {F::Delta, 120}, {F::Beta, 45}, {F::Gamma, 135}}},
         Fall{"AlphaAbove90", {{F::Alpha, 91}}, F::Alpha, Ausgang::Meldung, MeldungId::TrapezAlphaZuGross, false,
-             F::Alpha, {F::Delta}},
+             F::Alpha},
         Fall{"BetaAbove90", {{F::Beta, 91}}, F::Beta, Ausgang::Meldung, MeldungId::TrapezBetaZuGross, false,
-             F::Beta, {F::Gamma}},
+             F::Beta},
         Fall{"GammaAbove180", {{F::Gamma, 181}}, F::Gamma, Ausgang::Meldung, MeldungId::TrapezGammaZuGross,
-             false, F::Gamma, {F::Beta}},
+             false, F::Gamma},
         Fall{"DeltaBelow90", {{F::Delta, 89}}, F::Delta, Ausgang::Meldung, MeldungId::TrapezDeltaZuKlein, false,
-             F::Delta, {F::Alpha}},
+             F::Delta},
         Fall{"DeltaAbove180", {{F::Delta, 181}}, F::Delta, Ausgang::Meldung, MeldungId::TrapezDeltaZuGross,
-             false, F::Delta, {F::Alpha}},
+             false, F::Delta},
         Fall{"L2AboveL1KeepsL1", {{F::L1, 5}, {F::L2, 8}}, F::L2, Ausgang::Meldung,
              MeldungId::TrapezL2GroesserL1, true, F::L1},
         Fall{"LmAboveL1", {{F::L1, 5}, {F::Lm, 8}}, F::Lm, Ausgang::Meldung, MeldungId::TrapezLmGroesserL1, true,
@@ -222,13 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AlphaBelowMinimumLeavingA", {{F::L1, 10}, {F::L2, 6}, {F::A, 32}, {F::Alpha, 40}}, F::A,
              Ausgang::Meldung, MeldungId::TrapezAlphaZuKlein, false, F::Beta, {F::Alpha, F::Delta}},
         Fall{"BetaBelowMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::Beta, 40}}, F::Beta, Ausgang::Meldung,
-             MeldungId::TrapezBetaZuKlein, false, F::Beta, {F::Gamma, F::Alpha}},
+             MeldungId::TrapezBetaZuKlein, false, F::Beta, {F::Alpha}},
         Fall{"RightTrapezeFromAlpha", {{F::L1, 10}, {F::L2, 6}, {F::Alpha, 45}, {F::B, 4}}, F::B,
              Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {},
              {{F::Beta, 90}, {F::Gamma, 90}, {F::X2, 0}, {F::X1, 4}, {F::Delta, 135},
               {F::U, 10 + 6 + kWurzel32 + 4}}},
         Fall{"RightTrapezeAtItsMinimum", {{F::L1, 0.9L}, {F::L2, 0.8L}, {F::B, 0.1L}, {F::Alpha, 45}}, F::Alpha,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {F::Delta},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {},
              {{F::Beta, 90}, {F::X1, 0.1L}, {F::X2, 0}}},
         Fall{"OvertypedRunDoesNotAddUp", {{F::L1, 10}, {F::L2, 6}, {F::X1, 1}, {F::X2, 1}, {F::B, 4}}, F::B,
              Ausgang::Meldung, MeldungId::TrapezSummeUngleichL1, false, F::X2, {F::X2}},
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"LmNotHalfLeavingLm", {{F::L1, 10}, {F::L2, 5}, {F::Lm, 8}, {F::B, 4}}, F::Lm, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::Lm, {F::Lm}},
         Fall{"LmHalfToTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.001L}, {F::B, 4}}, F::B,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.002L}}},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.002L}, {F::Lm, 8}}},
         Fall{"LmJustOutsideTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.003L}}, F::L2, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::L2, {F::L2}},
         Fall{"AreaNotLmTimesB", {{F::Lm, 8}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AreaBesideSidesAndHeight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
         Fall{"AreaBesideSidesAndHeightWithinTheirRounding", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 32.005L}},
-             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::Lm, 8}}},
+             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::Lm, 8}, {F::A, 32.005L}}},
         // The right trapeze 10.0004 / 6.0005 / X1 3.9995 / b 4 rounded: the
         // sides leave a run a digit short of X1 and an angle a digit below
         // the one the rounded values give; within their rounding it is the
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"RunBeyondWhatTheSidesLeave", {{F::L1, 10}, {F::L2, 6.003L}, {F::X1, 4}}, F::X1, Ausgang::Meldung,
              MeldungId::TrapezL2X1GroesserL1, true, F::L1},
         Fall{"RightTrapezeAngleADigitBelowTheRoundedMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 3.999L}, {F::Alpha, 44.99L}},
-             F::Alpha, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {F::Delta}, {{F::Beta, 90}}},
+             F::Alpha, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::Beta, 90}}},
         Fall{"AgreeingRunsPass", {{F::L1, 10}, {F::L2, 6}, {F::X1, 2}, {F::X2, 2}, {F::B, 4}}, F::B,
              Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, kGleichschenklig},
         Fall{"RoundedAngleWithItsRunPasses", {{F::L1, 10}, {F::L2, 6}, {F::Alpha, 63.4349L}, {F::B, 4}, {F::X2, 2}},
@@ -318,6 +319,98 @@ TEST(TrapezBerechnen, ReadOnlyPairsFollowRunsAndAngles)
     EXPECT_FALSE(r.betaGammaNurLesen);
     EXPECT_FALSE(r.x1NurLesen);
     EXPECT_TRUE(r.x2NurLesen);
+}
+
+// ---- An angle beside its typed supplement -----------------------------------------
+
+// Alpha and Delta, Beta and Gamma: the angle typed later is judged against
+// the other over the rounding of both (three decimals, half a unit each). One
+// that agrees stands beside the other, both as typed; one that does not is
+// refused, emptied and focused, and the other typed angle stays.
+struct PaarFall {
+    const char* name;
+    bool grad;
+    F erster, zweiter;  // typed in this order
+    long double wert1, wert2;
+    bool passt;
+};
+
+class TrapezWinkelPaar : public ::testing::TestWithParam<PaarFall> {};
+
+TEST_P(TrapezWinkelPaar, LaterAngleIsJudgedAgainstTheOther)
+{
+    const PaarFall& c = GetParam();
+    TrapezEingabe e;
+    e.vollkreis360 = c.grad;
+    e.stellenWinkel = 3;
+    e.Setzen(F::L1, 10);
+    e.Setzen(F::B, 4);
+    e.Setzen(c.erster, c.wert1);
+    e.Setzen(c.zweiter, c.wert2);
+    e.verlassen = e.zuletzt = c.zweiter;
+    const TrapezErgebnis r = TrapezBerechnen(e);
+    auto grad = [&](long double v) { return static_cast<double>(GonInGrad(static_cast<double>(v), c.grad)); };
+    const bool alphaDelta = c.erster == F::Alpha || c.erster == F::Delta;
+    if (c.passt) {
+        EXPECT_EQ(r.ausgang, Ausgang::Nichts);
+        for (bool leer : r.leeren)
+            EXPECT_FALSE(leer);
+    } else {
+        EXPECT_EQ(r.ausgang, Ausgang::Meldung);
+        EXPECT_EQ(r.meldung, alphaDelta ? MeldungId::TrapezAlphaDeltaPassenNicht : MeldungId::TrapezBetaGammaPassenNicht);
+        EXPECT_FALSE(r.zuruecksetzen);
+        EXPECT_EQ(r.fokus, c.zweiter);
+        for (int i = 0; i < TrapezFeldAnzahl; ++i)
+            EXPECT_EQ(r.leeren[i], static_cast<F>(i) == c.zweiter) << TrapezFeldName(static_cast<F>(i));
+        EXPECT_EQ(r.werte[c.zweiter], 0);
+    }
+    EXPECT_NEAR(static_cast<double>(r.werte[c.erster]), grad(c.wert1), 1e-12);
+    if (c.passt)
+        EXPECT_NEAR(static_cast<double>(r.werte[c.zweiter]), grad(c.wert2), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paare, TrapezWinkelPaar,
+    ::testing::Values(PaarFall{"DeltaAgrees", true, F::Alpha, F::Delta, 70.513L, 109.486L, true},
+                      PaarFall{"DeltaAtTheUpperEdge", true, F::Alpha, F::Delta, 70.513L, 109.488L, true},
+                      PaarFall{"DeltaADigitBeyond", true, F::Alpha, F::Delta, 70.513L, 109.489L, false},
+                      PaarFall{"DeltaFarOff", true, F::Alpha, F::Delta, 70.513L, 109.6L, false},
+                      PaarFall{"AlphaAfterDeltaAgrees", true, F::Delta, F::Alpha, 109.486L, 70.513L, true},
+                      PaarFall{"AlphaAfterDeltaADigitBelow", true, F::Delta, F::Alpha, 109.486L, 70.511L, false},
+                      PaarFall{"GammaAgrees", true, F::Beta, F::Gamma, 44.999L, 135.0L, true},
+                      PaarFall{"GammaOff", true, F::Beta, F::Gamma, 45, 134.9L, false},
+                      PaarFall{"BetaAfterGammaOff", true, F::Gamma, F::Beta, 135, 45.01L, false},
+                      PaarFall{"GonDeltaAgrees", false, F::Alpha, F::Delta, 78.348L, 121.653L, true},
+                      PaarFall{"GonDeltaADigitBeyond", false, F::Alpha, F::Delta, 78.348L, 121.654L, false},
+                      PaarFall{"GonDeltaAsDegreesRefused", false, F::Alpha, F::Delta, 78.348L, 101.652L, false},
+                      PaarFall{"GonBetaAfterGamma", false, F::Gamma, F::Beta, 150, 50, true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Every typed value comes back as typed with a result, also the angle beside
+// its agreeing supplement and Lm beside the sides it follows from.
+TEST(TrapezBerechnen, ResultKeepsEveryTypedValue)
+{
+    TrapezEingabe e;
+    e.stellenWinkel = 3;
+    e.Setzen(F::L1, 10);
+    e.Setzen(F::L2, 6.001L);
+    e.Setzen(F::Lm, 8);
+    e.Setzen(F::Delta, 116.566L);
+    e.Setzen(F::Alpha, 63.435L);
+    e.Setzen(F::B, 4);
+    e.verlassen = e.zuletzt = F::B;
+    const TrapezErgebnis r = TrapezBerechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
+    EXPECT_EQ(r.werte[F::L1], 10);
+    EXPECT_EQ(r.werte[F::L2], 6.001L);
+    EXPECT_EQ(r.werte[F::Lm], 8);
+    EXPECT_EQ(r.werte[F::B], 4);
+    // Angles pass through the unit conversion in double.
+    EXPECT_NEAR(static_cast<double>(r.werte[F::Alpha]), 63.435, 1e-12);
+    EXPECT_NEAR(static_cast<double>(r.werte[F::Delta]), 116.566, 1e-12);
+    // What was not typed follows from the typed values.
+    EXPECT_NEAR(static_cast<double>(r.werte[F::A]), 8.0005 * 4, 1e-9);
+    EXPECT_GT(r.werte[F::U], 0);
 }
 
 // ---- Closed forms against the roundabout ways -----------------------------------
@@ -415,7 +508,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"F1German", MeldungId::TrapezKeinErgebnis, "DE", true, 0,
                  "Bei Ihren eingegebenen Werten \n\rkonnte kein Trapez berechnet werden!"},
         TextFall{"F1English", MeldungId::TrapezKeinErgebnis, "EN", true, 0,
-                 "With your input values no trapeze could be calculated !"}),
+                 "With your input values no trapeze could be calculated !"},
+        TextFall{"AlphaDeltaGerman", MeldungId::TrapezAlphaDeltaPassenNicht, "DE", true, 0,
+                 "Die Winkel Alpha und Delta müssen zusammen 180° ergeben !"},
+        TextFall{"BetaGammaEnglishGon", MeldungId::TrapezBetaGammaPassenNicht, "EN", false, 0,
+                 "The angles Beta and Gamma must add up to 200 gon !"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(TrapezBerechnen, LimitOfA8IsTheSmallestAngleInTheUnit)
@@ -451,13 +548,16 @@ TEST(TrapezBerechnen, RandomInputsGiveRealTrapezesOnly)
         TrapezEingabe e;
         e.vollkreis360 = lauf % 5 != 0;
         TrapezErgebnis r;
+        // The read-only pairs as the page keeps them: set by the last
+        // computation that set them, freed when the page is cleared.
+        TrapezErgebnis gesperrt;
         for (int schritt = 0; schritt < 12; ++schritt) {
             const F f = static_cast<F>(feldWahl(zufall));
             const bool istWinkel = f == F::Alpha || f == F::Beta || f == F::Gamma || f == F::Delta;
-            if (r.nurLesenGesetzt
-                && ((istWinkel && (f == F::Alpha || f == F::Delta) && r.alphaDeltaNurLesen)
-                    || (istWinkel && (f == F::Beta || f == F::Gamma) && r.betaGammaNurLesen)
-                    || (f == F::X1 && r.x1NurLesen) || (f == F::X2 && r.x2NurLesen)))
+            if (gesperrt.nurLesenGesetzt
+                && ((istWinkel && (f == F::Alpha || f == F::Delta) && gesperrt.alphaDeltaNurLesen)
+                    || (istWinkel && (f == F::Beta || f == F::Gamma) && gesperrt.betaGammaNurLesen)
+                    || (f == F::X1 && gesperrt.x1NurLesen) || (f == F::X2 && gesperrt.x2NurLesen)))
                 continue;
             const int a = art(zufall);
             long double v = a == 0 ? 0 : std::round((istWinkel ? winkel(zufall) : laenge(zufall)) * 10) / 10;
@@ -471,6 +571,8 @@ TEST(TrapezBerechnen, RandomInputsGiveRealTrapezesOnly)
             }
             e.verlassen = f;
             r = TrapezBerechnen(e);
+            if (r.nurLesenGesetzt)
+                gesperrt = r;
             for (long double w : r.werte.w)
                 ASSERT_TRUE(std::isfinite(w));
             if (r.ausgang == Ausgang::Berechnet) {
@@ -492,6 +594,7 @@ TEST(TrapezBerechnen, RandomInputsGiveRealTrapezesOnly)
                 break;
             }
             if (r.ausgang == Ausgang::Meldung && r.zuruecksetzen) {
+                gesperrt = {};
                 e = {};
                 e.vollkreis360 = lauf % 5 != 0;
                 continue;

@@ -6,6 +6,7 @@
 #include "app/seiten/beliebiges_eck/seite_beliebiges_eck.h"
 #include "app/seiten/dichte/seite_dichte.h"
 #include "app/seiten/dreieck/seite_dreieck.h"
+#include "app/seiten/gradminute/seite_gradminute.h"
 #include "app/seiten/kreis/seite_kreis.h"
 #include "app/seiten/kreis_gerade/seite_kreis_gerade.h"
 #include "app/seiten/kreisabschnitt/seite_kreisabschnitt.h"
@@ -31,7 +32,7 @@ const std::vector<SeitenZeile>& SeitenTabelle()
         {"kreisabschnitt", &KomponentenKreisabschnitt, &TexteKreisabschnitt, &KreisabschnittSeiteVerbinden},
         {"koerper", &KomponentenKoerper, &TexteKoerper, &KoerperSeiteVerbinden},
         {"einheiten", &KomponentenEinheiten, &TexteEinheiten, &EinheitenSeiteVerbinden},
-        {"gradminute", &KomponentenGradMinute, &TexteGradMinute, &GradMinuteSeiteVerbinden},
+        {"gradminute", &KomponentenGradMinute, &TexteGradMinute, &GradMinuteSeiteVerbinden, &GradMinuteGerundet},
         {"beliebiges_eck", &KomponentenBeliebigesEck, &TexteBeliebigesEck, &BVieleckSeiteVerbinden},
         {"kreis_gerade", &KomponentenRiemen, &TexteRiemen, &KreisGeradeSeiteVerbinden},
         {"dichte", &KomponentenDichte, &TexteDichte, &DichteSeiteVerbinden, &DichteGerundet},

@@ -4,12 +4,15 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
+#include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "platform/meldung.h"
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
+#include "printing/druck.h"
 #include "widgets/numedit.h"
 
 #include <QAction>
@@ -542,15 +545,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UeberbestimmtFall>& i) { return std::string(i.param.name); });
 
 // True trapezes from fixed seeds, their values rounded to the decimals of
-// the rounding menu and typed in two orders, each with one value too many:
-// Lm beside both sides, the area beside Lm and b, both runs beside both
-// sides. The value compared is the true one rounded, or the last value at
-// the very edge of the range the others give while each lies within half a
-// unit of its last digit: the set stands and the value still missing gives
-// the result. Three units beyond that edge the value typed last of the set
-// is refused: it goes and keeps the focus, the rest stays, nothing can be
-// carried.
-enum class TrapezSatz { MittlereSeite, Flaeche, Strecken };
+// the rounding menu (the angles to the three their fields always show) and
+// typed in two orders, each with one value too many: Lm beside both sides,
+// the area beside Lm and b, both runs beside both sides, an angle beside its
+// supplement (Alpha and Delta, Beta and Gamma). The value compared is the
+// true one rounded, or the last value at the very edge of the range the
+// others give while each lies within half a unit of its last digit: the set
+// stands, the value still missing gives the result, and every typed value
+// reads as typed, in its field and in the carried position-list block, also
+// after a change of the rounding (then in the new format). Three units beyond
+// that edge the value typed last of the set is refused: it goes and keeps the
+// focus, the rest stays, nothing can be carried.
+enum class TrapezSatz { MittlereSeite, Flaeche, Strecken, AlphaDelta, BetaGamma };
 enum class Lage { Gerundet, Rand, Jenseits };
 
 struct TrapezZufallsFall {
@@ -562,7 +568,7 @@ struct TrapezZufallsFall {
 
 std::string FallName(const TrapezZufallsFall& c)
 {
-    const char* satz[] = {"MeanSide", "Area", "Runs"};
+    const char* satz[] = {"MeanSide", "Area", "Runs", "AlphaDelta", "BetaGamma"};
     const char* lage[] = {"Rounded", "AtTheEdge", "BeyondTheEdge"};
     return std::string(satz[static_cast<int>(c.satz)]) + std::to_string(c.stellen) + "DecimalsSeed"
            + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
@@ -570,7 +576,35 @@ std::string FallName(const TrapezZufallsFall& c)
 
 void PrintTo(const TrapezZufallsFall& c, std::ostream* os) { *os << FallName(c); }
 
-class TrapezZufall : public TrapezSeite, public ::testing::WithParamInterface<TrapezZufallsFall> {};
+class TrapezZufall : public TrapezSeite, public ::testing::WithParamInterface<TrapezZufallsFall> {
+protected:
+    // The caption of each input field, as the position list names it.
+    static const char* Beschriftungsfeld(const std::string& feld)
+    {
+        static const std::map<std::string, const char*> labels = {
+            {"Num_TR_L1", "Label_TR_L1"},       {"Num_TR_L2", "Label_Tr_L2"},       {"Num_TR_LM", "Label_Tr_Lm"},
+            {"Num_TR_Breit", "Label_Tr_b"},     {"Num_TR_A", "Label_Tr_A"},         {"Num_TR_X1", "LabelX1"},
+            {"Num_TR_X2", "LabelX2"},           {"Num_TR_Alpha", "Label_Tr_Alpha"}, {"Num_TR_Beta", "Label_Tr_Beta"},
+            {"Num_TR_Gamma", "Label_Tr_Gamma"}, {"Num_TR_Delta", "Label_Tr_Delta"}};
+        return labels.at(feld);
+    }
+    // Carries the page (the position list comes up) and returns the block
+    // just carried.
+    std::string Uebertragen()
+    {
+        Klick("BitBtnTrapez");
+        const std::string liste =
+            f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString().toStdString();
+        const size_t titel = std::max(liste.rfind("Trapez\n"), liste.rfind("Trapeze\n") == std::string::npos
+                                                                   ? 0
+                                                                   : liste.rfind("Trapeze\n"));
+        return titel == std::string::npos ? liste : liste.substr(titel);
+    }
+    std::string Zeile(const std::string& feld, const std::string& text) const
+    {
+        return seite::Beschriftung(*f, Beschriftungsfeld(feld)) + " = " + text + "\n";
+    }
+};
 
 TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
 {
@@ -589,11 +623,18 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
     const long double b = 5 + 45 * u();
     const long double x1 = (l1 - l2) * (0.1L + 0.8L * u());
     const long double x2 = l1 - l2 - x1, lm = (l1 + l2) / 2, a = lm * b;
+    const long double grad = 180 / std::acos(-1.0L);
+    const long double alpha = std::atan(b / x1) * grad, beta = std::atan(b / x2) * grad;
 
-    const long double einheit = std::pow(10.0L, -c.stellen), halb = einheit / 2;
+    // The angle fields show three decimals whatever the rounding.
+    const bool winkelSatz = c.satz == TrapezSatz::AlphaDelta || c.satz == TrapezSatz::BetaGamma;
+    const int stellenWert = winkelSatz ? 3 : c.stellen;
+    const long double einheit = std::pow(10.0L, -stellenWert), halb = einheit / 2;
     const auto text = [&](long double v) { return FormatiereZahl(v, c.stellen, '.'); };
+    const auto winkel = [&](long double v) { return FormatiereZahl(v, 3, '.'); };
     const auto r = [&](long double v) { return *TextZuZahl(text(v), '.'); };
     const long double l1r = r(l1), l2r = r(l2), lmr = r(lm), br = r(b), x1r = r(x1);
+    const long double alphar = *TextZuZahl(winkel(alpha), '.'), betar = *TextZuZahl(winkel(beta), '.');
 
     // The range the compared value takes over the box of the others, and its
     // true value.
@@ -607,6 +648,12 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         break;
     case TrapezSatz::Strecken:
         wahr = x2, unten = l1r - l2r - x1r - 3 * halb, oben = l1r - l2r - x1r + 3 * halb;
+        break;
+    case TrapezSatz::AlphaDelta:
+        wahr = 180 - alpha, unten = 180 - alphar - halb, oben = 180 - alphar + halb;
+        break;
+    case TrapezSatz::BetaGamma:
+        wahr = 180 - beta, unten = 180 - betar - halb, oben = 180 - betar + halb;
         break;
     }
     // Odd seeds go to the upper end, even ones to the lower.
@@ -623,7 +670,8 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
     Eingabe dazu;                                    // the value that gives the result
     const char* meldung = nullptr;
     // Lm and the area jump on once the values that give them stand, so they
-    // come before those.
+    // come before those; the angles come before b, which with both sides
+    // gives the isosceles trapeze.
     switch (c.satz) {
     case TrapezSatz::MittlereSeite:
         reihenfolgen = {{{"Num_TR_L1", text(l1)}, {"Num_TR_LM", text(wert)}, {"Num_TR_L2", text(l2)}},
@@ -647,9 +695,32 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         meldung = englisch ? "The sides L2 + X1 + X2 is equal to the side L1 !"
                            : "Die Seiten L2 + X1 + X2 muß gleich der Seite L1 sein !";
         break;
+    case TrapezSatz::AlphaDelta:
+        reihenfolgen = {{{"Num_TR_L1", text(l1)}, {"Num_TR_L2", text(l2)}, {"Num_TR_Alpha", winkel(alpha)},
+                         {"Num_TR_Delta", winkel(wert)}},
+                        {{"Num_TR_Delta", winkel(wert)}, {"Num_TR_L2", text(l2)}, {"Num_TR_L1", text(l1)},
+                         {"Num_TR_Alpha", winkel(alpha)}}};
+        dazu = {"Num_TR_Breit", text(b)};
+        meldung = englisch ? "The angles Alpha and Delta must add up to 180° !"
+                           : "Die Winkel Alpha und Delta müssen zusammen 180° ergeben !";
+        break;
+    case TrapezSatz::BetaGamma:
+        reihenfolgen = {{{"Num_TR_L1", text(l1)}, {"Num_TR_L2", text(l2)}, {"Num_TR_Beta", winkel(beta)},
+                         {"Num_TR_Gamma", winkel(wert)}},
+                        {{"Num_TR_Gamma", winkel(wert)}, {"Num_TR_L1", text(l1)}, {"Num_TR_L2", text(l2)},
+                         {"Num_TR_Beta", winkel(beta)}}};
+        dazu = {"Num_TR_Breit", text(b)};
+        meldung = englisch ? "The angles Beta and Gamma must add up to 180° !"
+                           : "Die Winkel Beta und Gamma müssen zusammen 180° ergeben !";
+        break;
     }
+    // Another rounding after the result: 2 to 4, 3 to 8, 4 to 2, 8 to 3.
+    const int neu = c.stellen == 2 ? 4 : c.stellen == 3 ? 8 : c.stellen == 4 ? 2 : 3;
 
-    for (const auto& reihe : reihenfolgen) {
+    for (size_t nr = 0; nr < reihenfolgen.size(); ++nr) {
+        const auto& reihe = reihenfolgen[nr];
+        Starten();
+        RundungWaehlen(f, c.stellen);
         Klick("Button_NEU_Trapez");
         boxen.boxen.clear();
         std::string name = FallName(c) + " typed as";
@@ -677,30 +748,58 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         name += std::string(" then ") + dazu.first;
         EXPECT_TRUE(boxen.boxen.empty()) << name << (boxen.boxen.empty() ? "" : BoxText());
         EXPECT_EQ(G.ModulBerechnet, 1) << name;
-        EXPECT_TRUE(Frei("BitBtnTrapez")) << name;
-        for (const auto& [feld, t] : reihe)
-            EXPECT_EQ(Text(feld), t) << name;
-        // The result follows from the values that give it, as typed.
+        ASSERT_TRUE(Frei("BitBtnTrapez")) << name;
+        std::vector<Eingabe> getippt = reihe;
+        getippt.push_back(dazu);
+        // The result follows from the values that give it, as typed; a typed
+        // value's slot holds it as typed.
         const long double tol = 1e-9L * 10000;
         switch (c.satz) {
         case TrapezSatz::MittlereSeite:
+        case TrapezSatz::Strecken:
+        case TrapezSatz::AlphaDelta:
+        case TrapezSatz::BetaGamma:
             EXPECT_NEAR(G.FlaecheA, static_cast<double>((l1r + l2r) / 2 * br), tol) << name;
             break;
         case TrapezSatz::Flaeche:
             EXPECT_NEAR(G.Wert2, static_cast<double>(2 * lmr - l1r), tol) << name;
-            EXPECT_NEAR(G.FlaecheA, static_cast<double>(lmr * br), tol) << name;
-            break;
-        case TrapezSatz::Strecken:
-            EXPECT_NEAR(G.FlaecheA, static_cast<double>((l1r + l2r) / 2 * br), tol) << name;
+            EXPECT_NEAR(G.FlaecheA, static_cast<double>(*TextZuZahl(text(wert), '.')), tol) << name;
             break;
         }
+
+        // Every typed value as typed in its field; the first order carries
+        // the page as it stands.
+        for (const auto& [feld, t] : getippt)
+            EXPECT_EQ(Text(feld), t) << feld << ", " << name;
+        if (nr == 0) {
+            const std::string block = Uebertragen();
+            for (const auto& [feld, t] : getippt)
+                EXPECT_NE(block.find(Zeile(feld, t)), std::string::npos) << Zeile(feld, t) << block;
+            continue;
+        }
+        // The other order changes the rounding first: every typed value in
+        // the new format (the angles keep their three decimals), then carried.
+        RundungWaehlen(f, neu);
+        Abarbeiten();
+        const std::string block = Uebertragen();
+        for (const auto& [feld, t] : getippt) {
+            const bool istWinkel = std::string(feld).find("Alpha") != std::string::npos
+                                   || std::string(feld).find("Beta") != std::string::npos
+                                   || std::string(feld).find("Gamma") != std::string::npos
+                                   || std::string(feld).find("Delta") != std::string::npos;
+            const std::string erwartet = istWinkel ? t : FormatiereZahl(*TextZuZahl(t, '.'), neu, '.');
+            EXPECT_EQ(Text(feld), erwartet) << feld << " at " << neu << " decimals, " << name;
+            EXPECT_NE(block.find(Zeile(feld, erwartet)), std::string::npos) << Zeile(feld, erwartet) << block;
+        }
+        EXPECT_TRUE(boxen.boxen.empty()) << name;
     }
 }
 
 std::vector<TrapezZufallsFall> TrapezZufallsFaelle()
 {
     std::vector<TrapezZufallsFall> faelle;
-    for (TrapezSatz satz : {TrapezSatz::MittlereSeite, TrapezSatz::Flaeche, TrapezSatz::Strecken})
+    for (TrapezSatz satz : {TrapezSatz::MittlereSeite, TrapezSatz::Flaeche, TrapezSatz::Strecken,
+                            TrapezSatz::AlphaDelta, TrapezSatz::BetaGamma})
         for (int stellen : {2, 3, 4, 8})
             for (unsigned saat : {1u, 2u})
                 for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
@@ -710,6 +809,85 @@ std::vector<TrapezZufallsFall> TrapezZufallsFaelle()
 
 INSTANTIATE_TEST_SUITE_P(Trapez, TrapezZufall, ::testing::ValuesIn(TrapezZufallsFaelle()),
                          [](const auto& info) { return FallName(info.param); });
+
+// An angle typed beside its typed supplement, in degrees and in gon: one that
+// agrees over the rounding of both stands beside the other and both read as
+// typed with the result; one that does not is refused with the message, the
+// angle typed last emptied and focused, the other typed angle kept.
+struct WinkelPaarFall {
+    const char* name;
+    bool gon;
+    const char* erster;
+    const char* wert1;
+    const char* zweiter;
+    const char* wert2;
+    const char* meldung;  // nullptr: agrees
+};
+
+class TrapezWinkelPaar : public TrapezSeite, public ::testing::WithParamInterface<WinkelPaarFall> {};
+
+TEST_P(TrapezWinkelPaar, LaterAngleAgreesOrIsRefused)
+{
+    const WinkelPaarFall& c = GetParam();
+    if (c.gon) {
+        f->Aktion(N("Vollkreis400"))->trigger();
+        Abarbeiten();
+    }
+    Starten();
+    boxen.boxen.clear();
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_L2", QStringLiteral("6"));
+    Tippen(c.erster, N(c.wert1));
+    Tippen(c.zweiter, N(c.wert2));
+    if (c.meldung) {
+        ASSERT_EQ(boxen.boxen.size(), 1u);
+        EXPECT_NE(BoxText().find(c.meldung), std::string::npos) << BoxText();
+        EXPECT_EQ(Text(c.zweiter), "");
+        EXPECT_TRUE(HatFokus(c.zweiter));
+        EXPECT_EQ(Text(c.erster), c.wert1);
+        return;
+    }
+    EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : BoxText());
+    Tippen("Num_TR_Breit", QStringLiteral("4"));
+    EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : BoxText());
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    // In the fields and on the print, also after a change of the rounding.
+    auto gedruckt = [this](const std::string& feld) {
+        DruckDaten d;
+        TrapezDruckSammeln(*f, d);
+        const std::map<std::string, std::string> winkel = {{"Num_TR_Alpha", d.trapez.alpha},
+                                                           {"Num_TR_Beta", d.trapez.beta},
+                                                           {"Num_TR_Gamma", d.trapez.gamma},
+                                                           {"Num_TR_Delta", d.trapez.delta}};
+        return feld == "Num_TR_L1" ? d.trapez.text[0] : winkel.at(feld);
+    };
+    for (const char* runden : {"3", "8"}) {
+        if (std::string(runden) == "8") {
+            f->Runden8Click(nullptr);
+            Abarbeiten();
+        }
+        EXPECT_EQ(Text(c.erster), c.wert1) << runden;
+        EXPECT_EQ(Text(c.zweiter), c.wert2) << runden;
+        EXPECT_EQ(gedruckt(c.erster), c.wert1) << runden;
+        EXPECT_EQ(gedruckt(c.zweiter), c.wert2) << runden;
+    }
+    EXPECT_EQ(Text("Num_TR_L1"), "10.00000000");
+    EXPECT_EQ(gedruckt("Num_TR_L1"), "10.00000000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezWinkelPaar,
+    ::testing::Values(
+        WinkelPaarFall{"DeltaFarOff", false, "Num_TR_Alpha", "70.513", "Num_TR_Delta", "109.600",
+                       "Die Winkel Alpha und Delta müssen zusammen 180° ergeben !"},
+        WinkelPaarFall{"DeltaAgrees", false, "Num_TR_Alpha", "70.513", "Num_TR_Delta", "109.486", nullptr},
+        WinkelPaarFall{"AlphaAfterDeltaADigitOff", false, "Num_TR_Delta", "109.486", "Num_TR_Alpha", "70.511",
+                       "Die Winkel Alpha und Delta müssen zusammen 180° ergeben !"},
+        WinkelPaarFall{"GammaAgrees", false, "Num_TR_Beta", "70.000", "Num_TR_Gamma", "110.001", nullptr},
+        WinkelPaarFall{"GonGammaOff", true, "Num_TR_Beta", "70.000", "Num_TR_Gamma", "110.000",
+                       "Die Winkel Beta und Gamma müssen zusammen 200 gon ergeben !"},
+        WinkelPaarFall{"GonDeltaAgrees", true, "Num_TR_Alpha", "78.348", "Num_TR_Delta", "121.652", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Typing over a derived value makes it typed, and what followed from it is
 // derived again: the run X1 that Alpha gave goes when Alpha is emptied.

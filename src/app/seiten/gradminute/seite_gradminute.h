@@ -9,4 +9,8 @@ namespace cf {
 // once from the page's wiring for each new window).
 void GradMinuteGetipptVerbinden(TForm1* f);
 
+// After a rounding change: a gon value typed beside the angle of a result
+// shows as typed, in the new format.
+void GradMinuteGerundet();
+
 }  // namespace cf

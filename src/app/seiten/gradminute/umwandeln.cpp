@@ -36,6 +36,15 @@ seite::GetippteFelder& Getippt()
     return felder;
 }
 
+// The gon value the user typed beside the angle, as typed (0: none typed):
+// a result keeps it, and a change of the rounding shows it in the new format
+// rather than the gon the angle gives.
+long double& GonGetippt()
+{
+    static long double gon = 0;
+    return gon;
+}
+
 // A result written into the fields is no typing: their check handlers stay
 // out of it while it is written.
 class OhneChange {
@@ -119,6 +128,7 @@ void GradMinuteAnzeigen(const GradMinuteErgebnis& r)
         Feld(kDezi)->SetWert(r.dezimal);
     }
     // A typed gon value that agrees keeps its text.
+    GonGetippt() = Getippt().Getippt(1) ? Getippt().Wert(1) : 0;
     if (!Getippt().Getippt(1)) {
         OhneChange still(kGon);
         Feld(kGon)->SetWert(r.gon);
@@ -133,11 +143,26 @@ void GradMinuteAnzeigen(const GradMinuteErgebnis& r)
 
 }  // namespace
 
-void GradMinuteGetipptVerbinden(TForm1* f) { Getippt().Verbinden(f); }
+void GradMinuteGetipptVerbinden(TForm1* f)
+{
+    Getippt().Verbinden(f);
+    GonGetippt() = 0;
+}
+
+void GradMinuteGerundet()
+{
+    // The rounding's rewrite gave the gon of the angle; a typed one stands.
+    if (G.ModulNr != ModulGradMinute || G.ModulBerechnet != 1 || !(GonGetippt() > 0))
+        return;
+    OhneChange still(kGon);
+    if (TNumEdit* e = Feld(kGon))
+        e->SetWert(GonGetippt());
+}
 
 void GradMinuteNeu(QObject*)
 {
     Getippt().Vergessen();
+    GonGetippt() = 0;
     G.ModulBerechnet = 0;
     G.GradGanz = G.MinuteGanz = G.SekundeGanz = 0;
     G.GradDezimal = 0;
