@@ -4,6 +4,7 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/riemen/seite_riemen.h"
 #include "core/gemeinsam.h"
@@ -11,6 +12,7 @@
 #include "modules/riemen.h"
 #include "platform/hilfekontext.h"
 #include "platform/testdienste.h"
+#include "printing/druck.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
@@ -274,7 +276,8 @@ TEST_F(RiemenSeite, RatioAtTwoDecimalsBesideNearlyTouchingPulleysIsAccepted)
 }
 
 // A change of the rounding shows the typed ratio in the new format, in its
-// field and in the carried block, never the ratio the diameters give.
+// field, on the print and in the carried block, never the ratio the
+// diameters give.
 TEST_F(RiemenSeite, TypedRatioReadsAsTypedAfterARoundingChange)
 {
     Tippen("NumEdi_RiemD1", QStringLiteral("64"));
@@ -289,6 +292,9 @@ TEST_F(RiemenSeite, TypedRatioReadsAsTypedAfterARoundingChange)
     EXPECT_EQ(Text("NumEdi_RiemD1"), "64.0000");
     EXPECT_EQ(Text("NumEdi_RiemL"), "200.0000");
     EXPECT_EQ(Text("NumEdi_riemlang"), FormatiereZahl(RiemenLaengeAusAbstand(64, 130, 200), 4, '.'));
+    DruckDaten druck;
+    RiemenDruckSammeln(*f, druck);
+    EXPECT_EQ(druck.riemen.NumEdi_D1zu.Text, "2.0310");
     Klick("BitBtn63");
     const std::string block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText().toStdString();
     EXPECT_NE(block.find("\nÜbersetzungsverhältnis i: = 2.0310"), std::string::npos) << block;
