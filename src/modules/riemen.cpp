@@ -81,7 +81,7 @@ bool Stimmt(Ld getippt, double spielGetippt, const std::vector<double>& werte, c
 }
 
 // The last bits of the arithmetic never decide a check.
-Ld Rest(Ld a, Ld b) { return 1e-12L * std::max({std::fabs(a), std::fabs(b), Ld(1)}); }
+Ld Rest(Ld a) { return 1e-12L * std::max(std::fabs(a), Ld(1)); }
 
 // Where an increasing function f reaches 'ziel' between a and b (f(a) below,
 // f(b) above it): halving to full precision. The function need not be
@@ -132,7 +132,7 @@ Bereich DurchmesserBereich(const AusVerhaeltnis& v, Ld a, Ld l)
     if (l > 0) {
         // Touching pulleys carry no belt: a hair below the touching diameter.
         const Ld beruehrt = 2 * l - a;
-        b.hi = std::min(b.hi, beruehrt - Rest(beruehrt, 0));
+        b.hi = std::min(b.hi, beruehrt - Rest(beruehrt));
     }
     if (!(b.hi > 0))
         b.lo = 1, b.hi = 0;
@@ -178,7 +178,7 @@ Befund MitAbstand(const AusVerhaeltnis& v, Punkt& p)
 
     const Ld tLo = v.t - v.halbT, tHi = v.t + v.halbT;
     const Ld tMin = Laenge(bb.lo, b.andere, b.l), tMax = Laenge(bb.hi, b.andere, b.l);
-    if (tMax >= tLo - Rest(tLo, 0) && tMin <= tHi + Rest(tHi, 0)) {
+    if (tMax >= tLo - Rest(tLo) && tMin <= tHi + Rest(tHi)) {
         p = b;
         const Ld ziel = std::clamp(v.t, tMin, tMax);
         p.d = Halbieren([&](Ld d) { return Laenge(d, b.andere, b.l); }, bb.lo, bb.hi, ziel);
@@ -211,7 +211,7 @@ Befund MitAbstand(const AusVerhaeltnis& v, Punkt& p)
         return Laenge(laenger ? r.hi : r.lo, q.andere, q.l) * s;
     };
     const Ld erreicht = laenge(weit);
-    if (laenger ? erreicht < tLo - Rest(tLo, 0) : -erreicht > tHi + Rest(tHi, 0))
+    if (laenger ? erreicht < tLo - Rest(tLo) : -erreicht > tHi + Rest(tHi))
         return Befund::LaengenPassenNicht;
     const Ld ziel = std::min(v.t * s, erreicht);
     const Ld t = Halbieren(laenge, 0, weit, ziel);
