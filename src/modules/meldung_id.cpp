@@ -139,6 +139,12 @@ const MeldungEintrag kMeldungen[] = {
     {MeldungId::RiemenAbstandLaengePasstNicht, MeldungArt::InfoBox,
      "ACHTUNG!\n\rAchsabstand L und Riemenlänge passen nicht zu den Durchmessern !",
      "Sorry!\n\rThe centre distance L and the belt length do not fit the diameters !"},
+    {MeldungId::RiemenVerhaeltnisBeruehren, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rMit dem Durchmesser und dem Übersetzungsverhältnis i\n\rberühren sich die Scheiben beim Achsabstand L !",
+     "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the centre distance L !"},
+    {MeldungId::RiemenVerhaeltnisRiemenZuKurz, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rFür den Durchmesser und das Übersetzungsverhältnis i\n\rist die Riemenlänge zu kurz !",
+     "Sorry!\n\rFor the diameter and the gear ratio i\n\rthe belt length is too short !"},
     // Trapeze: the module's own sentences, framed by the error box.
     {MeldungId::TrapezAlphaZuGross, MeldungArt::Fehlermeldung, "Der Winkel Alpha muß kleiner/gleich %1 sein !",
      "The angle Alpha must be smaller or equal to %1 !"},

@@ -96,6 +96,12 @@ enum class MeldungId {
     // Belt drive: a centre distance and a belt length typed that do not
     // belong to the same pulleys.
     RiemenAbstandLaengePasstNicht,
+    // Belt drive: one diameter and the ratio typed, whose pulleys touch at
+    // the typed centre distance whatever their rounding.
+    RiemenVerhaeltnisBeruehren,
+    // Belt drive: one diameter and the ratio typed, whose pulleys need a
+    // longer belt than the one typed whatever their rounding.
+    RiemenVerhaeltnisRiemenZuKurz,
     // Trapeze; %1 is the right angle of the unit, %2 the smallest angle.
     TrapezAlphaZuGross,
     TrapezBetaZuGross,

@@ -2,6 +2,7 @@
 
 #include "modules/ueberbestimmt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,26 +67,201 @@ long double RiemenAbstandAusLaenge(long double d1, long double d2, long double r
 
 namespace {
 
-// The pulleys of a set of values (0: not given): a diameter that is not
-// given follows from the other one and the ratio, so that it carries the
-// rounding of the ratio, not its own.
-void Durchmesser(long double& d1, long double& d2, long double i)
-{
-    if (d1 > 0 && i > 0 && !(d2 > 0))
-        d2 = d1 * i;
-    if (d2 > 0 && i > 0 && !(d1 > 0))
-        d1 = d2 / i;
-}
+using Ld = long double;
 
 // A typed value agrees with the values it follows from when some belt whose
 // values all round to what was typed gives it: the range it takes while each
 // of those values lies anywhere within half a unit of its last shown digit,
 // all at once, must reach the typed value's own half unit.
-bool Stimmt(long double getippt, double spielGetippt, const std::vector<double>& werte,
-            const std::vector<double>& spiel, const Nachrechnen& rechnen)
+bool Stimmt(Ld getippt, double spielGetippt, const std::vector<double>& werte, const std::vector<double>& spiel,
+            const Nachrechnen& rechnen)
 {
     const std::vector<Spanne> s = Spannen(werte, spiel, {0}, rechnen);
     return !s.empty() && Passt(static_cast<double>(getippt), spielGetippt, s[0]);
+}
+
+// The last bits of the arithmetic never decide a check.
+Ld Rest(Ld a) { return 1e-12L * std::max(std::fabs(a), Ld(1)); }
+
+// Where an increasing function f reaches 'ziel' between a and b (f(a) below,
+// f(b) above it): halving to full precision. The function need not be
+// monotone in between, only continuous.
+template <class F>
+Ld Halbieren(const F& f, Ld a, Ld b, Ld ziel)
+{
+    for (int n = 0; n < 200; ++n) {
+        const Ld mitte = a + (b - a) / 2;
+        if (!(mitte != a && mitte != b))
+            break;
+        (f(mitte) < ziel ? a : b) = mitte;
+    }
+    return std::fabs(f(a) - ziel) <= std::fabs(f(b) - ziel) ? a : b;
+}
+
+// One diameter typed with the ratio: the other one follows from the ratio,
+// but only to the ratio's rounding, and a typed L and belt length narrow it
+// further. Everything a belt of these values must satisfy, each typed value
+// within half a unit of its last shown digit.
+struct AusVerhaeltnis {
+    Ld andere = 0, halbAndere = 0;  // the typed diameter
+    Ld i = 0, halbI = 0;
+    bool d2AusD1 = true;            // D2 = D1 * i, else D1 = D2 / i
+    Ld l = 0, halbL = 0;            // a typed centre distance (0: none)
+    Ld t = 0, halbT = 0;            // a typed belt length (0: none)
+    Ld einheit = 0;                 // the last shown digit of a diameter
+};
+
+// A belt within that rounding: the typed diameter and L as the belt has
+// them, the derived diameter and the belt's length.
+struct Punkt {
+    Ld andere = 0, l = 0, d = 0, t = 0;
+};
+
+// The derived diameter's range at the other diameter 'a' and the centre
+// distance 'l' (0: none): what the ratio's rounding allows, below the
+// diameter at which the pulleys would touch. Empty when lo > hi.
+struct Bereich {
+    Ld lo = 0, hi = 0;
+    bool Leer() const { return !(lo <= hi); }
+};
+
+Bereich DurchmesserBereich(const AusVerhaeltnis& v, Ld a, Ld l)
+{
+    const Ld iu = std::max(v.i - v.halbI, v.i / 2), io = v.i + v.halbI;
+    Bereich b = v.d2AusD1 ? Bereich{a * iu, a * io} : Bereich{a / io, a / iu};
+    if (l > 0) {
+        // Touching pulleys carry no belt: a hair below the touching diameter.
+        const Ld beruehrt = 2 * l - a;
+        b.hi = std::min(b.hi, beruehrt - Rest(beruehrt));
+    }
+    if (!(b.hi > 0))
+        b.lo = 1, b.hi = 0;
+    return b;
+}
+
+Ld Laenge(Ld d, Ld a, Ld l) { return RiemenLaengeAusAbstand(d, a, l); }
+
+enum class Befund { Passt, Beruehren, LaengenPassenNicht, ZuKurz };
+
+// The preferred value within a range: held off a bound by a shown digit
+// where the range allows, so that the shown pulleys do not touch either.
+Ld ImBereich(const Bereich& b, Ld bevorzugt, Ld einheit)
+{
+    const Ld rand = std::min(einheit, (b.hi - b.lo) / 2);
+    return std::clamp(bevorzugt, b.lo + rand, b.hi - rand);
+}
+
+// A belt with a typed L: first with the typed values as they stand, the
+// derived diameter anywhere the ratio allows; where that gives no belt, with
+// the typed diameter and L moved within their rounding towards the belt the
+// typed length asks for.
+Befund MitAbstand(const AusVerhaeltnis& v, Punkt& p)
+{
+    const Ld h = v.halbAndere, hl = v.halbL;
+    // The base: the typed values, else the corner with the most room for
+    // the pulleys (the smaller typed diameter, the longer L).
+    Punkt b{v.andere, v.l};
+    Bereich bb = DurchmesserBereich(v, b.andere, b.l);
+    if (bb.Leer()) {
+        b = {std::max(v.andere - h, v.andere / 2), v.l + hl};
+        bb = DurchmesserBereich(v, b.andere, b.l);
+        if (bb.Leer())
+            return Befund::Beruehren;
+    }
+    const Ld exakt = v.d2AusD1 ? b.andere * v.i : b.andere / v.i;
+    if (!(v.t > 0)) {
+        p = b;
+        p.d = ImBereich(bb, exakt, v.einheit);
+        p.t = Laenge(p.d, p.andere, p.l);
+        return Befund::Passt;
+    }
+
+    const Ld tLo = v.t - v.halbT, tHi = v.t + v.halbT;
+    const Ld tMin = Laenge(bb.lo, b.andere, b.l), tMax = Laenge(bb.hi, b.andere, b.l);
+    if (tMax >= tLo - Rest(tLo) && tMin <= tHi + Rest(tHi)) {
+        p = b;
+        const Ld ziel = std::clamp(v.t, tMin, tMax);
+        p.d = Halbieren([&](Ld d) { return Laenge(d, b.andere, b.l); }, bb.lo, bb.hi, ziel);
+        p.t = Laenge(p.d, p.andere, p.l);
+        return Befund::Passt;
+    }
+
+    // Too short or too long at the base: the way to the corner where the
+    // belt is longest (or shortest), the derived diameter at the end of its
+    // range that way. The sections that hold a belt form one piece along it.
+    const bool laenger = tMax < tLo;
+    const int s = laenger ? 1 : -1;
+    const Punkt ende{std::max(v.andere + s * h, v.andere / 2), v.l + s * hl};
+    const auto punkt = [&](Ld t) {
+        return Punkt{b.andere + t * (ende.andere - b.andere), b.l + t * (ende.l - b.l)};
+    };
+    Ld weit = 1;
+    if (const Punkt e = punkt(1); DurchmesserBereich(v, e.andere, e.l).Leer()) {
+        Ld innen = 0, aussen = 1;
+        for (int n = 0; n < 60; ++n) {
+            const Ld t = (innen + aussen) / 2;
+            const Punkt q = punkt(t);
+            (DurchmesserBereich(v, q.andere, q.l).Leer() ? aussen : innen) = t;
+        }
+        weit = innen;
+    }
+    const auto laenge = [&](Ld t) {
+        const Punkt q = punkt(t);
+        const Bereich r = DurchmesserBereich(v, q.andere, q.l);
+        return Laenge(laenger ? r.hi : r.lo, q.andere, q.l) * s;
+    };
+    const Ld erreicht = laenge(weit);
+    if (laenger ? erreicht < tLo - Rest(tLo) : -erreicht > tHi + Rest(tHi))
+        return Befund::LaengenPassenNicht;
+    const Ld ziel = std::min(v.t * s, erreicht);
+    const Ld t = Halbieren(laenge, 0, weit, ziel);
+    p = punkt(t);
+    const Bereich r = DurchmesserBereich(v, p.andere, p.l);
+    p.d = laenger ? r.hi : r.lo;
+    p.t = Laenge(p.d, p.andere, p.l);
+    return Befund::Passt;
+}
+
+// A belt with a typed belt length and no L: the pulleys must leave the belt
+// longer than the one around them touching. The typed diameter and the
+// ratio as they stand when they do; else moved within their rounding
+// towards the smallest pulleys, the belt length last.
+Befund OhneAbstand(const AusVerhaeltnis& v, Punkt& p)
+{
+    const auto kuerzeste = [](const Punkt& q) { return RiemenKuerzesteLaenge(q.d, q.andere); };
+    const Punkt mitte{v.andere, 0, v.d2AusD1 ? v.andere * v.i : v.andere / v.i};
+    Punkt ende{std::max(v.andere - v.halbAndere, v.andere / 2)};
+    ende.d = DurchmesserBereich(v, ende.andere, 0).lo;
+    const auto punkt = [&](Ld t) {
+        return Punkt{mitte.andere + t * (ende.andere - mitte.andere), 0, mitte.d + t * (ende.d - mitte.d)};
+    };
+    const Ld tHi = v.t + v.halbT;
+    if (kuerzeste(ende) >= tHi)
+        return Befund::ZuKurz;
+    if (kuerzeste(mitte) < v.t) {
+        p = mitte;
+        p.t = v.t;
+    } else if (kuerzeste(ende) < v.t) {
+        // Half way, in belt length, from where the typed belt just passes
+        // round the pulleys to the smallest ones: pulleys clear of each
+        // other.
+        const Ld ziel = (kuerzeste(ende) + v.t) / 2;
+        p = punkt(Halbieren([&](Ld t) { return -kuerzeste(punkt(t)); }, 0, 1, -ziel));
+        p.t = v.t;
+    } else {
+        p = ende;
+        p.t = (kuerzeste(ende) + tHi) / 2;
+    }
+    p.l = RiemenAbstandAusLaenge(p.d, p.andere, p.t);
+    return Befund::Passt;
+}
+
+RiemenErgebnis Zuletzt(RiemenErgebnis r, MeldungId meldung)
+{
+    r.ausgang = Ausgang::Meldung;
+    r.meldung = meldung;
+    r.leeren = RiemenLeeren::Zuletzt;
+    return r;
 }
 
 }  // namespace
@@ -99,6 +275,8 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
     w.l = Positiv(e.l);
     w.riemenLaenge = Positiv(e.riemenLaenge);
     w.i = Positiv(e.i);
+    // What is typed stays as typed; only the rest is computed.
+    const bool lGetippt = w.l > 0, tGetippt = w.riemenLaenge > 0, iGetippt = w.i > 0;
 
     const double halbLaenge = HalbeEinheit(e.stellenLaengen);
     const double halbI = HalbeEinheit(e.kommastellen);
@@ -110,69 +288,84 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
                    [](const std::vector<double>& p, std::vector<double>& aus) {
                        aus = {p[1] / p[0]};
                        return true;
-                   })) {
-        r.ausgang = Ausgang::Meldung;
-        r.meldung = MeldungId::RiemenVerhaeltnisPasstNicht;
-        r.leeren = RiemenLeeren::Zuletzt;
-        return r;
-    }
+                   }))
+        return Zuletzt(r, MeldungId::RiemenVerhaeltnisPasstNicht);
 
+    // Typed pulleys that plainly touch at a typed L.
     if (w.d1 > 0 && w.d2 > 0 && w.l > 0 && Ueberlappen(w.d1, w.d2, w.l))
         return Abgelehnt(r, RiemenLeeren::L);
 
-    const long double d1Getippt = w.d1, d2Getippt = w.d2;
-    Durchmesser(w.d1, w.d2, w.i);
-    r.d1Abgeleitet = !(d1Getippt > 0) && w.d1 > 0;
-    r.d2Abgeleitet = !(d2Getippt > 0) && w.d2 > 0;
-    if (!std::isfinite(w.d1) || !std::isfinite(w.d2))
-        return Abgelehnt(r, RiemenLeeren::L);
-    // A derived diameter must leave the pulleys as clear of each other as an
-    // entered one, before any length is computed over them.
-    if ((r.d1Abgeleitet || r.d2Abgeleitet) && w.d1 > 0 && w.d2 > 0 && w.l > 0 && Ueberlappen(w.d1, w.d2, w.l))
-        return Abgelehnt(r, RiemenLeeren::L);
-
-    if (!(w.d1 > 0 && w.d2 > 0))
-        return r;
-
-    // L and a belt length typed over the same pulleys are one value too
-    // many: the belt length must be one that L and the pulleys give while
-    // each lies within its rounding, a derived diameter through the ratio it
-    // came from. Else the value typed last goes.
-    if (w.l > 0 && w.riemenLaenge > 0) {
-        const std::vector<double> werte = {static_cast<double>(d1Getippt), static_cast<double>(d2Getippt),
-                                           static_cast<double>(w.l), static_cast<double>(w.i)};
-        const std::vector<double> spiel = {halbLaenge, halbLaenge, halbLaenge, halbI};
-        const auto laenge = [](const std::vector<double>& p, std::vector<double>& aus) {
-            long double d1 = p[0], d2 = p[1];
-            const long double l = p[2];
-            Durchmesser(d1, d2, p[3]);
-            if (!(d1 > 0 && d2 > 0) || Ueberlappen(d1, d2, l))
-                return false;
-            aus = {static_cast<double>(RiemenLaengeAusAbstand(d1, d2, l))};
-            return std::isfinite(aus[0]);
-        };
-        if (!Stimmt(w.riemenLaenge, halbLaenge, werte, spiel, laenge)) {
-            r.ausgang = Ausgang::Meldung;
-            r.meldung = MeldungId::RiemenAbstandLaengePasstNicht;
-            r.leeren = RiemenLeeren::Zuletzt;
+    if (w.d1 > 0 && w.d2 > 0) {
+        // L and a belt length typed over the same pulleys are one value too
+        // many: the belt length must be one that L and the pulleys give
+        // while each lies within its rounding. Else the value typed last
+        // goes.
+        if (lGetippt && tGetippt) {
+            const std::vector<double> werte = {static_cast<double>(w.d1), static_cast<double>(w.d2),
+                                               static_cast<double>(w.l)};
+            const std::vector<double> spiel = {halbLaenge, halbLaenge, halbLaenge};
+            const auto laenge = [](const std::vector<double>& p, std::vector<double>& aus) {
+                if (Ueberlappen(p[0], p[1], p[2]))
+                    return false;
+                aus = {static_cast<double>(RiemenLaengeAusAbstand(p[0], p[1], p[2]))};
+                return std::isfinite(aus[0]);
+            };
+            if (!Stimmt(w.riemenLaenge, halbLaenge, werte, spiel, laenge))
+                return Zuletzt(r, MeldungId::RiemenAbstandLaengePasstNicht);
+        } else if (lGetippt) {
+            w.riemenLaenge = RiemenLaengeAusAbstand(w.d1, w.d2, w.l);
+        } else if (tGetippt) {
+            // A belt not longer than the one around touching pulleys would
+            // only fit pulleys that overlap.
+            if (w.riemenLaenge <= RiemenKuerzesteLaenge(w.d1, w.d2))
+                return Abgelehnt(r, RiemenLeeren::RiemenLaenge);
+            w.l = RiemenAbstandAusLaenge(w.d1, w.d2, w.riemenLaenge);
+        } else {
             return r;
         }
-    }
+        if (!iGetippt)
+            w.i = w.d2 / w.d1;
+    } else if ((w.d1 > 0 || w.d2 > 0) && iGetippt) {
+        // The missing diameter as the ratio gives it: shown while no length
+        // is typed, and beside a refusal.
+        const bool d2AusD1 = w.d1 > 0;
+        (d2AusD1 ? w.d2 : w.d1) = d2AusD1 ? w.d1 * w.i : w.d2 / w.i;
+        (d2AusD1 ? r.d2Abgeleitet : r.d1Abgeleitet) = true;
+        if (!std::isfinite(w.d1) || !std::isfinite(w.d2) || !(w.d1 > 0 && w.d2 > 0))
+            return Abgelehnt(r, RiemenLeeren::L);
+        if (!lGetippt && !tGetippt)
+            return r;
 
-    if (w.l > 0) {
-        w.riemenLaenge = RiemenLaengeAusAbstand(w.d1, w.d2, w.l);
-    } else if (w.riemenLaenge > 0) {
-        // A belt not longer than the one around touching pulleys would only
-        // fit pulleys that overlap.
-        if (w.riemenLaenge <= RiemenKuerzesteLaenge(w.d1, w.d2))
-            return Abgelehnt(r, RiemenLeeren::RiemenLaenge);
-        w.l = RiemenAbstandAusLaenge(w.d1, w.d2, w.riemenLaenge);
+        AusVerhaeltnis v;
+        v.andere = d2AusD1 ? w.d1 : w.d2;
+        v.halbAndere = v.halbL = v.halbT = halbLaenge;
+        v.i = w.i;
+        v.halbI = halbI;
+        v.d2AusD1 = d2AusD1;
+        v.l = w.l;
+        v.t = w.riemenLaenge;
+        v.einheit = 2 * halbLaenge;
+        Punkt p;
+        const Befund befund = lGetippt ? MitAbstand(v, p) : OhneAbstand(v, p);
+        switch (befund) {
+        case Befund::Passt: break;
+        case Befund::Beruehren: return Zuletzt(r, MeldungId::RiemenVerhaeltnisBeruehren);
+        case Befund::LaengenPassenNicht: return Zuletzt(r, MeldungId::RiemenAbstandLaengePasstNicht);
+        case Befund::ZuKurz: return Zuletzt(r, MeldungId::RiemenVerhaeltnisRiemenZuKurz);
+        }
+        // The belt found is one whose values all round to the typed ones:
+        // the derived diameter and the lengths not typed are its own.
+        (d2AusD1 ? w.d2 : w.d1) = p.d;
+        if (!lGetippt)
+            w.l = p.l;
+        if (!tGetippt)
+            w.riemenLaenge = p.t;
     } else {
         return r;
     }
-    w.i = w.d2 / w.d1;
-    if (!std::isfinite(w.riemenLaenge) || !std::isfinite(w.l) || !std::isfinite(w.i))
-        return Abgelehnt(r, w.l > 0 && e.l > 0 ? RiemenLeeren::L : RiemenLeeren::RiemenLaenge);
+    if (!std::isfinite(w.d1) || !std::isfinite(w.d2) || !std::isfinite(w.riemenLaenge) || !std::isfinite(w.l)
+        || !std::isfinite(w.i))
+        return Abgelehnt(r, lGetippt ? RiemenLeeren::L : RiemenLeeren::RiemenLaenge);
     r.ausgang = Ausgang::Berechnet;
     return r;
 }

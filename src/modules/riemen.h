@@ -2,7 +2,8 @@
 // Belt drive (module 27): an open belt over two pulleys D1 and D2 whose
 // centres are L apart. From the five values the fields read (0: not entered)
 // the computation derives a missing diameter from the ratio, then the belt
-// length from L or L from the belt length, and always the ratio. Nothing here
+// length from L or L from the belt length, and the ratio. A value that was
+// entered comes back as it was; only the others are computed. Nothing here
 // reads a widget or shows a box.
 
 #include "modules/meldung_id.h"
@@ -24,19 +25,29 @@ struct RiemenEingabe {
 
 // The field a refusal empties (its value set to 0); the focus then goes to
 // NumEdi_RiemL, except for Zuletzt: the field the user typed last, which
-// completed a set that does not agree, is emptied and focused.
+// completed a set that does not agree, is emptied and focused. L and
+// RiemenLaenge are the refusals of typed pulleys that plainly touch at a
+// typed L or are too large for a typed belt length; every check that
+// reaches into the rounding of the typed values refuses with Zuletzt.
 enum class RiemenLeeren { Keins, L, RiemenLaenge, Zuletzt };
 
 struct RiemenErgebnis {
     Ausgang ausgang = Ausgang::Nichts;
-    // RiemenNichtBerechenbar, RiemenVerhaeltnisPasstNicht, RiemenAbstandLaengePasstNicht
+    // RiemenNichtBerechenbar, RiemenVerhaeltnisPasstNicht,
+    // RiemenAbstandLaengePasstNicht, RiemenVerhaeltnisBeruehren,
+    // RiemenVerhaeltnisRiemenZuKurz
     MeldungId meldung = MeldungId::Keine;
     RiemenLeeren leeren = RiemenLeeren::Keins;
     // A diameter derived from the ratio is shown even when the pulleys it
-    // gives are then refused.
+    // gives are then refused: as the ratio gives it while no length stands
+    // or on a refusal; with a result, one that fits every typed value within
+    // its rounding (the ratio's rounding, pulleys clear of each other, a
+    // typed belt length).
     bool d1Abgeleitet = false;
     bool d2Abgeleitet = false;
-    RiemenEingabe werte;  // every value after the computation (inputs on Nichts)
+    // Every value after the computation (inputs on Nichts); an entered one
+    // as entered.
+    RiemenEingabe werte;
 };
 
 // Length of the open belt: both straight parts plus the wraps of π + 2β on

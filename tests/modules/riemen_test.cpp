@@ -118,28 +118,29 @@ INSTANTIATE_TEST_SUITE_P(
         RechenFall{"FarBelowPartStart", {100, 1100, 0, 3600, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
                    {100, 1100, 655.2481L, 3600, 11}},
         // L and a belt length together: they must show what each gives the
-        // other, else the value typed last goes.
+        // other, else the value typed last goes. Both stay as typed.
         RechenFall{"BeltAgreeingWithL", {100, 200, 500, 1476.243L, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
                    {100, 200, 500, 1476.2428L, 2}},
         RechenFall{"LAgreeingWithBelt", {100, 200, 461.67L, 1400, 0}, Ausgang::Berechnet, RiemenLeeren::Keins,
-                   {100, 200, 461.67L, 1399.9993L, 2}},
+                   {100, 200, 461.67L, 1400, 2}},
         RechenFall{"BeltDisagreeingWithL", {100, 200, 500, 1500, 0}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
                    {100, 200, 500, 1500, 0}, MeldungId::RiemenAbstandLaengePasstNicht},
         // 100.0005, 200.0005 and 500.0005 give 1476.2456: every belt length
         // up to 1476.246 belongs to a belt that rounds to the typed values.
         RechenFall{"BeltAtTheEdgeOfTheRounding", {100, 200, 500, 1476.246L, 0}, Ausgang::Berechnet,
-                   RiemenLeeren::Keins, {100, 200, 500, 1476.2431L, 2}},
+                   RiemenLeeren::Keins, {100, 200, 500, 1476.246L, 2}},
         RechenFall{"BeltJustBeyondTheRounding", {100, 200, 500, 1476.247L, 0}, Ausgang::Meldung,
                    RiemenLeeren::Zuletzt, {100, 200, 500, 1476.247L, 0}, MeldungId::RiemenAbstandLaengePasstNicht},
         // The rounded values of the belt 44.7850661 / 154.1352795 / 146.3434777
         // / 625.8255927: L alone gives 625.8241, the rounding of all four at
-        // once reaches the typed length.
+        // once reaches the typed length, which stays.
         RechenFall{"RoundedTrueBelt", {44.785L, 154.135L, 146.343L, 625.826L, 0}, Ausgang::Berechnet,
-                   RiemenLeeren::Keins, {44.785L, 154.135L, 146.343L, 625.8241L, 3.4417L}},
-        // D2 follows from the rounded ratio 2.222 (199.98 from D1 = 90): the
-        // ratio's own rounding reaches the belt 90 / 200 / 500.
-        RechenFall{"DerivedD2CarriesTheRatiosRounding", {90, 0, 500, 1461.587L, 2.222L}, Ausgang::Berechnet,
-                   RiemenLeeren::Keins, {90, 199.98L, 500, 1461.5534L, 2.222L}},
+                   RiemenLeeren::Keins, {44.785L, 154.135L, 146.343L, 625.826L, 3.4417L}},
+        // The rounded ratio 2.222 gives 199.98 from D1 = 90, its rounding
+        // reaches the belt 90 / 200 / 500: D2 is the one that fits the ratio
+        // and the typed belt length both.
+        RechenFall{"DerivedD2FitsTheRatioAndTheBelt", {90, 0, 500, 1461.587L, 2.222L}, Ausgang::Berechnet,
+                   RiemenLeeren::Keins, {90, 200, 500, 1461.587L, 2.222L}},
         RechenFall{"DerivedD2BeyondTheRatiosRounding", {90, 0, 500, 1461.64L, 2.222L}, Ausgang::Meldung,
                    RiemenLeeren::Zuletzt, {90, 199.98L, 500, 1461.64L, 2.222L},
                    MeldungId::RiemenAbstandLaengePasstNicht},
@@ -157,12 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
         RechenFall{"OverlapAtTouching", {100, 200, 150, 0, 0}, Ausgang::Meldung, RiemenLeeren::L,
                    {100, 200, 0, 0, 0}},
         RechenFall{"OverlapDeep", {100, 100, 42.92L, 0, 0}, Ausgang::Meldung, RiemenLeeren::L, {100, 100, 0, 0, 0}},
-        RechenFall{"DerivedD2Overlaps", {100, 0, 120, 0, 2}, Ausgang::Meldung, RiemenLeeren::L,
-                   {100, 200, 0, 0, 2}},
-        RechenFall{"DerivedD2FarInside", {100, 0, 150, 0, 5}, Ausgang::Meldung, RiemenLeeren::L,
-                   {100, 500, 0, 0, 5}},
-        RechenFall{"DerivedD1Overlaps", {0, 200, 120, 0, 2}, Ausgang::Meldung, RiemenLeeren::L,
-                   {100, 200, 0, 0, 2}},
+        // A diameter from the ratio whose pulleys touch at L whatever the
+        // rounding: the value typed last goes, the message names the ratio
+        // and L.
+        RechenFall{"DerivedD2Overlaps", {100, 0, 120, 0, 2}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
+                   {100, 200, 120, 0, 2}, MeldungId::RiemenVerhaeltnisBeruehren},
+        RechenFall{"DerivedD2FarInside", {100, 0, 150, 0, 5}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
+                   {100, 500, 150, 0, 5}, MeldungId::RiemenVerhaeltnisBeruehren},
+        RechenFall{"DerivedD1Overlaps", {0, 200, 120, 0, 2}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
+                   {100, 200, 120, 0, 2}, MeldungId::RiemenVerhaeltnisBeruehren},
+        RechenFall{"DerivedD2BeltTooShort", {100, 0, 0, 700, 2}, Ausgang::Meldung, RiemenLeeren::Zuletzt,
+                   {100, 200, 0, 700, 2}, MeldungId::RiemenVerhaeltnisRiemenZuKurz},
         RechenFall{"EqualBeltShort", {100, 100, 0, 400, 0}, Ausgang::Meldung, RiemenLeeren::RiemenLaenge,
                    {100, 100, 0, 0, 0}},
         RechenFall{"EqualBeltAtTouching", {100, 100, 0, RiemenKuerzesteLaenge(100, 100), 0}, Ausgang::Meldung,
@@ -230,6 +236,71 @@ TEST(Riemen, RefusalTextInBothLanguages)
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisPasstNicht, "DE"),
               "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !");
     EXPECT_EQ(MeldungSuchen(MeldungId::RiemenVerhaeltnisPasstNicht).art, MeldungArt::InfoBox);
+    EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisBeruehren, "EN"),
+              "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the centre distance L !");
+    EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisBeruehren, "DE"),
+              "ACHTUNG!\n\rMit dem Durchmesser und dem Übersetzungsverhältnis i\n\r"
+              "berühren sich die Scheiben beim Achsabstand L !");
+    EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisRiemenZuKurz, "EN"),
+              "Sorry!\n\rFor the diameter and the gear ratio i\n\rthe belt length is too short !");
+    EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisRiemenZuKurz, "DE"),
+              "ACHTUNG!\n\rFür den Durchmesser und das Übersetzungsverhältnis i\n\rist die Riemenlänge zu kurz !");
+}
+
+// At two decimals: i = 0.99, L = 368.26 and the belt length 1891.43 with D2
+// = 366.52 belong to the belt 368.7134 / 366.52 / 368.26 (i = 0.99405, belt
+// 1891.4252), whose pulleys do not touch. D2 / 0.99 = 370.22 would touch:
+// D1 is one that fits every typed value, the ratio's rounding (above
+// 368.36) and the pulleys (below 370.00) as well as the belt length.
+TEST(Riemen, DiameterFromTheRatioFitsEveryTypedValueAtTwoDecimals)
+{
+    RiemenEingabe e{0, 366.52L, 368.26L, 1891.43L, 0.99L};
+    e.kommastellen = e.stellenLaengen = 2;
+    RiemenErgebnis r = RiemenRechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_TRUE(r.d1Abgeleitet);
+    EXPECT_NEAR(static_cast<double>(r.werte.d1), 368.7134, 0.005);
+    EXPECT_EQ(r.werte.d2, 366.52L);
+    EXPECT_EQ(r.werte.l, 368.26L);
+    EXPECT_EQ(r.werte.riemenLaenge, 1891.43L);
+    EXPECT_EQ(r.werte.i, 0.99L);
+
+    // Without the belt length the pulleys alone bound D1: kept clear of
+    // touching by a shown digit, the belt length is that belt's own.
+    e.riemenLaenge = 0;
+    r = RiemenRechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_GE(r.werte.d1, 366.52L / 0.995L);
+    EXPECT_LE(r.werte.d1, 369.99L);
+    EXPECT_NEAR(static_cast<double>(r.werte.riemenLaenge),
+                static_cast<double>(RiemenLaengeAusAbstand(r.werte.d1, 366.52L, 368.26L)), 1e-9);
+    EXPECT_EQ(r.werte.i, 0.99L);
+
+    // L below what the ratio's rounding allows: touching whatever the
+    // rounding, the value typed last goes.
+    e.l = 366.5L;
+    r = RiemenRechnen(e);
+    EXPECT_EQ(r.ausgang, Ausgang::Meldung);
+    EXPECT_EQ(r.meldung, MeldungId::RiemenVerhaeltnisBeruehren);
+    EXPECT_EQ(r.leeren, RiemenLeeren::Zuletzt);
+
+    // Typed diameters 100 and 200 need more than 788.065 (the belt round
+    // them touching is 788.0654); 100 with the ratio 2 within its rounding
+    // (99.9995 and 1.9995) leaves room for it, the pulleys clear.
+    e = {100, 0, 0, 788.065L, 2};
+    r = RiemenRechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_EQ(r.werte.d1, 100);
+    EXPECT_EQ(r.werte.riemenLaenge, 788.065L);
+    EXPECT_EQ(r.werte.i, 2);
+    EXPECT_GE(r.werte.d2, 99.9995L * 1.9995L);
+    EXPECT_GT(r.werte.l, (100 + r.werte.d2) / 2 + 0.005L);
+    EXPECT_EQ(RiemenRechnen({100, 200, 0, 788.065L, 0}).ausgang, Ausgang::Meldung);
+
+    // Typed pulleys that plainly touch stay refused outright, L emptied.
+    r = RiemenRechnen({100, 200, 150, 0, 0});
+    EXPECT_EQ(r.meldung, MeldungId::RiemenNichtBerechenbar);
+    EXPECT_EQ(r.leeren, RiemenLeeren::L);
 }
 
 }  // namespace

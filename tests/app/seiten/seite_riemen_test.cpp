@@ -4,6 +4,7 @@
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/druck_anbindung.h"
 #include "app/fenster/spezial.h"
 #include "app/seiten/riemen/seite_riemen.h"
 #include "core/gemeinsam.h"
@@ -11,6 +12,7 @@
 #include "modules/riemen.h"
 #include "platform/hilfekontext.h"
 #include "platform/testdienste.h"
+#include "printing/druck.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
@@ -138,8 +140,6 @@ struct AblehnFall {
     const char* sprache;
     const char* eingaben[5];  // D1, D2, L, belt length, i in that order of typing
     const char* geleert;
-    const char* abgeleitet;   // field a derived diameter shows, or nullptr
-    const char* abgeleitetText;
 };
 
 class RiemenAblehnung : public RiemenSeite, public ::testing::WithParamInterface<AblehnFall> {};
@@ -168,25 +168,138 @@ TEST_P(RiemenAblehnung, BoxClearsAndFocusesL)
     EXPECT_TRUE(HatFokus("NumEdi_RiemL"));
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_FALSE(Gesperrt("NumEdi_RiemD1"));
-    if (c.abgeleitet) {
-        EXPECT_EQ(Text(c.abgeleitet), c.abgeleitetText);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Riemen, RiemenAblehnung,
     ::testing::Values(
-        AblehnFall{"PulleysTouchDE", "DE", {"100", "200", "150", nullptr, nullptr}, "NumEdi_RiemL", nullptr, ""},
-        AblehnFall{"PulleysTouchEN", "EN", {"100", "200", "150", nullptr, nullptr}, "NumEdi_RiemL", nullptr, ""},
-        AblehnFall{"EqualBeltTooShortDE", "DE", {"100", "100", nullptr, "400", nullptr}, "NumEdi_riemlang", nullptr,
-                   ""},
-        AblehnFall{"UnequalBeltTooShortEN", "EN", {"100", "200", nullptr, "700", nullptr}, "NumEdi_riemlang",
-                   nullptr, ""},
-        AblehnFall{"DerivedD2OverlapsDE", "DE", {"100", nullptr, "120", nullptr, "2"}, "NumEdi_RiemL",
-                   "NumEdi_RiemD2", "200.000"},
-        AblehnFall{"DerivedD2FarInsideEN", "EN", {"100", nullptr, "150", nullptr, "5"}, "NumEdi_RiemL",
-                   "NumEdi_RiemD2", "500.000"}),
+        AblehnFall{"PulleysTouchDE", "DE", {"100", "200", "150", nullptr, nullptr}, "NumEdi_RiemL"},
+        AblehnFall{"PulleysTouchEN", "EN", {"100", "200", "150", nullptr, nullptr}, "NumEdi_RiemL"},
+        AblehnFall{"EqualBeltTooShortDE", "DE", {"100", "100", nullptr, "400", nullptr}, "NumEdi_riemlang"},
+        AblehnFall{"UnequalBeltTooShortEN", "EN", {"100", "200", nullptr, "700", nullptr}, "NumEdi_riemlang"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A diameter from the ratio whose pulleys touch at L, or need a longer belt
+// than the typed one, whatever the rounding of the typed values: the message
+// names the ratio and the length, the field typed last is emptied and keeps
+// the focus, a diameter derived from the emptied field goes with it.
+struct VerhaeltnisAblehnFall {
+    const char* name;
+    const char* sprache;
+    int stellen;
+    std::vector<std::pair<const char*, const char*>> eingaben;  // typed in this order, the last one emptied
+    const char* text;
+    const char* abgeleitet;  // the derived diameter's field
+    const char* abgeleitetText;
+};
+
+void PrintTo(const VerhaeltnisAblehnFall& c, std::ostream* os) { *os << c.name; }
+
+class RiemenVerhaeltnisAblehnung : public RiemenSeite, public ::testing::WithParamInterface<VerhaeltnisAblehnFall> {};
+
+TEST_P(RiemenVerhaeltnisAblehnung, NamesTheValuesAndEmptiesTheFieldTypedLast)
+{
+    const VerhaeltnisAblehnFall& c = GetParam();
+    if (std::string(c.sprache) == "EN")
+        f->ENEnglisch1Click(nullptr);
+    RundungWaehlen(f, c.stellen);
+    Abarbeiten();
+    boxen.boxen.clear();
+    for (const auto& [feld, text] : c.eingaben)
+        Tippen(feld, QString::fromLatin1(text));
+    const char* letzter = c.eingaben.back().first;
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(boxen.boxen[0].text.toStdString(), c.text);
+    EXPECT_EQ(Text(letzter), "");
+    EXPECT_TRUE(HatFokus(letzter));
+    for (const auto& [feld, text] : c.eingaben)
+        if (feld != letzter) {
+            EXPECT_EQ(Text(feld), text) << feld;
+        }
+    EXPECT_EQ(Text(c.abgeleitet), c.abgeleitetText);
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_FALSE(Frei("BitBtn63"));
+}
+
+const char* const kBeruehrenDe =
+    "ACHTUNG!\n\rMit dem Durchmesser und dem Übersetzungsverhältnis i\n\rberühren sich die Scheiben beim Achsabstand L !";
+const char* const kBeruehrenEn =
+    "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the centre distance L !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Riemen, RiemenVerhaeltnisAblehnung,
+    ::testing::Values(
+        VerhaeltnisAblehnFall{"RatioAfterLDE", "DE", 3,
+                              {{"NumEdi_RiemD1", "100.000"}, {"NumEdi_RiemL", "120.000"}, {"NumEdi_D1zu", "2.000"}},
+                              kBeruehrenDe, "NumEdi_RiemD2", ""},
+        VerhaeltnisAblehnFall{"RatioFarInsideEN", "EN", 3,
+                              {{"NumEdi_RiemD1", "100.000"}, {"NumEdi_RiemL", "150.000"}, {"NumEdi_D1zu", "5.000"}},
+                              kBeruehrenEn, "NumEdi_RiemD2", ""},
+        VerhaeltnisAblehnFall{"LAfterRatioDE", "DE", 3,
+                              {{"NumEdi_RiemD1", "100.000"}, {"NumEdi_D1zu", "2.000"}, {"NumEdi_RiemL", "120.000"}},
+                              kBeruehrenDe, "NumEdi_RiemD2", "200.000"},
+        // At two decimals D1 from 366.52 and 0.99 is at least 368.36 within
+        // the rounding: at L = 366.00 the pulleys touch whatever it is.
+        VerhaeltnisAblehnFall{"D2AfterRatioAndLAtTwoDecimalsEN", "EN", 2,
+                              {{"NumEdi_D1zu", "0.99"}, {"NumEdi_RiemL", "366.00"}, {"NumEdi_RiemD2", "366.52"}},
+                              kBeruehrenEn, "NumEdi_RiemD1", ""},
+        VerhaeltnisAblehnFall{"BeltAfterRatioEN", "EN", 3,
+                              {{"NumEdi_RiemD1", "100.000"}, {"NumEdi_D1zu", "2.000"}, {"NumEdi_riemlang", "700.000"}},
+                              "Sorry!\n\rFor the diameter and the gear ratio i\n\rthe belt length is too short !",
+                              "NumEdi_RiemD2", "200.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At two decimals: i = 0.99, L = 368.26 and the belt length 1891.43, then
+// D2 = 366.52 belong to the belt 368.7134 / 366.52 / 368.26 (i = 0.99405,
+// belt 1891.4252), whose pulleys do not touch; D2 / 0.99 = 370.22 would.
+// D1 is shown as the one that fits every typed value, the belt length as
+// typed (368.7164), each typed value staying as typed.
+TEST_F(RiemenSeite, RatioAtTwoDecimalsBesideNearlyTouchingPulleysIsAccepted)
+{
+    f->ENEnglisch1Click(nullptr);
+    RundungWaehlen(f, 2);
+    Abarbeiten();
+    boxen.boxen.clear();
+    Tippen("NumEdi_D1zu", QStringLiteral("0.99"));
+    Tippen("NumEdi_RiemL", QStringLiteral("368.26"));
+    TippenOhneVerlassen("NumEdi_riemlang", QStringLiteral("1891.43"));
+    Tippen("NumEdi_RiemD2", QStringLiteral("366.52"));
+    EXPECT_TRUE(boxen.boxen.empty());
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(Text("NumEdi_RiemD1"), "368.72");
+    EXPECT_EQ(Text("NumEdi_RiemD2"), "366.52");
+    EXPECT_EQ(Text("NumEdi_RiemL"), "368.26");
+    EXPECT_EQ(Text("NumEdi_riemlang"), "1891.43");
+    EXPECT_EQ(Text("NumEdi_D1zu"), "0.99");
+    EXPECT_EQ(G.Wert5, 0.99);
+    EXPECT_EQ(G.Wert4, 1891.43);
+}
+
+// A change of the rounding shows the typed ratio in the new format, in its
+// field, on the print and in the carried block, never the ratio the
+// diameters give.
+TEST_F(RiemenSeite, TypedRatioReadsAsTypedAfterARoundingChange)
+{
+    Tippen("NumEdi_RiemD1", QStringLiteral("64"));
+    Tippen("NumEdi_RiemD2", QStringLiteral("130"));
+    Tippen("NumEdi_D1zu", QStringLiteral("2.031"));
+    Tippen("NumEdi_RiemL", QStringLiteral("200"));
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    ASSERT_EQ(Text("NumEdi_D1zu"), "2.031");
+    RundungWaehlen(f, 4);
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEdi_D1zu"), "2.0310");
+    EXPECT_EQ(Text("NumEdi_RiemD1"), "64.0000");
+    EXPECT_EQ(Text("NumEdi_RiemL"), "200.0000");
+    EXPECT_EQ(Text("NumEdi_riemlang"), FormatiereZahl(RiemenLaengeAusAbstand(64, 130, 200), 4, '.'));
+    DruckDaten druck;
+    RiemenDruckSammeln(*f, druck);
+    EXPECT_EQ(druck.riemen.NumEdi_D1zu.Text, "2.0310");
+    Klick("BitBtn63");
+    const std::string block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText().toStdString();
+    EXPECT_NE(block.find("\nÜbersetzungsverhältnis i: = 2.0310"), std::string::npos) << block;
+    EXPECT_NE(block.find("\nDurchmesser D2 = 130.0000\n"), std::string::npos) << block;
+}
 
 // ---- Typed and derived values ---------------------------------------------------------
 
@@ -345,13 +458,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"NumEdi_RiemD2", "154.135"}},
                     {"NumEdi_RiemD1", "NumEdi_RiemD2"}, nullptr,
                     {{"NumEdi_riemlang", "625.826"}, {"NumEdi_RiemL", "146.343"}, {"NumEdi_D1zu", "3.442"}}},
-        // The belt 90 / 200 / 500 with its ratio rounded: D2 follows from
-        // the ratio as typed, the ratio's rounding reaches the belt length.
+        // The belt 90 / 200 / 500 with its ratio rounded: 2.222 gives 199.98
+        // from 90, its rounding reaches the belt; D2 is the one that fits the
+        // ratio and the typed belt length both.
         LaengenFall{"RatioNotAShortDecimalEN", "EN",
                     {{"NumEdi_D1zu", "2.222"}, {"NumEdi_RiemL", "500"}, {"NumEdi_riemlang", "1461.587"},
                      {"NumEdi_RiemD1", "90"}},
                     {"NumEdi_RiemD1", "NumEdi_D1zu"}, nullptr,
-                    {{"NumEdi_RiemD2", "199.980"}, {"NumEdi_riemlang", "1461.587"}, {"NumEdi_D1zu", "2.222"}}},
+                    {{"NumEdi_RiemD2", "200.000"}, {"NumEdi_riemlang", "1461.587"}, {"NumEdi_D1zu", "2.222"}}},
         LaengenFall{"LFromBelt", "EN",
                     {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "461.670"},
                      {"NumEdi_riemlang", "1400"}},
@@ -360,13 +474,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // True belts from fixed seeds, their values rounded to the decimals of the
-// rounding menu and typed in two orders each: the four lengths, or the ratio
-// with D1, L and the belt length. A belt length at the very edge of the
-// range that the other values give within their rounding is accepted with
-// the belt; three units of its last digit beyond that edge it is refused:
-// the value typed last goes and keeps the focus, the rest stays, nothing
-// derived stays beside it, nothing can be carried.
-enum class Satz { VierLaengen, MitVerhaeltnis };
+// rounding menu and typed in two orders each: the four lengths; the ratio
+// with D1, L and the belt length; and, beside pulleys that nearly touch, the
+// ratio with D2, L and the belt length, or D1, the ratio and L alone. There
+// the ratio's rounding decides: the diameter it gives as typed may touch the
+// other pulley where the true one does not.
+//
+// A true belt is accepted: every typed value reads exactly as typed in its
+// field and its slot, a derived diameter is one that fits every typed value
+// within its rounding, and after a change of the rounding each typed value
+// reads as typed in the new format, in its field and in the carried block.
+// A belt length at the very edge of the range the other values give within
+// their rounding, or the smallest L at which pulleys from the ratio clear
+// each other, is accepted too; three units of the last digit beyond it the
+// set is refused: the value typed last goes and keeps the focus, the rest
+// stays, nothing derived from the emptied value stays beside it, nothing
+// can be carried.
+enum class Satz { VierLaengen, MitVerhaeltnis, NaheMitLaengen, NaheOhneRiemen };
 enum class Lage { Gerundet, Rand, Jenseits };
 
 struct ZufallsFall {
@@ -378,9 +502,10 @@ struct ZufallsFall {
 
 std::string FallName(const ZufallsFall& c)
 {
+    const char* satz[] = {"FourLengths", "WithRatio", "NearlyTouchingWithBelt", "NearlyTouchingWithoutBelt"};
     const char* lage[] = {"Rounded", "AtTheEdge", "BeyondTheEdge"};
-    return std::string(c.satz == Satz::VierLaengen ? "FourLengths" : "WithRatio") + std::to_string(c.stellen)
-           + "Decimals" + "Seed" + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
+    return std::string(satz[static_cast<int>(c.satz)]) + std::to_string(c.stellen) + "Decimals" + "Seed"
+           + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
 }
 
 void PrintTo(const ZufallsFall& c, std::ostream* os) { *os << FallName(c); }
@@ -401,56 +526,149 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
     if (englisch)
         f->ENEnglisch1Click(nullptr);
     Runden(c.stellen);
+    const bool nahe = c.satz == Satz::NaheMitLaengen || c.satz == Satz::NaheOhneRiemen;
 
     // The true belt: mt19937's output is fixed by the standard.
     std::mt19937 zufall(c.saat * 7919u + static_cast<unsigned>(c.stellen));
     const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
-    const long double d1 = 20 + 180 * u();
-    long double d2 = 20 + 380 * u();
-    if (std::fabs(d2 - d1) < 1)
-        d2 += 5;
-    const long double l = (d1 + d2) / 2 * (1.1L + 2 * u());
+    const long double einheit = std::pow(10.0L, -c.stellen), halb = einheit / 2;
+    long double d1, d2, l;
+    if (!nahe) {
+        d1 = 20 + 180 * u();
+        d2 = 20 + 380 * u();
+        if (std::fabs(d2 - d1) < 1)
+            d2 += 5;
+        l = (d1 + d2) / 2 * (1.1L + 2 * u());
+    } else {
+        // Pulleys one to thirty units of the last digit from touching.
+        d1 = 40 + 300 * u();
+        d2 = d1 * (0.5L + 1.5L * u());
+        l = (d1 + d2) / 2 + einheit * (1 + 29 * u());
+    }
     const long double t = RiemenLaengeAusAbstand(d1, d2, l);
 
-    const long double einheit = std::pow(10.0L, -c.stellen), halb = einheit / 2;
     const auto gerundet = [&](long double v) { return FormatiereZahl(v, c.stellen, '.'); };
     const auto zahl = [](const std::string& s) { return *TextZuZahl(s, '.'); };
-    const std::string d1Text = gerundet(d1), d2Text = gerundet(d2), lText = gerundet(l), iText = gerundet(d2 / d1);
-    const long double d1r = zahl(d1Text), d2r = zahl(d2Text), lr = zahl(lText), ir = zahl(iText);
+    const std::string d1Text = gerundet(d1), d2Text = gerundet(d2), iText = gerundet(d2 / d1);
+    std::string lText = gerundet(l);
+    const long double d1r = zahl(d1Text), d2r = zahl(d2Text), ir = zahl(iText);
+    long double lr = zahl(lText);
 
-    // The range of the belt length over the box of the other values: it
-    // grows with each of them, so its ends lie at the box's corners; D2 from
-    // the ratio carries the ratio's rounding.
-    const auto ecke = [&](int s) {
-        const long double e1 = d1r + s * halb;
-        const long double e2 = c.satz == Satz::VierLaengen ? d2r + s * halb : e1 * (ir + s * halb);
-        return RiemenLaengeAusAbstand(e1, e2, lr + s * halb);
-    };
     // Odd seeds go to the upper end of the range, even ones to the lower.
     const int seite = c.saat % 2 == 1 ? 1 : -1;
+    const auto jenseits = [&](long double max, long double min) {
+        const long double rand = seite > 0 ? std::floor((max + halb) / einheit) * einheit
+                                           : std::ceil((min - halb) / einheit) * einheit;
+        return c.lage == Lage::Rand ? rand : rand + seite * 3 * einheit;
+    };
     long double tTyp = t;
-    if (c.lage != Lage::Gerundet) {
-        const long double rand = seite > 0 ? std::floor((ecke(1) + halb) / einheit) * einheit
-                                           : std::ceil((ecke(-1) - halb) / einheit) * einheit;
-        tTyp = c.lage == Lage::Rand ? rand : rand + seite * 3 * einheit;
+    if (c.lage != Lage::Gerundet && (c.satz == Satz::VierLaengen || c.satz == Satz::MitVerhaeltnis)) {
+        // The range of the belt length over the box of the other values: it
+        // grows with each of them, so its ends lie at the box's corners; D2
+        // from the ratio carries the ratio's rounding.
+        const auto ecke = [&](int s) {
+            const long double e1 = d1r + s * halb;
+            const long double e2 = c.satz == Satz::VierLaengen ? d2r + s * halb : e1 * (ir + s * halb);
+            return RiemenLaengeAusAbstand(e1, e2, lr + s * halb);
+        };
+        tTyp = jenseits(ecke(1), ecke(-1));
+    } else if (c.lage != Lage::Gerundet && c.satz == Satz::NaheMitLaengen) {
+        // The same range, D1 from D2 and the ratio, sought over a fine grid
+        // of D2 and L: the belt grows with D1, so it is longest at the
+        // largest D1 the ratio allows short of touching pulleys (which carry
+        // no belt) and shortest at the smallest.
+        long double min = INFINITY, max = -INFINITY;
+        for (int a = -10; a <= 10; ++a)
+            for (int b = -10; b <= 10; ++b) {
+                const long double e2 = d2r + a * halb / 10, el = lr + b * halb / 10;
+                const long double klein = e2 / (ir + halb);
+                const long double gross = std::min(e2 / (ir - halb), 2 * el - e2);
+                if (!(klein < gross))
+                    continue;
+                min = std::min(min, RiemenLaengeAusAbstand(klein, e2, el));
+                max = std::max(max, RiemenLaengeAusAbstand(gross, e2, el));
+            }
+        tTyp = jenseits(max, min);
+    } else if (c.lage != Lage::Gerundet && c.satz == Satz::NaheOhneRiemen) {
+        // The smallest L at which D2 from D1 and the ratio, each within its
+        // rounding, clears D1.
+        const long double grenze = ((d1r - halb) * (ir - halb) + d1r - halb) / 2 - halb;
+        lr = c.lage == Lage::Rand ? (std::floor(grenze / einheit) + 1) * einheit
+                                  : (std::floor(grenze / einheit) - 2) * einheit;
+        lText = gerundet(lr);
     }
     const std::string tText = gerundet(tTyp);
 
     using Eingabe = std::pair<const char*, std::string>;
     std::vector<std::vector<Eingabe>> reihenfolgen;
-    if (c.satz == Satz::VierLaengen)
+    switch (c.satz) {
+    case Satz::VierLaengen:
         reihenfolgen = {{{"NumEdi_RiemL", lText}, {"NumEdi_riemlang", tText}, {"NumEdi_RiemD1", d1Text},
                          {"NumEdi_RiemD2", d2Text}},
                         {{"NumEdi_riemlang", tText}, {"NumEdi_RiemD2", d2Text}, {"NumEdi_RiemL", lText},
                          {"NumEdi_RiemD1", d1Text}}};
-    else
+        break;
+    case Satz::MitVerhaeltnis:
         reihenfolgen = {{{"NumEdi_D1zu", iText}, {"NumEdi_RiemL", lText}, {"NumEdi_riemlang", tText},
                          {"NumEdi_RiemD1", d1Text}},
                         {{"NumEdi_RiemL", lText}, {"NumEdi_riemlang", tText}, {"NumEdi_RiemD1", d1Text},
                          {"NumEdi_D1zu", iText}}};
-    const char* abgeleitet = c.satz == Satz::VierLaengen ? "NumEdi_D1zu" : "NumEdi_RiemD2";
-    const std::string abgeleitetText =
-        c.satz == Satz::VierLaengen ? gerundet(d2r / d1r) : gerundet(d1r * ir);
+        break;
+    case Satz::NaheMitLaengen:
+        reihenfolgen = {{{"NumEdi_D1zu", iText}, {"NumEdi_RiemL", lText}, {"NumEdi_riemlang", tText},
+                         {"NumEdi_RiemD2", d2Text}},
+                        {{"NumEdi_RiemD2", d2Text}, {"NumEdi_riemlang", tText}, {"NumEdi_RiemL", lText},
+                         {"NumEdi_D1zu", iText}}};
+        break;
+    case Satz::NaheOhneRiemen:
+        reihenfolgen = {{{"NumEdi_RiemD1", d1Text}, {"NumEdi_D1zu", iText}, {"NumEdi_RiemL", lText}},
+                        {{"NumEdi_RiemL", lText}, {"NumEdi_D1zu", iText}, {"NumEdi_RiemD1", d1Text}}};
+        break;
+    }
+    // The field that follows, and the value the ratio gives it as typed.
+    const char* abgeleitet = c.satz == Satz::VierLaengen ? "NumEdi_D1zu"
+                             : c.satz == Satz::NaheMitLaengen ? "NumEdi_RiemD1"
+                                                              : "NumEdi_RiemD2";
+    const char* quelle = c.satz == Satz::NaheMitLaengen ? "NumEdi_RiemD2" : "NumEdi_RiemD1";
+    const std::string ausVerhaeltnis = c.satz == Satz::NaheMitLaengen ? gerundet(d2r / ir) : gerundet(d1r * ir);
+
+    // A derived diameter fits every typed value: some values within their
+    // rounding give it by the ratio, leave the pulleys clear and, where one
+    // is typed, reach the typed belt length.
+    const long double rest = 1e-9L;
+    const auto passt = [&](long double lo, long double x, long double hi) { return x >= lo - rest && x <= hi + rest; };
+    const auto durchmesserPasst = [&](long double d) {
+        const long double andere = c.satz == Satz::NaheMitLaengen ? d2r : d1r;
+        const bool d2AusD1 = c.satz != Satz::NaheMitLaengen;
+        const bool verhaeltnis = d2AusD1 ? passt((andere - halb) * (ir - halb), d, (andere + halb) * (ir + halb))
+                                         : passt((andere - halb) / (ir + halb), d, (andere + halb) / (ir - halb));
+        const bool frei = d + andere - halb < 2 * (lr + halb);
+        const bool riemen = c.satz == Satz::NaheOhneRiemen
+                            || passt(RiemenLaengeAusAbstand(d, andere - halb, lr - halb) - halb, tTyp,
+                                     RiemenLaengeAusAbstand(d, andere + halb, lr + halb) + halb);
+        return verhaeltnis && frei && riemen;
+    };
+
+    struct Beschriftet {
+        const char* feld;
+        double SharedState::*wert;
+        const char* de;
+        const char* en;
+    };
+    static const Beschriftet kBeschriftet[] = {
+        {"NumEdi_RiemD1", &SharedState::Wert1, "Durchmesser D1", "Diameter D1"},
+        {"NumEdi_RiemD2", &SharedState::Wert2, "Durchmesser D2", "Diameter D2"},
+        {"NumEdi_RiemL", &SharedState::Wert3, "Länge L", "Length L"},
+        {"NumEdi_riemlang", &SharedState::Wert4, "Riemenlänge", "Belt length"},
+        {"NumEdi_D1zu", &SharedState::Wert5, "Übersetzungsverhältnis i:", "Gear ratio i:"},
+    };
+    const auto beschriftet = [](const char* feld) -> const Beschriftet& {
+        for (const Beschriftet& b : kBeschriftet)
+            if (std::string(b.feld) == feld)
+                return b;
+        return kBeschriftet[0];
+    };
+    const int neueStellen = c.stellen == 4 ? 3 : 4;
 
     for (const auto& reihe : reihenfolgen) {
         Klick("ButtonRiemNeu");
@@ -465,17 +683,49 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
             EXPECT_TRUE(boxen.boxen.empty()) << name;
             EXPECT_EQ(G.ModulBerechnet, 1) << name;
             EXPECT_TRUE(Frei("BitBtn63")) << name;
-            for (const auto& [feld, text] : reihe)
+            for (const auto& [feld, text] : reihe) {
                 EXPECT_EQ(Text(feld), text) << name;
-            EXPECT_EQ(Text(abgeleitet), abgeleitetText) << name;
-            const long double d2Belt = c.satz == Satz::VierLaengen ? d2r : d1r * ir;
-            EXPECT_NEAR(G.Wert4, static_cast<double>(RiemenLaengeAusAbstand(d1r, d2Belt, lr)), 1e-9) << name;
+                EXPECT_EQ(G.*beschriftet(feld).wert, static_cast<double>(zahl(text))) << feld << " in " << name;
+            }
+            const double wert = G.*beschriftet(abgeleitet).wert;
+            EXPECT_EQ(Text(abgeleitet), gerundet(wert)) << name;
+            if (c.satz == Satz::VierLaengen) {
+                EXPECT_EQ(Text(abgeleitet), gerundet(d2r / d1r)) << name;
+            } else {
+                EXPECT_TRUE(durchmesserPasst(wert)) << abgeleitet << " = " << wert << " in " << name;
+            }
+
+            // The rounding changes: each typed value in the new format, in
+            // its field and in the carried block. The slots are 64-bit: a
+            // typed 735.6155 is 735.61549999... there and shows 735.615.
+            const auto neuerText = [&](const std::string& text) {
+                return FormatiereZahl(static_cast<double>(zahl(text)), neueStellen, '.');
+            };
+            Runden(neueStellen);
+            for (const auto& [feld, text] : reihe) {
+                const std::string neu = neuerText(text);
+                EXPECT_EQ(Text(feld), neu) << feld << " after the rounding change in " << name;
+                EXPECT_EQ(G.*beschriftet(feld).wert, static_cast<double>(zahl(text))) << feld << " in " << name;
+            }
+            Klick("BitBtn63");
+            const std::string block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText().toStdString();
+            for (const auto& [feld, text] : reihe) {
+                const Beschriftet& b = beschriftet(feld);
+                const std::string zeile = std::string("\n") + (englisch ? b.en : b.de) + " = "
+                                          + neuerText(text) + "\n";
+                EXPECT_NE((block + "\n").find(zeile), std::string::npos) << zeile << " in " << block << " of " << name;
+            }
+            Runden(c.stellen);
+            f->ToolKnopf(N("ToolButt_Riem"))->click();
+            Abarbeiten();
             continue;
         }
         ASSERT_EQ(boxen.boxen.size(), 1u) << name;
+        const bool beruehren = c.satz == Satz::NaheOhneRiemen;
         EXPECT_EQ(boxen.boxen[0].text.toStdString(),
-                  englisch ? "Sorry!\n\rThe centre distance L and the belt length do not fit the diameters !"
-                           : "ACHTUNG!\n\rAchsabstand L und Riemenlänge passen nicht zu den Durchmessern !")
+                  beruehren ? (englisch ? kBeruehrenEn : kBeruehrenDe)
+                  : englisch ? "Sorry!\n\rThe centre distance L and the belt length do not fit the diameters !"
+                             : "ACHTUNG!\n\rAchsabstand L und Riemenlänge passen nicht zu den Durchmessern !")
             << name;
         EXPECT_EQ(boxen.boxen[0].caption.toStdString(), englisch ? "Error message" : "Fehlermeldung") << name;
         EXPECT_EQ(Text(letzter), "") << name;
@@ -484,7 +734,10 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
             if (feld != letzter) {
                 EXPECT_EQ(Text(feld), text) << name;
             }
-        EXPECT_EQ(Text(abgeleitet), "") << name;
+        // A diameter from the ratio stays beside an emptied length only.
+        const bool bleibt = c.satz != Satz::VierLaengen && std::string(letzter) != quelle
+                            && std::string(letzter) != "NumEdi_D1zu";
+        EXPECT_EQ(Text(abgeleitet), bleibt ? ausVerhaeltnis : "") << name;
         EXPECT_EQ(G.ModulBerechnet, 0) << name;
         EXPECT_FALSE(Frei("BitBtn63")) << name;
     }
@@ -498,6 +751,17 @@ std::vector<ZufallsFall> ZufallsFaelle()
             for (unsigned saat : {1u, 2u})
                 for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
                     faelle.push_back({satz, stellen, saat, lage});
+    // Pulleys that nearly touch, the ratio at two and three decimals: in
+    // about a third of these belts the diameter from the ratio as typed
+    // touches the other pulley (at two decimals seeds 2 and 4 with the belt
+    // length, 7 without). With the belt length the range of the belt is
+    // sought on a grid, so no row stands at its very edge.
+    for (Satz satz : {Satz::NaheMitLaengen, Satz::NaheOhneRiemen})
+        for (int stellen : {2, 3})
+            for (unsigned saat = 1; saat <= 8; ++saat)
+                for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
+                    if (!(satz == Satz::NaheMitLaengen && lage == Lage::Rand))
+                        faelle.push_back({satz, stellen, saat, lage});
     return faelle;
 }
 

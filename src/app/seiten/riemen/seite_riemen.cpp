@@ -172,6 +172,9 @@ bool RiemenBerechnen()
         Neuzeichnen("PaintBoxRiem");
         return true;
     }
+    // The slots the rounding menu re-writes the fields from: a typed value
+    // comes back from the computation as typed, so a new format shows it,
+    // never a value computed in its place.
     const long double werte[] = {r.werte.d1, r.werte.d2, r.werte.l, r.werte.riemenLaenge, r.werte.i};
     for (std::size_t n = 0; n < std::size(kFelder); ++n)
         G.*kFelder[n].wert = static_cast<double>(werte[n]);
