@@ -14,6 +14,7 @@
 #include "printing/druck_seite.h"
 #include "widgets/einfuegen.h"
 #include "widgets/kleinwidgets.h"
+#include "widgets/fokus.h"
 #include "widgets/numedit.h"
 
 #include <QButtonGroup>
@@ -318,6 +319,8 @@ void TForm2::FunktionstastenSeiteAufbauen()
     But_F_OK->setAutoDefault(false);
     SetHelpContext(But_F_OK, 32);
     connect(But_F_OK, &QPushButton::clicked, this, [this] { But_F_OKClick(); });
+    // The values typed, Return goes on to the button that takes them.
+    fokus::SetReturnHalt(But_F_OK);
 }
 
 void TForm2::UmkreisSeiteAufbauen()

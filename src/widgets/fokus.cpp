@@ -34,7 +34,14 @@ class Mechanismus : public QObject {
 public:
     struct Handler {
         std::function<void()> enter, exit, eigenesExit;
+        std::function<bool()> wartet;
     };
+
+    bool Wartet(QWidget* w) const
+    {
+        const auto it = m_handler.find(w);
+        return it == m_handler.end() || !it->second.wartet || it->second.wartet();
+    }
 
     explicit Mechanismus(QObject* eltern) : QObject(eltern)
     {
@@ -86,7 +93,18 @@ public:
         }
     }
 
-    bool ArbeitOffen() const { return !m_offen.empty() || !m_schritte.empty() || !m_nachher.empty(); }
+    // Runs once every focus change, move and queued call is done, so it sees
+    // what the handlers of a move wrote (the walk on past a filled field).
+    void Zuletzt(QWidget* fenster, std::function<void()> arbeit)
+    {
+        m_zuletzt.push_back({fenster, std::move(arbeit)});
+        Posten();
+    }
+
+    bool ArbeitOffen() const
+    {
+        return !m_offen.empty() || !m_schritte.empty() || !m_nachher.empty() || !m_zuletzt.empty();
+    }
     bool Laeuft() const { return m_laeuft; }
 
     QWidget* Aktiv(QWidget* w)
@@ -127,6 +145,10 @@ public:
                 m_nachher.pop_front();
                 if (n)
                     n();
+            } else if (!m_zuletzt.empty()) {
+                Bewegung s = std::move(m_zuletzt.front());
+                m_zuletzt.pop_front();
+                Ausfuehren(s);
             } else {
                 break;
             }
@@ -344,6 +366,7 @@ private:
     std::deque<Bewegung> m_schritte;                  // focus moves (Enter)
     std::vector<QWidget*> m_beschaeftigt;            // windows whose handlers run
     std::deque<std::function<void()>> m_nachher;    // work after the change
+    std::deque<Bewegung> m_zuletzt;                   // checks after all of it
     int m_unterdrueckt = 0;
     bool m_laeuft = false;
     bool m_gepostet = false;
@@ -381,6 +404,74 @@ QWidget* NaechstesSteuerelement(QWidget* fenster, QWidget* von)
     return nullptr;
 }
 
+// A field that takes typed digits: an editable line edit the user can reach
+// with Tab. Buttons, lists, radio buttons and check boxes take none.
+QLineEdit* Eingabefeld(QWidget* fenster, QWidget* w)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (!e || e->isReadOnly() || w->window() != fenster || !w->isVisible() || !w->isEnabled() || w->focusProxy()
+        || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+        return nullptr;
+    return e;
+}
+
+const char* const kReturnHalt = "cfReturnHalt";
+
+bool ReturnHalt(QWidget* fenster, QWidget* w)
+{
+    return w->property(kReturnHalt).toBool() && w->window() == fenster && w->isVisible() && w->isEnabled()
+           && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// A field that waits for a value: empty, and not passed over by its page.
+bool Wartet(QWidget* w)
+{
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    return e && e->text().isEmpty() && M().Wartet(w);
+}
+
+// Where Return leads from 'von': the next input field in tab order, round to
+// the first, that still waits for a value (holds no text), or the page's own
+// button where it comes first. When every other field holds a value, the next
+// input field; when there is no other, nullptr.
+QWidget* NaechstesEingabefeld(QWidget* fenster, QWidget* von)
+{
+    QWidget* start = von ? von : fenster;
+    QLineEdit* erstes = nullptr;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (ReturnHalt(fenster, w))
+            return w;
+        QLineEdit* e = Eingabefeld(fenster, w);
+        if (!e)
+            continue;
+        if (Wartet(e))
+            return e;
+        if (!erstes)
+            erstes = e;
+    }
+    return erstes;
+}
+
+// After a Return move and everything it set off: when the field moved to is
+// still focused and the page has filled it meanwhile (a value derived on the
+// way, never one the user typed), the walk goes on to the next field that
+// waits. With none waiting the focus stays, the filled text selected.
+void WeiterWennGefuellt(QPointer<QWidget> fenster, QPointer<QLineEdit> ziel, int rest)
+{
+    M().Zuletzt(fenster, [fenster, ziel, rest] {
+        if (!fenster || !ziel || fenster->focusWidget() != ziel || rest <= 0)
+            return;
+        if (ziel->text().isEmpty() || ziel->isModified() || !Eingabefeld(fenster, ziel))
+            return;
+        QWidget* n = NaechstesEingabefeld(fenster, ziel);
+        if (!n || (!Wartet(n) && !ReturnHalt(fenster, n)))
+            return;
+        n->setFocus(Qt::TabFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(n))
+            WeiterWennGefuellt(fenster, e, rest - 1);
+    });
+}
+
 }  // namespace
 
 void SetOnEnter(QWidget* w, std::function<void()> handler) { M().HandlerVon(w).enter = std::move(handler); }
@@ -399,12 +490,31 @@ void ZumNaechsten(QWidget* w)
     M().Schritt(fenster, [fenster] {
         if (!fenster)
             return;
-        // Like the dialog's "next control" message: counted from whatever
-        // has the focus when the move runs, so a key handler that moved the
-        // focus itself is followed from there.
-        if (QWidget* n = NaechstesSteuerelement(fenster, fenster->focusWidget()))
+        // Counted from whatever has the focus when the move runs, so a key
+        // handler that moved the focus itself is followed from there. Return
+        // walks the input fields only; a form with no other field moves on
+        // to its next control like the dialog's "next control" message.
+        QWidget* von = fenster->focusWidget();
+        if (qobject_cast<QLineEdit*>(von)) {
+            if (QWidget* n = NaechstesEingabefeld(fenster, von)) {
+                const bool wartet = Wartet(n);
+                n->setFocus(Qt::TabFocusReason);
+                if (wartet)
+                    WeiterWennGefuellt(fenster, qobject_cast<QLineEdit*>(n), 64);
+                return;
+            }
+        }
+        if (QWidget* n = NaechstesSteuerelement(fenster, von))
             n->setFocus(Qt::TabFocusReason);
     });
+}
+
+void SetWartet(QWidget* feld, std::function<bool()> wartet) { M().HandlerVon(feld).wartet = std::move(wartet); }
+
+void SetReturnHalt(QWidget* knopf)
+{
+    if (knopf)
+        knopf->setProperty(kReturnHalt, true);
 }
 
 QWidget* AktivesSteuerelement(QWidget* w) { return M().Aktiv(w); }

@@ -29,10 +29,25 @@ void Abarbeiten();
 // exits as OnExit and always just before it.
 void SetEigenesExit(QWidget* w, std::function<void()> arbeit);
 
-// Queues a move of the focus to the next control in tab order after the one
-// that holds the focus of w's window when the move runs (Enter in a field).
-// Read-only texts are passed over: nothing typed next could go there.
+// Queues a move of the focus on from the control that holds the focus of w's
+// window when the move runs (Enter in a field): to the next input field in tab
+// order, round to the first, that still waits for a value (holds no text),
+// else to the next input field. Controls that take no digits and read-only
+// texts are passed over: nothing typed next could go there. When the page
+// fills the field moved to on the way (a derived value), the walk goes on
+// once the handlers are done. Only a form with no other input field moves to
+// its next control in tab order.
 void ZumNaechsten(QWidget* w);
+
+// Whether an empty field still waits for a value, for the Return walk: a page
+// whose field takes no typing while others hold values (a volume beside an
+// area and a height) tells the walk to pass it over then.
+void SetWartet(QWidget* feld, std::function<bool()> wartet);
+
+// The page's own button that takes or computes what was typed (convert, take
+// the point): the Return walk stops at it as at a field that waits, where it
+// comes first in tab order, so Return on it then presses it.
+void SetReturnHalt(QWidget* knopf);
 
 // The control the mechanism last entered in the window of w: the form's
 // active control, unchanged while a menu, popup or box has the focus.

@@ -68,6 +68,16 @@ std::optional<char16_t> ZeichenVon(const QKeyEvent* e)
     return std::nullopt;
 }
 
+// Above 0 while a key, a paste or a cut of the user is being handled in a
+// field: the changes made then are the user's, not the program's.
+int nutzerZaehler = 0;
+struct Nutzer {
+    Nutzer() { ++nutzerZaehler; }
+    ~Nutzer() { --nutzerZaehler; }
+    Nutzer(const Nutzer&) = delete;
+    Nutzer& operator=(const Nutzer&) = delete;
+};
+
 }  // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
@@ -143,6 +153,10 @@ void TNumEdit::Change(const QString& text)
     }
     if (OnChange)
         OnChange();
+    // A value the program writes into the field that has the focus is
+    // selected, so the next key typed replaces it rather than joining it.
+    if (nutzerZaehler == 0 && !this->text().isEmpty() && window()->focusWidget() == this)
+        selectAll();
 }
 
 void TNumEdit::Verlassen()
@@ -168,6 +182,7 @@ void TNumEdit::Verlassen()
 
 bool TNumEdit::Einfuegen(const QString& text, bool piepen)
 {
+    const Nutzer nutzer;
     if (isReadOnly())
         return false;
     const char trenner = cf::SystemDezimalTrenner();
@@ -224,6 +239,7 @@ bool TNumEdit::BefehlAusfuehren(char16_t key)
 
 void TNumEdit::KopierenEigen(bool ausschneiden)
 {
+    const Nutzer nutzer;
     if (!hasSelectedText())
         return;
     cf::Zwischenablage().SetzeText(selectedText());
@@ -233,6 +249,7 @@ void TNumEdit::KopierenEigen(bool ausschneiden)
 
 void TNumEdit::keyPressEvent(QKeyEvent* e)
 {
+    const Nutzer nutzer;
     const auto zeichen = ZeichenVon(e);
     if (!zeichen) {
         QLineEdit::keyPressEvent(e);

@@ -8,6 +8,7 @@
 #include "platform/testdienste.h"
 #include "printing/druck.h"
 #include "printing/druck_richedi.h"
+#include "widgets/fokus.h"
 #include "widgets/hinweis.h"
 #include "widgets/numedit.h"
 #include "pdf_hilfe.h"
@@ -549,6 +550,39 @@ TEST_F(PrintForm, FunctionKeyPageEditsTheKeyValues)
     EXPECT_EQ(menue, 1);
     EXPECT_EQ(G.F_TastenDialog, 0);
     EXPECT_FALSE(form.isVisible());
+}
+
+// Return walks the key fields that still wait for a value and, after the
+// last, goes on to OK, which takes them.
+TEST_F(PrintForm, ReturnOnTheFunctionKeyPageEndsOnOk)
+{
+    G.TastenBelegung.fill("leer");
+    G.TastenBelegung[1] = "12.5";
+    G.F_TastenDialog = 1;
+    form.Notebookform2->setCurrentIndex(3);
+    form.Notebookform2->show();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.activateWindow();
+    cf::fokus::Abarbeiten();
+    ASSERT_TRUE(form.isActiveWindow());
+    const auto taste = [](QWidget* w, int key, const QString& text) {
+        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &druck);
+        cf::fokus::Abarbeiten();
+    };
+    form.NumEdit_F[8]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    taste(form.NumEdit_F[8], Qt::Key_3, QStringLiteral("3"));
+    taste(form.NumEdit_F[8], Qt::Key_Return, QString());
+    EXPECT_EQ(QApplication::focusWidget(), form.NumEdit_F[9]);
+    taste(form.NumEdit_F[9], Qt::Key_4, QStringLiteral("4"));
+    taste(form.NumEdit_F[9], Qt::Key_Return, QString());
+    EXPECT_EQ(QApplication::focusWidget(), form.But_F_OK);
+    EXPECT_TRUE(form.isVisible());
+    form.But_F_OKClick();
+    EXPECT_EQ(G.TastenBelegung[9], "3.000");
+    EXPECT_EQ(G.TastenBelegung[10], "4.000");
 }
 
 // Keys stored under either separator (regional settings changed, the file

@@ -193,8 +193,9 @@ TEST_F(Fokusfolge, ReturnDruecktDenFokussiertenKnopf)
     QTest::keyClick(haken, Qt::Key_Return);
     EXPECT_FALSE(haken->isChecked());
 
-    // Return in the field before the button moves the focus onto it and
-    // does not press it as well.
+    // Return in the field before the page's own button moves the focus onto
+    // it and does not press it as well.
+    cf::fokus::SetReturnHalt(knopf);
     felder[3]->setFocus(Qt::TabFocusReason);
     cf::fokus::Abarbeiten();
     log.clear();
@@ -266,6 +267,83 @@ TEST_F(Fokusfolge, EnterUeberspringtNurLesbareFelder)
     cf::test::Tippen(felder[2], "|");
     cf::fokus::Abarbeiten();
     EXPECT_EQ(QApplication::focusWidget(), felder[3]);
+}
+
+// Return walks the input fields only, on to the next that still waits for a
+// value and round to the first: past a field that holds one, a check box and
+// a button; with none waiting, to the next field, its text selected.
+TEST_F(Fokusfolge, EnterGehtZumNaechstenWartendenFeld)
+{
+    auto* haken = new QCheckBox(QStringLiteral("Haken"), &fenster);
+    fenster.layout()->addWidget(haken);
+    haken->show();
+    QWidget::setTabOrder(felder[1], haken);
+    QWidget::setTabOrder(haken, felder[2]);
+    felder[2]->setText(QStringLiteral("7.00"));
+
+    felder[1]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    cf::test::Tippen(felder[1], "1|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[3]);
+    cf::test::Tippen(felder[3], "2|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[0]);
+    cf::test::Tippen(felder[0], "3|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[1]);
+    EXPECT_EQ(felder[1]->selectedText(), QStringLiteral("1.00"));
+    EXPECT_FALSE(haken->isChecked());
+    EXPECT_EQ(meldungen.beeps, 0);
+}
+
+// A field the page fills once the walk has entered it (a value derived on the
+// way) is passed over to the next that waits; one the page says waits for
+// nothing now is no stop at all.
+TEST_F(Fokusfolge, EnterGehtUeberEinGefuelltesFeldWeiter)
+{
+    cf::fokus::SetOnEnter(felder[1], [this] {
+        log.push_back("enter B");
+        cf::fokus::Nachher([this] { felder[1]->SetWert(1200); });
+    });
+    bool cWartet = false;
+    cf::fokus::SetWartet(felder[2], [&cWartet] { return cWartet; });
+    cf::test::Tippen(felder[0], "4|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[3]);
+    EXPECT_EQ(felder[1]->text(), QStringLiteral("1200.00"));
+    EXPECT_EQ(log, (Log{"exit A", "enter B", "exit B", "enter D"}));
+
+    // Typed by the user, the field stays where it is.
+    cWartet = true;
+    felder[1]->clear();
+    cf::fokus::SetOnEnter(felder[1], {});
+    felder[0]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    cf::test::Tippen(felder[0], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[1]);
+    cf::test::Tippen(felder[1], "5|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[2]);
+    EXPECT_EQ(felder[1]->text(), QStringLiteral("5.00"));
+}
+
+// A value the program writes into the field that has the focus is selected,
+// so the next digits replace it; what the user types is never selected.
+TEST_F(Fokusfolge, WertImFokussiertenFeldIstMarkiert)
+{
+    felder[1]->setFocus(Qt::MouseFocusReason);
+    cf::fokus::Abarbeiten();
+    felder[1]->SetWert(1200);
+    EXPECT_EQ(felder[1]->selectedText(), QStringLiteral("1200.00"));
+    cf::test::Tippen(felder[1], "20");
+    EXPECT_EQ(felder[1]->text(), QStringLiteral("20"));
+    EXPECT_FALSE(felder[1]->hasSelectedText());
+    EXPECT_EQ(meldungen.beeps, 0);
+    // A field without the focus keeps its caret.
+    felder[2]->SetWert(3);
+    EXPECT_FALSE(felder[2]->hasSelectedText());
 }
 
 TEST_F(Fokusfolge, EnterFolgtDemTastenhandler)

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <tuple>
@@ -206,6 +207,307 @@ INSTANTIATE_TEST_SUITE_P(JedeSeite, ReturnGang,
                          [](const auto& i) {
                              return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param) +
                                     (std::get<2>(i.param) == ',' ? "_Komma" : "_Punkt");
+                         });
+
+// A true figure of every page, its input fields in the page's order, and a
+// walk started at each of them: Return after each value typed, the next value
+// typed into whatever then has the focus. Each stop must be a field of the
+// page that waits for a value (empty, or its text all selected so the first
+// key replaces it), never a field typed before nor a control that takes no
+// digits; at the end every typed value reads as typed, no key beeped, no box
+// came up, and the focus is where a result leaves it. A page that fills a
+// field on the way (the trapeze's Lm, the truncated pyramid's areas, the
+// development's diameter from its circumference) is passed over it.
+struct FigurFeld {
+    const char* feld;
+    const char* getippt;  // with "." for the separator
+    const char* gezeigt;  // with "." for the separator
+};
+
+struct Figur {
+    const char* name;
+    const char* toolKnopf;
+    const char* vorherKlick;  // a button that opens the page's own fields, or nullptr
+    int listenzeile;          // a list row chosen first (density), -1 none
+    int reiter;               // a tab of the arbitrary polygon chosen first, -1 none
+    std::vector<FigurFeld> felder;
+    const char* ende;                  // where the focus ends, nullptr: a field of the page, selected
+    const char* knopf = nullptr;       // the page's own button the walk reaches and Return presses
+    const char* hinweis = nullptr;     // a notice the page gives on the way, as designed
+    // Fields no walk starts at: the values a walk from there types first make
+    // a set the page refuses by its own rule (two angles, d beside A2, ...).
+    std::vector<const char*> ohneStart = {};
+    // A result field the page fills (pages that keep no result state).
+    const char* ergebnis = nullptr;
+};
+
+std::vector<Figur> Figuren()
+{
+    return {
+        {"RegularPolygon", "ToolButt_gl_Vieleck", nullptr, -1, -1,
+         {{"Num_nAnzahl", "6", "6"}, {"Num_nChi", "15", "15.000"}, {"Num_nDurchmesser", "100", "100.000"},
+          {"Num_nInnkreis", "86.603", "86.603"}},
+         "Button_nNeu", nullptr, nullptr, {}, "Num_nSehne"},
+        {"BoltCircle", "ToolButt_Lochkreis", nullptr, -1, -1,
+         {{"Num_GL_D", "120", "120.000"}, {"Num_GL_Anzahl", "8", "8"}, {"Num_GL_Chi", "22.5", "22.500"}},
+         "Button_GL_Neu", nullptr, nullptr, {}, "Num_GL_Alpha"},
+        {"Development", "ToolButt_Abwicklung", nullptr, -1, -1,
+         {{"NumEdit_Abwik_D", "100", "100.000"}, {"NumEdit_Abwik_Alpha", "45", "45.000"},
+          {"NumEdit_Abwik_Umfang", "314.159", "314.159"}, {"NumEdit_Abwik_Teilung", "24", "24"},
+          {"Num_ChiAbwik", "45", "45.000"}},
+         "Button_Neu_Abwik", nullptr, nullptr, {}, "NumEdit_Abwik_Hoehe"},
+        {"SteelProfile", "ToolButt_Button_KG", nullptr, -1, -1, {{"NumEditGewichtMeter", "12.5", "12.500"}},
+         nullptr},
+        {"Circle", "ToolButt_Kreis", nullptr, -1, -1,
+         {{"NumEdit_Kreis_D", "10", "10.000"}, {"NumEdit_Kreis_Umfang", "31.416", "31.416"},
+          {"NumEdit_Kreis_Flaeche", "78.54", "78.540"}},
+         "Button_Kreis_Neu"},
+        {"Annulus", "ToolButt_Kreisring", nullptr, -1, -1,
+         {{"NumEdit_Kreis_D", "10", "10.000"}, {"NumEdit_Kreis_Umfang", "6", "6.000"},
+          {"NumEdit_Kreis_Flaeche", "50.265", "50.265"}},
+         "Button_Kreis_Neu"},
+        {"Rectangle", "ToolButt_Rechteck", nullptr, -1, -1,
+         {{"NumEditReck_a", "3", "3.000"}, {"NumEdit_Kreis_D", "4", "4.000"}, {"NumEdit_Kreis_Umfang", "5", "5.000"},
+          {"NumEdit_Kreis_Flaeche", "12", "12.000"}, {"NumEditUmfang", "14", "14.000"}},
+         "Button_Rechteck_Neu", nullptr, nullptr, {"NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche"}},
+        {"Parallelogram", "ToolButt_Parallelo", nullptr, -1, -1,
+         {{"NumEditReck_a", "10", "10.000"}, {"NumEdit_Kreis_D", "5", "5.000"}, {"NumEdit_Kreis_Umfang", "4", "4.000"},
+          {"NumEdit_Kreis_Flaeche", "40", "40.000"}, {"NumEditUmfang", "30", "30.000"}},
+         "Button_Rechteck_Neu", nullptr, "nur der Umfang|the circumference",
+         {"NumEdit_Kreis_D", "NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche", "NumEditUmfang"}},
+        {"RightTriangle", "ToolButt_RD", nullptr, -1, -1,
+         {{"NumEditSeiteA", "3", "3.000"}, {"NumEditSeiteB", "4", "4.000"}, {"NumEditSeiteC", "5", "5.000"},
+          {"NumEditAlpha", "36.87", "36.870"}, {"NumEditBeta", "53.13", "53.130"}},
+         "ButtonDreiNeu", nullptr, nullptr, {"NumEditAlpha"}},
+        {"AnyTriangle", "ToolButt_SD", nullptr, -1, -1,
+         {{"NumEditSeiteA", "3", "3.000"}, {"NumEditSeiteB", "4", "4.000"}, {"NumEditSeiteC", "5", "5.000"},
+          {"NumEditAlpha", "36.87", "36.870"}, {"NumEditBeta", "53.13", "53.130"}, {"NumEditGamma", "90", "90.000"}},
+         "ButtonDreiNeu", nullptr, nullptr, {"NumEditAlpha"}},
+        {"CircleSegment", "ToolButt_Kreisab", nullptr, -1, -1,
+         {{"NumEditKA_Radius", "10", "10.000"}, {"NumEditKR_Alpha", "90", "90.000"},
+          {"NumEditKR_Sehne", "14.142", "14.142"}, {"NumEditKR_Bogen", "15.708", "15.708"},
+          {"NumEditKR_Hoehe", "2.929", "2.929"}},
+         "ButtonKrNeu"},
+        {"Prism", "ToolButt_Prisma", nullptr, -1, -1,
+         {{"NumEdit_Koerper1", "3", "3.000"}, {"NumEdit_Koerper2", "4", "4.000"}, {"NumEdit_Koerper3", "12", "12.000"},
+          {"NumEdit_Koerper4", "13", "13.000"}, {"NumEdit_Koerper5", "144", "144.000"}},
+         "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper3", "NumEdit_Koerper4"}},
+        {"Cylinder", "ToolButt_Zylinder", nullptr, -1, -1,
+         {{"NumEdit_Koerper2", "10", "10.000"}, {"NumEdit_Koerper3", "5", "5.000"},
+          {"NumEdit_Koerper4", "78.54", "78.540"}, {"NumEdit_Koerper5", "392.699", "392.699"}},
+         "ButtonKoerperNeu"},
+        {"HollowCylinder", "ToolButt_Hohlzylinder", nullptr, -1, -1,
+         {{"NumEdit_Koerper2", "10", "10.000"}, {"NumEdit_Koerper3", "6", "6.000"}, {"NumEdit_Koerper4", "5", "5.000"},
+          {"NumEdit_Koerper5", "251.327", "251.327"}},
+         "ButtonKoerperNeu"},
+        {"Pyramid", "ToolButt_Pyramide", nullptr, -1, -1,
+         {{"NumEdit_Koerper1", "6", "6.000"}, {"NumEdit_Koerper2", "8", "8.000"}, {"NumEdit_Koerper3", "12", "12.000"},
+          {"NumEdit_Koerper4", "13", "13.000"}, {"NumEdit_Koerper5", "48", "48.000"},
+          {"NumEdit_Koerper6", "192", "192.000"}},
+         "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper3", "NumEdit_Koerper4"}},
+        {"Cone", "ToolButt_Kegel", nullptr, -1, -1,
+         {{"NumEdit_Koerper1", "6", "6.000"}, {"NumEdit_Koerper2", "4", "4.000"}, {"NumEdit_Koerper3", "5", "5.000"},
+          {"NumEdit_Koerper4", "28.274", "28.274"}, {"NumEdit_Koerper5", "37.699", "37.699"}},
+         "ButtonKoerperNeu"},
+        {"Ball", "ToolButt_Kugel", nullptr, -1, -1,
+         {{"NumEdit_Koerper2", "10", "10.000"}, {"NumEdit_Koerper3", "314.159", "314.159"},
+          {"NumEdit_Koerper4", "523.599", "523.599"}},
+         "ButtonKoerperNeu"},
+        {"TruncatedCone", "ToolButt_Kegelstumpf", nullptr, -1, -1,
+         {{"NumEdit_Koerper1", "10", "10.000"}, {"NumEdit_Koerper2", "4", "4.000"}, {"NumEdit_Koerper3", "4", "4.000"},
+          {"NumEdit_Koerper4", "5", "5.000"}, {"NumEdit_Koerper5", "78.54", "78.540"},
+          {"NumEdit_Koerper6", "12.566", "12.566"}, {"NumEdit_Koerper7", "163.363", "163.363"}},
+         "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper2", "NumEdit_Koerper6"}},
+        {"TruncatedPyramid", "ToolButt_Pyramidenstumpf", nullptr, -1, -1,
+         {{"NumEdit_Koerper1", "40", "40.000"}, {"NumEdit_Koerper2", "30", "30.000"},
+          {"NumEdit_Koerper3", "1200", "1200.000"}, {"NumEdit_Koerper4", "20", "20.000"},
+          {"NumEdit_Koerper5", "15", "15.000"}, {"NumEdit_Koerper6", "300", "300.000"},
+          {"NumEdit_Koerper7", "10", "10.000"}, {"NumEdit_Koerper8", "7000", "7000.000"}},
+         "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper6"}},
+        {"Trapeze", "ToolButt_Trapez", nullptr, -1, -1,
+         {{"Num_TR_L1", "10", "10.000"}, {"Num_TR_L2", "6", "6.000"}, {"Num_TR_LM", "8", "8.000"},
+          {"Num_TR_Breit", "4", "4.000"}, {"Num_TR_A", "32", "32.000"}, {"Num_TR_X1", "2", "2.000"},
+          {"Num_TR_X2", "2", "2.000"}, {"Num_TR_Alpha", "63.435", "63.435"}, {"Num_TR_Beta", "63.435", "63.435"},
+          {"Num_TR_Gamma", "116.565", "116.565"}, {"Num_TR_Delta", "116.565", "116.565"}},
+         "Button_NEU_Trapez"},
+        {"Ellipse", "ToolButt_Ellipse", nullptr, -1, -1,
+         {{"Num_nAnzahl", "36", "36"}, {"Num_nChi", "15", "15.000"}, {"Num_nInnkreis", "40", "40.000"},
+          {"Num_nAlpha", "20", "20.000"}, {"Num_nFlaeche", "628.319", "628.319"}},
+         "Button_nNeu"},
+        {"Density", "ToolButt_Dichte", nullptr, 1, -1,
+         {{"NumEdit_Vorschlag", "7.85", "7.850"}, {"Num_Dichte_A", "10", "10.000"}, {"Num_Dichte_H", "2", "2.000"},
+          {"Num_Dichte_V", "20", "20.000"}, {"Num_Dichte_to", "0.157", "0.157"}, {"Num_Dichte_kg", "157", "157.000"},
+          {"Num_Dichte_gr", "157000", "157000.000"}},
+         "Button_NeuDichte"},
+        {"UnitConversion", "ToolButt_Einheiten", nullptr, -1, -1,
+         {{"NumEditEinheit1", "1.5", "1.500"}, {"NumEditEinheit2", "1500", "1500.000"},
+          {"NumEditEinheit5", "1500000", "1500000.000"}, {"NumEditEinheit7", "25.4", "25.400"}},
+         nullptr},
+        {"PressureConversion", "ToolButt_Einheiten", "ButtonDruck", -1, -1,
+         {{"NumEdi_D01", "1.5", "1.500"}, {"NumEdi_D02", "2.5", "2.500"}, {"NumEdi_D20", "3.5", "3.500"}}, nullptr},
+        {"DegreeMinute", "ToolButt_GtoM", nullptr, -1, -1,
+         {{"NumEditGtoM_Dezi", "12.5", "12.5000"}, {"NumEditGtoM_400", "13.889", "13.889"},
+          {"NumEditGtoM_Grad", "12", "12"}, {"NumEditGtoM_Minute", "30", "30"}, {"NumEditGtoM_Sekunde", "15", "15"}},
+         "ButtonGtoM_Neu", "ButtonUmwandeln"},
+        {"AnyPolygon", "ToolButt_beliebigVieleck", nullptr, -1, 1,
+         {{"NumEdit_eingabeX", "10.5", "10.500"}, {"NumEdit_eingabeY", "5.5", "5.500"}}, "NumEdit_eingabeX",
+         "Button_Eingabe_xy"},
+        {"CirclesAndLines", "ToolButt_Riemen", nullptr, -1, -1,
+         {{"Num_Riem_D1", "40", "40.000"}, {"Num_Riem_D2", "20", "20.000"}, {"Num_Riem_L", "60", "60.000"}},
+         "Btn_NeuRiemen"},
+        {"Belt", "ToolButt_Riem", nullptr, -1, -1,
+         {{"NumEdi_RiemD1", "100", "100.000"}, {"NumEdi_RiemD2", "50", "50.000"}, {"NumEdi_RiemL", "300", "300.000"},
+          {"NumEdi_riemlang", "837.706", "837.706"}, {"NumEdi_D1zu", "2", "2.000"}},
+         "ButtonRiemNeu"},
+    };
+}
+
+struct FigurStart {
+    int figur;
+    int start;
+};
+
+std::vector<FigurStart> FigurStarts()
+{
+    std::vector<FigurStart> v;
+    const auto figuren = Figuren();
+    for (int i = 0; i < static_cast<int>(figuren.size()); ++i)
+        for (int s = 0; s < static_cast<int>(figuren[static_cast<size_t>(i)].felder.size()); ++s) {
+            const Figur& c = figuren[static_cast<size_t>(i)];
+            const char* feld = c.felder[static_cast<size_t>(s)].feld;
+            if (std::none_of(c.ohneStart.begin(), c.ohneStart.end(),
+                             [feld](const char* n) { return std::string(n) == feld; }))
+                v.push_back({i, s});
+        }
+    return v;
+}
+
+using StartParam = std::tuple<FigurStart, const char*, char>;  // figure and start, language, system separator
+
+class ReturnGangJedesFeld : public SeitenTest, public ::testing::WithParamInterface<StartParam> {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        if (std::string(std::get<1>(GetParam())) == "EN") {
+            f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
+            Abarbeiten();
+        }
+        boxen.boxen.clear();
+        SetzeSystemDezimalTrenner(std::get<2>(GetParam()));
+    }
+    void TearDown() override { SetzeSystemDezimalTrenner('.'); }
+
+    FakeMeldungen boxen;
+    FakeZwischenablage ablage;
+};
+
+std::string Name(const QWidget* w)
+{
+    if (!w)
+        return "none";
+    if (w->objectName().isEmpty())
+        return std::string(w->metaObject()->className()) + " in " + w->parentWidget()->objectName().toStdString();
+    return w->objectName().toStdString();
+}
+
+TEST_P(ReturnGangJedesFeld, EachValueLandsInAFieldThatWaits)
+{
+    const auto figuren = Figuren();
+    const Figur& c = figuren[static_cast<size_t>(std::get<0>(GetParam()).figur)];
+    const FigurFeld& start = c.felder[static_cast<size_t>(std::get<0>(GetParam()).start)];
+    const char system = std::get<2>(GetParam());
+    const char anders = system == ',' ? '.' : ',';
+    f->ToolKnopf(QString::fromLatin1(c.toolKnopf))->click();
+    Abarbeiten();
+    if (c.vorherKlick)
+        Klick(c.vorherKlick);
+    if (c.listenzeile >= 0) {
+        f->Komp<TListBox>(QStringLiteral("ListBoxDichte"))->KlickAufZeile(c.listenzeile);
+        Abarbeiten();
+    }
+    if (c.reiter >= 0)
+        TabKlick(c.reiter);
+    Feld(start.feld)->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+
+    const auto inTabelle = [&c](const QWidget* w) -> const FigurFeld* {
+        for (const FigurFeld& e : c.felder)
+            if (w && w->objectName() == QLatin1String(e.feld))
+                return &e;
+        return nullptr;
+    };
+    std::vector<const FigurFeld*> getippt;
+    std::string weg;
+    for (int schritt = 0; schritt < 12; ++schritt) {
+        auto* w = qobject_cast<TNumEdit*>(QApplication::focusWidget());
+        const FigurFeld* e = inTabelle(w);
+        if (!e)
+            break;
+        // A field of the page that holds a value and is not typed over: the
+        // walk has stopped (no field waits any more).
+        if (!w->text().isEmpty() && w->selectedText() != w->text())
+            break;
+        if (std::find(getippt.begin(), getippt.end(), e) != getippt.end()) {
+            // Back at a field typed before: all right only once nothing waits.
+            if (!w->hasSelectedText())
+                ADD_FAILURE() << "back at " << e->feld << " after " << weg;
+            break;
+        }
+        if (schritt > 0 && !w->text().isEmpty() && !w->isModified()) {
+            // Filled by the page: a stop there only when no other field waits.
+            bool wartet = false;
+            for (const FigurFeld& x : c.felder)
+                if (TNumEdit* n = Feld(x.feld); n->isVisible() && n->isEnabled() && !n->isReadOnly() && n->text().isEmpty())
+                    wartet = true;
+            if (wartet)
+                ADD_FAILURE() << "stopped at " << e->feld << " holding " << w->text().toStdString()
+                              << " while a field waits, after " << weg;
+            break;
+        }
+        weg += std::string(e->feld) + " ";
+        QTest::keyClicks(w, Mit(e->getippt, anders));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Abarbeiten();
+        getippt.push_back(e);
+    }
+    if (c.knopf && Name(QApplication::focusWidget()) == c.knopf) {
+        weg += std::string(c.knopf) + " ";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Abarbeiten();
+    }
+    SCOPED_TRACE("walk: " + weg);
+    ASSERT_FALSE(getippt.empty());
+    if (c.ende) {
+        EXPECT_EQ(Name(QApplication::focusWidget()), c.ende);
+        // Ending on a button: the page has its result.
+        if (c.ergebnis) {
+            EXPECT_NE(Text(c.ergebnis), "") << c.ergebnis;
+        } else if (!Feld(c.ende)) {
+            EXPECT_NE(G.ModulBerechnet, 0);
+        }
+    } else if (auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        EXPECT_TRUE(w->text().isEmpty() || w->selectedText() == w->text()) << Name(w);
+    }
+    if (!c.knopf) {  // a button that takes the values empties the fields
+        for (const FigurFeld* e : getippt)
+            EXPECT_EQ(Feld(e->feld)->text().toStdString(), Mit(e->gezeigt, system).toStdString()) << e->feld;
+    }
+    EXPECT_EQ(boxen.beeps, 0);
+    for (const auto& b : boxen.boxen)
+        if (!c.hinweis || !b.text.contains(QRegularExpression(QString::fromUtf8(c.hinweis))))
+            ADD_FAILURE() << "box: " << b.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(JedeSeite, ReturnGangJedesFeld,
+                         ::testing::Combine(::testing::ValuesIn(FigurStarts()), ::testing::Values("DE", "EN"),
+                                            ::testing::Values('.', ',')),
+                         [](const auto& i) {
+                             const FigurStart& s = std::get<0>(i.param);
+                             const auto figuren = Figuren();
+                             const Figur& c = figuren[static_cast<size_t>(s.figur)];
+                             return std::string(c.name) + "_ab_" + c.felder[static_cast<size_t>(s.start)].feld + "_" +
+                                    std::get<1>(i.param) + (std::get<2>(i.param) == ',' ? "_Komma" : "_Punkt");
                          });
 
 // The copy buttons are off the walk but still copy on a click, with the

@@ -10,6 +10,7 @@
 #include "platform/testdienste.h"
 #include "printing/druck.h"
 #include "printing/druck_richedi.h"
+#include "widgets/numedit.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -86,6 +87,36 @@ TEST_F(ReturnTaste, OnNewAfterAResultStartsAgain)
     EXPECT_EQ(Text("NumEdit_Kreis_Umfang"), "");
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_EQ(Fokus(), QStringLiteral("NumEdit_Kreis_D"));
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+// The truncated pyramid writes A1 = L1 x B1 into A1 when it is entered. Reached
+// by a click, the field shows the value selected, so what is typed next
+// replaces it in place of joining it; reached by Return, the walk passes it
+// over to L2.
+TEST_F(ReturnTaste, AValueWrittenIntoTheFocusedFieldIsSelected)
+{
+    f->ToolKnopf(QStringLiteral("ToolButt_Pyramidenstumpf"))->click();
+    Abarbeiten();
+    TippenOhneVerlassen("NumEdit_Koerper1", QStringLiteral("40"));
+    TippenOhneVerlassen("NumEdit_Koerper2", QStringLiteral("30"));
+    TNumEdit* a1 = Feld("NumEdit_Koerper3");
+    QTest::mouseClick(a1, Qt::LeftButton, Qt::NoModifier, a1->rect().center());
+    Abarbeiten();
+    ASSERT_EQ(Fokus(), QStringLiteral("NumEdit_Koerper3"));
+    EXPECT_EQ(Text("NumEdit_Koerper3"), "1200.000");
+    EXPECT_EQ(a1->selectedText(), QStringLiteral("1200.000"));
+
+    Klick("ButtonKoerperNeu");
+    TippenOhneVerlassen("NumEdit_Koerper1", QStringLiteral("40"));
+    Return();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    Return();
+    EXPECT_EQ(Fokus(), QStringLiteral("NumEdit_Koerper4"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+    EXPECT_EQ(Text("NumEdit_Koerper3"), "1200.000");
+    EXPECT_EQ(Text("NumEdit_Koerper4"), "20");
+    EXPECT_EQ(boxen.beeps, 0);
     EXPECT_TRUE(boxen.boxen.empty());
 }
 

@@ -300,6 +300,12 @@ void AbwicklungSeiteVerbinden(TForm1* f)
         fokus::SetOnExit(d, [] { LaengeVerlassen("NumEdit_Abwik_D", &AbwicklungDurchmesserPruefen); });
     if (TNumEdit* u = Feld("NumEdit_Abwik_Umfang"))
         fokus::SetOnExit(u, [] { LaengeVerlassen("NumEdit_Abwik_Umfang", &AbwicklungUmfangPruefen); });
+    // The diameter and the circumference give each other: with one of them
+    // typed, Return passes the other over to the next field that waits.
+    if (TNumEdit* d = Feld("NumEdit_Abwik_D"))
+        fokus::SetWartet(d, [] { return Leer("NumEdit_Abwik_Umfang"); });
+    if (TNumEdit* u = Feld("NumEdit_Abwik_Umfang"))
+        fokus::SetWartet(u, [] { return Leer("NumEdit_Abwik_D"); });
     if (TNumEdit* a = Feld("NumEdit_Abwik_Alpha"))
         fokus::SetOnExit(a, [] { NumEdit_Abwik_AlphaExit(); });
     if (TNumEdit* t = Feld("NumEdit_Abwik_Teilung")) {

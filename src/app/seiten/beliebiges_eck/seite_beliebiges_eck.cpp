@@ -449,6 +449,9 @@ void BVieleckSeiteVerbinden(TForm1* f)
             QObject::connect(b, &QPushButton::clicked, f, [handler] { handler(); });
     };
     klick("Button_Eingabe_xy", &BVieleckPunktUebernehmen);
+    // A corner or a line typed, Return goes on to the button that takes it.
+    for (const char* n : {"Button_Eingabe_xy", "But_Plus_WertOK"})
+        fokus::SetReturnHalt(f->Widget(N(n)));
     klick("Button_B_eck_rechnen", &BVieleckSchliessenRechnen);
     klick("Button_1Loeschen", &BVieleckLetztenLoeschen);
     klick("Button_Grafik_winkel", &BVieleckWinkelZeigen);

@@ -278,6 +278,9 @@ void DichteSeiteVerbinden(TForm1* f)
     if (TNumEdit* v = Feld("Num_Dichte_V")) {
         v->OnKeyPress = [v](char16_t& key) { Num_Dichte_VKeyPress(v, key); };
         v->OnEnterTaste = [] { Num_Dichte_VEnter(); };
+        // Beside an area or a height the volume takes no key: Return passes
+        // it over to the next field that waits.
+        fokus::SetWartet(v, [] { return !(FeldWert("Num_Dichte_A") > 0) && !(FeldWert("Num_Dichte_H") > 0); });
     }
 }
 

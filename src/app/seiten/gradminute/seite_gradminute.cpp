@@ -28,6 +28,8 @@ void GradMinuteSeiteVerbinden(TForm1* f)
         if (TNumEdit* feld = f->Num(QString::fromLatin1(n)))
             feld->OnChange = [f, feld] { f->NumEditGtoM_GradChange(feld); };
     seite::KlickBinden(f, "ButtonUmwandeln", &TForm1::ButtonUmwandelnClick);
+    // Degrees, minutes and seconds typed, Return goes on to the conversion.
+    fokus::SetReturnHalt(f->Widget(QStringLiteral("ButtonUmwandeln")));
     seite::KlickBinden(f, "ButtonGtoM_Neu", &TForm1::ButtonGtoM_NeuClick);
 }
 
