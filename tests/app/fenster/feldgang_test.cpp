@@ -134,52 +134,66 @@ QString Mit(const char* text, char trenner)
     return s;
 }
 
-using GangParam = std::tuple<GangFall, const char*, char>;  // page, language, system separator
+// The focused control by name, or its class and parent for an unnamed one.
+std::string Name(const QWidget* w)
+{
+    if (!w)
+        return "none";
+    if (w->objectName().isEmpty())
+        return std::string(w->metaObject()->className()) + " in " + w->parentWidget()->objectName().toStdString();
+    return w->objectName().toStdString();
+}
 
-class ReturnGang : public SeitenTest, public ::testing::WithParamInterface<GangParam> {
+// A walk through the live window in the language and under the system
+// separator of the parameter's second and third members.
+template <class Param>
+class GangTest : public SeitenTest, public ::testing::WithParamInterface<Param> {
 protected:
     void SetUp() override
     {
         SeitenTest::SetUp();
-        if (std::string(std::get<1>(GetParam())) == "EN") {
+        if (std::string(std::get<1>(this->GetParam())) == "EN") {
             f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
             Abarbeiten();
         }
         boxen.boxen.clear();  // the note that a restart completes the switch
-        SetzeSystemDezimalTrenner(std::get<2>(GetParam()));
+        SetzeSystemDezimalTrenner(std::get<2>(this->GetParam()));
         ablage.inhalt = QStringLiteral("what the user copied before");
     }
     void TearDown() override { SetzeSystemDezimalTrenner('.'); }
 
-    static std::string Fokus()
+    // The module's page as the walk starts on it: a button that opens its
+    // fields, a list row, a tab chosen first where the page asks for one.
+    void SeiteOeffnen(const char* toolKnopf, const char* vorherKlick, int listenzeile, int reiter)
     {
-        QWidget* w = QApplication::focusWidget();
-        if (!w)
-            return "none";
-        if (w->objectName().isEmpty())
-            return std::string(w->metaObject()->className()) + " in " + w->parentWidget()->objectName().toStdString();
-        return w->objectName().toStdString();
+        f->ToolKnopf(QString::fromLatin1(toolKnopf))->click();
+        Abarbeiten();
+        if (vorherKlick)
+            Klick(vorherKlick);
+        if (listenzeile >= 0) {
+            f->Komp<TListBox>(QStringLiteral("ListBoxDichte"))->KlickAufZeile(listenzeile);
+            Abarbeiten();
+        }
+        if (reiter >= 0)
+            TabKlick(reiter);
     }
+
+    static std::string Fokus() { return Name(QApplication::focusWidget()); }
 
     FakeMeldungen boxen;
     FakeZwischenablage ablage;
 };
+
+using GangParam = std::tuple<GangFall, const char*, char>;  // page, language, system separator
+
+class ReturnGang : public GangTest<GangParam> {};
 
 TEST_P(ReturnGang, EachValueLandsInTheNextField)
 {
     const GangFall& c = std::get<0>(GetParam());
     const char system = std::get<2>(GetParam());
     const char anders = system == ',' ? '.' : ',';
-    f->ToolKnopf(QString::fromLatin1(c.toolKnopf))->click();
-    Abarbeiten();
-    if (c.vorherKlick)
-        Klick(c.vorherKlick);
-    if (c.listenzeile >= 0) {
-        f->Komp<TListBox>(QStringLiteral("ListBoxDichte"))->KlickAufZeile(c.listenzeile);
-        Abarbeiten();
-    }
-    if (c.reiter >= 0)
-        TabKlick(c.reiter);
+    SeiteOeffnen(c.toolKnopf, c.vorherKlick, c.listenzeile, c.reiter);
     if (c.start) {
         Feld(c.start)->setFocus(Qt::TabFocusReason);
         Abarbeiten();
@@ -384,32 +398,7 @@ std::vector<FigurStart> FigurStarts()
 
 using StartParam = std::tuple<FigurStart, const char*, char>;  // figure and start, language, system separator
 
-class ReturnGangJedesFeld : public SeitenTest, public ::testing::WithParamInterface<StartParam> {
-protected:
-    void SetUp() override
-    {
-        SeitenTest::SetUp();
-        if (std::string(std::get<1>(GetParam())) == "EN") {
-            f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
-            Abarbeiten();
-        }
-        boxen.boxen.clear();
-        SetzeSystemDezimalTrenner(std::get<2>(GetParam()));
-    }
-    void TearDown() override { SetzeSystemDezimalTrenner('.'); }
-
-    FakeMeldungen boxen;
-    FakeZwischenablage ablage;
-};
-
-std::string Name(const QWidget* w)
-{
-    if (!w)
-        return "none";
-    if (w->objectName().isEmpty())
-        return std::string(w->metaObject()->className()) + " in " + w->parentWidget()->objectName().toStdString();
-    return w->objectName().toStdString();
-}
+class ReturnGangJedesFeld : public GangTest<StartParam> {};
 
 TEST_P(ReturnGangJedesFeld, EachValueLandsInAFieldThatWaits)
 {
@@ -418,16 +407,7 @@ TEST_P(ReturnGangJedesFeld, EachValueLandsInAFieldThatWaits)
     const FigurFeld& start = c.felder[static_cast<size_t>(std::get<0>(GetParam()).start)];
     const char system = std::get<2>(GetParam());
     const char anders = system == ',' ? '.' : ',';
-    f->ToolKnopf(QString::fromLatin1(c.toolKnopf))->click();
-    Abarbeiten();
-    if (c.vorherKlick)
-        Klick(c.vorherKlick);
-    if (c.listenzeile >= 0) {
-        f->Komp<TListBox>(QStringLiteral("ListBoxDichte"))->KlickAufZeile(c.listenzeile);
-        Abarbeiten();
-    }
-    if (c.reiter >= 0)
-        TabKlick(c.reiter);
+    SeiteOeffnen(c.toolKnopf, c.vorherKlick, c.listenzeile, c.reiter);
     Feld(start.feld)->setFocus(Qt::TabFocusReason);
     Abarbeiten();
 
