@@ -62,11 +62,11 @@ constexpr size_t RechenwegBlockZeilen = 5;
 
 struct RechenwegZeilen {
     Feld1<std::string, RechenwegGegebenZeilen> Gegeben;
-    Feld1<std::string, 5> Gesucht;
-    Feld1<std::string, 5> Eingesetzt;
-    Feld1<std::string, 5> Formel;
+    Feld1<std::string, RechenwegBlockZeilen> Gesucht;
+    Feld1<std::string, RechenwegBlockZeilen> Eingesetzt;
+    Feld1<std::string, RechenwegBlockZeilen> Formel;
     std::string Legende;
-    Feld1<std::string, 5> Ergebnis;
+    Feld1<std::string, RechenwegBlockZeilen> Ergebnis;
 };
 
 // One row of the arbitrary polygon's corner table.

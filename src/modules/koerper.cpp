@@ -585,8 +585,7 @@ KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), con
     KoerperEingabe behalten = e;
     behalten.getippteBehalten = true;
     KoerperErgebnis x = regeln(behalten);
-    for (size_t i = 0; i < e.wert.size(); ++i)
-        x.gehalten[i] = e.wert[i] > 0 && r.wert[i] != e.wert[i];
+    GehaltenEintragen(x.gehalten, e.wert, r.wert);
     return x;
 }
 

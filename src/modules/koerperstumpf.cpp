@@ -172,8 +172,7 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kom
     const Widerspruch w = RegelnAbgleichen(wert, r, kommastellen, regeln, [](auto& p) -> auto& { return p; });
     if (w.index < 0) {
         KegelstumpfErgebnis x = KegelstumpfRegeln(wert, kommastellen, true);
-        for (size_t i = 0; i < wert.size(); ++i)
-            x.gehalten[i] = wert[i] > 0 && r.wert[i] != wert[i];
+        GehaltenEintragen(x.gehalten, wert, r.wert);
         return x;
     }
     KegelstumpfErgebnis x = KegelstumpfAblehnen(MeldungId::KoerperWiderspruch);
@@ -416,8 +415,7 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
     // A set that agrees keeps every typed value.
     if (w.index < 0) {
         PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(e, true);
-        for (size_t i = 0; i < e.wert.size(); ++i)
-            x.gehalten[i] = e.wert[i] > 0 && r.wert[i] != e.wert[i];
+        GehaltenEintragen(x.gehalten, e.wert, r.wert);
         return x;
     }
     // No lines of a body that is not shown.

@@ -10,7 +10,9 @@ namespace cf {
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
+using Ld = long double;
+
+constexpr Ld kPi = 3.141592653589793238462643383279502884L;
 
 long double Positiv(long double x) { return (std::isfinite(x) && x > 0) ? x : 0; }
 
@@ -28,6 +30,21 @@ RiemenErgebnis Abgelehnt(RiemenErgebnis r, RiemenLeeren leeren)
 
 // Pulleys that touch or overlap carry no open belt.
 bool Ueberlappen(long double d1, long double d2, long double l) { return d1 / 2 + d2 / 2 >= l; }
+
+// Where an increasing function f reaches 'ziel' between a and b (f(a) below,
+// f(b) above it): halving to full precision. The function need not be
+// monotone in between, only continuous.
+template <class F>
+Ld Halbieren(const F& f, Ld a, Ld b, Ld ziel)
+{
+    for (int n = 0; n < 200; ++n) {
+        const Ld mitte = a + (b - a) / 2;
+        if (!(mitte != a && mitte != b))
+            break;
+        (f(mitte) < ziel ? a : b) = mitte;
+    }
+    return std::fabs(f(a) - ziel) <= std::fabs(f(b) - ziel) ? a : b;
+}
 
 }  // namespace
 
@@ -47,27 +64,12 @@ long double RiemenAbstandAusLaenge(long double d1, long double d2, long double r
 {
     // The length grows strictly with L (its derivative is 2 cos β > 0), it is
     // below the belt at touching pulleys and above it at half the belt, so
-    // halving the bracket converges to the one answer; it stops when the
-    // midpoint no longer lies strictly inside.
-    long double unten = (d1 + d2) / 2;
-    long double oben = riemenLaenge / 2;
-    for (int n = 0; n < 200; ++n) {
-        const long double mitte = unten + (oben - unten) / 2;
-        if (!(mitte > unten && mitte < oben))
-            break;
-        if (RiemenLaengeAusAbstand(d1, d2, mitte) < riemenLaenge)
-            unten = mitte;
-        else
-            oben = mitte;
-    }
-    const long double fehlerUnten = std::fabs(RiemenLaengeAusAbstand(d1, d2, unten) - riemenLaenge);
-    const long double fehlerOben = std::fabs(RiemenLaengeAusAbstand(d1, d2, oben) - riemenLaenge);
-    return fehlerUnten <= fehlerOben ? unten : oben;
+    // halving the bracket converges to the one answer.
+    return Halbieren([d1, d2](Ld l) { return RiemenLaengeAusAbstand(d1, d2, l); }, (d1 + d2) / 2, riemenLaenge / 2,
+                     riemenLaenge);
 }
 
 namespace {
-
-using Ld = long double;
 
 // A typed value agrees with the values it follows from when some belt whose
 // values all round to what was typed gives it: the range it takes while each
@@ -82,21 +84,6 @@ bool Stimmt(Ld getippt, double spielGetippt, const std::vector<double>& werte, c
 
 // The last bits of the arithmetic never decide a check.
 Ld Rest(Ld a) { return 1e-12L * std::max(std::fabs(a), Ld(1)); }
-
-// Where an increasing function f reaches 'ziel' between a and b (f(a) below,
-// f(b) above it): halving to full precision. The function need not be
-// monotone in between, only continuous.
-template <class F>
-Ld Halbieren(const F& f, Ld a, Ld b, Ld ziel)
-{
-    for (int n = 0; n < 200; ++n) {
-        const Ld mitte = a + (b - a) / 2;
-        if (!(mitte != a && mitte != b))
-            break;
-        (f(mitte) < ziel ? a : b) = mitte;
-    }
-    return std::fabs(f(a) - ziel) <= std::fabs(f(b) - ziel) ? a : b;
-}
 
 // One diameter typed with the ratio: the other one follows from the ratio,
 // but only to the ratio's rounding, and a typed L and belt length narrow it

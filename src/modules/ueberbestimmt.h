@@ -19,6 +19,7 @@
 #include "modules/meldung_id.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -86,6 +87,15 @@ Widerspruch RegelnAbgleichen(const Eingabe& e, const Ergebnis& r, int kommastell
                                  aus = zeilen(x.wert);
                                  return true;
                              });
+}
+
+// The typed rows that a solver's first run replaced ('vorher' its values):
+// the set agreed, so they stay as typed.
+template <class Getippt, class Werte, size_t N>
+void GehaltenEintragen(std::array<bool, N>& gehalten, const Getippt& getippt, const Werte& vorher)
+{
+    for (size_t i = 0; i < getippt.size(); ++i)
+        gehalten[i] = getippt[i] > 0 && vorher[i] != getippt[i];
 }
 
 // A body result names the disagreeing row (counted from 1) and both values.

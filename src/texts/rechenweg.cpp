@@ -30,7 +30,6 @@ constexpr std::array<LegendenEintrag, 9> kLegenden{{
      {"Winkelfunktionen in gon (rechter Winkel = 100)", "Angle functions in gon (right angle = 100)"}},
 }};
 
-
 }  // namespace
 
 void RechenwegLoeschen(RechenwegZeilen& zeilen) { zeilen = RechenwegZeilen{}; }

@@ -27,10 +27,10 @@ constexpr std::array<FamilienMitglied, 15> kFamilie{{
 }};
 // clang-format on
 
-// The store has five lines per block; a count beyond that would read past it.
-int ZeilenGrenze(int n) { return n < 0 ? 0 : (n > 5 ? 5 : n); }
-
+// The store's lines per block; a count beyond that would read past it.
+constexpr int kBlockZeilen = static_cast<int>(RechenwegBlockZeilen);
 constexpr int kGegebenZeilen = static_cast<int>(RechenwegGegebenZeilen);
+int ZeilenGrenze(int n) { return n < 0 ? 0 : (n > kBlockZeilen ? kBlockZeilen : n); }
 
 }  // namespace
 

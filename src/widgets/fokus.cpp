@@ -393,12 +393,18 @@ bool NurLesbar(const QWidget* w)
     return false;
 }
 
+// A control of the window that Tab can reach now.
+bool PerTab(const QWidget* fenster, const QWidget* w)
+{
+    return w->window() == fenster && w->isVisible() && w->isEnabled() && !w->focusProxy()
+           && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
 QWidget* NaechstesSteuerelement(QWidget* fenster, QWidget* von)
 {
     QWidget* start = von ? von : fenster;
     for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
-        if (w->window() == fenster && w->isVisible() && w->isEnabled() && !w->focusProxy()
-            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !NurLesbar(w))
+        if (PerTab(fenster, w) && !NurLesbar(w))
             return w;
     }
     return nullptr;
@@ -409,18 +415,14 @@ QWidget* NaechstesSteuerelement(QWidget* fenster, QWidget* von)
 QLineEdit* Eingabefeld(QWidget* fenster, QWidget* w)
 {
     auto* e = qobject_cast<QLineEdit*>(w);
-    if (!e || e->isReadOnly() || w->window() != fenster || !w->isVisible() || !w->isEnabled() || w->focusProxy()
-        || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
-        return nullptr;
-    return e;
+    return e && !e->isReadOnly() && PerTab(fenster, w) ? e : nullptr;
 }
 
 const char* const kReturnHalt = "cfReturnHalt";
 
 bool ReturnHalt(QWidget* fenster, QWidget* w)
 {
-    return w->property(kReturnHalt).toBool() && w->window() == fenster && w->isVisible() && w->isEnabled()
-           && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    return w->property(kReturnHalt).toBool() && PerTab(fenster, w);
 }
 
 // A field that waits for a value: empty, and not passed over by its page.
