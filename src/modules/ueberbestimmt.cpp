@@ -164,7 +164,7 @@ bool Passt(double getippt, double spiel, const Spanne& s)
 }
 
 Widerspruch WiderspruchSuchen(const std::vector<double>& getippt, const std::vector<double>& ergebnis,
-                              int kommastellen, const Nachrechnen& rechnen)
+                              const TippStellen& stellen, const Nachrechnen& rechnen)
 {
     const size_t n = std::min(getippt.size(), ergebnis.size());
     std::vector<size_t> ersetzt;
@@ -174,13 +174,14 @@ Widerspruch WiderspruchSuchen(const std::vector<double>& getippt, const std::vec
     if (ersetzt.empty())
         return {};
 
-    // The values the case used, each off by up to half a unit of its last
-    // shown digit.
+    // The values the case used, each off by up to half a unit of the last
+    // digit it was typed with.
     std::vector<double> basis(getippt.begin(), getippt.begin() + static_cast<std::ptrdiff_t>(n));
     for (size_t i : ersetzt)
         basis[i] = 0;
-    const double halb = HalbeEinheit(kommastellen);
-    const std::vector<double> spiel(n, halb);
+    std::vector<double> spiel(n);
+    for (size_t i = 0; i < n; ++i)
+        spiel[i] = stellen.Halb(i);
     const std::vector<Spanne> spannen = Spannen(basis, spiel, ersetzt, rechnen);
 
     for (size_t k = 0; k < ersetzt.size(); ++k) {
@@ -188,7 +189,7 @@ Widerspruch WiderspruchSuchen(const std::vector<double>& getippt, const std::vec
         Spanne s = spannen[k];
         if (!s.gueltig)
             s = {ergebnis[i], ergebnis[i], ergebnis[i], true};
-        if (!Passt(getippt[i], halb, s))
+        if (!Passt(getippt[i], spiel[i], s))
             return {static_cast<int>(i), getippt[i], s.mitte};
     }
     return {};

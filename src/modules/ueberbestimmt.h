@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace cf {
@@ -60,24 +61,44 @@ std::vector<Spanne> Spannen(const std::vector<double>& werte, const std::vector<
 // disagreement.
 bool Passt(double getippt, double spiel, const Spanne& s);
 
+// The decimals each value was typed at: a value is exact to half a unit of
+// its own last digit, whatever the rounding shows now. A value with no entry
+// (or one below 0) takes 'sonst'.
+struct TippStellen {
+    int sonst = 3;
+    std::vector<int> je;
+
+    TippStellen() = default;
+    TippStellen(int alle) : sonst(alle) {}  // NOLINT: one rounding for every value
+    TippStellen(int alle, std::vector<int> einzeln) : sonst(alle), je(std::move(einzeln)) {}
+    template <size_t N>
+    TippStellen(int alle, const std::array<int, N>& einzeln) : sonst(alle), je(einzeln.begin(), einzeln.end())
+    {
+    }
+
+    int Von(size_t i) const { return i < je.size() && je[i] >= 0 ? je[i] : sonst; }
+    double Halb(size_t i) const { return HalbeEinheit(Von(i)); }
+};
+
 // 'getippt' the typed values (0: none), 'ergebnis' what the solver made of
 // them. A typed value that the solver replaced is compared with the value
-// that the others give.
+// that the others give, each value within its own rounding.
 Widerspruch WiderspruchSuchen(const std::vector<double>& getippt, const std::vector<double>& ergebnis,
-                              int kommastellen, const Nachrechnen& rechnen);
+                              const TippStellen& stellen, const Nachrechnen& rechnen);
 
 // The same for a body solver: 'regeln' takes an input whose typed rows
 // 'reihe' gives (an array), and gives a result with 'ausgang' and 'wert',
 // the rows first; 'r' is what it made of 'e'.
 template <class Eingabe, class Ergebnis, class Regeln, class Reihe>
-Widerspruch RegelnAbgleichen(const Eingabe& e, const Ergebnis& r, int kommastellen, Regeln regeln, Reihe reihe)
+Widerspruch RegelnAbgleichen(const Eingabe& e, const Ergebnis& r, const TippStellen& stellen, Regeln regeln,
+                             Reihe reihe)
 {
     const auto& typ = reihe(e);
     const std::vector<double> getippt(typ.begin(), typ.end());
     const auto zeilen = [n = static_cast<std::ptrdiff_t>(getippt.size())](const auto& w) {
         return std::vector<double>(w.begin(), w.begin() + n);
     };
-    return WiderspruchSuchen(getippt, zeilen(r.wert), kommastellen,
+    return WiderspruchSuchen(getippt, zeilen(r.wert), stellen,
                              [&](const std::vector<double>& ein, std::vector<double>& aus) {
                                  Eingabe p = e;
                                  std::copy(ein.begin(), ein.end(), reihe(p).begin());

@@ -87,6 +87,7 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QLineEdit::textChanged, this, &TNumEdit::Change);
+    connect(this, &QLineEdit::textEdited, this, &TNumEdit::Bearbeitet);
     cf::fokus::SetEigenesExit(this, [this] { Verlassen(); });
 }
 
@@ -118,14 +119,19 @@ void TNumEdit::SetKommastellen(int n)
 void TNumEdit::SetWert(long double v)
 {
     if (!std::isfinite(v)) {
+        m_nutzerText.clear();
         m_wert = 0;
         if (!text().isEmpty())
             setText(QString());
         return;
     }
-    // An emptied field (value 0) stays empty when 0 is written.
+    // An emptied field (value 0) stays empty when 0 is written; the value
+    // the user typed, written again, stays typed.
     if (v == m_wert)
         return;
+    // Any other value is the program's, even where it shows as the typed
+    // text did.
+    m_nutzerText.clear();
     m_wert = v;
     const QString neu = Formatiert(v);
     if (neu != text())
@@ -134,10 +140,55 @@ void TNumEdit::SetWert(long double v)
         m_wert = Zahl(neu).value_or(0);  // same text: no change signal, round here
 }
 
+bool TNumEdit::Getippt() const { return !m_nutzerText.isEmpty() && text() == m_nutzerText; }
+
+void TNumEdit::Bearbeitet(const QString& text)
+{
+    m_nutzerText = text;
+    m_getipptStellen = m_kommastellen;
+    m_bearbeitet = true;
+}
+
+void TNumEdit::TextFuerWert(const QString& neu)
+{
+    const bool getippt = Getippt();
+    if (getippt)
+        m_nutzerText = neu;
+    if (neu == text())
+        return;
+    m_wertHalten = true;
+    setText(neu);
+    m_wertHalten = false;
+}
+
+bool TNumEdit::GetipptZeigen()
+{
+    if (!Getippt() || !std::isfinite(m_wert))
+        return false;
+    TextFuerWert(Formatiert(m_wert));
+    m_bearbeitet = false;
+    return true;
+}
+
+void TNumEdit::SetWertGetippt(long double v, int stellen)
+{
+    if (!std::isfinite(v)) {
+        SetWert(v);
+        return;
+    }
+    const QString neu = Formatiert(v);
+    m_wert = v;
+    m_nutzerText = neu;
+    m_getipptStellen = stellen;
+    m_bearbeitet = false;
+    TextFuerWert(neu);
+}
+
 void TNumEdit::Change(const QString& text)
 {
     // A lone minus sign is the start of a negative number: the value waits.
-    if (text != QLatin1String("-")) {
+    // A re-format of a held value keeps the value it shows.
+    if (!m_wertHalten && text != QLatin1String("-")) {
         const auto z = Zahl(text);
         if (!z) {
             m_wert = 0;
@@ -161,6 +212,11 @@ void TNumEdit::Change(const QString& text)
 
 void TNumEdit::Verlassen()
 {
+    // A typed value the user passes through shows in the field's format with
+    // the digits it was typed with.
+    if (!m_bearbeitet && GetipptZeigen())
+        return;
+    m_bearbeitet = false;
     const auto z = Zahl(text());
     if (!z) {
         m_wert = 0;
@@ -174,7 +230,10 @@ void TNumEdit::Verlassen()
         m_wert = *z;
         return;
     }
+    // The user's text in the field's format stays the user's.
     const QString neu = Formatiert(*z);
+    if (Getippt())
+        m_nutzerText = neu;
     if (neu != text())
         setText(neu);
     m_wert = Zahl(neu).value_or(0);

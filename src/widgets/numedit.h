@@ -42,6 +42,25 @@ public:
     // mechanism runs it on every exit, before OnExit.
     void Verlassen();
 
+    // What the user typed keeps the digits typed whatever the format does
+    // later. A field whose text the user typed (keys, paste, undo) holds the
+    // user's value: a change of the decimals shows it in the new format but
+    // it counts, and comes back, with the digits typed; on exit it is shown
+    // in the field's format without being cut. A text the program writes
+    // makes the field the program's again.
+    bool Getippt() const;
+    // The decimals the field showed when the user typed its value (the
+    // field's own decimals for a value the program wrote): what the value
+    // is exact to, for a check of what the other values give.
+    int GetipptStellen() const { return Getippt() ? m_getipptStellen : m_kommastellen; }
+    // Shows a typed value in the field's current format, its value kept
+    // (a change of the rounding). False, and nothing done, for a field that
+    // holds no typed value.
+    bool GetipptZeigen();
+    // The program puts a typed value back (a refusal that clears the page but
+    // keeps what was typed): it counts as typed at 'stellen' decimals.
+    void SetWertGetippt(long double v, int stellen);
+
     // Maximum length of typed and pasted text (0: none). Unlike
     // QLineEdit::setMaxLength it never cuts a text written by code.
     int MaxLaenge() const { return m_maxLaenge; }
@@ -66,6 +85,10 @@ protected:
 
 private:
     void Change(const QString& text);
+    void Bearbeitet(const QString& text);
+    // Writes a text that shows the held value in another format: the value
+    // and its typed state stay.
+    void TextFuerWert(const QString& neu);
     std::optional<long double> Zahl(const QString& text) const;
     QString Formatiert(long double v) const;
     bool BefehlAusfuehren(char16_t key);
@@ -77,4 +100,10 @@ private:
     bool m_entertaste = true;
     bool m_minus = false;
     int m_maxLaenge = 0;
+    // The text the user's value shows (typed, or re-formatted since); the
+    // field holds a typed value while its text is this one.
+    QString m_nutzerText;
+    int m_getipptStellen = 0;
+    bool m_bearbeitet = false;  // edited by the user since the last exit
+    bool m_wertHalten = false;  // a re-format under way: the text follows the value
 };

@@ -197,6 +197,100 @@ INSTANTIATE_TEST_SUITE_P(Texte, Verlassen,
                                            ExitFall{"NegativNull", 2, "-0.001", "0.00", 0.0L}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- A typed value keeps its digits ------------------------------------------
+
+class GetipptBleibt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&fenster);
+        feld = new TNumEdit(&fenster);
+        anderes = new TNumEdit(&fenster);
+        layout->addWidget(feld);
+        layout->addWidget(anderes);
+        ASSERT_TRUE(cf::test::Aktivieren(&fenster));
+    }
+    // Types into the field at these decimals and leaves it.
+    void Tippen(int stellen, const std::string& text)
+    {
+        feld->SetKommastellen(stellen);
+        Betreten(feld);
+        cf::test::Tippen(feld, "^A" + text);
+        Betreten(anderes);
+    }
+    void Betreten(TNumEdit* e)
+    {
+        e->setFocus(Qt::TabFocusReason);
+        cf::fokus::Abarbeiten();
+    }
+    // A change of the rounding as the window makes it.
+    void Runden(int stellen)
+    {
+        feld->SetKommastellen(stellen);
+        feld->GetipptZeigen();
+    }
+    std::string Text() const { return feld->text().toStdString(); }
+
+    QWidget fenster;
+    TNumEdit* feld = nullptr;
+    TNumEdit* anderes = nullptr;
+};
+
+TEST_F(GetipptBleibt, LowerAndRaiseTheRoundingShowsEveryTypedDigitAgain)
+{
+    Tippen(4, "50.1234");
+    ASSERT_TRUE(feld->Getippt());
+    Runden(2);
+    EXPECT_EQ(Text(), "50.12");
+    EXPECT_EQ(feld->Wert(), 50.1234L);
+    // Passing through the field cuts nothing either.
+    Betreten(feld);
+    Betreten(anderes);
+    EXPECT_EQ(Text(), "50.12");
+    EXPECT_EQ(feld->Wert(), 50.1234L);
+    EXPECT_EQ(feld->GetipptStellen(), 4);
+    Runden(8);
+    EXPECT_EQ(Text(), "50.12340000");
+    Runden(4);
+    EXPECT_EQ(Text(), "50.1234");
+    EXPECT_TRUE(feld->Getippt());
+}
+
+TEST_F(GetipptBleibt, ATypedValueCountsAtTheDecimalsItWasTypedAt)
+{
+    Tippen(2, "368.26");
+    Runden(4);
+    EXPECT_EQ(Text(), "368.2600");
+    EXPECT_EQ(feld->GetipptStellen(), 2);
+    // Typed again at four, it is exact to four.
+    Tippen(4, "368.2612");
+    EXPECT_EQ(feld->GetipptStellen(), 4);
+    EXPECT_EQ(feld->Wert(), 368.2612L);
+}
+
+TEST_F(GetipptBleibt, AValueTheProgramWritesIsNoTypedValue)
+{
+    Tippen(4, "50.1234");
+    feld->SetWert(12.5L);
+    EXPECT_FALSE(feld->Getippt());
+    EXPECT_EQ(feld->GetipptStellen(), 4);
+    EXPECT_FALSE(feld->GetipptZeigen());
+    // Writing back the value typed keeps it typed.
+    Tippen(4, "50.1234");
+    feld->SetWert(50.1234L);
+    EXPECT_TRUE(feld->Getippt());
+    // Emptied by the program, it holds nothing typed.
+    feld->clear();
+    EXPECT_FALSE(feld->Getippt());
+    // Put back as typed, it counts with the decimals it was typed at.
+    feld->SetKommastellen(2);
+    feld->SetWertGetippt(50.1234L, 4);
+    EXPECT_EQ(Text(), "50.12");
+    EXPECT_EQ(feld->Wert(), 50.1234L);
+    EXPECT_TRUE(feld->Getippt());
+    EXPECT_EQ(feld->GetipptStellen(), 4);
+}
+
 // ---- Menu commands own Ctrl+C, Ctrl+V, Ctrl+A ------------------------------
 
 class MenueBefehle : public ::testing::Test {

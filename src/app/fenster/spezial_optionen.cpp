@@ -92,6 +92,11 @@ void RundungSetzen(const std::string& maske, int stellen)
         e->SetKommastellen(RundungKommastellen(feld, stellen));
         if (!RundungGilt(feld, G.ModulNr, druckSeite))
             continue;
+        // What the user typed shows in the new format with every digit it
+        // was typed with, whatever is stored beside it; only the program's
+        // values are written anew. A field that keeps its text keeps it.
+        if (feld.art != RundungArt::NurStellen && e->GetipptZeigen())
+            continue;
         if (const auto text = RundungNeuerText(feld, e->text().toStdString(), maske, trenner))
             e->setText(QString::fromStdString(*text));
     }

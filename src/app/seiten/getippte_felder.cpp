@@ -54,6 +54,12 @@ long double GetippteFelder::Wert(int i) const
     return f ? f->Wert() : 0;
 }
 
+int GetippteFelder::Stellen(int i) const
+{
+    const TNumEdit* f = Feld(i);
+    return f ? f->GetipptStellen() : 0;
+}
+
 int GetippteFelder::Zuletzt() const
 {
     int zuletzt = -1;
@@ -92,7 +98,7 @@ void GetippteFelder::AbgeleiteteLeeren()
             Leeren(i);
 }
 
-void GetippteFelder::GetipptSetzen(int i, long double wert)
+void GetippteFelder::GetipptSetzen(int i, long double wert, int stellen)
 {
     if (!(wert > 0) || !std::isfinite(wert)) {
         Leeren(i);
@@ -101,7 +107,7 @@ void GetippteFelder::GetipptSetzen(int i, long double wert)
     // Put back, not typed now: the field typed last stays the one it was.
     m_felder[static_cast<size_t>(i)].stand = Stand::Getippt;
     if (TNumEdit* f = Feld(i))
-        f->SetWert(wert);
+        f->SetWertGetippt(wert, stellen < 0 ? f->Kommastellen() : stellen);
 }
 
 TNumEdit* GetippteFelder::Feld(int i) const

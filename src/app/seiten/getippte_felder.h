@@ -46,6 +46,10 @@ public:
     // The typed value at full precision: the field's Wert, never a value
     // parsed back from its text; 0 when the field holds nothing typed.
     long double Wert(int i) const;
+    // The decimals the field showed when its value was typed: the value is
+    // exact to half a unit of its last digit there, whatever the rounding
+    // shows now.
+    int Stellen(int i) const;
     // The field the user typed in last (-1: none since the last Vergessen).
     // A page that computes on the next exit or enter refuses that field.
     int Zuletzt() const;
@@ -59,8 +63,9 @@ public:
     // before the new set's values are written.
     void AbgeleiteteLeeren();
     // The program puts a value back that counts as typed (a refusal that
-    // clears the page but keeps what the user typed).
-    void GetipptSetzen(int i, long double wert);
+    // clears the page but keeps what the user typed), typed at 'stellen'
+    // decimals (below 0: the field's own).
+    void GetipptSetzen(int i, long double wert, int stellen = -1);
 
 private:
     enum class Stand { Leer, Getippt, Abgeleitet };

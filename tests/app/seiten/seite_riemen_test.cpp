@@ -696,10 +696,11 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
             }
 
             // The rounding changes: each typed value in the new format, in
-            // its field and in the carried block. The slots are 64-bit: a
-            // typed 735.6155 is 735.61549999... there and shows 735.615.
+            // its field and in the carried block, from the value as typed (a
+            // typed 735.6155 shows 735.616, although the 64-bit slot holds
+            // 735.61549999...).
             const auto neuerText = [&](const std::string& text) {
-                return FormatiereZahl(static_cast<double>(zahl(text)), neueStellen, '.');
+                return FormatiereZahl(zahl(text), neueStellen, '.');
             };
             Runden(neueStellen);
             for (const auto& [feld, text] : reihe) {
