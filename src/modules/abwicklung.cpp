@@ -28,7 +28,7 @@ LaengenPruefung LaengePruefen(double wert, bool leer, MeldungId meldung)
 }
 }  // namespace
 
-bool AbwicklungDurchmesserUmfangPassen(double d, double u, int kommastellen)
+bool AbwicklungDurchmesserUmfangPassen(double d, double u, const TippStellen& stellen)
 {
     // U from D when D is there, else D from U: the agreement routine then
     // holds the typed U against the range the rounding of D allows.
@@ -45,7 +45,7 @@ bool AbwicklungDurchmesserUmfangPassen(double d, double u, int kommastellen)
     std::vector<double> ergebnis;
     if (!rechnen(getippt, ergebnis))
         return true;
-    return WiderspruchSuchen(getippt, ergebnis, kommastellen, rechnen).index < 0;
+    return WiderspruchSuchen(getippt, ergebnis, stellen, rechnen).index < 0;
 }
 
 AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
@@ -54,7 +54,7 @@ AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
     // Both typed contradict each other without the angle: refused at once,
     // before a result could show one of them replaced.
     if (e.d > 0 && e.umfang > 0 && std::isfinite(e.d) && std::isfinite(e.umfang) &&
-        !AbwicklungDurchmesserUmfangPassen(e.d, e.umfang, e.kommastellen)) {
+        !AbwicklungDurchmesserUmfangPassen(e.d, e.umfang, TippStellen(e.kommastellen, {e.stellenD, e.stellenU}))) {
         r.ausgang = Ausgang::Meldung;
         r.meldung = MeldungId::AbwicklungDurchmesserUmfangPassenNicht;
         r.umfangLeeren = e.umfangZuletzt;

@@ -4,6 +4,7 @@
 
 #include "modules/koordinatenliste.h"
 #include "modules/meldung_id.h"
+#include "modules/ueberbestimmt.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,10 @@ struct AbwicklungEingabe {
     double teilung = 0;   // NumEdit_Abwik_Teilung
     bool vollkreis360 = true;
     int kommastellen = 3;         // the decimals D and U are shown with
+    // The decimals D and U were typed at (below 0: kommastellen): each is
+    // exact to its own last digit, whatever the rounding shows now.
+    int stellenD = -1;
+    int stellenU = -1;
     bool umfangZuletzt = false;   // U was typed after D
 };
 
@@ -48,8 +53,8 @@ struct AbwicklungErgebnis {
 AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e);
 
 // True when some cylinder's D and U = pi * D round to the typed d and u at
-// that many decimals.
-bool AbwicklungDurchmesserUmfangPassen(double d, double u, int kommastellen);
+// the decimals each was typed at.
+bool AbwicklungDurchmesserUmfangPassen(double d, double u, const TippStellen& stellen);
 
 // The n + 1 points of the cut edge on the unrolled sheet (k = 0..n), with
 // radius r, the cut angle and the start angle in degrees. Empty when

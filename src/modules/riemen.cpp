@@ -253,6 +253,12 @@ RiemenErgebnis Zuletzt(RiemenErgebnis r, MeldungId meldung)
 
 }  // namespace
 
+double RiemenEingabe::HalbeEinheitVon(int n) const
+{
+    const int eigene = getipptStellen[static_cast<size_t>(n)];
+    return HalbeEinheit(eigene >= 0 ? eigene : n == 4 ? kommastellen : stellenLaengen);
+}
+
 RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
 {
     RiemenErgebnis r;
@@ -265,13 +271,15 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
     // What is typed stays as typed; only the rest is computed.
     const bool lGetippt = w.l > 0, tGetippt = w.riemenLaenge > 0, iGetippt = w.i > 0;
 
-    const double halbLaenge = HalbeEinheit(e.stellenLaengen);
-    const double halbI = HalbeEinheit(e.kommastellen);
+    // Each typed value within half a unit of the last digit it was typed
+    // with.
+    const double halbD1 = e.HalbeEinheitVon(0), halbD2 = e.HalbeEinheitVon(1), halbL = e.HalbeEinheitVon(2);
+    const double halbT = e.HalbeEinheitVon(3), halbI = e.HalbeEinheitVon(4);
 
     // Two diameters and a ratio over-determine the pulleys: the ratio must be
     // one that some pair of diameters rounding to the typed ones gives.
     if (w.d1 > 0 && w.d2 > 0 && w.i > 0
-        && !Stimmt(w.i, halbI, {static_cast<double>(w.d1), static_cast<double>(w.d2)}, {halbLaenge, halbLaenge},
+        && !Stimmt(w.i, halbI, {static_cast<double>(w.d1), static_cast<double>(w.d2)}, {halbD1, halbD2},
                    [](const std::vector<double>& p, std::vector<double>& aus) {
                        aus = {p[1] / p[0]};
                        return true;
@@ -290,14 +298,14 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
         if (lGetippt && tGetippt) {
             const std::vector<double> werte = {static_cast<double>(w.d1), static_cast<double>(w.d2),
                                                static_cast<double>(w.l)};
-            const std::vector<double> spiel = {halbLaenge, halbLaenge, halbLaenge};
+            const std::vector<double> spiel = {halbD1, halbD2, halbL};
             const auto laenge = [](const std::vector<double>& p, std::vector<double>& aus) {
                 if (Ueberlappen(p[0], p[1], p[2]))
                     return false;
                 aus = {static_cast<double>(RiemenLaengeAusAbstand(p[0], p[1], p[2]))};
                 return std::isfinite(aus[0]);
             };
-            if (!Stimmt(w.riemenLaenge, halbLaenge, werte, spiel, laenge))
+            if (!Stimmt(w.riemenLaenge, halbT, werte, spiel, laenge))
                 return Zuletzt(r, MeldungId::RiemenAbstandLaengePasstNicht);
         } else if (lGetippt) {
             w.riemenLaenge = RiemenLaengeAusAbstand(w.d1, w.d2, w.l);
@@ -325,13 +333,15 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
 
         AusVerhaeltnis v;
         v.andere = d2AusD1 ? w.d1 : w.d2;
-        v.halbAndere = v.halbL = v.halbT = halbLaenge;
+        v.halbAndere = d2AusD1 ? halbD1 : halbD2;
+        v.halbL = halbL;
+        v.halbT = halbT;
         v.i = w.i;
         v.halbI = halbI;
         v.d2AusD1 = d2AusD1;
         v.l = w.l;
         v.t = w.riemenLaenge;
-        v.einheit = 2 * halbLaenge;
+        v.einheit = 2 * HalbeEinheit(e.stellenLaengen);
         Punkt p;
         const Befund befund = lGetippt ? MitAbstand(v, p) : OhneAbstand(v, p);
         switch (befund) {

@@ -8,6 +8,8 @@
 
 #include "modules/meldung_id.h"
 
+#include <array>
+
 namespace cf {
 
 struct RiemenEingabe {
@@ -21,6 +23,12 @@ struct RiemenEingabe {
     // a set one value too many agrees when some belt rounds to all of it.
     int kommastellen = 3;
     int stellenLaengen = 3;
+    // The decimals each value was typed at, in the order above (d1, d2, l,
+    // riemenLaenge, i); below 0: the ones the fields show. A value typed
+    // before a change of the rounding is exact to its own last digit.
+    std::array<int, 5> getipptStellen{-1, -1, -1, -1, -1};
+
+    double HalbeEinheitVon(int n) const;
 };
 
 // The field a refusal empties (its value set to 0); the focus then goes to

@@ -126,9 +126,15 @@ void TNumEdit::SetWert(long double v)
         return;
     }
     // An emptied field (value 0) stays empty when 0 is written; the value
-    // the user typed, written again, stays typed.
+    // the user typed, written again (to the digits it was typed with, from
+    // a slot of less precision too), stays as typed.
     if (v == m_wert)
         return;
+    if (Getippt() && std::isfinite(m_wert)) {
+        const char t = cf::SystemDezimalTrenner();
+        if (cf::FormatiereZahl(v, m_getipptStellen, t) == cf::FormatiereZahl(m_wert, m_getipptStellen, t))
+            return;
+    }
     // Any other value is the program's, even where it shows as the typed
     // text did.
     m_nutzerText.clear();
@@ -168,6 +174,13 @@ bool TNumEdit::GetipptZeigen()
     TextFuerWert(Formatiert(m_wert));
     m_bearbeitet = false;
     return true;
+}
+
+QString TNumEdit::VollerText() const
+{
+    if (!Getippt() || m_getipptStellen <= m_kommastellen || !std::isfinite(m_wert))
+        return text();
+    return QString::fromStdString(cf::FormatiereZahl(m_wert, m_getipptStellen, cf::SystemDezimalTrenner()));
 }
 
 void TNumEdit::SetWertGetippt(long double v, int stellen)

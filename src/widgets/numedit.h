@@ -57,6 +57,11 @@ public:
     // (a change of the rounding). False, and nothing done, for a field that
     // holds no typed value.
     bool GetipptZeigen();
+    // The text that shows every digit the value counts with: the field's own
+    // text, except for a typed value the current format shows with fewer
+    // decimals than it was typed with, which reads at its typed decimals
+    // (what worked formulas, lists and prints say it computed with).
+    QString VollerText() const;
     // The program puts a typed value back (a refusal that clears the page but
     // keeps what was typed): it counts as typed at 'stellen' decimals.
     void SetWertGetippt(long double v, int stellen);

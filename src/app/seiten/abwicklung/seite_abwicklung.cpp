@@ -100,6 +100,10 @@ void AbwicklungSeiteBerechnen(bool fokusFrei)
         e.kommastellen = d->Kommastellen();
     if (const TNumEdit* u = Feld("NumEdit_Abwik_Umfang"))
         e.kommastellen = std::min(e.kommastellen, u->Kommastellen());
+    if (g.Getippt(kD))
+        e.stellenD = g.Stellen(kD);
+    if (g.Getippt(kU))
+        e.stellenU = g.Stellen(kU);
     const AbwicklungErgebnis r = AbwicklungBerechnen(e);
     if (r.ausgang == Ausgang::Meldung) {
         Verweigern(r);

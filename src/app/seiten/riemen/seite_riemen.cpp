@@ -118,6 +118,8 @@ bool RiemenBerechnen()
         const long double w = getippt.Wert(n);
         *ziel[n] = w > 0 ? w : 0;
         G.*kFelder[n].wert = static_cast<double>(*ziel[n]);
+        if (w > 0)
+            e.getipptStellen[static_cast<size_t>(n)] = getippt.Stellen(n);
     }
     if (const TNumEdit* i = Feld("NumEdi_D1zu"))
         e.kommastellen = i->Kommastellen();
