@@ -47,8 +47,8 @@ struct GradMinuteEingabe {
     long double dezimal = 0;
     long double gon = 0;
     GradMinuteSekunde gms;
-    int stellenDezimal = 3;  // the decimals the decimal field shows
-    int stellenGon = 3;      // the decimals the gon field shows
+    int stellenDezimal = 3;  // the decimals the decimal value was typed at (or is shown with)
+    int stellenGon = 3;      // the decimals the gon value was typed at
     bool gonZuletzt = true;  // gon typed after the decimal value
 };
 

@@ -79,7 +79,13 @@ void Melden(MeldungId id)
 FeldStand FeldStandLesen(const TForm1& f, const char* name)
 {
     const TNumEdit* e = f.Num(N(name));
-    return e ? FeldStand{e->VollerText().toStdString(), e->Wert()} : FeldStand{};
+    return e ? FeldStand{e->text().toStdString(), e->Wert()} : FeldStand{};
+}
+
+std::string RechenwegText(const TForm1& f, const char* name)
+{
+    const TNumEdit* e = f.Num(N(name));
+    return e ? e->VollerText().toStdString() : std::string();
 }
 
 FeldStand FeldStandErgebnisLesen(const TForm1& f, const char* name, long double ergebnis)

@@ -152,10 +152,14 @@ inline int ListenKommastellen()
     return 3;
 }
 
-// What builders and prints read of a page: a numeric field's text (a typed
-// value with every digit it was typed with) and value, a label's caption, a memo's lines (an empty memo has none, a closing
+// What builders and prints read of a page: a numeric field's text and
+// value, a label's caption, a memo's lines (an empty memo has none, a closing
 // line break opens no further line). Unknown names give empty results.
 FeldStand FeldStandLesen(const TForm1& f, const char* name);
+// A field's value as the worked formulas write it: its text, but a typed
+// value with every digit it was typed with, since that is what was computed
+// with (the shown text may have fewer after a change of the rounding).
+std::string RechenwegText(const TForm1& f, const char* name);
 // The same for a field that shows a computed result: Voll carries the result
 // at full precision while the field shows exactly that result (its text is
 // the result formatted with the field's decimals); otherwise, an edited or

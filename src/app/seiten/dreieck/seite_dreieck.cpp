@@ -157,7 +157,7 @@ DreieckRechenwegTexte RechenwegTexte()
     DreieckRechenwegTexte t;
     for (int i = 0; i < 6; ++i) {
         t.caption[i] = Beschriftung(*Form1, labels[i]);
-        t.text[i] = FeldStandLesen(*Form1, kEingaben[i].name).Text;
+        t.text[i] = RechenwegText(*Form1, kEingaben[i].name);
     }
     t.vollkreis360 = Vollkreis360();
     return t;

@@ -209,8 +209,8 @@ void GradMinuteUmwandeln()
     e.dezimal = Feld(kDezi)->Wert();
     e.gon = Feld(kGon)->Wert();
     e.gms = {G.GradGanz, G.MinuteGanz, G.SekundeGanz};
-    e.stellenDezimal = Feld(kDezi)->Kommastellen();
-    e.stellenGon = Feld(kGon)->Kommastellen();
+    e.stellenDezimal = Feld(kDezi)->GetipptStellen();
+    e.stellenGon = Feld(kGon)->GetipptStellen();
     e.gonZuletzt = Getippt().Zuletzt() != 0;
     const GradMinuteErgebnis r = GradMinuteRechnen(e);
     if (r.meldung == MeldungId::GradMinuteGonPasstNicht) {

@@ -116,7 +116,7 @@ void PyramidenstumpfBerechnen(QObject* Sender)
     for (int z = 1; z <= 8; ++z) {
         const std::string n = std::to_string(z);
         if (KoerperGetippt().Getippt(z - 1))
-            e.text[z - 1] = FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
+            e.text[z - 1] = RechenwegText(*Form1, ("NumEdit_Koerper" + n).c_str());
         e.caption[z - 1] = Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
     }
     if (G.ModulNr != ModulPyramidenstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)

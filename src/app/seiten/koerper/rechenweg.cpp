@@ -23,7 +23,7 @@ KoerperSeitenStand SeiteLesen()
     for (int z = 1; z <= 8; ++z) {
         const std::string n = std::to_string(z);
         s.caption[z - 1] = seite::Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
-        s.text[z - 1] = seite::FeldStandLesen(*Form1, ("NumEdit_Koerper" + n).c_str()).Text;
+        s.text[z - 1] = seite::RechenwegText(*Form1, ("NumEdit_Koerper" + n).c_str());
         s.getippt[z - 1] = KoerperGetippt().Getippt(z - 1);
     }
     return s;
@@ -37,8 +37,8 @@ void Uebertragen(int32_t modul)
 {
     ModulWechsel wechsel;
     FamilienEingaben e;
-    e.Zusatzzeilen = KoerperZusatzZeilen(modul, seite::FeldStandLesen(*Form1, "NumEditKoerperplus1").Text,
-                                         seite::FeldStandLesen(*Form1, "NumEditKoerperplus2").Text, Englisch());
+    e.Zusatzzeilen = KoerperZusatzZeilen(modul, seite::RechenwegText(*Form1, "NumEditKoerperplus1"),
+                                         seite::RechenwegText(*Form1, "NumEditKoerperplus2"), Englisch());
     if (const auto block = PosListeFamilie(modul, G.Rechenweg, e))
         PosBlockUebertragen(*block);
     else

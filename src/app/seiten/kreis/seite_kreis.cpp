@@ -41,7 +41,7 @@ void Schreiben(const char* name, long double v)
 
 FlaechenZeile Zeile(const char* label, const char* feld)
 {
-    return {Beschriftung(*Form1, label), FeldStandLesen(*Form1, feld).Text};
+    return {Beschriftung(*Form1, label), RechenwegText(*Form1, feld)};
 }
 
 FlaechenSeite SeiteLesen()

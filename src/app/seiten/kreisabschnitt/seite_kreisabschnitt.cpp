@@ -250,11 +250,11 @@ void KreisabschnittRechenweg(int Fall)
     t.labelSehne = Beschriftung(f, "Label18");
     t.labelBogen = Beschriftung(f, "Label17");
     t.labelHoehe = Beschriftung(f, "Label16");
-    t.radius = FeldStandLesen(f, kRadius).Text;
-    t.alpha = FeldStandLesen(f, kAlpha).Text;
-    t.sehne = FeldStandLesen(f, kSehne).Text;
-    t.bogen = FeldStandLesen(f, kBogen).Text;
-    t.hoehe = FeldStandLesen(f, kHoehe).Text;
+    t.radius = RechenwegText(f, kRadius);
+    t.alpha = RechenwegText(f, kAlpha);
+    t.sehne = RechenwegText(f, kSehne);
+    t.bogen = RechenwegText(f, kBogen);
+    t.hoehe = RechenwegText(f, kHoehe);
     t.vollkreis360 = Vollkreis360();
     const RechenwegFall fall = KreisabschnittRechenwegFall(Fall, t, G.Sprache == "EN");
     if (fall.Gesucht.empty())
