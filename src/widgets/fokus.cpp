@@ -499,7 +499,7 @@ void NachDemZug(QPointer<QWidget> fenster, QPointer<QWidget> ziel, bool warteteB
                 n = NaechstesSteuerelement(fenster, ist);
             if (!n || n == ist)
                 return;
-            const bool wartet = Wartet(n);
+            const bool wartet = Wartet(n) && qobject_cast<QLineEdit*>(n);
             n->setFocus(Qt::TabFocusReason);
             NachDemZug(fenster, n, wartet, rest - 1);
             return;
@@ -543,9 +543,9 @@ void ZumNaechsten(QWidget* w)
         QWidget* von = fenster->focusWidget();
         if (qobject_cast<QLineEdit*>(von) && !InEinstellungen(von)) {
             if (QWidget* n = NaechstesEingabefeld(fenster, von)) {
-                const bool wartet = Wartet(n);
+                const bool wartet = Wartet(n) && qobject_cast<QLineEdit*>(n);
                 n->setFocus(Qt::TabFocusReason);
-                NachDemZug(fenster, n, wartet && qobject_cast<QLineEdit*>(n), 64);
+                NachDemZug(fenster, n, wartet, 64);
                 return;
             }
         }
