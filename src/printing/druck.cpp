@@ -319,8 +319,10 @@ void TForm2::FunktionstastenSeiteAufbauen()
     But_F_OK->setAutoDefault(false);
     SetHelpContext(But_F_OK, 32);
     connect(But_F_OK, &QPushButton::clicked, this, [this] { But_F_OKClick(); });
-    // The values typed, Return goes on to the button that takes them.
-    fokus::SetReturnHalt(But_F_OK);
+    // Each key may hold its value already: Return goes on field by field in
+    // tab order, so every key can be changed by walking, and after the last
+    // to OK, which takes them.
+    fokus::SetEinstellungen(seite);
 }
 
 void TForm2::UmkreisSeiteAufbauen()

@@ -203,6 +203,10 @@ void TForm3::Aufbauen()
     for (QPushButton* b : {ButtonbeginDrucken, ButtonDruckerwahl, ButtonDruck_Help, ButtonABBRUCH})
         b->setAutoDefault(false);
 
+    // The margins hold their values from the start: Return goes on in tab
+    // order, from the bottom margin to the check box, as Tab does.
+    fokus::SetEinstellungen(GroupBox2);
+
     // The print button comes first in the tab order.
     QWidget* reihe[] = {ButtonbeginDrucken, ButtonDruckerwahl, ButtonDruck_Help, ButtonABBRUCH,
                         NumEdit_Links,      NumEdit_Oben,      NumEdit_Unten,    CheckBox_NumON};

@@ -43,6 +43,13 @@ public:
         return it == m_handler.end() || !it->second.wartet || it->second.wartet();
     }
 
+    // A control with a rule of its own that says it waits now.
+    bool WartetNachRegel(QWidget* w) const
+    {
+        const auto it = m_handler.find(w);
+        return it != m_handler.end() && it->second.wartet && it->second.wartet();
+    }
+
     explicit Mechanismus(QObject* eltern) : QObject(eltern)
     {
         connect(qApp, &QApplication::focusChanged, this,
@@ -419,17 +426,29 @@ QLineEdit* Eingabefeld(QWidget* fenster, QWidget* w)
 }
 
 const char* const kReturnHalt = "cfReturnHalt";
+const char* const kEinstellungen = "cfEinstellungen";
+
+// A field inside a container whose fields hold settings.
+bool InEinstellungen(const QWidget* w)
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->property(kEinstellungen).toBool())
+            return true;
+    return false;
+}
 
 bool ReturnHalt(QWidget* fenster, QWidget* w)
 {
     return w->property(kReturnHalt).toBool() && PerTab(fenster, w);
 }
 
-// A field that waits for a value: empty, and not passed over by its page.
+// A field that waits for a value: empty, and not passed over by its page; or
+// a control that takes no digits whose page says it waits for a choice.
 bool Wartet(QWidget* w)
 {
-    const auto* e = qobject_cast<const QLineEdit*>(w);
-    return e && e->text().isEmpty() && M().Wartet(w);
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text().isEmpty() && M().Wartet(w);
+    return M().WartetNachRegel(w);
 }
 
 // Where Return leads from 'von': the next input field in tab order, round to
@@ -443,6 +462,8 @@ QWidget* NaechstesEingabefeld(QWidget* fenster, QWidget* von)
     for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
         if (ReturnHalt(fenster, w))
             return w;
+        if (!qobject_cast<QLineEdit*>(w) && PerTab(fenster, w) && Wartet(w))
+            return w;
         QLineEdit* e = Eingabefeld(fenster, w);
         if (!e)
             continue;
@@ -454,23 +475,45 @@ QWidget* NaechstesEingabefeld(QWidget* fenster, QWidget* von)
     return erstes;
 }
 
-// After a Return move and everything it set off: when the field moved to is
-// still focused and the page has filled it meanwhile (a value derived on the
-// way, never one the user typed), the walk goes on to the next field that
-// waits. With none waiting the focus stays, the filled text selected.
-void WeiterWennGefuellt(QPointer<QWidget> fenster, QPointer<QLineEdit> ziel, int rest)
+// After a Return move and everything it set off, in the window's focus as
+// it stands then:
+// - a text the page has made read-only (or that holds the focus although
+//   Tab could not reach it), whether the walk stopped there or a handler of
+//   the move put the focus there: the next digits would be lost without a
+//   beep, so the walk goes on from there as from any field;
+// - the field moved to, still focused, which waited and which the page has
+//   filled meanwhile (a value derived on the way, never one the user typed):
+//   the walk goes on to the next field that waits. With none waiting the
+//   focus stays, the filled text selected.
+void NachDemZug(QPointer<QWidget> fenster, QPointer<QWidget> ziel, bool warteteBeimZug, int rest)
 {
-    M().Zuletzt(fenster, [fenster, ziel, rest] {
-        if (!fenster || !ziel || fenster->focusWidget() != ziel || rest <= 0)
+    M().Zuletzt(fenster, [fenster, ziel, warteteBeimZug, rest] {
+        if (!fenster || rest <= 0)
             return;
-        if (ziel->text().isEmpty() || ziel->isModified() || !Eingabefeld(fenster, ziel))
+        QWidget* ist = fenster->focusWidget();
+        if (!ist || ist->window() != fenster)
             return;
-        QWidget* n = NaechstesEingabefeld(fenster, ziel);
+        if (qobject_cast<QLineEdit*>(ist) && !Eingabefeld(fenster, ist)) {
+            QWidget* n = NaechstesEingabefeld(fenster, ist);
+            if (!n)
+                n = NaechstesSteuerelement(fenster, ist);
+            if (!n || n == ist)
+                return;
+            const bool wartet = Wartet(n) && qobject_cast<QLineEdit*>(n);
+            n->setFocus(Qt::TabFocusReason);
+            NachDemZug(fenster, n, wartet, rest - 1);
+            return;
+        }
+        auto* e = qobject_cast<QLineEdit*>(ziel.data());
+        if (!warteteBeimZug || !e || ist != e)
+            return;
+        if (e->text().isEmpty() || e->isModified())
+            return;
+        QWidget* n = NaechstesEingabefeld(fenster, e);
         if (!n || (!Wartet(n) && !ReturnHalt(fenster, n)))
             return;
         n->setFocus(Qt::TabFocusReason);
-        if (auto* e = qobject_cast<QLineEdit*>(n))
-            WeiterWennGefuellt(fenster, e, rest - 1);
+        NachDemZug(fenster, n, qobject_cast<QLineEdit*>(n) != nullptr, rest - 1);
     });
 }
 
@@ -494,24 +537,32 @@ void ZumNaechsten(QWidget* w)
             return;
         // Counted from whatever has the focus when the move runs, so a key
         // handler that moved the focus itself is followed from there. Return
-        // walks the input fields only; a form with no other field moves on
-        // to its next control like the dialog's "next control" message.
+        // walks the input fields only; a form with no other field, and fields
+        // that hold settings, move on to the next control like the dialog's
+        // "next control" message.
         QWidget* von = fenster->focusWidget();
-        if (qobject_cast<QLineEdit*>(von)) {
+        if (qobject_cast<QLineEdit*>(von) && !InEinstellungen(von)) {
             if (QWidget* n = NaechstesEingabefeld(fenster, von)) {
-                const bool wartet = Wartet(n);
+                const bool wartet = Wartet(n) && qobject_cast<QLineEdit*>(n);
                 n->setFocus(Qt::TabFocusReason);
-                if (wartet)
-                    WeiterWennGefuellt(fenster, qobject_cast<QLineEdit*>(n), 64);
+                NachDemZug(fenster, n, wartet, 64);
                 return;
             }
         }
-        if (QWidget* n = NaechstesSteuerelement(fenster, von))
+        if (QWidget* n = NaechstesSteuerelement(fenster, von)) {
             n->setFocus(Qt::TabFocusReason);
+            NachDemZug(fenster, n, false, 64);
+        }
     });
 }
 
 void SetWartet(QWidget* feld, std::function<bool()> wartet) { M().HandlerVon(feld).wartet = std::move(wartet); }
+
+void SetEinstellungen(QWidget* bereich)
+{
+    if (bereich)
+        bereich->setProperty(kEinstellungen, true);
+}
 
 void SetReturnHalt(QWidget* knopf)
 {

@@ -33,16 +33,26 @@ void SetEigenesExit(QWidget* w, std::function<void()> arbeit);
 // window when the move runs (Enter in a field): to the next input field in tab
 // order, round to the first, that still waits for a value (holds no text),
 // else to the next input field. Controls that take no digits and read-only
-// texts are passed over: nothing typed next could go there. When the page
-// fills the field moved to on the way (a derived value), the walk goes on
-// once the handlers are done. Only a form with no other input field moves to
-// its next control in tab order.
+// texts are passed over: nothing typed next could go there. Once the handlers
+// of the move are done, the walk goes on when the page has filled the field
+// moved to on the way (a derived value), and wherever it stands then when the
+// page has made that field read-only (typing there would be lost). Only a form
+// with no other input field, or fields that hold settings (SetEinstellungen),
+// moves to its next control in tab order.
 void ZumNaechsten(QWidget* w);
 
 // Whether an empty field still waits for a value, for the Return walk: a page
 // whose field takes no typing while others hold values (a volume beside an
-// area and a height) tells the walk to pass it over then.
+// area and a height) tells the walk to pass it over then. Given for a control
+// that takes no digits (a list), the walk stops there while it returns true:
+// a choice the page still needs before it can compute.
 void SetWartet(QWidget* feld, std::function<bool()> wartet);
+
+// The fields inside 'bereich' hold settings, each with its value already (the
+// function keys, the print margins): Return in one of them moves on to the
+// next control in tab order, as Tab does, so every field can be changed by
+// walking and the walk goes on to the form's own controls.
+void SetEinstellungen(QWidget* bereich);
 
 // The page's own button that takes or computes what was typed (convert, take
 // the point): the Return walk stops at it as at a field that waits, where it

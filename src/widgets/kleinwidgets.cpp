@@ -66,6 +66,19 @@ void TListBox::mousePressEvent(QMouseEvent* event)
         OnClick();
 }
 
+void TListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first row current when the keyboard brings the focus into
+    // a list without one. That is no choice of the user's: the list stays
+    // without a row, and the first arrow key chooses the first.
+    const bool ohneZeile = currentRow() < 0;
+    m_vonCode = true;
+    QListWidget::focusInEvent(event);
+    if (ohneZeile && currentRow() >= 0)
+        setCurrentRow(-1);
+    m_vonCode = false;
+}
+
 void TListBox::SetItemIndex(int index)
 {
     m_vonCode = true;

@@ -5,7 +5,8 @@
 //   click and again while held (auto-repeat). Takes no focus.
 // - TListBox: OnClick fires whenever the user selects a row, by mouse or by
 //   keyboard, and also on a click on the row already selected; setting the
-//   row from code (SetItemIndex) fires nothing.
+//   row from code (SetItemIndex) fires nothing. Reaching a list with no row
+//   selected by Tab or Return selects none.
 // - TRadioButton: OnClick fires whenever the button becomes checked, by the
 //   user or by code; unchecking fires nothing.
 // - TRadioButton and TCheckBox react to a click anywhere in their rectangle,
@@ -64,6 +65,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool m_vonCode = false;

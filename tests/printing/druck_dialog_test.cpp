@@ -552,8 +552,8 @@ TEST_F(PrintForm, FunctionKeyPageEditsTheKeyValues)
     EXPECT_FALSE(form.isVisible());
 }
 
-// Return walks the key fields that still wait for a value and, after the
-// last, goes on to OK, which takes them.
+// Return walks the key fields in tab order, a stored one as an empty one,
+// and after the last goes on to OK, which takes them.
 TEST_F(PrintForm, ReturnOnTheFunctionKeyPageEndsOnOk)
 {
     G.TastenBelegung.fill("leer");

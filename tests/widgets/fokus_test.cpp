@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,7 +22,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,6 +268,115 @@ TEST_F(Fokusfolge, EnterUeberspringtNurLesbareFelder)
     EXPECT_EQ(QApplication::focusWidget(), felder[2]);
     felder[1]->setReadOnly(false);
     cf::test::Tippen(felder[2], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[3]);
+}
+
+// The handlers the walk sets off may lock fields: the exit of the field left
+// makes the field moved to read-only, or an enter handler puts the focus into
+// a read-only one. The walk goes on from there to the next field that takes
+// typing, and the next digits land there.
+TEST_F(Fokusfolge, EnterGehtUeberUnterwegsGesperrteFelderWeiter)
+{
+    cf::fokus::SetOnExit(felder[0], [this] {
+        log.push_back("exit A");
+        felder[1]->setReadOnly(true);
+    });
+    cf::test::Tippen(felder[0], "1|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[2]);
+    cf::test::Tippen(QApplication::focusWidget(), "2");
+    EXPECT_EQ(felder[2]->text(), QStringLiteral("2"));
+
+    bool umleiten = true;
+    cf::fokus::SetOnEnter(felder[3], [this, &umleiten] {
+        log.push_back("enter D");
+        if (std::exchange(umleiten, false))
+            felder[1]->setFocus();
+    });
+    cf::test::Tippen(felder[2], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[3]);
+    cf::test::Tippen(QApplication::focusWidget(), "3");
+    EXPECT_EQ(felder[3]->text(), QStringLiteral("3"));
+    EXPECT_EQ(felder[1]->text(), QString());
+    EXPECT_EQ(meldungen.beeps, 0);
+}
+
+// A control that takes no digits is a stop while its page says it waits (a
+// list where a choice is missing); without such a rule, or once the choice
+// is made, the walk passes it over.
+TEST_F(Fokusfolge, EnterHaeltAnEinerWartendenListe)
+{
+    auto* liste = new QListWidget(&fenster);
+    liste->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    fenster.layout()->addWidget(liste);
+    liste->show();
+    QWidget::setTabOrder(felder[3], liste);
+    for (TNumEdit* f : {felder[0], felder[1], felder[2]})
+        f->setText(QStringLiteral("1.00"));
+    felder[3]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    cf::test::Tippen(felder[3], "4|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[0]) << "no rule: passed over";
+
+    bool gewaehlt = false;
+    cf::fokus::SetWartet(liste, [&gewaehlt] { return !gewaehlt; });
+    felder[3]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    cf::test::Tippen(felder[3], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), liste);
+
+    gewaehlt = true;
+    felder[3]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    cf::test::Tippen(felder[3], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), felder[0]);
+}
+
+// Fields that hold settings walk in tab order, through the ones that hold a
+// value and on to the form's next control; the fields outside go on walking
+// to the next that waits.
+TEST_F(Fokusfolge, EnterInEinstellungsfeldernGehtInTabFolge)
+{
+    auto* rahmen = new QWidget(&fenster);
+    auto* innen = new QVBoxLayout(rahmen);
+    std::vector<TNumEdit*> raender;
+    for (int i = 0; i < 3; ++i) {
+        raender.push_back(new TNumEdit(rahmen));
+        innen->addWidget(raender.back());
+    }
+    fenster.layout()->addWidget(rahmen);
+    QWidget::setTabOrder(felder[3], raender[0]);
+    QWidget::setTabOrder(raender[2], knopf);
+    rahmen->show();
+    cf::fokus::SetEinstellungen(rahmen);
+    raender[1]->setText(QStringLiteral("12.00"));
+    raender[2]->setText(QStringLiteral("20.00"));
+
+    raender[0]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    cf::test::Tippen(raender[0], "10|");
+    cf::fokus::Abarbeiten();
+    ASSERT_EQ(QApplication::focusWidget(), raender[1]);
+    EXPECT_EQ(raender[1]->selectedText(), QStringLiteral("12.00"));
+    cf::test::Tippen(raender[1], "15|");
+    cf::fokus::Abarbeiten();
+    ASSERT_EQ(QApplication::focusWidget(), raender[2]);
+    cf::test::Tippen(raender[2], "|");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), knopf);
+    EXPECT_EQ(raender[1]->text(), QStringLiteral("15.00"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 0) << "Return in the field pressed nothing";
+
+    // A field outside the frame walks to the next that waits, past the frame.
+    felder[2]->setText(QStringLiteral("3.00"));
+    felder[1]->setFocus(Qt::TabFocusReason);
+    cf::fokus::Abarbeiten();
+    cf::test::Tippen(felder[1], "2|");
     cf::fokus::Abarbeiten();
     EXPECT_EQ(QApplication::focusWidget(), felder[3]);
 }

@@ -2,20 +2,29 @@
 // input field in turn, each followed by Return, lands in that field, and the
 // next Return-walk stop is the next input field, never a copy button. Run in
 // both languages and under both system separators, the values typed with the
-// other separator, as a numeric keypad or a foreign habit types them.
+// other separator, as a numeric keypad or a foreign habit types them. The
+// forms whose fields hold settings (the function keys, the print margins)
+// walk in tab order instead.
 
 #include "app/fenster_umgebung.h"
 
+#include "app/fenster/druck_anbindung.h"
 #include "app/fenster/komponenten_listen.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "platform/drucker.h"
 #include "platform/testdienste.h"
+#include "printing/druck.h"
+#include "printing/druck_richedi.h"
 #include "widgets/kleinwidgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -35,92 +44,124 @@ struct Eingabe {
     const char* gezeigt;  // with "." for the separator
 };
 
+// A row chosen first in one of the page's lists (the density's materials,
+// the steel families and sizes).
+struct Listenwahl {
+    const char* liste = nullptr;
+    int zeile = -1;
+};
+
 struct GangFall {
     const char* name;
     const char* toolKnopf;
     const char* vorherKlick;   // a button that opens the page's own fields, or nullptr
-    int listenzeile;           // a list row chosen first (density), -1 none
+    std::vector<Listenwahl> wahl;  // list rows chosen first, in turn
     const char* start;         // the field to start in when the page focuses another
     std::vector<Eingabe> eingaben;
     const char* danach;        // where the last Return goes, nullptr: not checked
     int reiter = -1;           // a tab of the arbitrary polygon chosen first, -1 none
     const char* hinweis = nullptr;  // a notice the page gives on the way, as designed
+    // A form whose fields hold settings, opened as a modal dialog by this
+    // menu item or tool button; the walk runs in it. nullptr: the page.
+    const char* formular = nullptr;
+    void (*vorher)() = nullptr;  // what the form's fields hold before it opens
 };
+
+// Function keys stored before the form opens: F3 2.5, F5 7, F10 4, F11 -4.
+void GespeicherteTasten()
+{
+    G.TastenBelegung.fill("leer");
+    G.TastenBelegung[2] = "2.5";
+    G.TastenBelegung[4] = "7";
+    G.TastenBelegung[9] = "4";
+    G.TastenBelegung[10] = "-4";
+}
 
 std::vector<GangFall> Faelle()
 {
     return {
-        {"RegularPolygon", "ToolButt_gl_Vieleck", nullptr, -1, "Num_nAnzahl",
+        {"RegularPolygon", "ToolButt_gl_Vieleck", nullptr, {}, "Num_nAnzahl",
          {{"Num_nAnzahl", "6", "6"}, {"Num_nDurchmesser", "100.5", "100.500"}}, nullptr},
-        {"BoltCircle", "ToolButt_Lochkreis", nullptr, -1, "Num_GL_Anzahl",
+        {"BoltCircle", "ToolButt_Lochkreis", nullptr, {}, "Num_GL_Anzahl",
          {{"Num_GL_Anzahl", "6", "6"}, {"Num_GL_D", "100.5", "100.500"}}, "Button_GL_Neu"},
-        {"Development", "ToolButt_Abwicklung", nullptr, -1, nullptr,
+        {"Development", "ToolButt_Abwicklung", nullptr, {}, nullptr,
          {{"NumEdit_Abwik_D", "100.5", "100.500"}, {"NumEdit_Abwik_Alpha", "45.5", "45.500"}}, nullptr},
-        {"SteelProfile", "ToolButt_Button_KG", nullptr, -1, nullptr,
+        {"SteelProfile", "ToolButt_Button_KG", nullptr, {}, nullptr,
          {{"NumEditGewichtMeter", "12.5", "12.500"}}, nullptr},
-        {"Circle", "ToolButt_Kreis", nullptr, -1, nullptr, {{"NumEdit_Kreis_D", "10.5", "10.500"}},
+        {"Circle", "ToolButt_Kreis", nullptr, {}, nullptr, {{"NumEdit_Kreis_D", "10.5", "10.500"}},
          "Button_Kreis_Neu"},
-        {"Annulus", "ToolButt_Kreisring", nullptr, -1, nullptr,
+        {"Annulus", "ToolButt_Kreisring", nullptr, {}, nullptr,
          {{"NumEdit_Kreis_D", "10.5", "10.500"}, {"NumEdit_Kreis_Umfang", "6.5", "6.500"}}, nullptr},
-        {"Rectangle", "ToolButt_Rechteck", nullptr, -1, nullptr,
+        {"Rectangle", "ToolButt_Rechteck", nullptr, {}, nullptr,
          {{"NumEditReck_a", "40.5", "40.500"}, {"NumEdit_Kreis_D", "25.5", "25.500"}}, nullptr},
-        {"Parallelogram", "ToolButt_Parallelo", nullptr, -1, nullptr,
+        {"Parallelogram", "ToolButt_Parallelo", nullptr, {}, nullptr,
          {{"NumEditReck_a", "4.5", "4.500"}, {"NumEdit_Kreis_D", "3.5", "3.500"}}, nullptr, -1,
          // two sides give the perimeter only, and the page says so
          "nur der Umfang|the circumference"},
-        {"RightTriangle", "ToolButt_RD", nullptr, -1, nullptr,
+        {"RightTriangle", "ToolButt_RD", nullptr, {}, nullptr,
          {{"NumEditSeiteA", "3.5", "3.500"}, {"NumEditSeiteB", "4.5", "4.500"}}, nullptr},
-        {"AnyTriangle", "ToolButt_SD", nullptr, -1, nullptr,
+        {"AnyTriangle", "ToolButt_SD", nullptr, {}, nullptr,
          {{"NumEditSeiteA", "3.5", "3.500"}, {"NumEditSeiteB", "4.5", "4.500"}, {"NumEditSeiteC", "5.5", "5.500"}},
          nullptr},
-        {"CircleSegment", "ToolButt_Kreisab", nullptr, -1, nullptr,
+        {"CircleSegment", "ToolButt_Kreisab", nullptr, {}, nullptr,
          {{"NumEditKA_Radius", "10.5", "10.500"}, {"NumEditKR_Alpha", "90.5", "90.500"}}, nullptr},
-        {"Prism", "ToolButt_Prisma", nullptr, -1, nullptr,
+        {"Prism", "ToolButt_Prisma", nullptr, {}, nullptr,
          {{"NumEdit_Koerper1", "3.5", "3.500"}, {"NumEdit_Koerper2", "4.5", "4.500"},
           {"NumEdit_Koerper3", "12.5", "12.500"}},
          nullptr},
-        {"Cylinder", "ToolButt_Zylinder", nullptr, -1, nullptr,
+        {"Cylinder", "ToolButt_Zylinder", nullptr, {}, nullptr,
          {{"NumEdit_Koerper2", "2.5", "2.500"}, {"NumEdit_Koerper3", "3.5", "3.500"}}, nullptr},
-        {"HollowCylinder", "ToolButt_Hohlzylinder", nullptr, -1, nullptr,
+        {"HollowCylinder", "ToolButt_Hohlzylinder", nullptr, {}, nullptr,
          {{"NumEdit_Koerper2", "4.5", "4.500"}, {"NumEdit_Koerper3", "2.5", "2.500"},
           {"NumEdit_Koerper4", "1.5", "1.500"}},
          nullptr},
-        {"Pyramid", "ToolButt_Pyramide", nullptr, -1, nullptr,
+        {"Pyramid", "ToolButt_Pyramide", nullptr, {}, nullptr,
          {{"NumEdit_Koerper1", "6.5", "6.500"}, {"NumEdit_Koerper2", "8.5", "8.500"},
           {"NumEdit_Koerper3", "12.5", "12.500"}},
          nullptr},
-        {"Cone", "ToolButt_Kegel", nullptr, -1, nullptr,
+        {"Cone", "ToolButt_Kegel", nullptr, {}, nullptr,
          {{"NumEdit_Koerper1", "10.5", "10.500"}, {"NumEdit_Koerper2", "12.5", "12.500"}}, nullptr},
-        {"Ball", "ToolButt_Kugel", nullptr, -1, nullptr, {{"NumEdit_Koerper2", "2.5", "2.500"}}, nullptr},
-        {"UnitConversion", "ToolButt_Einheiten", nullptr, -1, nullptr, {{"NumEditEinheit1", "1.5", "1.500"}},
+        {"Ball", "ToolButt_Kugel", nullptr, {}, nullptr, {{"NumEdit_Koerper2", "2.5", "2.500"}}, nullptr},
+        {"UnitConversion", "ToolButt_Einheiten", nullptr, {}, nullptr, {{"NumEditEinheit1", "1.5", "1.500"}},
          nullptr},
-        {"PressureConversion", "ToolButt_Einheiten", "ButtonDruck", -1, "NumEdi_D01",
+        {"PressureConversion", "ToolButt_Einheiten", "ButtonDruck", {}, "NumEdi_D01",
          {{"NumEdi_D01", "1.5", "1.500"}}, nullptr},
-        {"DegreeMinute", "ToolButt_GtoM", nullptr, -1, "NumEditGtoM_Grad",
+        {"DegreeMinute", "ToolButt_GtoM", nullptr, {}, "NumEditGtoM_Grad",
          {{"NumEditGtoM_Grad", "12", "12"}, {"NumEditGtoM_Minute", "30", "30"}, {"NumEditGtoM_Sekunde", "15", "15"}},
          "ButtonUmwandeln"},
-        {"DecimalAngle", "ToolButt_GtoM", nullptr, -1, nullptr, {{"NumEditGtoM_Dezi", "12.5", "12.500"}}, nullptr},
-        {"AnyPolygon", "ToolButt_beliebigVieleck", nullptr, -1, "NumEdit_eingabeX",
+        {"DecimalAngle", "ToolButt_GtoM", nullptr, {}, nullptr, {{"NumEditGtoM_Dezi", "12.5", "12.500"}}, nullptr},
+        {"AnyPolygon", "ToolButt_beliebigVieleck", nullptr, {}, "NumEdit_eingabeX",
          {{"NumEdit_eingabeX", "10.5", "10.500"}, {"NumEdit_eingabeY", "5.5", "5.500"}}, "Button_Eingabe_xy", 1},
-        {"CirclesAndLines", "ToolButt_Riemen", nullptr, -1, nullptr,
+        {"CirclesAndLines", "ToolButt_Riemen", nullptr, {}, nullptr,
          {{"Num_Riem_D1", "40.5", "40.500"}, {"Num_Riem_D2", "20.5", "20.500"}, {"Num_Riem_L", "60.5", "60.500"}},
          nullptr},
-        {"Density", "ToolButt_Dichte", nullptr, 1, nullptr,
+        {"Density", "ToolButt_Dichte", nullptr, {{"ListBoxDichte", 1}}, nullptr,
          {{"Num_Dichte_A", "10.5", "10.500"}, {"Num_Dichte_H", "2.5", "2.500"}}, nullptr},
-        {"Trapeze", "ToolButt_Trapez", nullptr, -1, nullptr,
+        {"Trapeze", "ToolButt_Trapez", nullptr, {}, nullptr,
          {{"Num_TR_L1", "10", "10.000"}, {"Num_TR_L2", "6", "6.000"}, {"Num_TR_Breit", "4.5", "4.500"}}, nullptr},
-        {"Ellipse", "ToolButt_Ellipse", nullptr, -1, "Num_nAnzahl",
+        {"Ellipse", "ToolButt_Ellipse", nullptr, {}, "Num_nAnzahl",
          {{"Num_nAnzahl", "36", "36"}, {"Num_nInnkreis", "40.5", "40.500"}, {"Num_nAlpha", "20.5", "20.500"}},
          nullptr},
-        {"TruncatedCone", "ToolButt_Kegelstumpf", nullptr, -1, nullptr,
+        {"TruncatedCone", "ToolButt_Kegelstumpf", nullptr, {}, nullptr,
          {{"NumEdit_Koerper1", "10.5", "10.500"}, {"NumEdit_Koerper2", "6.5", "6.500"},
           {"NumEdit_Koerper3", "3.5", "3.500"}},
          nullptr},
-        {"TruncatedPyramid", "ToolButt_Pyramidenstumpf", nullptr, -1, nullptr,
+        {"TruncatedPyramid", "ToolButt_Pyramidenstumpf", nullptr, {}, nullptr,
          {{"NumEdit_Koerper1", "4.5", "4.500"}, {"NumEdit_Koerper2", "3.5", "3.500"}}, nullptr},
-        {"Belt", "ToolButt_Riem", nullptr, -1, nullptr,
+        {"Belt", "ToolButt_Riem", nullptr, {}, nullptr,
          {{"NumEdi_RiemD1", "100", "100.000"}, {"NumEdi_RiemD2", "50.5", "50.500"}, {"NumEdi_RiemL", "300", "300.000"}},
          nullptr},
+        // The forms' fields hold settings: Return goes on in tab order, into
+        // a stored key as into an empty one, and on to the form's controls.
+        {"FunctionKeysStored", nullptr, nullptr, {}, "NumEdit_F2",
+         {{"NumEdit_F2", "1.5", "1.500"}, {"NumEdit_F3", "2.25", "2.250"}, {"NumEdit_F4", "-3", "-3.000"}},
+         "NumEdit_F5", -1, nullptr, "FTastenbelegungeinstellen1", &GespeicherteTasten},
+        {"FunctionKeysToOk", nullptr, nullptr, {}, "NumEdit_F10",
+         {{"NumEdit_F10", "10.5", "10.500"}, {"NumEdit_F11", "11", "11.000"}}, "But_F_OK", -1, nullptr,
+         "FTastenbelegungeinstellen1", &GespeicherteTasten},
+        {"PrintMargins", "ToolButt_POSLISTE", nullptr, {}, "NumEdit_Links",
+         {{"NumEdit_Links", "20.5", "20.5"}, {"NumEdit_Oben", "15", "15.0"}, {"NumEdit_Unten", "25", "25.0"}},
+         "CheckBox_NumON", -1, nullptr, "ToolButt_Drucken"},
     };
 }
 
@@ -160,18 +201,39 @@ protected:
         SetzeSystemDezimalTrenner(std::get<2>(this->GetParam()));
         ablage.inhalt = QStringLiteral("what the user copied before");
     }
-    void TearDown() override { SetzeSystemDezimalTrenner('.'); }
+    void TearDown() override
+    {
+        SetzeSystemDezimalTrenner('.');
+        if (m_formulare) {
+            Drucker().SetzePdfDatei(QString());
+            delete Form3;
+            Form3 = nullptr;
+            delete Form2;
+            Form2 = nullptr;
+        }
+    }
+
+    // The print form (with the function keys) and the position list's print
+    // form, as the program makes them at start; prints go into a file here.
+    void FormulareAnlegen()
+    {
+        Form2 = new TForm2(f);
+        DruckFormVerbinden(Form2);
+        Form3 = new TForm3(f);
+        m_formulare = true;
+        Drucker().SetzePdfDatei(m_ordner.filePath(QStringLiteral("druck.pdf")));
+    }
 
     // The module's page as the walk starts on it: a button that opens its
     // fields, a list row, a tab chosen first where the page asks for one.
-    void SeiteOeffnen(const char* toolKnopf, const char* vorherKlick, int listenzeile, int reiter)
+    void SeiteOeffnen(const char* toolKnopf, const char* vorherKlick, const std::vector<Listenwahl>& wahl, int reiter)
     {
         f->ToolKnopf(QString::fromLatin1(toolKnopf))->click();
         Abarbeiten();
         if (vorherKlick)
             Klick(vorherKlick);
-        if (listenzeile >= 0) {
-            f->Komp<TListBox>(QStringLiteral("ListBoxDichte"))->KlickAufZeile(listenzeile);
+        for (const Listenwahl& w : wahl) {
+            f->Komp<TListBox>(QString::fromLatin1(w.liste))->KlickAufZeile(w.zeile);
             Abarbeiten();
         }
         if (reiter >= 0)
@@ -182,6 +244,10 @@ protected:
 
     FakeMeldungen boxen;
     FakeZwischenablage ablage;
+
+private:
+    QTemporaryDir m_ordner;
+    bool m_formulare = false;
 };
 
 using GangParam = std::tuple<GangFall, const char*, char>;  // page, language, system separator
@@ -193,22 +259,58 @@ TEST_P(ReturnGang, EachValueLandsInTheNextField)
     const GangFall& c = std::get<0>(GetParam());
     const char system = std::get<2>(GetParam());
     const char anders = system == ',' ? '.' : ',';
-    SeiteOeffnen(c.toolKnopf, c.vorherKlick, c.listenzeile, c.reiter);
-    if (c.start) {
-        Feld(c.start)->setFocus(Qt::TabFocusReason);
-        Abarbeiten();
+    if (c.toolKnopf)
+        SeiteOeffnen(c.toolKnopf, c.vorherKlick, c.wahl, c.reiter);
+    // The walk in the window that has the focus: the main window's page, or
+    // the form while it is open.
+    const auto gang = [&](QWidget* fenster) {
+        const auto feld = [this, fenster](const char* name) {
+            return fenster == f ? Feld(name) : fenster->findChild<TNumEdit*>(QString::fromLatin1(name));
+        };
+        if (c.start) {
+            ASSERT_NE(feld(c.start), nullptr) << c.start;
+            feld(c.start)->setFocus(Qt::TabFocusReason);
+            Abarbeiten();
+        }
+        for (const Eingabe& e : c.eingaben) {
+            ASSERT_EQ(Fokus(), e.feld) << "before typing " << e.getippt;
+            QTest::keyClicks(QApplication::focusWidget(), Mit(e.getippt, anders));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Abarbeiten();
+        }
+        if (c.danach) {
+            EXPECT_EQ(Fokus(), c.danach);
+        }
+        for (const Eingabe& e : c.eingaben)
+            EXPECT_EQ(feld(e.feld)->text().toStdString(), Mit(e.gezeigt, system).toStdString()) << e.feld;
+    };
+    if (c.formular) {
+        FormulareAnlegen();
+        if (c.vorher)
+            c.vorher();
+        bool gelaufen = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            // A window manager activates the dialog; the offscreen platform
+            // needs telling.
+            QApplication::setActiveWindow(form);
+            form->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+            Abarbeiten();
+            gang(form);
+            gelaufen = true;
+            form->reject();
+        });
+        if (QAction* a = f->Aktion(QString::fromLatin1(c.formular)))
+            a->trigger();
+        else
+            f->ToolKnopf(QString::fromLatin1(c.formular))->click();
+        EXPECT_TRUE(gelaufen) << c.formular << " opened no form";
+    } else {
+        gang(f);
     }
-    for (const Eingabe& e : c.eingaben) {
-        ASSERT_EQ(Fokus(), e.feld) << "before typing " << e.getippt;
-        QTest::keyClicks(QApplication::focusWidget(), Mit(e.getippt, anders));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Abarbeiten();
-    }
-    if (c.danach) {
-        EXPECT_EQ(Fokus(), c.danach);
-    }
-    for (const Eingabe& e : c.eingaben)
-        EXPECT_EQ(Feld(e.feld)->text().toStdString(), Mit(e.gezeigt, system).toStdString()) << e.feld;
     for (const auto& b : boxen.boxen)
         if (!c.hinweis || !b.text.contains(QRegularExpression(QString::fromUtf8(c.hinweis))))
             ADD_FAILURE() << "box: " << b.text.toStdString();
@@ -242,7 +344,7 @@ struct Figur {
     const char* name;
     const char* toolKnopf;
     const char* vorherKlick;  // a button that opens the page's own fields, or nullptr
-    int listenzeile;          // a list row chosen first (density), -1 none
+    std::vector<Listenwahl> wahl;  // list rows chosen first, in turn
     int reiter;               // a tab of the arbitrary polygon chosen first, -1 none
     std::vector<FigurFeld> felder;
     const char* ende;                  // where the focus ends, nullptr: a field of the page, selected
@@ -258,118 +360,133 @@ struct Figur {
 std::vector<Figur> Figuren()
 {
     return {
-        {"RegularPolygon", "ToolButt_gl_Vieleck", nullptr, -1, -1,
+        {"RegularPolygon", "ToolButt_gl_Vieleck", nullptr, {}, -1,
          {{"Num_nAnzahl", "6", "6"}, {"Num_nChi", "15", "15.000"}, {"Num_nDurchmesser", "100", "100.000"},
           {"Num_nInnkreis", "86.603", "86.603"}},
          "Button_nNeu", nullptr, nullptr, {}, "Num_nSehne"},
-        {"BoltCircle", "ToolButt_Lochkreis", nullptr, -1, -1,
+        {"BoltCircle", "ToolButt_Lochkreis", nullptr, {}, -1,
          {{"Num_GL_D", "120", "120.000"}, {"Num_GL_Anzahl", "8", "8"}, {"Num_GL_Chi", "22.5", "22.500"}},
          "Button_GL_Neu", nullptr, nullptr, {}, "Num_GL_Alpha"},
-        {"Development", "ToolButt_Abwicklung", nullptr, -1, -1,
+        {"Development", "ToolButt_Abwicklung", nullptr, {}, -1,
          {{"NumEdit_Abwik_D", "100", "100.000"}, {"NumEdit_Abwik_Alpha", "45", "45.000"},
           {"NumEdit_Abwik_Umfang", "314.159", "314.159"}, {"NumEdit_Abwik_Teilung", "24", "24"},
           {"Num_ChiAbwik", "45", "45.000"}},
          "Button_Neu_Abwik", nullptr, nullptr, {}, "NumEdit_Abwik_Hoehe"},
-        {"SteelProfile", "ToolButt_Button_KG", nullptr, -1, -1, {{"NumEditGewichtMeter", "12.5", "12.500"}},
-         nullptr},
-        {"Circle", "ToolButt_Kreis", nullptr, -1, -1,
+        // Without a size no weight follows: the walk leads to the list where
+        // the choice is missing, never to NEW, and the length stays.
+        {"SteelProfile", "ToolButt_Button_KG", nullptr, {}, -1, {{"NumEditGewichtMeter", "12.5", "12.500"}},
+         "ListBox1"},
+        {"SteelProfileFamilyOnly", "ToolButt_Button_KG", nullptr, {{"ListBox1", 8}}, -1,
+         {{"NumEditGewichtMeter", "12.5", "12.500"}}, "ListBox2"},
+        {"SteelProfileSized", "ToolButt_Button_KG", nullptr, {{"ListBox1", 8}, {"ListBox2", 11}}, -1,
+         {{"NumEditGewichtMeter", "12.5", "12.500"}}, "Button_GewichtNeu", nullptr, nullptr, {},
+         "NumEditGewichErgebniss"},
+        {"Circle", "ToolButt_Kreis", nullptr, {}, -1,
          {{"NumEdit_Kreis_D", "10", "10.000"}, {"NumEdit_Kreis_Umfang", "31.416", "31.416"},
           {"NumEdit_Kreis_Flaeche", "78.54", "78.540"}},
          "Button_Kreis_Neu"},
-        {"Annulus", "ToolButt_Kreisring", nullptr, -1, -1,
+        {"Annulus", "ToolButt_Kreisring", nullptr, {}, -1,
          {{"NumEdit_Kreis_D", "10", "10.000"}, {"NumEdit_Kreis_Umfang", "6", "6.000"},
           {"NumEdit_Kreis_Flaeche", "50.265", "50.265"}},
          "Button_Kreis_Neu"},
-        {"Rectangle", "ToolButt_Rechteck", nullptr, -1, -1,
+        {"Rectangle", "ToolButt_Rechteck", nullptr, {}, -1,
          {{"NumEditReck_a", "3", "3.000"}, {"NumEdit_Kreis_D", "4", "4.000"}, {"NumEdit_Kreis_Umfang", "5", "5.000"},
           {"NumEdit_Kreis_Flaeche", "12", "12.000"}, {"NumEditUmfang", "14", "14.000"}},
          "Button_Rechteck_Neu", nullptr, nullptr, {"NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche"}},
-        {"Parallelogram", "ToolButt_Parallelo", nullptr, -1, -1,
+        {"Parallelogram", "ToolButt_Parallelo", nullptr, {}, -1,
          {{"NumEditReck_a", "10", "10.000"}, {"NumEdit_Kreis_D", "5", "5.000"}, {"NumEdit_Kreis_Umfang", "4", "4.000"},
           {"NumEdit_Kreis_Flaeche", "40", "40.000"}, {"NumEditUmfang", "30", "30.000"}},
          "Button_Rechteck_Neu", nullptr, "nur der Umfang|the circumference",
          {"NumEdit_Kreis_D", "NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche", "NumEditUmfang"}},
-        {"RightTriangle", "ToolButt_RD", nullptr, -1, -1,
+        {"RightTriangle", "ToolButt_RD", nullptr, {}, -1,
          {{"NumEditSeiteA", "3", "3.000"}, {"NumEditSeiteB", "4", "4.000"}, {"NumEditSeiteC", "5", "5.000"},
           {"NumEditAlpha", "36.87", "36.870"}, {"NumEditBeta", "53.13", "53.130"}},
          "ButtonDreiNeu", nullptr, nullptr, {"NumEditAlpha"}},
-        {"AnyTriangle", "ToolButt_SD", nullptr, -1, -1,
+        {"AnyTriangle", "ToolButt_SD", nullptr, {}, -1,
          {{"NumEditSeiteA", "3", "3.000"}, {"NumEditSeiteB", "4", "4.000"}, {"NumEditSeiteC", "5", "5.000"},
           {"NumEditAlpha", "36.87", "36.870"}, {"NumEditBeta", "53.13", "53.130"}, {"NumEditGamma", "90", "90.000"}},
          "ButtonDreiNeu", nullptr, nullptr, {"NumEditAlpha"}},
-        {"CircleSegment", "ToolButt_Kreisab", nullptr, -1, -1,
+        {"CircleSegment", "ToolButt_Kreisab", nullptr, {}, -1,
          {{"NumEditKA_Radius", "10", "10.000"}, {"NumEditKR_Alpha", "90", "90.000"},
           {"NumEditKR_Sehne", "14.142", "14.142"}, {"NumEditKR_Bogen", "15.708", "15.708"},
           {"NumEditKR_Hoehe", "2.929", "2.929"}},
          "ButtonKrNeu"},
-        {"Prism", "ToolButt_Prisma", nullptr, -1, -1,
+        {"Prism", "ToolButt_Prisma", nullptr, {}, -1,
          {{"NumEdit_Koerper1", "3", "3.000"}, {"NumEdit_Koerper2", "4", "4.000"}, {"NumEdit_Koerper3", "12", "12.000"},
           {"NumEdit_Koerper4", "13", "13.000"}, {"NumEdit_Koerper5", "144", "144.000"}},
          "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper3", "NumEdit_Koerper4"}},
-        {"Cylinder", "ToolButt_Zylinder", nullptr, -1, -1,
+        {"Cylinder", "ToolButt_Zylinder", nullptr, {}, -1,
          {{"NumEdit_Koerper2", "10", "10.000"}, {"NumEdit_Koerper3", "5", "5.000"},
           {"NumEdit_Koerper4", "78.54", "78.540"}, {"NumEdit_Koerper5", "392.699", "392.699"}},
          "ButtonKoerperNeu"},
-        {"HollowCylinder", "ToolButt_Hohlzylinder", nullptr, -1, -1,
+        {"HollowCylinder", "ToolButt_Hohlzylinder", nullptr, {}, -1,
          {{"NumEdit_Koerper2", "10", "10.000"}, {"NumEdit_Koerper3", "6", "6.000"}, {"NumEdit_Koerper4", "5", "5.000"},
           {"NumEdit_Koerper5", "251.327", "251.327"}},
          "ButtonKoerperNeu"},
-        {"Pyramid", "ToolButt_Pyramide", nullptr, -1, -1,
+        {"Pyramid", "ToolButt_Pyramide", nullptr, {}, -1,
          {{"NumEdit_Koerper1", "6", "6.000"}, {"NumEdit_Koerper2", "8", "8.000"}, {"NumEdit_Koerper3", "12", "12.000"},
           {"NumEdit_Koerper4", "13", "13.000"}, {"NumEdit_Koerper5", "48", "48.000"},
           {"NumEdit_Koerper6", "192", "192.000"}},
          "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper3", "NumEdit_Koerper4"}},
-        {"Cone", "ToolButt_Kegel", nullptr, -1, -1,
+        {"Cone", "ToolButt_Kegel", nullptr, {}, -1,
          {{"NumEdit_Koerper1", "6", "6.000"}, {"NumEdit_Koerper2", "4", "4.000"}, {"NumEdit_Koerper3", "5", "5.000"},
           {"NumEdit_Koerper4", "28.274", "28.274"}, {"NumEdit_Koerper5", "37.699", "37.699"}},
          "ButtonKoerperNeu"},
-        {"Ball", "ToolButt_Kugel", nullptr, -1, -1,
+        {"Ball", "ToolButt_Kugel", nullptr, {}, -1,
          {{"NumEdit_Koerper2", "10", "10.000"}, {"NumEdit_Koerper3", "314.159", "314.159"},
           {"NumEdit_Koerper4", "523.599", "523.599"}},
          "ButtonKoerperNeu"},
-        {"TruncatedCone", "ToolButt_Kegelstumpf", nullptr, -1, -1,
+        {"TruncatedCone", "ToolButt_Kegelstumpf", nullptr, {}, -1,
          {{"NumEdit_Koerper1", "10", "10.000"}, {"NumEdit_Koerper2", "4", "4.000"}, {"NumEdit_Koerper3", "4", "4.000"},
           {"NumEdit_Koerper4", "5", "5.000"}, {"NumEdit_Koerper5", "78.54", "78.540"},
           {"NumEdit_Koerper6", "12.566", "12.566"}, {"NumEdit_Koerper7", "163.363", "163.363"}},
          "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper2", "NumEdit_Koerper6"}},
-        {"TruncatedPyramid", "ToolButt_Pyramidenstumpf", nullptr, -1, -1,
+        {"TruncatedPyramid", "ToolButt_Pyramidenstumpf", nullptr, {}, -1,
          {{"NumEdit_Koerper1", "40", "40.000"}, {"NumEdit_Koerper2", "30", "30.000"},
           {"NumEdit_Koerper3", "1200", "1200.000"}, {"NumEdit_Koerper4", "20", "20.000"},
           {"NumEdit_Koerper5", "15", "15.000"}, {"NumEdit_Koerper6", "300", "300.000"},
           {"NumEdit_Koerper7", "10", "10.000"}, {"NumEdit_Koerper8", "7000", "7000.000"}},
          "ButtonKoerperNeu", nullptr, nullptr, {"NumEdit_Koerper6"}},
-        {"Trapeze", "ToolButt_Trapez", nullptr, -1, -1,
+        {"Trapeze", "ToolButt_Trapez", nullptr, {}, -1,
          {{"Num_TR_L1", "10", "10.000"}, {"Num_TR_L2", "6", "6.000"}, {"Num_TR_LM", "8", "8.000"},
           {"Num_TR_Breit", "4", "4.000"}, {"Num_TR_A", "32", "32.000"}, {"Num_TR_X1", "2", "2.000"},
           {"Num_TR_X2", "2", "2.000"}, {"Num_TR_Alpha", "63.435", "63.435"}, {"Num_TR_Beta", "63.435", "63.435"},
           {"Num_TR_Gamma", "116.565", "116.565"}, {"Num_TR_Delta", "116.565", "116.565"}},
          "Button_NEU_Trapez"},
-        {"Ellipse", "ToolButt_Ellipse", nullptr, -1, -1,
+        // Runs typed first: the page makes the angles beside them read-only
+        // on the way, and the walk passes over them.
+        {"TrapezeRuns10", "ToolButt_Trapez", nullptr, {}, -1,
+         {{"Num_TR_X1", "10", "10.000"}, {"Num_TR_X2", "10", "10.000"}, {"Num_TR_L1", "30", "30.000"},
+          {"Num_TR_L2", "10", "10.000"}, {"Num_TR_LM", "20", "20.000"}, {"Num_TR_Breit", "10", "10.000"},
+          {"Num_TR_A", "200", "200.000"}, {"Num_TR_Alpha", "45", "45.000"}, {"Num_TR_Beta", "45", "45.000"},
+          {"Num_TR_Gamma", "135", "135.000"}, {"Num_TR_Delta", "135", "135.000"}},
+         "Button_NEU_Trapez"},
+        {"Ellipse", "ToolButt_Ellipse", nullptr, {}, -1,
          {{"Num_nAnzahl", "36", "36"}, {"Num_nChi", "15", "15.000"}, {"Num_nInnkreis", "40", "40.000"},
           {"Num_nAlpha", "20", "20.000"}, {"Num_nFlaeche", "628.319", "628.319"}},
          "Button_nNeu"},
-        {"Density", "ToolButt_Dichte", nullptr, 1, -1,
+        {"Density", "ToolButt_Dichte", nullptr, {{"ListBoxDichte", 1}}, -1,
          {{"NumEdit_Vorschlag", "7.85", "7.850"}, {"Num_Dichte_A", "10", "10.000"}, {"Num_Dichte_H", "2", "2.000"},
           {"Num_Dichte_V", "20", "20.000"}, {"Num_Dichte_to", "0.157", "0.157"}, {"Num_Dichte_kg", "157", "157.000"},
           {"Num_Dichte_gr", "157000", "157000.000"}},
          "Button_NeuDichte"},
-        {"UnitConversion", "ToolButt_Einheiten", nullptr, -1, -1,
+        {"UnitConversion", "ToolButt_Einheiten", nullptr, {}, -1,
          {{"NumEditEinheit1", "1.5", "1.500"}, {"NumEditEinheit2", "1500", "1500.000"},
           {"NumEditEinheit5", "1500000", "1500000.000"}, {"NumEditEinheit7", "25.4", "25.400"}},
          nullptr},
-        {"PressureConversion", "ToolButt_Einheiten", "ButtonDruck", -1, -1,
+        {"PressureConversion", "ToolButt_Einheiten", "ButtonDruck", {}, -1,
          {{"NumEdi_D01", "1.5", "1.500"}, {"NumEdi_D02", "2.5", "2.500"}, {"NumEdi_D20", "3.5", "3.500"}}, nullptr},
-        {"DegreeMinute", "ToolButt_GtoM", nullptr, -1, -1,
+        {"DegreeMinute", "ToolButt_GtoM", nullptr, {}, -1,
          {{"NumEditGtoM_Dezi", "12.5", "12.5000"}, {"NumEditGtoM_400", "13.889", "13.889"},
           {"NumEditGtoM_Grad", "12", "12"}, {"NumEditGtoM_Minute", "30", "30"}, {"NumEditGtoM_Sekunde", "15", "15"}},
          "ButtonGtoM_Neu", "ButtonUmwandeln"},
-        {"AnyPolygon", "ToolButt_beliebigVieleck", nullptr, -1, 1,
+        {"AnyPolygon", "ToolButt_beliebigVieleck", nullptr, {}, 1,
          {{"NumEdit_eingabeX", "10.5", "10.500"}, {"NumEdit_eingabeY", "5.5", "5.500"}}, "NumEdit_eingabeX",
          "Button_Eingabe_xy"},
-        {"CirclesAndLines", "ToolButt_Riemen", nullptr, -1, -1,
+        {"CirclesAndLines", "ToolButt_Riemen", nullptr, {}, -1,
          {{"Num_Riem_D1", "40", "40.000"}, {"Num_Riem_D2", "20", "20.000"}, {"Num_Riem_L", "60", "60.000"}},
          "Btn_NeuRiemen"},
-        {"Belt", "ToolButt_Riem", nullptr, -1, -1,
+        {"Belt", "ToolButt_Riem", nullptr, {}, -1,
          {{"NumEdi_RiemD1", "100", "100.000"}, {"NumEdi_RiemD2", "50", "50.000"}, {"NumEdi_RiemL", "300", "300.000"},
           {"NumEdi_riemlang", "837.706", "837.706"}, {"NumEdi_D1zu", "2", "2.000"}},
          "ButtonRiemNeu"},
@@ -407,7 +524,7 @@ TEST_P(ReturnGangJedesFeld, EachValueLandsInAFieldThatWaits)
     const FigurFeld& start = c.felder[static_cast<size_t>(std::get<0>(GetParam()).start)];
     const char system = std::get<2>(GetParam());
     const char anders = system == ',' ? '.' : ',';
-    SeiteOeffnen(c.toolKnopf, c.vorherKlick, c.listenzeile, c.reiter);
+    SeiteOeffnen(c.toolKnopf, c.vorherKlick, c.wahl, c.reiter);
     Feld(start.feld)->setFocus(Qt::TabFocusReason);
     Abarbeiten();
 
@@ -428,6 +545,11 @@ TEST_P(ReturnGangJedesFeld, EachValueLandsInAFieldThatWaits)
         // walk has stopped (no field waits any more).
         if (!w->text().isEmpty() && w->selectedText() != w->text())
             break;
+        // The page has made the field read-only: what is typed next is lost.
+        if (w->isReadOnly()) {
+            ADD_FAILURE() << "stopped in " << e->feld << ", read-only, after " << weg;
+            break;
+        }
         if (std::find(getippt.begin(), getippt.end(), e) != getippt.end()) {
             // Back at a field typed before: all right only once nothing waits.
             if (!w->hasSelectedText())
@@ -458,12 +580,14 @@ TEST_P(ReturnGangJedesFeld, EachValueLandsInAFieldThatWaits)
     }
     SCOPED_TRACE("walk: " + weg);
     ASSERT_FALSE(getippt.empty());
+    if (auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        EXPECT_FALSE(w->isReadOnly()) << "ends in " << Name(w) << ", read-only";
     if (c.ende) {
         EXPECT_EQ(Name(QApplication::focusWidget()), c.ende);
         // Ending on a button: the page has its result.
         if (c.ergebnis) {
             EXPECT_NE(Text(c.ergebnis), "") << c.ergebnis;
-        } else if (!Feld(c.ende)) {
+        } else if (qobject_cast<QAbstractButton*>(f->Widget(QString::fromLatin1(c.ende)))) {
             EXPECT_NE(G.ModulBerechnet, 0);
         }
     } else if (auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {

@@ -130,6 +130,31 @@ TEST(ListBox, KlickTastaturUndGleicheZeileFeuernCodeNicht)
     EXPECT_EQ(klicks, 3);
 }
 
+// Tab or Return into a list with no row chooses none (Qt would make the first
+// row current and so "click" it); the first arrow key chooses the first row.
+TEST(ListBox, FokusPerTastaturWaehltKeineZeile)
+{
+    QWidget fenster;
+    auto* davor = new QLineEdit(&fenster);
+    auto* lb = new TListBox(&fenster);
+    lb->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    lb->setGeometry(0, 30, 100, 100);
+    fenster.show();
+    fenster.activateWindow();
+    QApplication::processEvents();
+    int klicks = 0;
+    lb->OnClick = [&] { ++klicks; };
+    davor->setFocus();
+    lb->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(lb->hasFocus());
+    EXPECT_EQ(lb->ItemIndex(), -1);
+    EXPECT_EQ(klicks, 0);
+    QTest::keyClick(lb, Qt::Key_Down);
+    EXPECT_EQ(lb->ItemIndex(), 0);
+    EXPECT_EQ(klicks, 1);
+}
+
 TEST(RadioButton, KlickFeuertAuchWennCodeWaehlt)
 {
     QWidget fenster;

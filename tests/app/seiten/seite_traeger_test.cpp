@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,58 @@ TEST_F(Traeger, WithoutASizeLeavingTheLengthDoesNothing)
     Tippen("NumEditGewichtMeter", QStringLiteral("2"));
     EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
     EXPECT_EQ(G.TraegerGewicht, 0.0);
+}
+
+// A length typed before the profile: Return leads to the family list, with
+// no family chosen by the way there, then to the size list; the length stays
+// through the choice, and Return from it gives the weight and goes to NEW,
+// where Return starts anew.
+TEST_F(Traeger, LengthTypedFirstWaitsForTheProfileByKeyboard)
+{
+    FakeMeldungen boxen;
+    const auto taste = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        Abarbeiten();
+    };
+    TippenOhneVerlassen("NumEditGewichtMeter", QStringLiteral("12.5"));
+    taste(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), Liste("ListBox1"));
+    EXPECT_EQ(Liste("ListBox1")->ItemIndex(), -1);
+    EXPECT_EQ(Liste("ListBox2")->count(), 0);
+    EXPECT_EQ(Text("NumEditGewichtMeter"), "12.500");
+
+    taste(Qt::Key_Down);  // I - beam
+    ASSERT_EQ(Liste("ListBox2")->count(), 18);
+    // Back in the length, Return leads on to the size still missing.
+    Feld("NumEditGewichtMeter")->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    taste(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), Liste("ListBox2"));
+    EXPECT_EQ(Liste("ListBox2")->ItemIndex(), -1);
+    EXPECT_EQ(Label(), "");
+
+    taste(Qt::Key_Down);  // 80, 5.940 kg/m
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 5.940 Kg/m");
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter"));
+    EXPECT_EQ(Text("NumEditGewichtMeter"), "12.500");
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+
+    taste(Qt::Key_Return);
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "74.250");
+    EXPECT_EQ(QApplication::focusWidget(), f->Button_GewichtNeu);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(Text("NumEditGewichtMeter"), "");
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter"));
+
+    // With the weight of a length shown, a new size starts a new piece.
+    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
+    ASSERT_EQ(Text("NumEditGewichErgebniss"), "11.880");
+    Waehlen("ListBox2", 3);
+    EXPECT_EQ(Text("NumEditGewichtMeter"), "");
+    EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+    EXPECT_EQ(boxen.beeps, 0);
+    EXPECT_TRUE(boxen.boxen.empty());
 }
 
 TEST_F(Traeger, SizeClickWithoutASelectedRowDoesNothing)

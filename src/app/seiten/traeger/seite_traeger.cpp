@@ -47,6 +47,13 @@ std::optional<int> GewaehlteZeile()
     return l2 ? StahlprofilZeile(GewaehlteFamilie(), l2->ItemIndex()) : std::nullopt;
 }
 
+// A size whose weight per metre the label shows: the weight can be reckoned.
+bool GroesseGewaehlt()
+{
+    const QLabel* label = KgLabel();
+    return label && !label->text().isEmpty() && GewaehlteZeile().has_value();
+}
+
 }  // namespace
 
 // ---- Lists -----------------------------------------------------------------------
@@ -95,6 +102,14 @@ void ListBox2Click()
     BevelErhaben(true);
     KgLabelSetzen(QString::fromStdString(
         StahlprofilBeschriftung(G.Stahlprofile[*zeile].KgProMeter, Englisch(), SystemDezimalTrenner())));
+    // A length typed before the size was chosen (Return led here from it) has
+    // no weight yet: it stays for this size, and leaving it gives the weight.
+    // After a weight a new size starts a new piece.
+    TNumEdit* laenge = Feld("NumEditGewichtMeter");
+    if (G.GewichtBerechnet == 0 && laenge && !laenge->text().isEmpty()) {
+        seite::FokusWennSichtbar("NumEditGewichtMeter");
+        return;
+    }
     Form1->Button_GewichtNeuClick(nullptr);
 }
 
@@ -111,7 +126,7 @@ void NumEditGewichtMeterExit()
         return;
     const auto zeile = GewaehlteZeile();
     GewichtEingabe e;
-    e.groesseGewaehlt = !label->text().isEmpty() && zeile.has_value();
+    e.groesseGewaehlt = GroesseGewaehlt();
     e.laenge = laenge->Wert();
     e.kgProMeter = zeile ? G.Stahlprofile[*zeile].KgProMeter : 0.0f;
     const GewichtErgebnis r = GewichtBerechnen(e);
@@ -174,10 +189,16 @@ void TraegerSeiteVerbinden(TForm1* f)
 {
     if (auto* b = f->Komp<TPaintBox>(N("PaintBoxKg")))
         b->OnPaint = [] { PaintBoxKgPaint(); };
-    if (TListBox* l = f->Komp<TListBox>(N("ListBox1")))
+    // Before a weight can be reckoned the page waits for a family, then for a
+    // size: Return from the length leads there rather than to NEW.
+    if (TListBox* l = f->Komp<TListBox>(N("ListBox1"))) {
         l->OnClick = [] { ListBox1Click(); };
-    if (TListBox* l = f->Komp<TListBox>(N("ListBox2")))
+        fokus::SetWartet(l, [l] { return l->ItemIndex() < 0; });
+    }
+    if (TListBox* l = f->Komp<TListBox>(N("ListBox2"))) {
         l->OnClick = [] { ListBox2Click(); };
+        fokus::SetWartet(l, [l] { return l->count() > 0 && !GroesseGewaehlt(); });
+    }
     if (TNumEdit* e = Feld("NumEditGewichtMeter"))
         fokus::SetOnExit(e, [] { NumEditGewichtMeterExit(); });
     if (auto* b = f->Komp<QToolButton>(N("SpeedButtonMplus")))
