@@ -53,18 +53,31 @@ struct TrapezEingabe {
     // not agree, and so the one refused.
     TrapezFeld zuletzt = TrapezFeld::Keins;
     bool vollkreis360 = true;                   // false: angles in gon
-    // Decimals the fields show: an over-determined input must agree with the
-    // rest within what the shown values can express.
+    // Decimals the fields show now: what a value with no decimals of its own
+    // in `tippStellen` is exact to.
     int stellenLaenge = 3;
     int stellenWinkel = 4;
+    // The decimals each field showed when its value was typed (below 0: the
+    // field's decimals above). A typed value is exact to half a unit of its
+    // own last digit, whatever the rounding shows now: an over-determined
+    // input must agree with the rest within that.
+    std::array<int, TrapezFeldAnzahl> tippStellen = KeineTippStellen();
     // false: typed values are not judged against each other (the trapezes
     // computed over the rounding of a typed set, to judge that set).
     bool abgleichen = true;
 
-    void Setzen(TrapezFeld f, long double wert)
+    void Setzen(TrapezFeld f, long double wert, int stellen = -1)
     {
         feld[f] = wert;
         hatText[static_cast<int>(f)] = true;
+        tippStellen[static_cast<size_t>(f)] = stellen;
+    }
+
+    static std::array<int, TrapezFeldAnzahl> KeineTippStellen()
+    {
+        std::array<int, TrapezFeldAnzahl> a{};
+        a.fill(-1);
+        return a;
     }
 };
 
@@ -86,13 +99,16 @@ struct TrapezErgebnis {
     // S1 to S3: the side put back into its field after the page was cleared.
     TrapezFeld zurueckFeld = TrapezFeld::Keins;
     long double zurueckWert = 0;
+    int zurueckStellen = -1;  // the decimals it was typed at (below 0: the field's)
     // The read-only pairs, valid once nurLesenGesetzt: Alpha/Delta while X1
     // has a text, Beta/Gamma by X2, X1 while Alpha or Delta is given, X2 by
     // Beta or Gamma.
     bool nurLesenGesetzt = false;
     bool alphaDeltaNurLesen = false, betaGammaNurLesen = false, x1NurLesen = false, x2NurLesen = false;
     // All values found (angles in degrees), written where above 0; a typed
-    // value as typed.
+    // value as typed. With a result, every value not typed comes from one
+    // trapeze whose values all lie within the rounding of what was typed, so
+    // nothing shown contradicts a typed value at any number of decimals.
     TrapezWerte werte;
     int modulBerechnet = 0;
     bool gleichschenklig = false;  // Alpha equals Beta: the isosceles sketch

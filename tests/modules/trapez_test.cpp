@@ -6,6 +6,8 @@
 #include "modules/trapez.h"
 
 #include "core/winkel.h"
+#include "modules/trapez_passt.h"
+#include "modules/ueberbestimmt.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,24 @@
 namespace {
 
 using namespace cf;
+using cf::test::TrapezWidersprueche;
 using F = TrapezFeld;
+
+// Half a unit of the last digit of each typed value (angles in degrees), 0
+// for the others: what the values of a result must fit.
+TrapezWerte HalbeEinheiten(const TrapezEingabe& e)
+{
+    TrapezWerte halb;
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        const bool winkel = f == F::Alpha || f == F::Beta || f == F::Gamma || f == F::Delta;
+        if (!e.hatText[i] || !(e.feld[f] > 0))
+            continue;
+        const int stellen = e.tippStellen[i] >= 0 ? e.tippStellen[i] : winkel ? e.stellenWinkel : e.stellenLaenge;
+        halb[f] = HalbeEinheit(stellen) * (winkel && !e.vollkreis360 ? 0.9L : 1.0L);
+    }
+    return halb;
+}
 
 const long double kWurzel20 = std::sqrt(20.0L);
 const long double kWurzel32 = std::sqrt(32.0L);
@@ -80,6 +99,10 @@ TEST_P(TrapezFallTest, OutcomeValuesAndFields)
     EXPECT_EQ(r.modulBerechnet, c.ausgang == Ausgang::Berechnet ? 1 : 0);
     for (long double v : r.werte.w)
         EXPECT_TRUE(std::isfinite(v));
+    // Every value of a result fits every typed value within its rounding.
+    if (r.ausgang == Ausgang::Berechnet) {
+        EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(Eingabe(c))), "");
+    }
 }
 
 const Werte kGleichschenklig = {{F::L1, 10}, {F::L2, 6}, {F::Lm, 8}, {F::B, 4}, {F::A, 32},
@@ -250,20 +273,22 @@ INSTANTIATE_TEST_SUITE_P(
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
         Fall{"AreaNotLmTimesBLeavingB", {{F::Lm, 8}, {F::A, 30}, {F::B, 4}, {F::L1, 10}}, F::B, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::B, {F::B}},
+        // The area a few digits beside Lm b: L2 follows from a trapeze
+        // within the rounding of all four, not from Lm b alone.
         Fall{"AreaLmTimesBToTheShownDecimals", {{F::Lm, 8}, {F::B, 4}, {F::A, 32.005L}, {F::L1, 10}}, F::L1,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::L2, 6}}},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}, {F::L1, 10}}},
         // The sides and b give the area: a typed one beside them is
         // judged, never computed over.
         Fall{"AreaBesideSidesAndHeight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
         Fall{"AreaBesideSidesAndHeightWithinTheirRounding", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 32.005L}},
-             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::Lm, 8}, {F::A, 32.005L}}},
+             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}}},
         // The right trapeze 10.0004 / 6.0005 / X1 3.9995 / b 4 rounded: the
         // sides leave a run a digit short of X1 and an angle a digit below
         // the one the rounded values give; within their rounding it is the
         // right angle at Beta.
         Fall{"RunADigitLongerThanTheSidesLeave", {{F::L1, 10}, {F::L2, 6.001L}, {F::X1, 4}, {F::B, 4}}, F::B,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::X2, 0}, {F::Beta, 90}, {F::Alpha, 45}}},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::X2, 0}, {F::Beta, 90}, {F::X1, 4}}},
         Fall{"RunBeyondWhatTheSidesLeave", {{F::L1, 10}, {F::L2, 6.003L}, {F::X1, 4}}, F::X1, Ausgang::Meldung,
              MeldungId::TrapezL2X1GroesserL1, true, F::L1},
         Fall{"RightTrapezeAngleADigitBelowTheRoundedMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 3.999L}, {F::Alpha, 44.99L}},
@@ -365,8 +390,9 @@ TEST_P(TrapezWinkelPaar, LaterAngleIsJudgedAgainstTheOther)
         EXPECT_EQ(r.werte[c.zweiter], 0);
     }
     EXPECT_NEAR(static_cast<double>(r.werte[c.erster]), grad(c.wert1), 1e-12);
-    if (c.passt)
+    if (c.passt) {
         EXPECT_NEAR(static_cast<double>(r.werte[c.zweiter]), grad(c.wert2), 1e-12);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -411,6 +437,120 @@ TEST(TrapezBerechnen, ResultKeepsEveryTypedValue)
     // What was not typed follows from the typed values.
     EXPECT_NEAR(static_cast<double>(r.werte[F::A]), 8.0005 * 4, 1e-9);
     EXPECT_GT(r.werte[F::U], 0);
+}
+
+// ---- What follows from one value too many ---------------------------------------
+
+// Lm = 50, A = 1000.25, b = 20, Alpha 45, Beta 60 at two decimals: A / b is
+// 50.0125, beyond the typed Lm's 49.995 to 50.005, yet within the rounding
+// of A and b the set is a true trapeze. The sides follow from one trapeze
+// within the rounding of all five, so their mean is within Lm's; every value
+// shown fits every typed one, at full precision and at the decimals shown.
+TEST(TrapezBerechnen, SidesFromOneValueTooManyFitEveryTypedValue)
+{
+    TrapezEingabe e;
+    e.stellenLaenge = 2;
+    e.stellenWinkel = 3;
+    e.Setzen(F::Lm, 50, 2);
+    e.Setzen(F::A, 1000.25L, 2);
+    e.Setzen(F::B, 20, 2);
+    e.Setzen(F::Alpha, 45, 3);
+    e.Setzen(F::Beta, 60, 3);
+    e.verlassen = e.zuletzt = F::Beta;
+    const TrapezErgebnis r = TrapezBerechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
+    const TrapezWerte& w = r.werte;
+    EXPECT_EQ(w[F::Lm], 50);
+    EXPECT_EQ(w[F::A], 1000.25L);
+    EXPECT_EQ(w[F::B], 20);
+    EXPECT_NEAR(static_cast<double>((w[F::L1] + w[F::L2]) / 2), 50, 0.005);
+    const TrapezWerte halb = HalbeEinheiten(e);
+    EXPECT_EQ(TrapezWidersprueche(w, halb), "");
+    // As the page shows them: lengths at two decimals, angles at three.
+    TrapezWerte gezeigt = w, gezeigtHalb = halb;
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        const bool winkel = f == F::Alpha || f == F::Beta || f == F::Gamma || f == F::Delta;
+        if (halb[f] > 0)
+            continue;
+        const long double einheit = winkel ? 1e-3L : 1e-2L;
+        gezeigt[f] = std::round(w[f] / einheit) * einheit;
+        gezeigtHalb[f] = einheit / 2;
+    }
+    EXPECT_EQ(TrapezWidersprueche(gezeigt, gezeigtHalb), "");
+    EXPECT_NEAR(static_cast<double>(gezeigt[F::L1] + gezeigt[F::L2]), 100, 0.02 + 1e-9);
+    // The sides from A / b alone (65.78600269 and 34.23899731) contradict
+    // the typed Lm.
+    TrapezWerte alt = w;
+    alt[F::L1] = 65.78600269L;
+    alt[F::L2] = 34.23899731L;
+    EXPECT_NE(TrapezWidersprueche(alt, halb), "");
+}
+
+// Each typed value is judged at the decimals it was typed at. Lm = 8.0040,
+// typed at four decimals, lies 0.004 from the mean of the sides 10.00 and
+// 6.00 typed at two: within their rounding, a true trapeze; with the sides
+// typed at four, refused.
+TEST(TrapezBerechnen, EachTypedValueIsJudgedAtItsOwnDecimals)
+{
+    for (bool seitenZweiStellen : {true, false}) {
+        TrapezEingabe e;
+        e.stellenLaenge = 4;
+        e.Setzen(F::L1, 10, seitenZweiStellen ? 2 : 4);
+        e.Setzen(F::L2, 6, seitenZweiStellen ? 2 : 4);
+        e.Setzen(F::Lm, 8.004L, 4);
+        e.verlassen = e.zuletzt = F::Lm;
+        TrapezErgebnis r = TrapezBerechnen(e);
+        if (!seitenZweiStellen) {
+            EXPECT_EQ(r.meldung, MeldungId::TrapezLmNichtHaelfte);
+            EXPECT_TRUE(r.leeren[static_cast<int>(F::Lm)]);
+            continue;
+        }
+        ASSERT_EQ(r.ausgang, Ausgang::Nichts) << static_cast<int>(r.meldung);
+        e.Setzen(F::B, 4, 4);
+        e.verlassen = e.zuletzt = F::B;
+        r = TrapezBerechnen(e);
+        ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
+        EXPECT_EQ(r.werte[F::Lm], 8.004L);
+        EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
+        // The area follows from the sides' mean within Lm's own rounding.
+        EXPECT_NEAR(static_cast<double>(r.werte[F::A] / r.werte[F::B]), 8.004, 0.00005 + 1e-12);
+    }
+}
+
+// A right trapeze typed with its right angle and one value too many, every
+// value the true one rounded (lengths at two decimals, angles at three):
+// some trapeze fits them all, so the set stands, though the computations
+// with the right angle moved off its 90 degrees do not reach it.
+TEST(TrapezBerechnen, RoundedRightTrapezeWithOneValueTooManyStands)
+{
+    TrapezEingabe e;
+    e.stellenLaenge = 2;
+    e.stellenWinkel = 3;
+    e.Setzen(F::Beta, 19.964L, 3);
+    e.Setzen(F::Alpha, 90, 3);
+    e.Setzen(F::L1, 51.92L, 2);
+    e.Setzen(F::Lm, 37.58L, 2);
+    e.Setzen(F::A, 391.66L, 2);
+    e.verlassen = e.zuletzt = F::A;
+    const TrapezErgebnis r = TrapezBerechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
+    EXPECT_EQ(r.werte[F::X1], 0);
+    EXPECT_EQ(r.werte[F::Alpha], 90);
+    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
+}
+
+// A side put back after a refusal that clears the page keeps the decimals
+// it was typed at.
+TEST(TrapezBerechnen, SidePutBackKeepsItsDecimals)
+{
+    TrapezEingabe e;
+    e.Setzen(F::L1, 5, 2);
+    e.Setzen(F::L2, 8, 4);
+    e.verlassen = F::L2;
+    const TrapezErgebnis r = TrapezBerechnen(e);
+    EXPECT_EQ(r.zurueckFeld, F::L1);
+    EXPECT_EQ(r.zurueckStellen, 2);
 }
 
 // ---- Closed forms against the roundabout ways -----------------------------------
@@ -591,6 +731,8 @@ TEST(TrapezBerechnen, RandomInputsGiveRealTrapezesOnly)
                             0.01 * static_cast<double>(w[F::A]) + 0.01);
                 ASSERT_LE(w[F::Alpha], 90 + 1e-9L);
                 ASSERT_LE(w[F::Beta], 90 + 1e-9L);
+                // And what follows fits every typed value within its rounding.
+                ASSERT_EQ(TrapezWidersprueche(w, HalbeEinheiten(e)), "") << "run " << lauf;
                 break;
             }
             if (r.ausgang == Ausgang::Meldung && r.zuruecksetzen) {

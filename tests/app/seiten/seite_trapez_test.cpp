@@ -9,6 +9,9 @@
 #include "app/seiten/seite_werkzeug.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "modules/trapez.h"
+#include "modules/trapez_passt.h"
+#include "modules/ueberbestimmt.h"
 #include "platform/meldung.h"
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
@@ -62,6 +65,38 @@ protected:
         Abarbeiten();
     }
     std::string BoxText(size_t i = 0) const { return boxen.boxen.at(i).text.toStdString(); }
+
+    // What the page shows belongs to one trapeze (angles in degrees): a
+    // typed value (in `getippt`: the text typed and the decimals it was typed
+    // at) lies within half a unit of its last typed digit, any other value
+    // within half a unit of the last digit its field shows, and so does each
+    // derived value at full precision in the slot the page shows again after
+    // a change of the rounding; no relation of the trapeze breaks between
+    // them.
+    using Getippt = std::map<std::string, std::pair<std::string, int>>;
+    void ZeigtEinTrapez(const Getippt& getippt, const std::string& name) const
+    {
+        const double* const slots[] = {&G.Wert1,      &G.Wert2,      &G.Wert3,      &G.Wert4,
+                                       &G.FlaecheA,   &G.AlphaWinkel, &G.BetaWinkel, &G.GammaWinkel,
+                                       &G.DeltaWinkel, &G.Wert5,     &G.Wert6};
+        TrapezWerte gezeigt, halb, voll, vollHalb;
+        for (int i = 0; i < 11; ++i) {
+            const auto typ = getippt.find(kEingaben[i]);
+            const bool istGetippt = typ != getippt.end();
+            const std::string t = istGetippt ? typ->second.first : Text(kEingaben[i]);
+            ASSERT_FALSE(t.empty()) << kEingaben[i] << ", " << name;
+            gezeigt.w[i] = *TextZuZahl(t, '.');
+            const size_t punkt = t.find('.');
+            const int stellen = istGetippt ? typ->second.second
+                                : punkt == std::string::npos ? 0
+                                                             : static_cast<int>(t.size() - punkt - 1);
+            halb.w[i] = HalbeEinheit(stellen);
+            voll.w[i] = istGetippt ? gezeigt.w[i] : *slots[i];
+            vollHalb.w[i] = istGetippt ? halb.w[i] : 0;
+        }
+        EXPECT_EQ(test::TrapezWidersprueche(gezeigt, halb), "") << "shown, " << name;
+        EXPECT_EQ(test::TrapezWidersprueche(voll, vollHalb), "") << "at full precision, " << name;
+    }
 
     FakeMeldungen boxen;
 };
@@ -528,11 +563,16 @@ INSTANTIATE_TEST_SUITE_P(
         UeberbestimmtFall{"FlaecheEN", "EN",
                           {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "30"}},
                           {"Num_TR_LM", "Num_TR_Breit"}, kFlaecheEn},
+        // The area eight units of its last digit beside Lm b: the trapeze
+        // shown lies within the rounding of all of them (Lm and b each
+        // 0.0003 up, the area 0.0003 down), so L2 is 2 Lm - L1 = 6.0006 and
+        // the isosceles angle atan(4.0003 / 1.9997) = 63.440.
         UeberbestimmtFall{"FlaecheAufDieStellen", "DE",
                           {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "32.004"}},
                           {"Num_TR_LM", "Num_TR_Breit"}, nullptr,
                           {{"Num_TR_L1", "10"}},
-                          {{"Num_TR_A", "32.004"}, {"Num_TR_L2", "6.000"}, {"Num_TR_Alpha", "63.435"}}},
+                          {{"Num_TR_A", "32.004"}, {"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.001"},
+                           {"Num_TR_Alpha", "63.440"}}},
         UeberbestimmtFall{"StreckenEN", "EN",
                           {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "1"}},
                           {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"},
@@ -547,16 +587,19 @@ INSTANTIATE_TEST_SUITE_P(
 // True trapezes from fixed seeds, their values rounded to the decimals of
 // the rounding menu (the angles to the three their fields always show) and
 // typed in two orders, each with one value too many: Lm beside both sides,
-// the area beside Lm and b, both runs beside both sides, an angle beside its
-// supplement (Alpha and Delta, Beta and Gamma). The value compared is the
-// true one rounded, or the last value at the very edge of the range the
-// others give while each lies within half a unit of its last digit: the set
-// stands, the value still missing gives the result, and every typed value
-// reads as typed, in its field and in the carried position-list block, also
-// after a change of the rounding (then in the new format). Three units beyond
-// that edge the value typed last of the set is refused: it goes and keeps the
-// focus, the rest stays, nothing can be carried.
-enum class TrapezSatz { MittlereSeite, Flaeche, Strecken, AlphaDelta, BetaGamma };
+// the area beside Lm and b (also with both angles), both runs beside both
+// sides, an angle beside its supplement (Alpha and Delta, Beta and Gamma).
+// The value compared is the true one rounded, or the last value at the very
+// edge of the range the others give while each lies within half a unit of
+// its last digit: the set stands, the value still missing gives the result,
+// and every typed value reads as typed, in its field and in the carried
+// position-list block, also after a change of the rounding (then in the new
+// format). Every value the page derives (L1, L2, Lm, A, b, X1, X2 and the
+// angles) fits every typed value within its rounding, as shown and at full
+// precision, before and after the change. Three units beyond that edge the
+// value typed last of the set is refused: it goes and keeps the focus, the
+// rest stays, nothing can be carried.
+enum class TrapezSatz { MittlereSeite, Flaeche, Strecken, AlphaDelta, BetaGamma, WinkelFlaeche };
 enum class Lage { Gerundet, Rand, Jenseits };
 
 struct TrapezZufallsFall {
@@ -568,7 +611,7 @@ struct TrapezZufallsFall {
 
 std::string FallName(const TrapezZufallsFall& c)
 {
-    const char* satz[] = {"MeanSide", "Area", "Runs", "AlphaDelta", "BetaGamma"};
+    const char* satz[] = {"MeanSide", "Area", "Runs", "AlphaDelta", "BetaGamma", "AnglesArea"};
     const char* lage[] = {"Rounded", "AtTheEdge", "BeyondTheEdge"};
     return std::string(satz[static_cast<int>(c.satz)]) + std::to_string(c.stellen) + "DecimalsSeed"
            + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
@@ -644,6 +687,7 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         wahr = lm, unten = (l1r + l2r) / 2 - halb, oben = (l1r + l2r) / 2 + halb;
         break;
     case TrapezSatz::Flaeche:
+    case TrapezSatz::WinkelFlaeche:
         wahr = a, unten = (lmr - halb) * (br - halb), oben = (lmr + halb) * (br + halb);
         break;
     case TrapezSatz::Strecken:
@@ -684,6 +728,16 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         reihenfolgen = {{{"Num_TR_A", text(wert)}, {"Num_TR_LM", text(lm)}, {"Num_TR_Breit", text(b)}},
                         {{"Num_TR_LM", text(lm)}, {"Num_TR_A", text(wert)}, {"Num_TR_Breit", text(b)}}};
         dazu = {"Num_TR_L1", text(l1)};
+        meldung = englisch ? "The area A must be Lm * b !" : "Die Fläche A muß Lm * b sein !";
+        break;
+    case TrapezSatz::WinkelFlaeche:
+        // The area beside Lm and b with both angles: the sides follow from
+        // the angles, the height and the mean side.
+        reihenfolgen = {{{"Num_TR_A", text(wert)}, {"Num_TR_LM", text(lm)}, {"Num_TR_Alpha", winkel(alpha)},
+                         {"Num_TR_Breit", text(b)}},
+                        {{"Num_TR_Alpha", winkel(alpha)}, {"Num_TR_LM", text(lm)}, {"Num_TR_A", text(wert)},
+                         {"Num_TR_Breit", text(b)}}};
+        dazu = {"Num_TR_Beta", winkel(beta)};
         meldung = englisch ? "The area A must be Lm * b !" : "Die Fläche A muß Lm * b sein !";
         break;
     case TrapezSatz::Strecken:
@@ -751,21 +805,23 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         ASSERT_TRUE(Frei("BitBtnTrapez")) << name;
         std::vector<Eingabe> getippt = reihe;
         getippt.push_back(dazu);
-        // The result follows from the values that give it, as typed; a typed
-        // value's slot holds it as typed.
-        const long double tol = 1e-9L * 10000;
-        switch (c.satz) {
-        case TrapezSatz::MittlereSeite:
-        case TrapezSatz::Strecken:
-        case TrapezSatz::AlphaDelta:
-        case TrapezSatz::BetaGamma:
-            EXPECT_NEAR(G.FlaecheA, static_cast<double>((l1r + l2r) / 2 * br), tol) << name;
-            break;
-        case TrapezSatz::Flaeche:
-            EXPECT_NEAR(G.Wert2, static_cast<double>(2 * lmr - l1r), tol) << name;
-            EXPECT_NEAR(G.FlaecheA, static_cast<double>(*TextZuZahl(text(wert), '.')), tol) << name;
-            break;
+        // A typed value's slot holds it as typed. What the page derives
+        // follows from one trapeze within the rounding of every typed value
+        // (the lengths at the decimals of the rounding, the angles at the
+        // three of their fields), not from the values one case used: every
+        // value shown fits every typed one, in the fields and at full
+        // precision.
+        if (c.satz == TrapezSatz::Flaeche || c.satz == TrapezSatz::WinkelFlaeche) {
+            EXPECT_NEAR(G.FlaecheA, static_cast<double>(*TextZuZahl(text(wert), '.')), 1e-9) << name;
         }
+        Getippt getipptStellen;
+        for (const auto& [feld, t] : getippt) {
+            const std::string n = feld;
+            const bool istWinkel = n.find("Alpha") != std::string::npos || n.find("Beta") != std::string::npos
+                                   || n.find("Gamma") != std::string::npos || n.find("Delta") != std::string::npos;
+            getipptStellen[n] = {t, istWinkel ? 3 : c.stellen};
+        }
+        ZeigtEinTrapez(getipptStellen, name);
 
         // Every typed value as typed in its field; the first order carries
         // the page as it stands.
@@ -792,6 +848,8 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
             EXPECT_NE(block.find(Zeile(feld, erwartet)), std::string::npos) << Zeile(feld, erwartet) << block;
         }
         EXPECT_TRUE(boxen.boxen.empty()) << name;
+        // The derived values in the new format fit as well.
+        ZeigtEinTrapez(getipptStellen, name + " at " + std::to_string(neu) + " decimals");
     }
 }
 
@@ -799,7 +857,7 @@ std::vector<TrapezZufallsFall> TrapezZufallsFaelle()
 {
     std::vector<TrapezZufallsFall> faelle;
     for (TrapezSatz satz : {TrapezSatz::MittlereSeite, TrapezSatz::Flaeche, TrapezSatz::Strecken,
-                            TrapezSatz::AlphaDelta, TrapezSatz::BetaGamma})
+                            TrapezSatz::AlphaDelta, TrapezSatz::BetaGamma, TrapezSatz::WinkelFlaeche})
         for (int stellen : {2, 3, 4, 8})
             for (unsigned saat : {1u, 2u})
                 for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
@@ -809,6 +867,94 @@ std::vector<TrapezZufallsFall> TrapezZufallsFaelle()
 
 INSTANTIATE_TEST_SUITE_P(Trapez, TrapezZufall, ::testing::ValuesIn(TrapezZufallsFaelle()),
                          [](const auto& info) { return FallName(info.param); });
+
+// ---- A change of the rounding while typing ------------------------------------------
+
+// Part of a set typed at one rounding, the rounding lowered or raised, the
+// rest typed: each value is judged over the rounding it was typed at, so a
+// true trapeze stands (Lm typed at two decimals beside sides typed at four
+// that give it to the fourth is refused when all are judged at four). Every
+// typed value reads as typed at the end, in the rounding then and at eight
+// decimals (a value typed at four and shown at two comes back whole), and
+// every value the page derives fits every typed one.
+struct TippSchritt {
+    int runden;        // above 0: the rounding chosen here
+    const char* feld;  // else the field typed, and its text
+    const char* text;
+};
+
+struct RundungsWechselFall {
+    const char* name;
+    bool englisch;
+    std::vector<TippSchritt> schritte;
+};
+
+TippSchritt R(int stellen) { return {stellen, nullptr, nullptr}; }
+TippSchritt T(const char* feld, const char* text) { return {0, feld, text}; }
+
+bool IstWinkelFeld(const std::string& n)
+{
+    return n == "Num_TR_Alpha" || n == "Num_TR_Beta" || n == "Num_TR_Gamma" || n == "Num_TR_Delta";
+}
+
+class TrapezRundungsWechsel : public TrapezSeite, public ::testing::WithParamInterface<RundungsWechselFall> {};
+
+TEST_P(TrapezRundungsWechsel, TrueTrapezeStandsAndTypedValuesReadAsTyped)
+{
+    const RundungsWechselFall& c = GetParam();
+    if (c.englisch)
+        f->ENEnglisch1Click(nullptr);
+    Starten();
+    boxen.boxen.clear();
+    int stellen = 0;
+    Getippt getippt;
+    for (const TippSchritt& s : c.schritte) {
+        if (s.runden > 0) {
+            RundungWaehlen(f, s.runden);
+            Abarbeiten();
+            stellen = s.runden;
+            continue;
+        }
+        Tippen(s.feld, N(s.text));
+        getippt[s.feld] = {s.text, IstWinkelFeld(s.feld) ? 3 : stellen};
+        ASSERT_TRUE(boxen.boxen.empty()) << s.feld << " = " << s.text << ": " << BoxText();
+    }
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    for (int runden : {stellen, 8}) {
+        RundungWaehlen(f, runden);
+        Abarbeiten();
+        for (const auto& [feld, typ] : getippt) {
+            const long double wert = *TextZuZahl(typ.first, '.');
+            EXPECT_EQ(Text(feld.c_str()), FormatiereZahl(wert, IstWinkelFeld(feld) ? 3 : runden, '.'))
+                << feld << " at " << runden << " decimals";
+        }
+        ZeigtEinTrapez(getippt, std::string(c.name) + " at " + std::to_string(runden) + " decimals");
+    }
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezRundungsWechsel,
+    ::testing::Values(
+        RundungsWechselFall{"RaisedBeforeTheSides", false,
+                            {R(2), T("Num_TR_LM", "8.00"), R(4), T("Num_TR_L1", "10.0040"),
+                             T("Num_TR_L2", "6.0040"), T("Num_TR_Breit", "4.0000")}},
+        RundungsWechselFall{"LoweredAndRaisedBeforeTheSides", true,
+                            {R(4), T("Num_TR_LM", "8.0040"), R(2), R(4), T("Num_TR_L1", "10.0040"),
+                             T("Num_TR_L2", "6.0040"), T("Num_TR_Breit", "4.0000")}},
+        RundungsWechselFall{"LoweredBeforeTheSides", false,
+                            {R(4), T("Num_TR_LM", "8.0040"), R(2), T("Num_TR_L1", "10.00"), T("Num_TR_L2", "6.00"),
+                             T("Num_TR_Breit", "4.00")}},
+        // The area beside Lm and b with both angles: b typed at four
+        // decimals after Lm and the area at two.
+        RundungsWechselFall{"AnglesAndAreaRaisedBeforeTheHeight", true,
+                            {R(2), T("Num_TR_A", "1000.25"), T("Num_TR_LM", "50"), T("Num_TR_Alpha", "45"), R(4),
+                             T("Num_TR_Breit", "20.0050"), T("Num_TR_Beta", "60")}},
+        // No change at all: A / b = 50.0125 beside Lm = 50.00.
+        RundungsWechselFall{"AnglesAndAreaAtTwoDecimals", false,
+                            {R(2), T("Num_TR_A", "1000.25"), T("Num_TR_LM", "50"), T("Num_TR_Alpha", "45"),
+                             T("Num_TR_Breit", "20"), T("Num_TR_Beta", "60")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An angle typed beside its typed supplement, in degrees and in gon: one that
 // agrees over the rounding of both stands beside the other and both read as

@@ -110,9 +110,11 @@ TrapezEingabe FelderLesen(QObject* sender)
 {
     TrapezEingabe e;
     const seite::GetippteFelder& g = Getippt();
+    // Each typed value with the decimals it was typed at: what it is exact
+    // to, whatever the rounding shows now.
     for (int i = 0; i < g.Anzahl(); ++i)
         if (g.Getippt(i))
-            e.Setzen(static_cast<TF>(i), g.Wert(i));
+            e.Setzen(static_cast<TF>(i), g.Wert(i), g.Stellen(i));
     e.verlassen = FeldVon(sender);
     if (g.Zuletzt() >= 0)
         e.zuletzt = static_cast<TF>(g.Zuletzt());
@@ -188,7 +190,7 @@ void Num_TR_L1Exit(QObject* sender)
             MeldungZeigen(r);
             TrapezNeu(sender);
             if (r.zurueckFeld != TF::Keins)
-                Getippt().GetipptSetzen(static_cast<int>(r.zurueckFeld), r.zurueckWert);
+                Getippt().GetipptSetzen(static_cast<int>(r.zurueckFeld), r.zurueckWert, r.zurueckStellen);
             return;
         }
         Leeren(r);
