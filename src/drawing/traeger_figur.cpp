@@ -1,5 +1,6 @@
 #include "drawing/traeger_figur.h"
 
+#include "core/gemeinsam.h"
 #include "core/textpaar.h"
 
 #include <iterator>
@@ -8,9 +9,10 @@ namespace cf {
 
 namespace {
 
-// The prompt reads German in both languages.
-const TextPaar kAufforderung1{"Wählen Sie einen", "Wählen Sie einen"};
-const TextPaar kAufforderung2{"Stahlträger aus !", "Stahlträger aus !"};
+// The prompt in two lines: the German ones where they always stood, the
+// English ones centred on the box.
+const TextPaar kAufforderung1{"Wählen Sie einen", "Select a"};
+const TextPaar kAufforderung2{"Stahlträger aus !", "steel beam !"};
 
 // Drawing in pixels relative to the centre of the box.
 class Skizze {
@@ -288,8 +290,12 @@ void ZeichneStahlprofilFeld(const Zeichenflaeche& z, int familie)
     c.Font.Color = clOlive;
     const int cx = z.breite / 2;
     const int cy = z.hoehe / 2;
-    c.TextOut(cx - 78, cy - 20, kAufforderung1.Text());
-    c.TextOut(cx - 75, cy + 5, kAufforderung2.Text());
+    const auto zeile = [&c, cx, cy](const TextPaar& text, int linksDeutsch, int oben) {
+        const char* t = text.Text();
+        c.TextOut(Englisch() ? cx - c.TextWidth(t) / 2 : cx + linksDeutsch, cy + oben, t);
+    };
+    zeile(kAufforderung1, -78, -20);
+    zeile(kAufforderung2, -75, 5);
     StahlprofilFamilieZeichnen(z, familie);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/hilfekontext.h"
 #include "platform/meldung.h"
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,6 +20,10 @@ namespace cf {
 namespace {
 
 const QString ProgrammTitel = QStringLiteral("Calcuform Ultro 10.5");
+// The help file missing (followed by CR and its path), the help back end too old.
+const TextPaar kHilfeDateiFehlt{"Hilfe-Datei nicht gefunden", "Help file not found"};
+const TextPaar kHilfeZuAlt{"Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher",
+                           "This application requires MS HTML Help 1.2 or higher to be installed"};
 
 // Exclamation icon with an OK button, the help code's own message style.
 constexpr int MB_ICONEXCLAMATION_OK = 48;
@@ -236,11 +241,10 @@ void HilfeFuerSpracheEinrichten()
 {
     const QString datei = HilfeDateiName();
     if (!QFileInfo(datei).isFile())
-        InfoBox(QStringLiteral("Hilfe-Datei nicht gefunden\n\r") + datei, ProgrammTitel, MB_OK);
+        InfoBox(QString::fromUtf8(kHilfeDateiFehlt.Text()) + QStringLiteral("\n\r") + datei, ProgrammTitel, MB_OK);
     HilfeBackend* backend = Backend();
     if (!backend || !HilfeVersionReicht(backend->Version()))
-        InfoBox(QStringLiteral("Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher"),
-                ProgrammTitel, MB_OK);
+        InfoBox(QString::fromUtf8(kHilfeZuAlt.Text()), ProgrammTitel, MB_OK);
     // One object serves the whole run; a language switch only points it at
     // the other file, so help windows that are open stay open.
     if (DasHilfeSystem)

@@ -10,12 +10,12 @@ using A = DichteArt;
 
 // clang-format off
 // German name, English name, density text and value. The texts are the
-// list's as users know them, spellings included; the English column keeps a
-// few German names and two trailing blanks.
+// list's as users know them, spellings included; the English column keeps
+// two trailing blanks.
 constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
-    {"ABS-Copolymere(ABS)", "ABS-Copolymere(ABS)", A::Wert, "1,06", 1.06f},  // 0
+    {"ABS-Copolymere(ABS)", "ABS copolymer (ABS)", A::Wert, "1,06", 1.06f},  // 0
     {"Aluminium", "Aluminum", A::Wert, "2,7", 2.7f},  // 1
-    {"Antimon", "Antimon", A::Wert, "6,69", 6.69f},  // 2
+    {"Antimon", "Antimony", A::Wert, "6,69", 6.69f},  // 2
     {"Asbest", "Asbestos", A::Bereich, nullptr, 0.0f},  // 3
     {"Barium", "Barium", A::Wert, "3,5", 3.5f},  // 4
     {"Beryllium", "Beryllium", A::Wert, "1,85", 1.85f},  // 5
@@ -53,7 +53,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Holz (Lufttrocken) siehe-Ende-Tabelle", "Wood (dry air) see end table", A::Bereich, nullptr, 0.0f},  // 37
     {"Indium", "Indium", A::Wert, "7,3", 7.3f},  // 38
     {"Iridium", "Iridium", A::Wert, "22,42", 22.42f},  // 39
-    {"Jod", "Jod", A::Wert, "4,93", 4.93f},  // 40
+    {"Jod", "Iodine", A::Wert, "4,93", 4.93f},  // 40
     {"Kalium", "Potassium", A::Wert, "0,862", 0.862f},  // 41
     {"Kobalt", "Cobalt", A::Wert, "8,83", 8.83f},  // 42
     {"Kohlenstoff(Diamant)", "Carbon (diamond)", A::Wert, "3,51", 3.51f},  // 43
@@ -135,8 +135,8 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"==========", "==========", A::Keine, nullptr, 0.0f},  // 119
     {"Ahorn (Lufttrocken)", "Maple (air dry)", A::Wert, "0,60", 0.60f},  // 120
     {"Ahorn (Waldfrisch)", "Maple (forest fresh)", A::Wert, "0,90", 0.90f},  // 121
-    {"Arve (Lufttrocken)", "Arve (air dry)", A::Wert, "0,49", 0.49f},  // 122
-    {"Arve (Waldfrisch)", "Arve (forest fresh)", A::Wert, "0,75", 0.75f},  // 123
+    {"Arve (Lufttrocken)", "Swiss stone pine (air dry)", A::Wert, "0,49", 0.49f},  // 122
+    {"Arve (Waldfrisch)", "Swiss stone pine (forest fresh)", A::Wert, "0,75", 0.75f},  // 123
     {"Birke (Lufttrocken)", "Birch (air dry)", A::Wert, "0,65", 0.65f},  // 124
     {"Birke (Waldfrisch)", "Birch (forest fresh)", A::Wert, "0,90", 0.90f},  // 125
     {"Birnbaum (Lufttrocken)", "Pear tree (air dry)", A::Wert, "0,72", 0.72f},  // 126
@@ -145,8 +145,8 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Eiche (Lufttrocken)", "Oak (air dry)", A::Wert, "0,63", 0.63f},  // 129
     {"Eiche (Waldfrisch)", "Oak (forest fresh)", A::Wert, "1,00", 1.00f},  // 130
     {"Erle (Lufttrocken)", "Alder (Dry air)", A::Wert, "0,55", 0.55f},  // 131
-    {"Esche (Lufttrocken)", "Esche (air dry)", A::Wert, "0,69", 0.69f},  // 132
-    {"Esche (Waldfrisch)", "Esche (forest fresh)", A::Wert, "0,85", 0.85f},  // 133
+    {"Esche (Lufttrocken)", "Ash (air dry)", A::Wert, "0,69", 0.69f},  // 132
+    {"Esche (Waldfrisch)", "Ash (forest fresh)", A::Wert, "0,85", 0.85f},  // 133
     {"Fichte (Lufttrocken)", "Spruce (air dry)", A::Wert, "0,47", 0.47f},  // 134
     {"Fichte (Waldfrisch)", "Spruce (forest fresh)", A::Wert, "0,84", 0.84f},  // 135
     {"Föhre (Lufttrocken)", "Scots pine (air dry)", A::Wert, "0,52", 0.52f},  // 136

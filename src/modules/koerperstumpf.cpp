@@ -329,7 +329,8 @@ void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
         p.Gesucht(5, Vol, " = ( h / " + t + " ) *" + formel, " = ( " + p.Jetzt(H) + " / " + t + " ) *" + eingesetzt);
     } else {
         p.Setzen(H, p.P().Teilen(teiler * p.W(Vol), nenner));
-        p.Gesucht(5, H, " = ( Volumen * " + t + " ) /" + formel,
+        // The volume is named by its row's caption, in the page's language.
+        p.Gesucht(5, H, " = ( " + p.C(Vol) + " * " + t + " ) /" + formel,
                   " = ( " + p.Jetzt(Vol) + " * " + t + " ) /" + eingesetzt);
     }
 }

@@ -28,8 +28,8 @@ const TextPaar kLochkreisKopfEins{"Ein Regelmäßiger Lochkreis mit %1 Bohrung",
 const TextPaar kLochkreisKopf{"Ein Regelmäßiger Lochkreis mit %1 Bohrungen", "A regular bolt circle with %1 holes"};
 // %1 the pitch.
 const TextPaar kAbwicklungKopf{"Eine Abwicklung mit einer %1 Teilung", "A cylindrical development with a %1 pitch"};
-// The centre captions are German in both languages; %1 the axis letter.
-constexpr const char* kMittelpunktAchse = "Mittelpunkt %1-Achse";
+// %1 the axis letter.
+const TextPaar kMittelpunktAchse{"Mittelpunkt %1-Achse", "Centre %1-axis"};
 
 bool Englisch(const ListenFormat& f) { return f.sprache == "EN"; }
 
@@ -159,7 +159,10 @@ std::string AchsenboxAusgleich(const std::string& geaendert, const std::string& 
     return andere;
 }
 
-std::string MittelpunktBeschriftung(char achse) { return Einsetzen(kMittelpunktAchse, {std::string(1, achse)}); }
+std::string MittelpunktBeschriftung(char achse, bool englisch)
+{
+    return Einsetzen(kMittelpunktAchse.Text(englisch), {std::string(1, achse)});
+}
 
 int32_t AnzahlAusWert(double anzahl)
 {

@@ -44,8 +44,9 @@ char AchsBuchstabe(const std::string& comboText, char standard);
 // "Y+" for a common "X+"); otherwise the other box's text unchanged.
 std::string AchsenboxAusgleich(const std::string& geaendert, const std::string& andere);
 
-// Caption of a centre field: "Mittelpunkt " + letter + "-Achse".
-std::string MittelpunktBeschriftung(char achse);
+// Caption of a centre field: "Mittelpunkt " + letter + "-Achse", in English
+// "Centre " + letter + "-axis".
+std::string MittelpunktBeschriftung(char achse, bool englisch);
 
 // The number of a count field, truncated toward zero (0 for anything that is
 // not a finite number of a sensible size).

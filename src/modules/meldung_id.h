@@ -46,7 +46,7 @@ enum class MeldungId {
     // (widgets/meldungstexte.h); they have no row here.
     WerteFalsch,
     KeinParallelogramm,
-    // Bodies (German only; the frame of the error box is bilingual).
+    // Bodies.
     KoerperZahlFalsch,
     KoerperSeitenkanteZuKlein,
     PrismaNichtEindeutig,
@@ -139,7 +139,7 @@ enum class MeldungId {
     TrapezBetaGammaPassenNicht,
     // Density: a volume typed beside an area or height.
     DichteFlaecheOderVolumen,
-    // Truncated cone and truncated pyramid; their guard speaks English too.
+    // Truncated cone and truncated pyramid.
     StumpfZahlFalsch,
     KegelstumpfDurchmesser,
     KegelstumpfFlaeche,

@@ -4,6 +4,17 @@
 
 namespace cf {
 
+namespace {
+TextZeuge* DerTextZeuge = nullptr;
+}  // namespace
+
+TextZeuge* SetzeTextZeuge(TextZeuge* zeuge)
+{
+    TextZeuge* vorher = DerTextZeuge;
+    DerTextZeuge = zeuge;
+    return vorher;
+}
+
 void Canvas::Grundzustand(const char* schriftName, int punkte)
 {
     Pen = TPen{clBlack, 1, psSolid};
@@ -92,6 +103,8 @@ void Canvas::TextOut(int x, int y, const QString& text)
     b.punkte = {QPoint(x, y)};
     b.text = text;
     m_ziel->Ausfuehren(b);
+    if (DerTextZeuge && *DerTextZeuge)
+        (*DerTextZeuge)(text);
     // Like the class library, the current position moves past the text.
     m_pos = QPoint(x + m_ziel->TextBreite(b, text), y);
 }

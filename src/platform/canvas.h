@@ -39,6 +39,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,5 +236,11 @@ private:
     CanvasZiel* m_ziel;
     QPoint m_pos;
 };
+
+// Whoever watches the texts every canvas writes, on screen, on paper or in
+// a recording, one call per TextOut (tests read what the figures and prints
+// say through it); nullptr: nobody. Returns the watcher it replaces.
+using TextZeuge = std::function<void(const QString& text)>;
+TextZeuge* SetzeTextZeuge(TextZeuge* zeuge);
 
 }  // namespace cf

@@ -1,9 +1,11 @@
 #pragma once
 // Fakes of the platform services for tests: a message box that records what
 // it was asked to show and answers from a script without blocking, a beep
-// counter and a clipboard. Each fake installs itself for its lifetime and
-// puts the previous service back when it goes.
+// counter, a clipboard, and a witness of every text a canvas writes. Each
+// fake installs itself for its lifetime and puts the previous service back
+// when it goes.
 
+#include "platform/canvas.h"
 #include "platform/meldung.h"
 #include "platform/zwischenablage.h"
 
@@ -69,6 +71,22 @@ public:
 
 private:
     ZwischenablageDienst* m_vorher = nullptr;
+};
+
+// Every text any canvas writes while it lives: figures on screen, print
+// pages, the start page.
+class TextMitschnitt {
+public:
+    TextMitschnitt() { m_vorher = SetzeTextZeuge(&m_zeuge); }
+    ~TextMitschnitt() { SetzeTextZeuge(m_vorher); }
+    TextMitschnitt(const TextMitschnitt&) = delete;
+    TextMitschnitt& operator=(const TextMitschnitt&) = delete;
+
+    std::vector<QString> texte;
+
+private:
+    TextZeuge m_zeuge = [this](const QString& t) { texte.push_back(t); };
+    TextZeuge* m_vorher = nullptr;
 };
 
 }  // namespace cf::test

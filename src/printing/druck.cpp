@@ -482,8 +482,9 @@ void TForm2::ZustandAnzeigen()
         radios[z.radioWahl - 1]->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit_Druck, BevelDruck, Label_druck})
         w->setVisible(z.strichstaerke);
-    if (!z.strichLabel.empty())
-        Label_druck->setText(Q(z.strichLabel));
+    // A module may name the line width its own way; else the form's caption
+    // in the language of the moment.
+    Label_druck->setText(z.strichLabel.empty() ? QString::fromUtf8(kStrichstaerke.Text()) : Q(z.strichLabel));
     Bevel_Gr_druck->setFixedHeight(z.bevelHoehe);
     if (z.modul)
         ButtonbeginDrucken->setFocus();

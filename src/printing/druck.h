@@ -69,7 +69,7 @@ struct DruckDialogZustand {
     bool radio2Aktiv = true;
     int radioWahl = 0;
     bool strichstaerke = false;        // SpinEdit_Druck, BevelDruck, Label_druck shown
-    std::string strichLabel;           // new caption of Label_druck ("" keeps it)
+    std::string strichLabel;           // caption of Label_druck ("": the form's own)
     int bevelHoehe = 121;
     int blaetter = 0;                  // full-size sheets (development, ellipse); 0 elsewhere
     bool druckumrechnung = false;      // DruckumrechnungAktiv

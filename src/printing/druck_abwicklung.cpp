@@ -78,7 +78,7 @@ void AbwicklungDialog(const DruckDialogEingabe& e, DruckDialogZustand& z)
 }  // namespace
 
 const DruckModul DruckAbwicklung = {
-    {"Abwicklung", "Abwicklung"}, {}, {}, &TForm2::AbwicklungDrucken, AbwicklungDialog, nullptr, true,
+    {"Abwicklung", "Cylindrical development"}, {}, {}, &TForm2::AbwicklungDrucken, AbwicklungDialog, nullptr, true,
 };
 
 // ---------------------------------------------------------------- checks

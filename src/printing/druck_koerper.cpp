@@ -125,12 +125,11 @@ const DruckModul DruckZylinder = {{"Zylinder", "Cylinder"},
                                    "area, so you must turn on this option."},
                                   &TForm2::ZylinderDrucken};
 const DruckModul DruckHohlzylinder = {{"Hohlzylinder", "Hollow cylinder"}, {}, {}, &TForm2::HohlzylinderDrucken};
-// The pyramid's hint was only ever written in German.
 const DruckModul DruckPyramide = {
     {"Pyramide", "Pyramid"},
     {"Mit Mantel ausdrucken", "Curved surface area"},
     {"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten."},
+     "If you want to have printed out the pyramid with curved surface area, so you must turn on this option."},
     &TForm2::PyramideDrucken};
 const DruckModul DruckKegel = {
     {"Kegel", "Cone"},

@@ -5,12 +5,15 @@
 #include "printing/druck.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "modules/kreisabschnitt.h"
 #include "platform/paintbox.h"
 #include "widgets/numedit.h"
 
 #include <QLabel>
 #include <QStackedWidget>
+
+#include <utility>
 
 namespace cf {
 
@@ -44,14 +47,18 @@ cf::DruckAusgang TForm2::KreisabschnittDrucken()
 
 namespace {
 
-// The page's captions read the same in both languages.
-const char* const kSeitenTitel = "Fläche Kreisabschnitt und Kreisausschnitt";
-const char* const kLabelAbschnitt = "Fläche des Kreisabschnitts";
-const char* const kLabelAusschnitt = "Fläche des Kreisausschnitts";
+const cf::TextPaar kSeitenTitel{"Fläche Kreisabschnitt und Kreisausschnitt",
+                                "Area circle portion and circular section"};
+const cf::TextPaar kLabelAbschnitt{"Fläche des Kreisabschnitts", "Area of the circle portion"};
+const cf::TextPaar kLabelAusschnitt{"Fläche des Kreisausschnitts", "Area of the circular section"};
 
-QLabel* Beschriftung(QWidget* seite, const char* name, const char* text, int oben)
+// The captions of the two fields, by the names of their labels.
+const std::pair<const char*, const cf::TextPaar*> kLabels[] = {{"Label20", &kLabelAbschnitt},
+                                                               {"Label1", &kLabelAusschnitt}};
+
+QLabel* Beschriftung(QWidget* seite, const char* name, int oben)
 {
-    auto* l = new QLabel(QString::fromUtf8(text), seite);
+    auto* l = new QLabel(seite);
     l->setObjectName(QString::fromLatin1(name));
     l->setStyleSheet(QStringLiteral("color: #800000;"));  // maroon
     l->setGeometry(262, oben - 22, 205, 18);
@@ -77,8 +84,8 @@ void TForm2::KreisabschnittSeiteAufbauen()
     PaintBoxDoppel->setObjectName(QStringLiteral("PaintBoxDoppel"));
     PaintBoxDoppel->setGeometry(8, 8, 241, 321);
     PaintBoxDoppel->OnPaint = [this] { Zeichne_doppeltKAbschnitt(); };
-    Beschriftung(seite, "Label20", kLabelAbschnitt, 89);
-    Beschriftung(seite, "Label1", kLabelAusschnitt, 249);
+    Beschriftung(seite, kLabels[0].first, 89);
+    Beschriftung(seite, kLabels[1].first, 249);
     NumEditKabschnitt = Flaechenfeld(seite, "NumEditKabschnitt", 89);
     NumEditKreisausschnitt = Flaechenfeld(seite, "NumEditKreisausschnitt", 249);
 }
@@ -89,8 +96,12 @@ void TForm2::KreisabschnittSeiteFuellen(int kommastellen)
         f->SetKommastellen(kommastellen);
         f->setText(QString());
     }
-    if (Notebookform2->currentWidget() == Notebookform2->widget(1))
-        setWindowTitle(QString::fromUtf8(kSeitenTitel));
+    QWidget* seite = Notebookform2->widget(1);
+    for (const auto& [name, text] : kLabels)
+        if (auto* l = seite->findChild<QLabel*>(QString::fromLatin1(name)))
+            l->setText(QString::fromUtf8(text->Text()));
+    if (Notebookform2->currentWidget() == seite)
+        setWindowTitle(QString::fromUtf8(kSeitenTitel.Text()));
     // Only a computed segment has areas; the sketch stands all the same.
     if (cf::G.ModulBerechnet == 1) {
         const cf::KreisabschnittFlaechen f = cf::KreisabschnittFlaechenBerechnen(

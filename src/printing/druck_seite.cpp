@@ -14,8 +14,7 @@ namespace {
 
 constexpr int kRahmenBreite = 5;
 
-// The old page header says "Seite" in English too.
-constexpr TextPaar kSeiteN = {"Seite %1", "Seite %1"};
+constexpr TextPaar kSeiteN = {"Seite %1", "Page %1"};
 constexpr TextPaar kDruckFehler = {"Der Druck ist fehlgeschlagen.", "The print failed."};
 
 SeitenGeometrie GeometrieAus(const GeraeteMasse& m)

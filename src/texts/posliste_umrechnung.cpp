@@ -12,9 +12,9 @@ const TextPaar kEinheitenTitel{"Einheitenumrechnung - %1", "Unit Conversion - %1
 const TextPaar kGradMinuteTitel{"Grad-Minuten-Grad", "Degree-minute-degree"};
 const TextPaar kAngabeDezimal{"Angabe in Dezimal :", "Specified in decimal :"};
 const TextPaar kVollkreis{"Vollkreis 360°", "Full circle 360°"};
-// %1 degrees, %2 minutes, %3 seconds; the German words in both languages.
+// %1 degrees, %2 minutes, %3 seconds.
 const TextPaar kGradMinuteSekunde{" Grad = %1 | Minute = %2 | Sekunde = %3",
-                                  " Grad = %1 | Minute = %2 | Sekunde = %3"};
+                                  " Degrees = %1 | Minutes = %2 | Seconds = %3"};
 // %1 the angle as one text.
 const TextPaar kWinkel{" Winkel = %1", " Angle = %1"};
 

@@ -18,13 +18,13 @@ struct LegendenEintrag {
 
 constexpr std::array<LegendenEintrag, 9> kLegenden{{
     {"sqrt", "Sqrt", {"Sqrt = Quadratwurzel", "Sqrt = square root"}},
-    {"cot", "Cot", {"Cot = Cotangens", "Cot = Cotangens"}},
+    {"cot", "Cot", {"Cot = Cotangens", "Cot = cotangent"}},
     {"arctan", "Arctan", {"Arctan = Arcustangens", "Arctan = arctangent"}},
-    {"sin", "Sin", {"Sin = Sinus", "Sin = Sinus"}},
-    {"tan", "Tan", {"Tan = Tangens", "Tan = Tangens"}},
-    {"arccos", "Arccos", {"Arccos = Arcuscosinus", "Arccos = Arcuscosinus"}},
-    {"arcsin", "Arcsin", {"Arcsin = Arcussinus", "Arcsin = Arcussinus"}},
-    {"cos", "Cos", {"Cos = Cosinus", "Cos = Cosinus"}},
+    {"sin", "Sin", {"Sin = Sinus", "Sin = sine"}},
+    {"tan", "Tan", {"Tan = Tangens", "Tan = tangent"}},
+    {"arccos", "Arccos", {"Arccos = Arcuscosinus", "Arccos = arccosine"}},
+    {"arcsin", "Arcsin", {"Arcsin = Arcussinus", "Arcsin = arcsine"}},
+    {"cos", "Cos", {"Cos = Cosinus", "Cos = cosine"}},
     // Not a function but how all of them read their angles.
     {kGonWort, kGonWort,
      {"Winkelfunktionen in gon (rechter Winkel = 100)", "Angle functions in gon (right angle = 100)"}},

@@ -59,7 +59,7 @@ const Formel z1 = Neutral(" = ((( D * D ) * Pi ) / 4 )", "= ((( %2 * %2 ) * 3,14
 const Formel z2 = Neutral(" = A * h", "= %4 * %3");
 const Formel z3{{" = Volumen / A", " = Volume / A"}, {"= %5 / %4", "= %5 / %4"}};
 const Formel z4 = Neutral(" = Sqrt( ( A / Pi ) * 4 )", "= Sqrt( ( %4 / 3,14159 ) * 4 )");
-const Formel z5 = Neutral(" = Volumen / h", "= %5 / %3");
+const Formel z5{{" = Volumen / h", " = Volume / h"}, {"= %5 / %3", "= %5 / %3"}};
 const Formel z6 = Neutral(" = Sqrt(( 4 * A ) / Pi )", "= Sqrt(( 4 * %4 ) / 3,14159 )");
 
 // ---- Hollow cylinder -------------------------------------------------------------------
@@ -231,11 +231,10 @@ const std::vector<Zusatz>& Zusaetze()
           {{"Oberfläche :", "Surface area :"},
            {" Formel: D * Pi * ( h + ( D / 2 ))", " Formular: D * Pi * ( h + ( D / 2 ))"},
            {" Oberfläche = ", " Surface area = "}}}},
-        // The formula line is German in both languages.
         {ModulPyramide,
          {{{"Mantel :", "The surface area :"},
            {" Formel: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
-            " Formel: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))"},
+            " Formular: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))"},
            {" Mantel = ", "The surface area = "}}}},
         {ModulKegel,
          {{{"Mantelfläche :", "Curved surface area :"},
@@ -255,12 +254,12 @@ const std::vector<Zusatz>& Zusaetze()
             " Formular: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )"},
            {" Oberfläche = ", " Surface area = "}}}},
         // Each pair of opposite faces rises over half the other pair's
-        // difference. The formula line is German in both languages.
+        // difference.
         {ModulPyramidenstumpf,
          {{{"Mantel :", "The surface area :"},
            {" Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
             "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))",
-            " Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+            " Formular: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
             "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))"},
            {" Mantel = ", "The surface area = "}}}},
     };

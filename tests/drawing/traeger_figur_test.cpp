@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace cf {
@@ -155,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Familien, TraegerSkizze, ::testing::ValuesIn(kPfade),
 
 // ---------------------------------------------------------------- the box
 
+// German where it always stood; English in English, each line centred.
 TEST_F(TraegerFigur, WithoutAFamilyOnlyThePromptShows)
 {
     for (const char* sprache : {"DE", "EN"}) {
@@ -165,10 +167,22 @@ TEST_F(TraegerFigur, WithoutAFamilyOnlyThePromptShows)
         EXPECT_EQ(a.rec.befehle[0].op, CanvasOp::FillRect);
         const auto texte = a.Nur(CanvasOp::TextOut);
         ASSERT_EQ(texte.size(), 2u);
-        EXPECT_EQ(texte[0].text, QString::fromUtf8("Wählen Sie einen"));
-        EXPECT_EQ(texte[0].punkte[0], kMitte + QPoint(-78, -20));
-        EXPECT_EQ(texte[1].text, QString::fromUtf8("Stahlträger aus !"));
-        EXPECT_EQ(texte[1].punkte[0], kMitte + QPoint(-75, 5));
+        if (Englisch()) {
+            EXPECT_EQ(texte[0].text, QStringLiteral("Select a"));
+            EXPECT_EQ(texte[1].text, QStringLiteral("steel beam !"));
+            for (const CanvasBefehl& t : texte) {
+                const int breite = a.z.c().TextWidth(t.text);
+                EXPECT_GT(breite, 0);
+                EXPECT_LE(std::abs(t.punkte[0].x() + breite / 2 - kMitte.x()), 1) << t.text.toStdString();
+            }
+            EXPECT_EQ(texte[0].punkte[0].y(), kMitte.y() - 20);
+            EXPECT_EQ(texte[1].punkte[0].y(), kMitte.y() + 5);
+        } else {
+            EXPECT_EQ(texte[0].text, QString::fromUtf8("Wählen Sie einen"));
+            EXPECT_EQ(texte[0].punkte[0], kMitte + QPoint(-78, -20));
+            EXPECT_EQ(texte[1].text, QString::fromUtf8("Stahlträger aus !"));
+            EXPECT_EQ(texte[1].punkte[0], kMitte + QPoint(-75, 5));
+        }
         for (const CanvasBefehl& t : texte) {
             EXPECT_EQ(t.font.Name, "MS Sans Serif");
             EXPECT_EQ(t.font.Punkte(), 12);

@@ -343,11 +343,15 @@ TEST_F(HelpHookTest, FehlendeDateiWirdMitPfadGemeldet)
     SetzeHilfeOrdner(QStringLiteral("/nirgends/da"));
     G.Sprache = "EN";
     HilfeFuerSpracheEinrichten();
+    G.Sprache = "DE";
+    HilfeFuerSpracheEinrichten();
     SetzeHilfeOrdner(QString());
-    ASSERT_EQ(Meldungen.Attrappe.Boxen.size(), 1u);
+    ASSERT_EQ(Meldungen.Attrappe.Boxen.size(), 2u);
     EXPECT_EQ(Meldungen.Attrappe.Boxen[0].Text,
-              QStringLiteral("Hilfe-Datei nicht gefunden\n\r/nirgends/da/EN_Calcuform.rcc"));
+              QStringLiteral("Help file not found\n\r/nirgends/da/EN_Calcuform.rcc"));
     EXPECT_EQ(Meldungen.Attrappe.Boxen[0].Flags, MB_OK);
+    EXPECT_EQ(Meldungen.Attrappe.Boxen[1].Text,
+              QStringLiteral("Hilfe-Datei nicht gefunden\n\r/nirgends/da/Calcuform.rcc"));
 }
 
 }  // namespace

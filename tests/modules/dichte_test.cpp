@@ -128,7 +128,7 @@ TEST_P(DichteZeile, NamesLabelsAndDensity)
 INSTANTIATE_TEST_SUITE_P(
     Stichproben, DichteZeile,
     ::testing::Values(
-        ZeilenFall{0, "ABS-Copolymere(ABS)", "ABS-Copolymere(ABS)", "Die Dichte beträgt 1,06 kg/dm³",
+        ZeilenFall{0, "ABS-Copolymere(ABS)", "ABS copolymer (ABS)", "Die Dichte beträgt 1,06 kg/dm³",
                    "The density is 1,06 kg/dm³", 1.06f},
         ZeilenFall{1, "Aluminium", "Aluminum", "Die Dichte beträgt 2,7 kg/dm³", "The density is 2,7 kg/dm³", 2.7f},
         ZeilenFall{3, "Asbest", "Asbestos", "Die Dichte liegt zwischen 2,1 ... 2,8 kg/dm³",
@@ -160,25 +160,29 @@ INSTANTIATE_TEST_SUITE_P(
 // Every text of both tables, pinned: a changed letter anywhere shows here.
 TEST(DichteTabelle, ChecksumOfAllTexts)
 {
-    uint64_t h = 1469598103934665603ull;
-    auto mischen = [&h](const char* s) {
-        for (const char* p = s ? s : "\x01"; *p; ++p) {
-            h ^= static_cast<unsigned char>(*p);
+    // The German side and the English side apart: an English name mended
+    // leaves the German pin as it stands.
+    const auto pruefsumme = [](bool englisch) {
+        uint64_t h = 1469598103934665603ull;
+        auto mischen = [&h](const char* s) {
+            for (const char* p = s ? s : "\x01"; *p; ++p) {
+                h ^= static_cast<unsigned char>(*p);
+                h *= 1099511628211ull;
+            }
+            h ^= 0xff;
             h *= 1099511628211ull;
+        };
+        for (const DichteStoff& s : DichteStoffe()) {
+            mischen(englisch ? s.englisch : s.deutsch);
+            if (!englisch)
+                mischen(s.text);
         }
-        h ^= 0xff;
-        h *= 1099511628211ull;
+        for (const DichteBereich& b : DichteBereiche())
+            mischen(englisch ? b.englisch : b.deutsch);
+        return h;
     };
-    for (const DichteStoff& s : DichteStoffe()) {
-        mischen(s.deutsch);
-        mischen(s.englisch);
-        mischen(s.text);
-    }
-    for (const DichteBereich& b : DichteBereiche()) {
-        mischen(b.englisch);
-        mischen(b.deutsch);
-    }
-    EXPECT_EQ(h, 6260224296636466473ull);
+    EXPECT_EQ(pruefsumme(false), 7725893925513994381ull);
+    EXPECT_EQ(pruefsumme(true), 2893940787506346871ull);
 }
 
 TEST(DichteTabelle, NoRowNoChoice)

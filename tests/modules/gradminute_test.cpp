@@ -176,8 +176,6 @@ TEST_P(GradMinuteGrenzen, LimitAcceptedOneAboveRefused)
     const Grenze& g = GetParam();
     EXPECT_EQ(cf::GradMinuteGrenzePruefen(g.feld, g.erlaubt), MeldungId::Keine);
     EXPECT_EQ(cf::GradMinuteGrenzePruefen(g.feld, g.zuGross), g.meldung);
-    // The message is German in both languages.
-    EXPECT_EQ(cf::MeldungText(g.meldung, "EN"), cf::MeldungText(g.meldung, "DE"));
 }
 
 const Grenze kGrenzen[] = {
@@ -191,11 +189,14 @@ const Grenze kGrenzen[] = {
 INSTANTIATE_TEST_SUITE_P(Felder, GradMinuteGrenzen, ::testing::ValuesIn(kGrenzen),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GradMinuteMeldungen, GermanTexts)
+TEST(GradMinuteMeldungen, TextsInBothLanguages)
 {
-    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax999, "EN"), "Maximal 999 eingeben !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax999, "DE"), "Maximal 999 eingeben !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax999, "EN"), "Enter at most 999 !");
     EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax59, "DE"), "Maximal 59 eingeben !");
-    EXPECT_EQ(cf::MeldungText(MeldungId::EinheitZahlFalsch, "EN"), "Eine der eingegebenen Zahlen ist falsch !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax59, "EN"), "Enter at most 59 !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::EinheitZahlFalsch, "DE"), "Eine der eingegebenen Zahlen ist falsch !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::EinheitZahlFalsch, "EN"), "One of the numbers entered is incorrect !");
 }
 
 }  // namespace

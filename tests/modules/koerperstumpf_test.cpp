@@ -287,7 +287,7 @@ const ZeilenFall kZeilen[] = {
        {"Area A1 = 4.000 * 3.000", "", "Area A2 = 2.000 * 1.500", "",
         "Volume = ( 6.000 / 3 ) * ( 12.000 + 3.000 + Sqrt( 12.000 * 3.000 ) )"},
        {"Area A1 = 12.000", "", "Area A2 = 3.000", "", "Volume = 42.000"}}}},
-    // English captions, German word in the formula: as it always was.
+    // English captions; the formula names the volume by its caption.
     {"QuadrateHoeheAusVolumen",
      {0, 0, 16, 0, 0, 4, 0, 28},
      true,
@@ -295,7 +295,7 @@ const ZeilenFall kZeilen[] = {
      {{{"Area A1 = 16.000", "Area A2 = 4.000", "Volume = 28.000", "", ""},
        {"Length L1", "Width B1", "Length L2", "Width B2", "Height h"},
        {"Length L1 = Sqrt( A1 )", "Width B1 = Sqrt( A1 )", "Length L2 = Sqrt( A2 )", "Width B2 = Sqrt( A2 )",
-        "Height h = ( Volumen * 3 ) / ( A1 + A2 + Sqrt( A1 * A2 ) )"},
+        "Height h = ( Volume * 3 ) / ( A1 + A2 + Sqrt( A1 * A2 ) )"},
        {"Length L1 = Sqrt( 16.000 )", "Width B1 = Sqrt( 16.000 )", "Length L2 = Sqrt( 4.000 )",
         "Width B2 = Sqrt( 4.000 )", "Height h = ( 28.000 * 3 ) / ( 16.000 + 4.000 + Sqrt( 16.000 * 4.000 ) )"},
        {"Length L1 = 4.000", "Width B1 = 4.000", "Length L2 = 2.000", "Width B2 = 2.000", "Height h = 3.000"}}}},
@@ -331,7 +331,7 @@ const ZeilenFall kZeilen[] = {
      {{{"Length L1 = 4.000", "Width B1 = 3.000", "Area A1 = 12.000", "Area A2 = 4.000", "Volume = 46.000"},
        {"", "", "Length L2", "Width B2", "Height h"},
        {"", "", "Length L2 = Sqrt( A2 )", "Width B2 = Sqrt( A2 )",
-        "Height h = ( Volumen * 6 ) / ( A1 + A2 + ( L1 + L2 ) * ( B1 + B2 ) )"},
+        "Height h = ( Volume * 6 ) / ( A1 + A2 + ( L1 + L2 ) * ( B1 + B2 ) )"},
        {"", "", "Length L2 = Sqrt( 4.000 )", "Width B2 = Sqrt( 4.000 )",
         "Height h = ( 46.000 * 6 ) / ( 12.000 + 4.000 + ( 4.000 + 2.000 ) * ( 3.000 + 2.000 ) )"},
        {"", "", "Length L2 = 2.000", "Width B2 = 2.000", "Height h = 6.000"}}}},

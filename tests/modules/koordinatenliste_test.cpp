@@ -277,8 +277,9 @@ TEST(Achsen, SameTextMovesTheOtherBox)
     EXPECT_EQ(cf::AchsenboxAusgleich("B+", "B+"), "X+");
     EXPECT_EQ(cf::AchsenboxAusgleich("X+", "X+"), "Y+");
     EXPECT_EQ(cf::AchsenboxAusgleich("Z+", "Y+"), "Y+");
-    EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("Y+", 'X')), "Mittelpunkt Y-Achse");
-    EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("X+", 'Y')), "Mittelpunkt X-Achse");
+    EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("Y+", 'X'), false), "Mittelpunkt Y-Achse");
+    EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("X+", 'Y'), false), "Mittelpunkt X-Achse");
+    EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("Z+", 'X'), true), "Centre Z-axis");
 }
 
 TEST(Listen, FormatFromTheSharedState)

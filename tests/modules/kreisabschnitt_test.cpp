@@ -151,17 +151,29 @@ TEST(Kreisabschnitt, ChecksRunInOrder)
     EXPECT_EQ(e.meldung, MeldungId::KreisabschnittBogenZuGross);
 }
 
-TEST(Kreisabschnitt, CheckTextsAreGermanInBothLanguages)
+TEST(Kreisabschnitt, CheckTextsInBothLanguages)
 {
-    for (MeldungId id : {MeldungId::KreisabschnittAlphaGrad, MeldungId::KreisabschnittAlphaGon,
-                         MeldungId::KreisabschnittBogenZuGross, MeldungId::KreisabschnittSehneZuGross,
-                         MeldungId::KreisabschnittHoeheHalbeSehne, MeldungId::KreisabschnittHoeheZuGross}) {
-        EXPECT_EQ(cf::MeldungSuchen(id).art, cf::MeldungArt::Fehlermeldung);
-        EXPECT_EQ(cf::MeldungText(id, "EN"), cf::MeldungText(id, "DE"));
+    struct Fall {
+        MeldungId id;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {MeldungId::KreisabschnittAlphaGrad, "Alpha darf nicht größer als 180 sein.",
+         "Alpha must not be greater than 180."},
+        {MeldungId::KreisabschnittAlphaGon, "Alpha darf nicht größer als 200 sein.",
+         "Alpha must not be greater than 200."},
+        {MeldungId::KreisabschnittBogenZuGross, "Das Bogenmaß b war zu groß.", "The length of arc b was too large."},
+        {MeldungId::KreisabschnittSehneZuGross, "Die Sehnenlänge S war zu groß.", "The chord length S was too large."},
+        {MeldungId::KreisabschnittHoeheHalbeSehne, "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !",
+         "The height h must not be greater than\n\rhalf the chord length S !"},
+        {MeldungId::KreisabschnittHoeheZuGross, "Die Höhe h war zu groß.", "The height h was too large."},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(cf::MeldungSuchen(f.id).art, cf::MeldungArt::Fehlermeldung);
+        EXPECT_EQ(cf::MeldungText(f.id, "DE"), f.deutsch);
+        EXPECT_EQ(cf::MeldungText(f.id, "EN"), f.englisch);
     }
-    EXPECT_EQ(cf::MeldungText(MeldungId::KreisabschnittHoeheHalbeSehne, "EN"),
-              "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !");
-    EXPECT_EQ(cf::MeldungText(MeldungId::KreisabschnittAlphaGon, "DE"), "Alpha darf nicht größer als 200 sein.");
 }
 
 // ---- Reading and arming ----------------------------------------------------------------

@@ -141,10 +141,9 @@ TEST(DialogHints, OddRowsOfTheHintTable)
 {
     ResetGemeinsam();
     G.Sprache = "EN";
-    // The pyramid's hint is German in both languages; circles and lines show
-    // an empty hint in English.
+    // Circles and lines show an empty hint in English.
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckPyramide)).hinweis,
-              "Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.");
+              "If you want to have printed out the pyramid with curved surface area, so you must turn on this option.");
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckKreisGerade)).hinweis, "");
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckN_Eck))
                   .hinweis.rfind("If you want to print out the text for regular polygon, you need", 0),

@@ -319,12 +319,13 @@ TEST_P(PrintPage, LongMemoPagesOnWithPageNumbers)
     // one, so 900 lines need 9 sheets; the old limit of 7 would drop lines.
     EXPECT_EQ(m_pdf->Seiten(), 9);
     const auto woerter = m_pdf->Woerter();
+    const QString seiteWort = En() ? QStringLiteral("Page") : QStringLiteral("Seite");
     for (int seite = 2; seite <= 9; ++seite) {
         bool nummer = false;
         for (size_t i = 0; i + 1 < woerter.size(); ++i)
-            nummer = nummer || (woerter[i].seite == seite && woerter[i].text == "Seite" &&
+            nummer = nummer || (woerter[i].seite == seite && woerter[i].text == seiteWort &&
                                 woerter[i + 1].text == QString::number(seite));
-        EXPECT_TRUE(nummer) << "Seite " << seite;
+        EXPECT_TRUE(nummer) << seiteWort.toStdString() << " " << seite;
     }
     int letzteSeite = 0;
     int zeilen = 0;

@@ -66,7 +66,7 @@ TEST(DreieckRechenweg, GonConstantsAndLegend)
     cf::RechenwegSchreiben(z, *cf::RDreieckRechenweg(6, false, t));
     EXPECT_EQ(z.Formel[3], "Angle beta = 100 - Alpha");
     EXPECT_EQ(z.Eingesetzt[3], "Angle beta = 100 - 30.000");
-    EXPECT_EQ(z.Legende, "Sqrt = square root | Sin = Sinus | Angle functions in gon (right angle = 100)");
+    EXPECT_EQ(z.Legende, "Sqrt = square root | Sin = sine | Angle functions in gon (right angle = 100)");
     cf::RechenwegSchreiben(z, *cf::SDreieckRechenweg(9, t));
     EXPECT_EQ(z.Formel[1], "Angle gamma = 200 - ( Alpha + Beta )");
     EXPECT_EQ(z.Eingesetzt[1], "Angle gamma = 200 - ( 30.000 + 70.000 )");

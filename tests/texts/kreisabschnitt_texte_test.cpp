@@ -65,7 +65,7 @@ const FallZeilen kFaelle[] = {
      {"Radius r = Tendon / 2 / Sin( Alpha / 2 )", "Height h = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )",
       "Length of arc b = ( r * Pi * Alpha ) / 180"},
      {"Radius r = S / 2 / Sin( A / 2 )", "Height h" + kH2, "Length of arc b" + kB3},
-     {"Radius r = R", "Height h = H", "Length of arc b = B"}, "Sin = Sinus | Sqrt = square root"},
+     {"Radius r = R", "Height h = H", "Length of arc b = B"}, "Sin = sine | Sqrt = square root"},
     {"C1_De", 1, false, {"Winkel Alpha = A", "Sehnenlänge s = S", ""},
      {"Radius r = Sehne / 2 / Sin( Alpha / 2 )", "Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
@@ -75,7 +75,7 @@ const FallZeilen kFaelle[] = {
      {"Chord length s = r * 2 * Sin( Alpha / 2 )", "Height h = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )",
       "Length of arc b = ( r * Pi * Alpha ) / 180"},
      {"Chord length s" + kS4, "Height h" + kH2, "Length of arc b" + kB3},
-     {"Chord length s = S", "Height h = H", "Length of arc b = B"}, "Sin = Sinus | Sqrt = square root"},
+     {"Chord length s = S", "Height h = H", "Length of arc b = B"}, "Sin = sine | Sqrt = square root"},
     {"C2_De", 2, false, {"Radius r = R", "Winkel Alpha = A", ""},
      {"Sehnenlänge s = r * 2 * Sin( Alpha / 2 )", "Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
@@ -85,7 +85,7 @@ const FallZeilen kFaelle[] = {
      {"Radius r = Height h / ( 1 - Cos( Alpha / 2 ))", "Chord length s = r * 2 * Sin( Alpha / 2 )",
       "Length of arc b = ( r * Pi * Alpha ) / 180"},
      {"Radius r = H / ( 1 - Cos( A / 2 ))", "Chord length s" + kS4, "Length of arc b" + kB3},
-     {"Radius r = R", "Chord length s = S", "Length of arc b = B"}, "Sin = Sinus | Cos = Cosinus"},
+     {"Radius r = R", "Chord length s = S", "Length of arc b = B"}, "Sin = sine | Cos = cosine"},
     {"C3_De", 3, false, {"Winkel Alpha = A", "Höhe h = H", ""},
      {"Radius r = Höhe h / ( 1 - Cos( Alpha / 2 ))", "Sehnenlänge s = r * 2 * Sin( Alpha / 2 )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
@@ -95,7 +95,7 @@ const FallZeilen kFaelle[] = {
      {"Radius r = ( Height / 2 ) + ( Tendon * Tendon / ( 8 * Height ))", "Angle alpha = 2 * Arcsin( Tendon / ( r * 2))",
       "Length of arc b = ( r * Pi * Alpha ) / 180"},
      {"Radius r = ( H / 2 ) + ( S * S / ( 8 * H ))", "Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Length of arc b" + kB3},
-     {"Radius r = R", "Angle alpha = A", "Length of arc b = B"}, "Arcsin = Arcussinus"},
+     {"Radius r = R", "Angle alpha = A", "Length of arc b = B"}, "Arcsin = arcsine"},
     {"C5_De", 5, false, {"Sehnenlänge s = S", "Höhe h = H", ""},
      {"Radius r = ( Höhe / 2 ) + ( Sehne * Sehne / ( 8 * Höhe ))", "Winkel Alpha = 2 * Arcsin( Sehne / ( r * 2))",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
@@ -105,7 +105,7 @@ const FallZeilen kFaelle[] = {
      {"Chord length s = 2 * Sqrt( 2 * Height * r - Height * Height )", "Angle alpha = 2 * Arcsin( Tendon / ( r * 2))",
       "Length of arc b = ( r * Pi * Alpha ) / 180"},
      {"Chord length s = 2 * Sqrt( 2 * H * R - H * H )", "Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Length of arc b" + kB3},
-     {"Chord length s = S", "Angle alpha = A", "Length of arc b = B"}, "Arcsin = Arcussinus | Sqrt = square root"},
+     {"Chord length s = S", "Angle alpha = A", "Length of arc b = B"}, "Arcsin = arcsine | Sqrt = square root"},
     {"C7_De", 7, false, {"Radius r = R", "Höhe h = H", ""},
      {"Sehnenlänge s = 2 * Sqrt( 2 * Höhe * r - Höhe * Höhe )", "Winkel Alpha = 2 * Arcsin( Sehne / ( r * 2))",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
@@ -115,7 +115,7 @@ const FallZeilen kFaelle[] = {
      {"Angle alpha = 2 * Arcsin( Tendon / ( r * 2 ))", "Height h = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )",
       "Length of arc b = ( r * Pi * Alpha ) / 180"},
      {"Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Height h" + kH2, "Length of arc b" + kB3},
-     {"Angle alpha = A", "Height h = H", "Length of arc b = B"}, "Arcsin = Arcussinus | Sqrt = square root"},
+     {"Angle alpha = A", "Height h = H", "Length of arc b = B"}, "Arcsin = arcsine | Sqrt = square root"},
     {"C9_De", 9, false, {"Radius r = R", "Sehnenlänge s = S", ""},
      {"Winkel Alpha = 2 * Arcsin( Sehne / ( r * 2 ))", "Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
@@ -125,7 +125,7 @@ const FallZeilen kFaelle[] = {
      {"Radius r = ( Radian measure * 180 ) / ( Alpha * Pi )", "Chord length s = r * 2 * Sin( Alpha / 2 )",
       "Height h = r - Sqrt( r * r - (( Tendon / 2) * ( Tendon / 2 )) )"},
      {"Radius r = ( B * 180 ) / ( A * 3,14159 )", "Chord length s" + kS4, "Height h" + kH11},
-     {"Radius r = R", "Chord length s = S", "Height h = H"}, "Sin = Sinus | Sqrt = square root"},
+     {"Radius r = R", "Chord length s = S", "Height h = H"}, "Sin = sine | Sqrt = square root"},
     {"C10_De", 10, false, {"Winkel Alpha = A", "Bogenlänge b = B", ""},
      {"Radius r = ( Bogenmaß * 180 ) / ( Alpha * Pi )", "Sehnenlänge s = r * 2 * Sin( Alpha / 2 )",
       "Höhe h = r - Sqrt( r * r - (( Sehne / 2) * ( Sehne / 2 )) )"},
@@ -135,7 +135,7 @@ const FallZeilen kFaelle[] = {
      {"Angle alpha = ( Radian measure * 180 ) / ( r * Pi )", "Chord length s = r * 2 * Sin( Alpha / 2 )",
       "Height h = r - Sqrt( r * r - (( Tendon / 2) * ( Tendon / 2 )) )"},
      {"Angle alpha = ( B * 180 ) / ( R * 3,14159 )", "Chord length s" + kS4, "Height h" + kH11},
-     {"Angle alpha = A", "Chord length s = S", "Height h = H"}, "Sin = Sinus | Sqrt = square root"},
+     {"Angle alpha = A", "Chord length s = S", "Height h = H"}, "Sin = sine | Sqrt = square root"},
     {"C11_De", 11, false, {"Radius r = R", "Bogenlänge b = B", ""},
      {"Winkel Alpha = ( Bogenmaß * 180 ) / ( r * Pi )", "Sehnenlänge s = r * 2 * Sin( Alpha / 2 )",
       "Höhe h = r - Sqrt( r * r - (( Sehne / 2) * ( Sehne / 2 )) )"},
@@ -176,14 +176,14 @@ TEST(KreisabschnittRechenweg, GonWritesItsOwnHalfCircle)
     EXPECT_EQ(z.Formel[3], "Length of arc b = ( r * Pi * Alpha ) / 200");
     EXPECT_EQ(z.Eingesetzt[3], "Length of arc b = ( 10.000 * 3,14159 * 80.000 ) / 200");
     EXPECT_EQ(z.Eingesetzt[1], "Chord length s = 10.000 * 2 * Sin( 80.000 / 2 )");
-    EXPECT_EQ(z.Legende, "Sin = Sinus | Sqrt = square root | Angle functions in gon (right angle = 100)");
+    EXPECT_EQ(z.Legende, "Sin = sine | Sqrt = square root | Angle functions in gon (right angle = 100)");
     RechenwegSchreiben(z, KreisabschnittRechenwegFall(11, t, true));
     EXPECT_EQ(z.Formel[1], "Angle alpha = ( Radian measure * 200 ) / ( r * Pi )");
 
     t.vollkreis360 = true;
     RechenwegSchreiben(z, KreisabschnittRechenwegFall(2, t, true));
     EXPECT_EQ(z.Eingesetzt[3], "Length of arc b = ( 10.000 * 3,14159 * 80.000 ) / 180");
-    EXPECT_EQ(z.Legende, "Sin = Sinus | Sqrt = square root");
+    EXPECT_EQ(z.Legende, "Sin = sine | Sqrt = square root");
     G.Sprache = "DE";
 }
 

@@ -86,7 +86,7 @@ TEST_F(PosListeUmrechnungTest, DegreeMinuteBlockRepeatsTheDecimalAngle)
     ErwarteZeilen(b.Zeilen, {"Degree-minute-degree", "", "", "Specified in decimal :", "",
                              " Angle at full circle 360° = 12.500", " Angle at full circle 400 gon = 13.889", "", T,
                              "", "", "Full circle 360°", "", " Angle at full circle 360° = 12.500",
-                             " Grad = 12 | Minute = 30 | Sekunde = 00", " Angle = 12° 30´ 00´´", ""});
+                             " Degrees = 12 | Minutes = 30 | Seconds = 00", " Angle = 12° 30´ 00´´", ""});
 }
 
 TEST_F(PosListeUmrechnungTest, DegreeMinuteBlockGerman)

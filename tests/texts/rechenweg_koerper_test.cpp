@@ -103,13 +103,18 @@ TEST_F(RechenwegKoerperTest, ATypedValueTheCaseWouldComputeIsGiven)
     EXPECT_EQ(z.Gesucht[2], "");
 }
 
-TEST_F(RechenwegKoerperTest, PyramidLateralAreaKeepsItsGermanFormulaInEnglish)
+TEST_F(RechenwegKoerperTest, PyramidLateralAreaInBothLanguages)
 {
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramide, "1.5", "", true),
               (std::vector<std::string>{
                   "", T, "", "The surface area :",
-                  " Formel: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
+                  " Formular: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
                   "The surface area = 1.5"}));
+    EXPECT_EQ(KoerperZusatzZeilen(ModulPyramide, "1,5", "", false),
+              (std::vector<std::string>{
+                  "", T, "", "Mantel :",
+                  " Formel: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
+                  " Mantel = 1,5"}));
 }
 
 TEST_F(RechenwegKoerperTest, PyramidEdgeFromAreaWritesItsOwnSpacing)
@@ -164,7 +169,8 @@ TEST_P(RechenwegKoerperZeile, Line)
 INSTANTIATE_TEST_SUITE_P(
     Quirks, RechenwegKoerperZeile,
     ::testing::Values(
-        ZeileFall{"ZylinderFall4VolumenAuchEnglisch", ModulZylinder, 4, true, 1, false, "c4 = Volumen / h"},
+        ZeileFall{"ZylinderFall4Englisch", ModulZylinder, 4, true, 1, false, "c4 = Volume / h"},
+        ZeileFall{"ZylinderFall4Deutsch", ModulZylinder, 4, false, 1, false, "c4 = Volumen / h"},
         ZeileFall{"KegelFall5Arae", ModulKegel, 5, true, 1, false, "c5 = ( Arae A * h ) / 3"},
         ZeileFall{"KegelFall5Deutsch", ModulKegel, 5, false, 1, false, "c5 = ( Grundfläche A * h ) / 3"},
         ZeileFall{"KegelFall8KlammernPaarweise", ModulKegel, 8, true, 2, true,
@@ -371,7 +377,7 @@ TEST_F(RechenwegKoerperTest, TruncatedPyramidBlockWritesOnlyFilledLines)
          K, "Explanation of symbols:", " Sqrt = square root",
          "", T, "",
          "The surface area :",
-         " Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+         " Formular: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
          "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))",
          "The surface area = 63.653"});
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramidenstumpf, "63,653", "", false)[5], " Mantel = 63,653");

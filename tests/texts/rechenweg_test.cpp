@@ -37,13 +37,13 @@ TEST_P(FunktionsLegendeTest, BothSpellingsInBothLanguages)
 INSTANTIATE_TEST_SUITE_P(
     Woerter, FunktionsLegendeTest,
     ::testing::Values(LegendenFall{"Sqrt", "sqrt", "Sqrt", "Sqrt = square root", "Sqrt = Quadratwurzel"},
-                      LegendenFall{"Cot", "cot", "Cot", "Cot = Cotangens", "Cot = Cotangens"},
+                      LegendenFall{"Cot", "cot", "Cot", "Cot = cotangent", "Cot = Cotangens"},
                       LegendenFall{"Arctan", "arctan", "Arctan", "Arctan = arctangent", "Arctan = Arcustangens"},
-                      LegendenFall{"Sin", "sin", "Sin", "Sin = Sinus", "Sin = Sinus"},
-                      LegendenFall{"Tan", "tan", "Tan", "Tan = Tangens", "Tan = Tangens"},
-                      LegendenFall{"Arccos", "arccos", "Arccos", "Arccos = Arcuscosinus", "Arccos = Arcuscosinus"},
-                      LegendenFall{"Arcsin", "arcsin", "Arcsin", "Arcsin = Arcussinus", "Arcsin = Arcussinus"},
-                      LegendenFall{"Cos", "cos", "Cos", "Cos = Cosinus", "Cos = Cosinus"}),
+                      LegendenFall{"Sin", "sin", "Sin", "Sin = sine", "Sin = Sinus"},
+                      LegendenFall{"Tan", "tan", "Tan", "Tan = tangent", "Tan = Tangens"},
+                      LegendenFall{"Arccos", "arccos", "Arccos", "Arccos = arccosine", "Arccos = Arcuscosinus"},
+                      LegendenFall{"Arcsin", "arcsin", "Arcsin", "Arcsin = arcsine", "Arcsin = Arcussinus"},
+                      LegendenFall{"Cos", "cos", "Cos", "Cos = cosine", "Cos = Cosinus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RechenwegTest, LegendOfOtherSpellingsAndEmptyWordIsEmpty)
@@ -137,7 +137,7 @@ TEST_F(RechenwegTest, SchreibenKeepsUnnamedLinesAndJoinsLegends)
     RechenwegFall zweiWoerter = ohneWoerter;
     zweiWoerter.Funktionswoerter = {"Tan", "sqrt", "Arccos"};
     RechenwegSchreiben(zweiWoerter);
-    EXPECT_EQ(r.Legende, "Tan = Tangens | Sqrt = square root | Arccos = Arcuscosinus");
+    EXPECT_EQ(r.Legende, "Tan = tangent | Sqrt = square root | Arccos = arccosine");
 }
 
 // Eight given lines (a body lists every typed value), five of each other block.

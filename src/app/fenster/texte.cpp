@@ -15,9 +15,6 @@ const TextPaar KopierHinweis = {"Wert in Zwischenablage kopieren", "Copy value t
 const TextPaar UebertragKnopf = {"Übertrag in Viewer", "Carry to Viewer"};
 const char* const SprachHinweisDeutsch = "Calcuform wurde auf \"DEUTSCH\" eingestellt.\rBitte Calcuform NEU starten!";
 const char* const SprachHinweisEnglisch = "Calcuform was set to English.\rPlease Calcuform restart!";
-// Both help messages speak German in either language.
-const char* const HilfeDateiFehlt = "Hilfe-Datei nicht gefunden";
-const char* const HilfeZuAlt = "Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher";
 
 std::optional<std::string> FensterTitel(int modulNr, bool englisch)
 {

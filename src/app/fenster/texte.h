@@ -104,8 +104,6 @@ extern const TextPaar KopierHinweis;          // hint of every copy button
 extern const TextPaar UebertragKnopf;         // caption of the carry buttons
 extern const char* const SprachHinweisDeutsch;   // after "DE - German"
 extern const char* const SprachHinweisEnglisch;  // after "EN - English"
-extern const char* const HilfeDateiFehlt;        // followed by CR and the path
-extern const char* const HilfeZuAlt;
 
 // ---- The function-key page of the print form ----
 

@@ -4,164 +4,19 @@
 // what each topic quotes, and every entry must be a caption the live window,
 // its menus or its forms show in that language.
 
-#include "app/fenster_umgebung.h"
-
-#include "app/fenster/druck_anbindung.h"
-#include "platform/testdienste.h"
-#include "printing/druck.h"
-#include "printing/druck_richedi.h"
-#include "widgets/hinweis.h"
+#include "app/fenster/beschriftungen.h"
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRegularExpression>
-#include <QTabBar>
-#include <QTimer>
-#include <QToolButton>
 
-#include <map>
 #include <set>
 #include <vector>
 
 namespace cf::test {
 namespace {
-
-// A caption as the user reads it: without accelerator marks, without the
-// key a menu item shows beside its text, with single blanks.
-QString Gelesen(QString t)
-{
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    const int tab = t.indexOf(QLatin1Char('\t'));
-    if (tab >= 0)
-        t.truncate(tab);
-    // "Inhalt       F1": the key stands apart like a shortcut column.
-    static const QRegularExpression taste(QStringLiteral("\\s{3,}F\\d+$"));
-    t.remove(taste);
-    return t.simplified();
-}
-
-// The items of a menu the user can reach, and those of its submenus.
-void MenueSammeln(const QList<QAction*>& punkte, std::set<QString>& in)
-{
-    for (const QAction* a : punkte) {
-        if (!a->isVisible() || a->isSeparator())
-            continue;
-        const QString g = Gelesen(a->text());
-        if (!g.isEmpty())
-            in.insert(g);
-        if (const QMenu* m = a->menu())
-            MenueSammeln(m->actions(), in);
-    }
-}
-
-// What a window shows now: captions, hints and tab texts of its visible
-// controls, and its menus.
-void Sammeln(const QWidget* fenster, std::set<QString>& in)
-{
-    const auto neu = [&in](const QString& t) {
-        const QString g = Gelesen(t);
-        if (!g.isEmpty())
-            in.insert(g);
-    };
-    QList<const QWidget*> alle{fenster};
-    for (const QWidget* w : fenster->findChildren<const QWidget*>())
-        alle << w;
-    for (const QWidget* w : alle) {
-        if (!w->isVisible() || qobject_cast<const QMenu*>(w))
-            continue;
-        if (w->isWindow())
-            neu(w->windowTitle());
-        neu(w->toolTip());
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-            neu(b->text());
-        else if (const auto* l = qobject_cast<const QLabel*>(w))
-            neu(l->text());
-        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
-            neu(g->title());
-        else if (const auto* t = qobject_cast<const QTabBar*>(w))
-            for (int i = 0; i < t->count(); ++i)
-                neu(t->tabText(i));
-        else if (const auto* m = qobject_cast<const QMenuBar*>(w))
-            MenueSammeln(m->actions(), in);
-    }
-}
-
-// A form the program opens modally: what it shows while it is open.
-void SammelnImFormular(QDialog* form, const std::function<void()>& oeffnen, std::set<QString>& in)
-{
-    QTimer::singleShot(0, form, [&] {
-        Abarbeiten();
-        Sammeln(form, in);
-        form->reject();
-    });
-    oeffnen();
-    Abarbeiten();
-}
-
-// Every caption the program shows in one language: the window on the start
-// page and after each module's set-up, on each of its tabs (the pressure
-// table and the heights of any triangle included), the print form of each module and its auxiliary
-// pages, the position-list print form and the note dialog.
-std::set<QString> ProgrammBeschriftungen(bool englisch)
-{
-    FakeMeldungen boxen;
-    Fenster f;
-    Form2 = new TForm2(f.get());
-    DruckFormVerbinden(Form2);
-    Form3 = new TForm3(f.get());
-    PositionslisteDruckVerbinden(Form3);
-    TBtnBottomDlg hinweis(f.get());
-    BtnBottomDlg = &hinweis;
-    if (englisch)
-        f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
-    Abarbeiten();
-
-    std::set<QString> s;
-    Sammeln(f.get(), s);
-    const auto drucken = [&f] { f->SpeedDruckerClick(nullptr); };
-    for (QToolButton* b : ModulKnoepfe(f.get())) {
-        const QString n = b->objectName();
-        b->click();
-        Abarbeiten();
-        Sammeln(f.get(), s);
-        // Each tab of the page, as the user turns to it.
-        for (TPageControl* pc : f->findChildren<TPageControl*>()) {
-            if (!pc->isVisible())
-                continue;
-            for (int i = 0; i < pc->SheetCount(); ++i) {
-                pc->SetActivePageIndex(i);
-                Abarbeiten();
-                Sammeln(f.get(), s);
-            }
-        }
-        SammelnImFormular(n == QLatin1String("ToolButt_POSLISTE") ? static_cast<QDialog*>(Form3) : Form2, drucken,
-                          s);
-        if (n == QLatin1String("ToolButt_Einheiten")) {
-            f->Komp<QAbstractButton>(QStringLiteral("ButtonDruck"))->click();
-            Abarbeiten();
-            Sammeln(f.get(), s);
-        }
-        if (n == QLatin1String("ToolButt_RD") || n == QLatin1String("ToolButt_Kreisab")) {
-            SammelnImFormular(Form2, [&f] { f->Umkreis1Click(nullptr); }, s);
-            SammelnImFormular(Form2, [&f] { f->Dreieck_GMGClick(nullptr); }, s);
-        }
-    }
-    SammelnImFormular(Form2, [&f] { f->FTastenbelegungeinstellen1Click(nullptr); }, s);
-    SammelnImFormular(&hinweis, [&f] { f->Aktion(QStringLiteral("Hinweis1"))->trigger(); }, s);
-    BtnBottomDlg = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    return s;
-}
 
 // ---------------------------------------------------------------- the table
 
@@ -219,8 +74,7 @@ const Zitate kZitate[] = {
      {"X + Y Einstellen", "Grafik anzeigen", "Text anzeigen"},
      {"Set X + Y", "Show graphic", "Show text"}},
     {"parallelogramm.html", Uebertrag | Rundung, {}, {}},
-    // The designation label reads German in both languages.
-    {"positionsliste.html", Uebertrag, {"Bezeichnung :"}, {"Bezeichnung :"}},
+    {"positionsliste.html", Uebertrag, {"Bezeichnung :"}, {"Designation :"}},
     {"prisma.html", Uebertrag | Rundung, {}, {}},
     {"pyramide.html", Uebertrag | Rundung, {}, {}},
     {"pyramidenstumpf.html", Uebertrag | Rundung, {}, {}},

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sprachen, DichteEinrichten,
     ::testing::Values(EinrichtFall{"German", false, "ABS-Copolymere(ABS)", "Spanplatten",
                                    "Die Dichte beträgt 1,06 kg/dm³", kLaengeDe},
-                      EinrichtFall{"English", true, "ABS-Copolymere(ABS)", "Particle Board",
+                      EinrichtFall{"English", true, "ABS copolymer (ABS)", "Particle Board",
                                    "The density is 1,06 kg/dm³", {"m² and m", "dm² and dm", "cm² and cm", "mm² and mm"}}),
     [](const auto& i) { return std::string(i.param.name); });
 

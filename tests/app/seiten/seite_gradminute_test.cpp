@@ -230,7 +230,7 @@ struct Grenze {
 
 class GradMinuteGrenze : public GradMinute, public ::testing::WithParamInterface<Grenze> {};
 
-TEST_P(GradMinuteGrenze, RefusedFieldByFieldInGerman)
+TEST_P(GradMinuteGrenze, RefusedFieldByFieldInTheLanguage)
 {
     const Grenze& g = GetParam();
     G.Sprache = g.sprache;
@@ -251,12 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, GradMinuteGrenze,
     ::testing::Values(Grenze{"Decimal999", "DE", "NumEditGtoM_Dezi", "999", ""},
                       Grenze{"Decimal1000", "DE", "NumEditGtoM_Dezi", "1000", "Maximal 999 eingeben !"},
-                      Grenze{"Decimal1000_EN", "EN", "NumEditGtoM_Dezi", "1000", "Maximal 999 eingeben !"},
+                      Grenze{"Decimal1000_EN", "EN", "NumEditGtoM_Dezi", "1000", "Enter at most 999 !"},
                       Grenze{"Gon1000", "DE", "NumEditGtoM_400", "1000", "Maximal 999 eingeben !"},
                       Grenze{"Degrees999", "DE", "NumEditGtoM_Grad", "999", ""},
                       Grenze{"Minutes59", "DE", "NumEditGtoM_Minute", "59", ""},
                       Grenze{"Minutes60", "DE", "NumEditGtoM_Minute", "60", "Maximal 59 eingeben !"},
-                      Grenze{"Seconds60_EN", "EN", "NumEditGtoM_Sekunde", "60", "Maximal 59 eingeben !"}),
+                      Grenze{"Seconds60_EN", "EN", "NumEditGtoM_Sekunde", "60", "Enter at most 59 !"}),
     [](const ::testing::TestParamInfo<Grenze>& i) { return std::string(i.param.name); });
 
 }  // namespace

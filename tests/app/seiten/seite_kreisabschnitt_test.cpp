@@ -142,6 +142,10 @@ struct Sprachfall {
     const char* name;
     const char* sprache;
     const char* rahmen;  // first line of the box in the language
+    // The check's sentences in the language.
+    const char* bogen;
+    const char* halbeSehne;
+    const char* alpha;
 };
 
 class KreisabschnittMeldung : public Kreisabschnitt, public ::testing::WithParamInterface<Sprachfall> {};
@@ -156,7 +160,8 @@ TEST_P(KreisabschnittMeldung, ArcTooLongClearsAllAndFocusesTheRadius)
     ASSERT_EQ(meldungen.boxen.size(), 1u);
     const QString text = meldungen.boxen[0].text;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(GetParam().rahmen))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\n\rDas Bogenmaß b war zu groß.\n\r"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\r") + QString::fromUtf8(GetParam().bogen) + QStringLiteral("\n\r")))
+        << text.toStdString();
     EXPECT_EQ(Leere5(), "|||||");
     EXPECT_EQ(G.KreisabschnittRadius, 0);
     EXPECT_TRUE(Fokus("NumEditKA_Radius"));
@@ -171,8 +176,8 @@ TEST_P(KreisabschnittMeldung, HalfChordMovesTheFocusToTheChordUnlessHeightIsEnte
     TippenOhneVerlassen("NumEditKR_Hoehe", QStringLiteral("6"));
     Betreten("NumEditKA_Radius");
     ASSERT_EQ(meldungen.boxen.size(), 1u);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(
-        QString::fromUtf8("Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !")));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QString::fromUtf8(GetParam().halbeSehne)))
+        << meldungen.boxen[0].text.toStdString();
     EXPECT_EQ(Leere5(), "|||||");
     EXPECT_TRUE(Fokus("NumEditKR_Sehne"));
 
@@ -191,7 +196,9 @@ TEST_P(KreisabschnittMeldung, AngleBeyondTheHalfCircleEmptiesOnlyTheAngle)
     TippenOhneVerlassen("NumEditKA_Radius", QStringLiteral("10"));
     TippenOhneVerlassen("NumEditKR_Alpha", QStringLiteral("180.001"));
     ASSERT_EQ(meldungen.boxen.size(), 1u);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QString::fromUtf8("\n\rAlpha darf nicht größer als 180 sein.\n\r")));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("\n\r") + QString::fromUtf8(GetParam().alpha) +
+                                                 QStringLiteral("\n\r")))
+        << meldungen.boxen[0].text.toStdString();
     EXPECT_EQ(Text("NumEditKR_Alpha"), "");
     EXPECT_EQ(G.KreisabschnittRadius, 10) << "the radius stays";
     EXPECT_EQ(G.AlphaWinkel, 0);
@@ -205,7 +212,12 @@ TEST_P(KreisabschnittMeldung, AngleBeyondTheHalfCircleEmptiesOnlyTheAngle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, KreisabschnittMeldung,
-                         ::testing::Values(Sprachfall{"De", "DE", "ACHTUNG!"}, Sprachfall{"En", "EN", "Sorry !"}),
+                         ::testing::Values(Sprachfall{"De", "DE", "ACHTUNG!", "Das Bogenmaß b war zu groß.",
+                                                      "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !",
+                                                      "Alpha darf nicht größer als 180 sein."},
+                                           Sprachfall{"En", "EN", "Sorry !", "The length of arc b was too large.",
+                                                      "The height h must not be greater than\n\rhalf the chord length S !",
+                                                      "Alpha must not be greater than 180."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Kreisabschnitt, HeightEnterGoesToRadiusOrAngle)

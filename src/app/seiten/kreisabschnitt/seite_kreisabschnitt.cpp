@@ -5,6 +5,7 @@
 
 #include "app/fenster/dienste.h"
 #include "app/seiten/seite_werkzeug.h"
+#include "core/textpaar.h"
 #include "core/winkel.h"
 #include "drawing/kreisabschnitt_figur.h"
 #include "modules/kreisabschnitt.h"
@@ -58,11 +59,11 @@ const Ansicht kAnsichten[4] = {
      "Butt_Real_ohneAusschnitt", KreisabschnittKlein::OhneAusschnitt},
 };
 
-// The toggle reads the same in both languages.
+// The toggle reads the same in both languages, its hint in the language.
 const char* const kReal = "Real";
 const char* const kRealAus = "Real OFF";
-const char* const kHinweisAn = "Real ist ON";
-const char* const kHinweisAus = "Real ist OFF";
+const TextPaar kHinweisAn{"Real ist ON", "Real is ON"};
+const TextPaar kHinweisAus{"Real ist OFF", "Real is OFF"};
 
 bool ModulAktiv() { return G.ModulNr == ModulKreisabschnitt; }
 
@@ -96,7 +97,7 @@ void RealKnopf(const char* name, bool an)
 {
     if (auto* b = Form1->Komp<QPushButton>(N(name))) {
         b->setText(QString::fromUtf8(an ? kRealAus : kReal));
-        b->setToolTip(QString::fromUtf8(an ? kHinweisAn : kHinweisAus));
+        b->setToolTip(QString::fromUtf8((an ? kHinweisAn : kHinweisAus).Text()));
     }
 }
 

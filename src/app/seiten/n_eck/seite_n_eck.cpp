@@ -135,9 +135,11 @@ void AchsenboxGeaendert(const char* geaendert, const char* andere)
     if (QString::fromStdString(neu) != a->currentText())
         a->setCurrentText(QString::fromStdString(neu));
     if (auto* l = Form1->Komp<QLabel>(N("Label12")))
-        l->setText(QString::fromStdString(MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_X_achse"), 'X'))));
+        l->setText(QString::fromStdString(
+            MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_X_achse"), 'X'), Englisch())));
     if (auto* l = Form1->Komp<QLabel>(N("Label13")))
-        l->setText(QString::fromStdString(MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_Y_achse"), 'Y'))));
+        l->setText(QString::fromStdString(
+            MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_Y_achse"), 'Y'), Englisch())));
     N_EckKoordinatenNeuzeichnen();
     // The ellipse's figure names its axes too.
     N_EckGrafikNeuzeichnen();

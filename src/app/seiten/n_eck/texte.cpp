@@ -15,7 +15,7 @@ const std::vector<TextZeile>& TexteNEck()
         {"LabelAnzahl_N", C, "Anzahl der Ecken von 3 bis 600", "Number of corners 3 to 600", M(1)},
         {"LabelAnzahl_N", C, "Anzahl der Ecken von 20 bis 600", "Number of vertices from 20 to 600", M(24)},
         {"Label8", C, "Eingabe der Werte", "Input of the values"},
-        {"Label_Neck1", C, "Winkel Chi von -90° bis 90°", "Chi angle of -90° bis 90°", 0, 1},
+        {"Label_Neck1", C, "Winkel Chi von -90° bis 90°", "Chi angle of -90° to 90°", 0, 1},
         {"Label_Neck1", C, "Winkel Chi von -100 bis 100", "Chi angle of -100 to 100", 0, 0},
         {"SpeedB_G3", H, "Gegen Uhrzeigersinn ( G3 )", "Counterclockwise ( G3 )"},
         {"SpeedB_G2", H, "Uhrzeigersinn ( G2 )", "Clockwise ( G2 )"},

@@ -7,8 +7,7 @@ namespace cf {
 const std::vector<TextZeile>& TextePos1()
 {
     static const std::vector<TextZeile> z = {
-        // The title caption has no English form.
-        {"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Bezeichnung :", 0, -1, true},
+        {"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Designation :"},
     };
     return z;
 }

@@ -1,0 +1,365 @@
+// An English user reads English: every message, and everything the window,
+// its forms, its figures, its worked formulas, its position list, its print
+// pages and its help show in English, holds no German word and no German
+// letter; and in German the texts stay as they are.
+
+#include "app/fenster/beschriftungen.h"
+#include "app/seiten/rechenfaelle.h"
+
+#include "help/hh.h"
+#include "help/hilfe_backend.h"
+#include "help/hilfe_datei.h"
+#include "help/hilfe_viewer.h"
+#include "modules/meldung_id.h"
+#include "platform/drucker.h"
+#include "widgets/meldungstexte.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+namespace cf::test {
+namespace {
+
+// Words of the program's German texts that none of its English texts holds,
+// compared whole and in any case, and the letters only German writes. An
+// English text holding one of them is German. Kept out on purpose: "Grad"
+// (the English menu's gon is "Old Grad"), "Minute" and "Alpha", the same in
+// both languages, and the program's own English spellings "Formular" and
+// "3.te root".
+const char* const kDeutscheWoerter[] = {
+    // sentences
+    "und", "oder", "nicht", "kein", "keine", "ist", "sein", "sind", "wird", "werden", "muß", "muss", "mit", "der",
+    "die", "das", "den", "dem", "des", "ein", "eine", "einen", "Sie", "Ihre", "bitte", "zu", "von", "bis", "auf",
+    "als", "wie", "sich", "noch", "nur", "Eine der", "Maximal", "eingeben", "berechnen", "berrechnen", "Wählen",
+    // things and quantities
+    "Wert", "Werte", "Werten", "Zahl", "Zahlen", "falsch", "klein", "Länge", "Breite", "Höhe", "Seite", "Seiten",
+    "Winkel", "Umfang", "Durchmesser", "Volumen", "Mantel", "Grundfläche", "Strichstärke", "Abwicklung", "Kreis",
+    "Kreisabschnitt", "Kreisausschnitt", "Träger", "Gewicht", "Sehne", "Bogen", "Mittelpunkt", "Achse", "Einheit",
+    "Bezeichnung", "Stoff", "Dichte", "Blatt", "Sekunde", "Zylinder", "Kegel", "Kugel", "Pyramide", "Prisma",
+    "Trapez", "Dreieck", "Vieleck", "Formel",
+    // the program and its forms
+    "Hilfe", "Datei", "gefunden", "Drucken", "Drucker", "Grafik", "Eingabe", "Taste", "Achtung", "Fehlermeldung",
+    "Hinweis", "Zurück", "Inhalt",
+    // the legend of the worked formulas
+    "Quadratwurzel", "Sinus", "Cosinus", "Tangens", "Cotangens", "Arcussinus", "Arcuscosinus", "Arcustangens",
+    // materials of the density list
+    "Esche", "Arve", "Jod", "Antimon", "Copolymere",
+};
+
+// What makes a text German: the first telltale found, or nothing.
+QString Deutsch(const QString& text)
+{
+    static const QRegularExpression buchstaben(QStringLiteral("[äöüßÄÖÜ]"));
+    if (const auto m = buchstaben.match(text); m.hasMatch())
+        return m.captured();
+    static const std::vector<QRegularExpression> woerter = [] {
+        std::vector<QRegularExpression> w;
+        for (const char* wort : kDeutscheWoerter)
+            w.emplace_back(QStringLiteral("(?<![\\w-])") + QRegularExpression::escape(QString::fromUtf8(wort)) +
+                               QStringLiteral("(?![\\w-])"),
+                           QRegularExpression::CaseInsensitiveOption);
+        return w;
+    }();
+    for (const auto& w : woerter)
+        if (const auto m = w.match(text); m.hasMatch())
+            return m.captured();
+    return {};
+}
+
+TEST(DeutscheWoerter, ErkanntWirdDasDeutscheNichtDasEnglische)
+{
+    for (const char* de : {"Maximal 59 eingeben !", "Alpha darf nicht größer als 180 sein.", "Abwicklung",
+                           "Sin = Sinus", "Die Seite c ist zu lang.", "Eine der eingegebenen Zahlen ist falsch !"})
+        EXPECT_FALSE(Deutsch(QString::fromUtf8(de)).isEmpty()) << de;
+    for (const char* en : {"Enter at most 59 !", "Sorry !", "Side c", "Grams = 54000.000", "Round 3 - 0,000",
+                           "Angle input in Old Grad", "Die-cast", "Cylindrical development", "Sin = sine"})
+        EXPECT_TRUE(Deutsch(QString::fromUtf8(en)).isEmpty()) << en;
+}
+
+// Each text seen, line by line, with where it was first seen.
+class Gesehen {
+public:
+    void Dazu(const QString& text, const std::string& wo)
+    {
+        for (const QString& z : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+            const QString t = z.simplified();
+            if (!t.isEmpty())
+                m_texte.emplace(t, wo);
+        }
+    }
+    void Dazu(const std::set<QString>& texte, const std::string& wo)
+    {
+        for (const QString& t : texte)
+            Dazu(t, wo);
+    }
+    size_t Anzahl() const { return m_texte.size(); }
+    // "where: "text" (telltale)" for every German one.
+    std::vector<std::string> Deutsche() const
+    {
+        std::vector<std::string> d;
+        for (const auto& [t, wo] : m_texte)
+            if (const QString w = Deutsch(t); !w.isEmpty())
+                d.push_back(wo + ": \"" + t.toStdString() + "\" (" + w.toStdString() + ")");
+        return d;
+    }
+
+private:
+    std::map<QString, std::string> m_texte;
+};
+
+class EnglischeTexte : public SchrittTest {
+protected:
+    void TearDown() override
+    {
+        Drucker().SetzePdfDatei(QString());
+        SetzeHilfeOrdner(HilfeOrdner());
+    }
+
+    static QString HilfeOrdner()
+    {
+        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+    }
+
+    // Every box shown and every text a canvas wrote since the last call.
+    void Abholen(const std::string& wo)
+    {
+        for (const auto& b : boxen.boxen) {
+            gesehen.Dazu(b.text, wo + ", message box");
+            gesehen.Dazu(b.caption, wo + ", message box caption");
+        }
+        boxen.boxen.clear();
+        for (const QString& t : leinwand.texte)
+            gesehen.Dazu(t, wo + ", figure or print");
+        leinwand.texte.clear();
+    }
+
+    void Oeffnen(const char* toolKnopf)
+    {
+        // The forms gone, the window is the active one again, as for the user.
+        f->activateWindow();
+        f->ToolKnopf(QString::fromLatin1(toolKnopf))->click();
+        Abarbeiten();
+    }
+
+    void ReiterKlick(TPageControl* pc, int i)
+    {
+        QTabBar* bar = pc->TabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+        Abarbeiten();
+    }
+
+    // The module messages and the fixed boxes, without the window.
+    void MeldungenSammeln()
+    {
+        for (int i = 0; i <= static_cast<int>(MeldungId::KoerperWiderspruch); ++i) {
+            const auto id = static_cast<MeldungId>(i);
+            gesehen.Dazu(QString::fromStdString(MeldungText(id, "EN")), "message " + std::to_string(i));
+        }
+        gesehen.Dazu(QString::fromStdString(FehlerTitel("EN")), "error box caption");
+        gesehen.Dazu(QString::fromStdString(HinweisTitel("EN")), "notice caption");
+        for (int i = 0; i <= static_cast<int>(FesteMeldung::VollkreisUmschalten); ++i) {
+            const BoxInhalt b = FesterBoxInhalt(static_cast<FesteMeldung>(i));
+            gesehen.Dazu(b.text, "fixed box " + std::to_string(i));
+            gesehen.Dazu(b.caption, "fixed box " + std::to_string(i) + " caption");
+        }
+        gesehen.Dazu(FehlermeldungInhalt(QString()).text, "error box frame");
+        gesehen.Dazu(KeinEindeutigesDreieckInhalt(QStringLiteral("Beta")).text, "triangle box");
+        gesehen.Dazu(UmrissKreuztInhalt(QString()).text, "polygon box");
+    }
+
+    // Each page with a result: its fields, lists and tabs, its print form
+    // and print page, then its block in the position list.
+    void ErgebnisseSammeln()
+    {
+        for (const RechenFall& c : RechenFaelle()) {
+            Oeffnen(c.toolKnopf);
+            Ausfuehren(c.vorher);
+            Ausfuehren(c.rechnen);
+            std::set<QString> s;
+            Sammeln(f, s, true);
+            for (TPageControl* pc : f->findChildren<TPageControl*>()) {
+                if (!pc->isVisible())
+                    continue;
+                const int vorher = pc->ActivePageIndex();
+                for (int i = 0; i < pc->SheetCount(); ++i) {
+                    pc->SetActivePageIndex(i);
+                    Abarbeiten();
+                    Sammeln(f, s, true);
+                }
+                ReiterKlick(pc, vorher);
+            }
+            SammelnImFormular(Form2, [this] { f->SpeedDruckerClick(nullptr); }, s, true,
+                              [] { Form2->ButtonbeginDrucken->click(); });
+            // The polygon's carry button stands on its graphic tab.
+            auto* uebertrag = f->Komp<QAbstractButton>(QString::fromLatin1(c.knopf));
+            for (TPageControl* pc : f->findChildren<TPageControl*>())
+                for (int i = 0; pc->isVisible() && !uebertrag->isVisible() && i < pc->SheetCount(); ++i)
+                    ReiterKlick(pc, i);
+            Klick(c.knopf);
+            Sammeln(f, s, true);
+            gesehen.Dazu(s, c.name);
+            Abholen(c.name);
+        }
+        Oeffnen("ToolButt_POSLISTE");
+        std::set<QString> s;
+        Sammeln(f, s, true);
+        SammelnImFormular(Form3, [this] { f->SpeedDruckerClick(nullptr); }, s, true,
+                          [] { Form3->ButtonbeginDrucken->click(); });
+        gesehen.Dazu(s, "position list");
+        Abholen("position list");
+    }
+
+    // What a user's choice writes: the polygon's axis boxes rename the
+    // centre fields, the segment's "Real" toggle has a hint.
+    void WahlenSammeln()
+    {
+        Oeffnen("ToolButt_gl_Vieleck");
+        auto* achse = f->Komp<QComboBox>(QStringLiteral("ComboBox_X_achse"));
+        achse->setCurrentIndex(achse->findText(QStringLiteral("Z+")));
+        Q_EMIT achse->activated(achse->currentIndex());
+        Abarbeiten();
+        for (const char* l : {"Label12", "Label13"})
+            gesehen.Dazu(f->Komp<QLabel>(QString::fromLatin1(l))->text(), "polygon axis");
+
+        Oeffnen("ToolButt_Kreisab");
+        TippenOhneVerlassen("NumEditKA_Radius", QStringLiteral("10"));
+        Tippen("NumEditKR_Alpha", QStringLiteral("150"));
+        Klick("Button_Kreisabschnitt");
+        auto* real = f->Komp<QPushButton>(QStringLiteral("Button_Real01"));
+        for (int i = 0; i < 2; ++i) {
+            Klick("Button_Real01");
+            gesehen.Dazu(real->toolTip(), "segment's Real toggle");
+        }
+        Abholen("user's choices");
+    }
+
+    // A missing help file, a help back end too old, and every topic of the
+    // English help in the viewer.
+    void HilfeSammeln()
+    {
+        QTemporaryDir leer;
+        SetzeHilfeOrdner(leer.path());
+        HilfeFuerSpracheEinrichten();
+        SetzeHilfeOrdner(HilfeOrdner());
+        const HilfeVersion vorher = fenster.Hilfe().VersionWert;
+        fenster.Hilfe().VersionWert = HilfeVersion{4, 72, 0, 0};
+        HilfeFuerSpracheEinrichten();
+        fenster.Hilfe().VersionWert = vorher;
+        Abholen("help set-up");
+
+        QtHilfeBackend hilfe;
+        const auto datei = HilfeDatei::Laden(HilfeDateiName());
+        ASSERT_TRUE(datei);
+        for (int kontext : datei->Kontexte()) {
+            ASSERT_NE(hilfe.KontextZeigen(HilfeDateiName(), kontext), nullptr) << kontext;
+            Abarbeiten();
+            std::set<QString> s;
+            Sammeln(hilfe.Viewer(), s, true);
+            gesehen.Dazu(s, "help topic " + std::to_string(kontext));
+        }
+        hilfe.AlleSchliessen();
+    }
+
+    FakeMeldungen boxen;
+    TextMitschnitt leinwand;
+    Gesehen gesehen;
+};
+
+TEST_F(EnglischeTexte, NichtsDeutschesImEnglischenUndDasDeutscheBleibt)
+{
+    // Every message has an English text of its own. Three ids have no row:
+    // Keine, and the two the fixed boxes show.
+    std::vector<std::string> ohneEnglisch;
+    for (int i = 0; i <= static_cast<int>(MeldungId::KoerperWiderspruch); ++i) {
+        const auto id = static_cast<MeldungId>(i);
+        const std::string en = MeldungText(id, "EN");
+        const std::string de = MeldungText(id, "DE");
+        if (id == MeldungId::Keine || id == MeldungId::WerteFalsch || id == MeldungId::KeinParallelogramm)
+            EXPECT_TRUE(en.empty() && de.empty()) << i;
+        else if (en.empty() || de.empty() || en == de)
+            ohneEnglisch.push_back(std::to_string(i) + ": " + de);
+    }
+    EXPECT_TRUE(ohneEnglisch.empty()) << ohneEnglisch.size() << " messages without an English text, the first: "
+                                      << (ohneEnglisch.empty() ? "" : ohneEnglisch.front());
+
+    // ---- English
+    Formulare formulare(f);
+    QTemporaryDir druckOrdner;
+    Drucker().SetzePdfDatei(druckOrdner.filePath(QStringLiteral("englisch.pdf")));
+    f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
+    Abarbeiten();
+    ASSERT_EQ(G.Sprache, "EN");
+    MeldungenSammeln();
+    std::set<QString> s;
+    Sammeln(f, s, true);
+    gesehen.Dazu(s, "start page");
+    Abholen("start page");
+    ErgebnisseSammeln();
+    WahlenSammeln();
+    for (QToolButton* b : ModulKnoepfe(f)) {
+        s.clear();
+        ModulSammeln(f, b, s);
+        Sammeln(f, s, true);
+        gesehen.Dazu(s, b->objectName().toStdString());
+        Abholen(b->objectName().toStdString());
+    }
+    s.clear();
+    FormulareSammeln(f, formulare, s);
+    gesehen.Dazu(s, "function-key form, note dialog");
+    Abholen("function-key form, note dialog");
+    HilfeSammeln();
+
+    const std::vector<std::string> deutsch = gesehen.Deutsche();
+    EXPECT_TRUE(deutsch.empty()) << deutsch.size() << " German texts among " << gesehen.Anzahl() << " in English";
+    for (const std::string& d : deutsch)
+        ADD_FAILURE() << d;
+    // The walk reached the pages, results, prints and help it is meant to.
+    EXPECT_GT(gesehen.Anzahl(), 1300u);
+
+    // ---- German: the texts the English side was given stay as they were.
+    const std::pair<MeldungId, const char*> kDeutsch[] = {
+        {MeldungId::PyramideNichtEindeutig, "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !"},
+        {MeldungId::KegelDurchmesserUndFlaeche, "Mit Durchmesser und Fläche läßt sich kein Kegel berrechnen !"},
+        {MeldungId::ZylinderNichtBerechenbar, "Mit den Werten läst sich kein Zylinder berechnen !"},
+        {MeldungId::KreisabschnittAlphaGrad, "Alpha darf nicht größer als 180 sein."},
+        {MeldungId::GradMinuteMax59, "Maximal 59 eingeben !"},
+        {MeldungId::EinheitZahlFalsch, "Eine der eingegebenen Zahlen ist falsch !"},
+        {MeldungId::KoerperZahlFalsch, "Eine der eingegebenen Zahlen ist falsch !"},
+    };
+    for (const auto& [id, text] : kDeutsch)
+        EXPECT_EQ(MeldungText(id, "DE"), text);
+
+    f->Aktion(QStringLiteral("DEDei1"))->trigger();
+    Abarbeiten();
+    ASSERT_EQ(G.Sprache, "DE");
+    boxen.boxen.clear();
+    leinwand.texte.clear();
+    Oeffnen("ToolButt_Button_KG");
+    EXPECT_NE(std::find(leinwand.texte.begin(), leinwand.texte.end(), QString::fromUtf8("Wählen Sie einen")),
+              leinwand.texte.end());
+    EXPECT_NE(std::find(leinwand.texte.begin(), leinwand.texte.end(), QString::fromUtf8("Stahlträger aus !")),
+              leinwand.texte.end());
+    Oeffnen("ToolButt_Abwicklung");
+    SammelnImFormular(Form2, [this] { f->SpeedDruckerClick(nullptr); }, s, false, [] {
+        EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("LabelDruck"))->text().toStdString(), "Abwicklung");
+        EXPECT_EQ(Form2->findChild<QLabel*>(QStringLiteral("Label_druck"))->text().toStdString(),
+                  "Strichstärke der Grafik");
+    });
+    QTemporaryDir leer;
+    SetzeHilfeOrdner(leer.path());
+    boxen.boxen.clear();
+    HilfeFuerSpracheEinrichten();
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(boxen.boxen[0].text.toStdString(),
+              "Hilfe-Datei nicht gefunden\n\r" + leer.path().toStdString() + "/Calcuform.rcc");
+}
+
+}  // namespace
+}  // namespace cf::test
