@@ -347,6 +347,29 @@ TEST(KoerperTippStellen, EachValueIsJudgedOverItsOwnRoundingAndTheRestFitsThemAl
     EXPECT_GT(r.wert[D], 6.004) << "the diameter of h 4, s 5 fits no volume of 37.75: about 6.006";
 }
 
+// a 3, b 4, h 12 at three decimals: a diagonal of 13.001 needs the sides at
+// the top of their rounding, a volume of 143.953 (144 less 0.047 of at most
+// 0.048) needs them at the bottom. Each fits alone; no prism has both, and
+// the set is refused at one of them.
+TEST(KoerperTippStellen, TwoKeptValuesThatEachFitButNoBodyHasBothAreRefused)
+{
+    KoerperEingabe e;
+    e.kommastellen = 3;
+    for (const std::array<double, 6>& w : {std::array<double, 6>{3, 4, 12, 13.001, 0, 0},
+                                           std::array<double, 6>{3, 4, 12, 0, 143.953, 0}}) {
+        e.wert = w;
+        EXPECT_EQ(cf::PrismaLoesen(e).ausgang, Ausgang::Berechnet);
+    }
+    e.wert = {3, 4, 12, 13.001, 143.953, 0};
+    const KoerperErgebnis r = cf::PrismaLoesen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Meldung);
+    EXPECT_EQ(r.meldung, MeldungId::KoerperWiderspruch);
+    EXPECT_FALSE(r.seiteLeeren);
+    ASSERT_TRUE(r.widerspruchZeile == 4 || r.widerspruchZeile == 5) << r.widerspruchZeile;
+    EXPECT_EQ(r.widerspruchGetippt, e.wert[static_cast<size_t>(r.widerspruchZeile - 1)]);
+    EXPECT_GT(std::fabs(r.widerspruchBerechnet - r.widerspruchGetippt), 0.0005);
+}
+
 // ---- The square-base question --------------------------------------------------
 
 TEST(PyramideQuadrat, FromHeightAndAreaAloneAsksKeepingEdgeAndVolume)

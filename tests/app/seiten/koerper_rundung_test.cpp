@@ -378,8 +378,9 @@ bool Verschoben(const Art& a, const Satz& s, const Stellen& stellen, Zeilen& fal
     const int st = stellen[a.verschoben - 1];
     const auto [mn, mx] = Bereich(a, s.getippt, a.verschoben, stellen);
     falsch = s.getippt;
-    falsch[a.verschoben - 1] =
-        Gerundet(s.name == "largest corner" ? Gerundet(mx, st) + 3 * Einheit(st) : Gerundet(mn, st) - 3 * Einheit(st), st);
+    const double draussen =
+        s.name == "largest corner" ? Gerundet(mx, st) + 3 * Einheit(st) : Gerundet(mn, st) - 3 * Einheit(st);
+    falsch[a.verschoben - 1] = Gerundet(draussen, st);
     return true;
 }
 
@@ -424,7 +425,8 @@ void JederSatz(const Art& a, Pruefen pruefen,
     for (const Rundung& r : rundungen)
         for (unsigned seed : {11u, 23u, 47u}) {
             const Stellen stellen = RundungJeZeile(r, ErsteHaelfte(a.getippt));
-            const unsigned satzSeed = seed * 100 + static_cast<unsigned>(r.vorn == r.hinten ? r.vorn : r.vorn * 10 + r.hinten);
+            const int art = r.vorn == r.hinten ? r.vorn : r.vorn * 10 + r.hinten;
+            const unsigned satzSeed = seed * 100 + static_cast<unsigned>(art);
             for (const Satz& s : Saetze(a, satzSeed, stellen)) {
                 SCOPED_TRACE(std::to_string(r.vorn) + "/" + std::to_string(r.hinten) + " decimals, seed " +
                              std::to_string(seed) + ", " + Beschreibung(stellen, s));
