@@ -3,11 +3,14 @@
 #include "core/gemeinsam.h"
 #include "core/winkel.h"
 #include "modules/gepruefte_rechnung.h"
+#include "modules/koerper_abgleich.h"
 #include "modules/ueberbestimmt.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace cf {
 
@@ -27,23 +30,17 @@ class Rechnung : public GepruefteRechnung {
 public:
     explicit Rechnung(const KoerperEingabe& e)
     {
-        for (size_t i = 0; i < e.wert.size(); ++i) {
+        for (size_t i = 0; i < e.wert.size(); ++i)
             m_w[i] = e.wert[i];
-            m_fest[i] = e.getippteBehalten && e.wert[i] > 0;
-        }
     }
 
     bool Da(int slot) const { return m_w[slot - 1] > 0; }
     LD W(int slot) const { return m_w[slot - 1]; }
 
     // A solved value (or a result row): a body has no dimension of 0, so a
-    // value that rounds to 0 in its slot is as wrong as an infinite one. A
-    // given value that is to stay keeps its slot, and every later step
-    // computes from it.
+    // value that rounds to 0 in its slot is as wrong as an infinite one.
     void Setzen(int slot, LD x)
     {
-        if (m_fest[slot - 1])
-            return;
         const double d = static_cast<double>(x);
         if (!std::isfinite(d) || !(d > 0))
             Fehlerhaft();
@@ -56,7 +53,6 @@ public:
 
 private:
     std::array<double, 10> m_w{};
-    std::array<bool, 10> m_fest{};
 };
 
 KoerperErgebnis Nichts(const Rechnung& r)
@@ -98,6 +94,7 @@ KoerperErgebnis Fertig(const Rechnung& r, int fall)
     KoerperErgebnis e = Nichts(r);
     e.ausgang = Ausgang::Berechnet;
     e.fall = fall;
+    e.koerper = e.wert;
     return e;
 }
 
@@ -570,21 +567,49 @@ KoerperErgebnis WiderspruchAblehnen(const KoerperEingabe& e, int zeile, const Wi
     return x;
 }
 
+TippStellen Stellen(const KoerperEingabe& e) { return TippStellen(e.kommastellen, e.stellen); }
+
 // The rules once more on the typed values: a typed value that the solving
 // case replaced must agree with what the values the case used give. A set
-// that agrees is solved again keeping every typed value, so the case
-// computes only the rows the user left empty.
+// that agrees keeps every typed value as typed, and the rows the user left
+// empty come from one body that fits every typed value within its rounding;
+// a set that no such body fits is refused at the value that misses most.
 KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), const KoerperEingabe& e)
 {
     KoerperErgebnis r = regeln(e);
     if (r.ausgang != Ausgang::Berechnet || e.kommastellen < 0)
         return r;
-    const Widerspruch w = RegelnAbgleichen(e, r, e.kommastellen, regeln, [](auto& p) -> auto& { return p.wert; });
+    const TippStellen stellen = Stellen(e);
+    const Widerspruch w = RegelnAbgleichen(e, r, stellen, regeln, [](auto& p) -> auto& { return p.wert; });
     if (w.index >= 0)
         return WiderspruchAblehnen(e, w.index + 1, w);
-    KoerperEingabe behalten = e;
-    behalten.getippteBehalten = true;
-    KoerperErgebnis x = regeln(behalten);
+
+    std::vector<size_t> ersetzt;
+    for (size_t i = 0; i < e.wert.size(); ++i)
+        if (e.wert[i] > 0 && r.wert[i] != e.wert[i])
+            ersetzt.push_back(i);
+    if (ersetzt.empty())
+        return r;
+    const std::vector<double> getippt(e.wert.begin(), e.wert.end());
+    const KoerperPunkt p =
+        KoerperImRahmen(getippt, ersetzt, stellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
+            KoerperEingabe q = e;
+            std::copy(ein.begin(), ein.end(), q.wert.begin());
+            const KoerperErgebnis x = regeln(q);
+            if (x.ausgang != Ausgang::Berechnet)
+                return false;
+            aus.assign(x.wert.begin(), x.wert.begin() + static_cast<std::ptrdiff_t>(e.wert.size()));
+            return true;
+        });
+    if (!p.gefunden)
+        return WiderspruchAblehnen(e, p.index + 1,
+                                   {p.index, e.wert[static_cast<size_t>(p.index)], p.berechnet});
+    KoerperEingabe koerper = e;
+    std::copy(p.werte.begin(), p.werte.end(), koerper.wert.begin());
+    KoerperErgebnis x = regeln(koerper);
+    for (size_t i = 0; i < e.wert.size(); ++i)
+        if (e.wert[i] > 0)
+            x.wert[i] = e.wert[i];
     GehaltenEintragen(x.gehalten, e.wert, r.wert);
     return x;
 }
@@ -615,14 +640,14 @@ KoerperErgebnis PyramideLoesen(const KoerperEingabe& e)
         aus = {static_cast<double>(std::sqrt(flaeche / 2 + hoehe * hoehe)), static_cast<double>(hoehe * flaeche / 3)};
         return true;
     };
-    const double halb = HalbeEinheit(e.kommastellen);
+    const TippStellen stellen = Stellen(e);
     const std::vector<Spanne> spannen =
-        Spannen({e.wert[h - 1], e.wert[A - 1]}, {halb, halb}, {0, 1}, pruefen);
+        Spannen({e.wert[h - 1], e.wert[A - 1]}, {stellen.Halb(h - 1), stellen.Halb(A - 1)}, {0, 1}, pruefen);
     Spanne kante = spannen[0];
     kante.max = std::max(kante.max, e.wert[s - 1]);
-    if (e.wert[V - 1] > 0 && !Passt(e.wert[V - 1], halb, spannen[1]))
+    if (e.wert[V - 1] > 0 && !Passt(e.wert[V - 1], stellen.Halb(V - 1), spannen[1]))
         return WiderspruchAblehnen(e, V, {V - 1, e.wert[V - 1], spannen[1].mitte});
-    if (e.wert[s - 1] > 0 && !Passt(e.wert[s - 1], halb, kante))
+    if (e.wert[s - 1] > 0 && !Passt(e.wert[s - 1], stellen.Halb(s - 1), kante))
         return WiderspruchAblehnen(e, s, {s - 1, e.wert[s - 1], spannen[0].mitte});
     return r;
 }

@@ -2,11 +2,15 @@
 
 #include "core/zahlen.h"
 #include "modules/gepruefte_rechnung.h"
+#include "modules/koerper_abgleich.h"
 #include "modules/ueberbestimmt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace cf {
 
@@ -66,10 +70,9 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w)
 
 namespace {
 
-// 'kommastellen' the decimals the fields show (below 0: compared as they
-// stand). 'behalten': every given value stays as it is, and what the case
-// computes after it computes from it.
-KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kommastellen, bool behalten = false)
+// 'stellen' the rounding of each typed value (below 0: compared as they
+// stand).
+KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, const TippStellen& stellen)
 {
     std::array<LD, 7> w{};
     for (size_t i = 0; i < w.size(); ++i)
@@ -87,9 +90,11 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kom
     if (da({A1, A2}) && W(A2) >= W(A1))
         return KegelstumpfAblehnen(MeldungId::KegelstumpfFlaeche);
     // A side that shows as long as the height still belongs to a true body
-    // when the ends differ by less than the rounding; the solving case
-    // then judges the two. Only a height plainly above the side is refused.
-    if (da({h, s}) && W(h) - W(s) >= (kommastellen < 0 ? 0 : HalbeEinheit(kommastellen)))
+    // when the ends differ by less than the rounding (the coarser of the
+    // two); the solving case then judges the two. Only a height plainly
+    // above the side is refused.
+    const double spiel = stellen.sonst < 0 ? 0 : std::max(stellen.Halb(h - 1), stellen.Halb(s - 1));
+    if (da({h, s}) && W(h) - W(s) >= spiel)
         return KegelstumpfAblehnen(MeldungId::KegelstumpfHoehe);
     if (da({D, A1}))
         return KegelstumpfAblehnen(MeldungId::KegelstumpfDurchmesserUndA1);
@@ -141,13 +146,6 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kom
         kante();
         break;
     }
-    // No case computes a value from one it computed over a given one, so
-    // putting the given values back here is the same as never computing
-    // them; the surfaces then use them.
-    if (behalten)
-        for (size_t i = 0; i < w.size(); ++i)
-            if (wert[i] > 0)
-                w[i] = wert[i];
     KegelstumpfErgebnis r;
     for (size_t i = 0; i < w.size(); ++i)
         r.wert[i] = static_cast<double>(w[i]);
@@ -158,25 +156,54 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, int kom
         return KegelstumpfAblehnen(MeldungId::StumpfZahlFalsch);
     r.ausgang = Ausgang::Berechnet;
     r.fall = fall;
+    r.koerper = r.wert;
     return r;
 }
 
 }  // namespace
 
-KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kommastellen)
+KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, const TippStellen& stellen)
 {
-    const auto regeln = [kommastellen](const std::array<double, 7>& w) { return KegelstumpfRegeln(w, kommastellen); };
+    const auto regeln = [&stellen](const std::array<double, 7>& w) { return KegelstumpfRegeln(w, stellen); };
     KegelstumpfErgebnis r = regeln(wert);
-    if (r.ausgang != Ausgang::Berechnet || kommastellen < 0)
+    if (r.ausgang != Ausgang::Berechnet || stellen.sonst < 0)
         return r;
-    const Widerspruch w = RegelnAbgleichen(wert, r, kommastellen, regeln, [](auto& p) -> auto& { return p; });
-    if (w.index < 0) {
-        KegelstumpfErgebnis x = KegelstumpfRegeln(wert, kommastellen, true);
-        GehaltenEintragen(x.gehalten, wert, r.wert);
-        return x;
-    }
-    KegelstumpfErgebnis x = KegelstumpfAblehnen(MeldungId::KoerperWiderspruch);
-    WiderspruchEintragen(x, w.index + 1, w);
+    const Widerspruch w = RegelnAbgleichen(wert, r, stellen, regeln, [](auto& p) -> auto& { return p; });
+    const auto ablehnen = [](const Widerspruch& x) {
+        KegelstumpfErgebnis a = KegelstumpfAblehnen(MeldungId::KoerperWiderspruch);
+        WiderspruchEintragen(a, x.index + 1, x);
+        return a;
+    };
+    if (w.index >= 0)
+        return ablehnen(w);
+
+    // The rows left empty from one body that fits every typed value.
+    std::vector<size_t> ersetzt;
+    for (size_t i = 0; i < wert.size(); ++i)
+        if (wert[i] > 0 && r.wert[i] != wert[i])
+            ersetzt.push_back(i);
+    if (ersetzt.empty())
+        return r;
+    const std::vector<double> getippt(wert.begin(), wert.end());
+    const KoerperPunkt p =
+        KoerperImRahmen(getippt, ersetzt, stellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
+            std::array<double, 7> q{};
+            std::copy(ein.begin(), ein.end(), q.begin());
+            const KegelstumpfErgebnis x = regeln(q);
+            if (x.ausgang != Ausgang::Berechnet)
+                return false;
+            aus.assign(x.wert.begin(), x.wert.begin() + 7);
+            return true;
+        });
+    if (!p.gefunden)
+        return ablehnen({p.index, wert[static_cast<size_t>(p.index)], p.berechnet});
+    std::array<double, 7> koerper{};
+    std::copy(p.werte.begin(), p.werte.end(), koerper.begin());
+    KegelstumpfErgebnis x = regeln(koerper);
+    for (size_t i = 0; i < wert.size(); ++i)
+        if (wert[i] > 0)
+            x.wert[i] = wert[i];
+    GehaltenEintragen(x.gehalten, wert, r.wert);
     return x;
 }
 
@@ -188,12 +215,14 @@ enum { L1 = 1, B1, F1, L2, B2, F2, H, Vol };
 
 class Pyramidenstumpf {
 public:
-    // 'behalten': every typed value stays in its row; the run computes only
-    // the rows left empty.
-    Pyramidenstumpf(const PyramidenstumpfEingabe& e, bool behalten) : m_e(e), m_behalten(behalten)
+    // 'koerper': the body the run computes from (nullptr: the typed values
+    // as they stand). With a body every typed row stays as typed and the run
+    // computes only the rows left empty, from the body's values.
+    Pyramidenstumpf(const PyramidenstumpfEingabe& e, const std::array<double, 8>* koerper)
+        : m_e(e), m_behalten(koerper != nullptr)
     {
-        for (int i = 0; i < 8; ++i) {
-            m_w[i] = e.wert[i] > 0 ? e.wert[i] : 0;
+        for (size_t i = 0; i < 8; ++i) {
+            m_w[i] = e.wert[i] > 0 ? (koerper ? (*koerper)[i] : e.wert[i]) : 0;
             m_text[i] = e.text[i];
         }
     }
@@ -249,6 +278,8 @@ public:
         for (int i = 0; i < 8; ++i)
             r.wert[i] = static_cast<double>(m_w[i]);
         r.wert[8] = m_mantel;
+        if (a == Ausgang::Berechnet)
+            r.koerper = r.wert;
         return r;
     }
 
@@ -336,31 +367,35 @@ void PyramidenstumpfVolumenRechenweg(Pyramidenstumpf& p, bool mitHoehe)
 }
 
 // Length, width and area of a rectangle all given: they must agree within
-// the shown decimals, the area reaching the products that length and width
-// give anywhere within their own rounding.
-bool RechteckStimmt(const Pyramidenstumpf& p, int laenge, int breite, int flaeche, int kommastellen)
+// the rounding each was typed at, the area reaching the products that length
+// and width give anywhere within their own rounding.
+bool RechteckStimmt(const Pyramidenstumpf& p, int laenge, int breite, int flaeche, const TippStellen& stellen)
 {
     if (!(p.Da(laenge) && p.Da(breite) && p.Da(flaeche)))
         return true;
-    const double halb = HalbeEinheit(kommastellen);
+    const auto halb = [&stellen](int slot) { return stellen.Halb(static_cast<size_t>(slot - 1)); };
     const auto produkt = [](const std::vector<double>& ein, std::vector<double>& aus) {
         aus = {static_cast<double>(static_cast<LD>(ein[0]) * ein[1])};
         return true;
     };
     const std::vector<double> seiten{static_cast<double>(p.W(laenge)), static_cast<double>(p.W(breite))};
-    return Passt(static_cast<double>(p.W(flaeche)), halb, Spannen(seiten, {halb, halb}, {0}, produkt)[0]);
+    return Passt(static_cast<double>(p.W(flaeche)), halb(flaeche),
+                 Spannen(seiten, {halb(laenge), halb(breite)}, {0}, produkt)[0]);
 }
 
 }  // namespace
 
 namespace {
 
-PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e, bool behalten = false)
+TippStellen Stellen(const PyramidenstumpfEingabe& e) { return TippStellen(e.kommastellen, e.stellen); }
+
+PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e,
+                                                const std::array<double, 8>* koerper = nullptr)
 {
-    Pyramidenstumpf p(e, behalten);
-    if (!RechteckStimmt(p, L1, B1, F1, e.kommastellen))
+    Pyramidenstumpf p(e, koerper);
+    if (!RechteckStimmt(p, L1, B1, F1, Stellen(e)))
         return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckUnten);
-    if (!RechteckStimmt(p, L2, B2, F2, e.kommastellen))
+    if (!RechteckStimmt(p, L2, B2, F2, Stellen(e)))
         return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckOben);
     bool wurzelOben = false, wurzelUnten = false;
     if (p.Da(F2) && !p.Da(L2) && !p.Da(B2)) {
@@ -410,20 +445,58 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
     PyramidenstumpfErgebnis r = PyramidenstumpfSchritte(e);
     if (r.ausgang != Ausgang::Berechnet)
         return r;
-    const Widerspruch w = RegelnAbgleichen(
-        e, r, e.kommastellen, [](const PyramidenstumpfEingabe& x) { return PyramidenstumpfSchritte(x); },
-        [](auto& p) -> auto& { return p.wert; });
-    // A set that agrees keeps every typed value.
-    if (w.index < 0) {
-        PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(e, true);
-        GehaltenEintragen(x.gehalten, e.wert, r.wert);
-        return x;
-    }
+    const TippStellen stellen = Stellen(e);
     // No lines of a body that is not shown.
-    PyramidenstumpfErgebnis x;
-    x.ausgang = Ausgang::Meldung;
-    x.meldung = MeldungId::KoerperWiderspruch;
-    WiderspruchEintragen(x, w.index + 1, w);
+    const auto ablehnen = [](const Widerspruch& w) {
+        PyramidenstumpfErgebnis x;
+        x.ausgang = Ausgang::Meldung;
+        x.meldung = MeldungId::KoerperWiderspruch;
+        WiderspruchEintragen(x, w.index + 1, w);
+        return x;
+    };
+    const Widerspruch w = RegelnAbgleichen(
+        e, r, stellen, [](const PyramidenstumpfEingabe& x) { return PyramidenstumpfSchritte(x); },
+        [](auto& p) -> auto& { return p.wert; });
+    if (w.index >= 0)
+        return ablehnen(w);
+
+    // A set that agrees keeps every typed value; the rest comes from one
+    // body that fits them all. Its rectangles are their length times their
+    // width: an area typed beside both must fit that body too.
+    std::vector<size_t> ersetzt;
+    for (size_t i = 0; i < e.wert.size(); ++i)
+        if (e.wert[i] > 0 && r.wert[i] != e.wert[i])
+            ersetzt.push_back(i);
+    for (const auto& [laenge, breite, flaeche] : {std::array<int, 3>{L1, B1, F1}, std::array<int, 3>{L2, B2, F2}})
+        if (e.wert[laenge - 1] > 0 && e.wert[breite - 1] > 0 && e.wert[flaeche - 1] > 0)
+            ersetzt.push_back(static_cast<size_t>(flaeche - 1));
+    if (ersetzt.empty())
+        return r;
+    const auto rechnen = [&e](const std::vector<double>& ein, std::vector<double>& aus) {
+        PyramidenstumpfEingabe q = e;
+        for (size_t i = 0; i < q.wert.size(); ++i) {
+            q.wert[i] = ein[i];
+            if (!(ein[i] > 0))
+                q.text[i].clear();
+        }
+        const PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(q);
+        if (x.ausgang != Ausgang::Berechnet)
+            return false;
+        aus.assign(x.wert.begin(), x.wert.begin() + 8);
+        return true;
+    };
+    const std::vector<double> getippt(e.wert.begin(), e.wert.end());
+    const KoerperPunkt p = KoerperImRahmen(getippt, ersetzt, stellen, rechnen);
+    std::vector<double> werte;
+    if (!p.gefunden || !rechnen(p.werte, werte))
+        return ablehnen({p.index, p.index >= 0 ? e.wert[static_cast<size_t>(p.index)] : 0, p.berechnet});
+    std::array<double, 8> koerper{};
+    std::copy(werte.begin(), werte.end(), koerper.begin());
+    PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(e, &koerper);
+    for (size_t i = 0; i < e.wert.size(); ++i)
+        if (e.wert[i] > 0)
+            x.wert[i] = e.wert[i];
+    GehaltenEintragen(x.gehalten, e.wert, r.wert);
     return x;
 }
 

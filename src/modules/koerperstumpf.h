@@ -9,6 +9,7 @@
 
 #include "core/gemeinsam.h"
 #include "modules/meldung_id.h"
+#include "modules/ueberbestimmt.h"
 
 #include <array>
 #include <string>
@@ -34,6 +35,9 @@ struct KegelstumpfErgebnis {
     double widerspruchBerechnet = 0;
     // Wert1 to Wert10 after solving; 9 the curved surface, 10 the surface.
     std::array<double, 10> wert{};
+    // The body the computed rows belong to, every row as that body has it
+    // (Berechnet): a typed row lies within the rounding it was typed at.
+    std::array<double, 10> koerper{};
 };
 
 // Diameters to areas and areas to diameters, in that order: a diameter gives
@@ -43,10 +47,12 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w);
 
 // The checks in their order, then the first case whose values are given.
 // A typed value that the case computes again must agree with it within the
-// decimals the fields show (kommastellen; below 0: not checked, and such a
-// value is overwritten by what the case computes); a set that agrees keeps
-// every typed value, and the case computes only the rows left empty.
-KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, int kommastellen = -1);
+// rounding each value was typed at ('stellen'; its fields' decimals below 0:
+// not checked, and such a value is overwritten by what the case computes).
+// A set that agrees keeps every typed value, and the rows left empty come
+// from one body that fits every typed value within its rounding
+// (modules/koerper_abgleich.h); a set no body fits is refused.
+KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, const TippStellen& stellen = TippStellen(-1));
 
 // ---- Truncated pyramid: L1 1, B1 2, A1 3, L2 4, B2 5, A2 6, h 7, V 8 ------------------
 
@@ -58,6 +64,9 @@ struct PyramidenstumpfEingabe {
     // How a field shows a written value (its decimals and the separator).
     int kommastellen = 3;
     char trenner = '.';
+    // The decimals each row was typed at (below 0: kommastellen): a typed
+    // value is exact to half a unit of its last digit there.
+    std::array<int, 8> stellen{-1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 struct PyramidenstumpfErgebnis {
@@ -70,6 +79,10 @@ struct PyramidenstumpfErgebnis {
     MeldungId meldung = MeldungId::Keine;
     // Wert1 to Wert10 after the run; 9 the lateral area.
     std::array<double, 10> wert{};
+    // The body the computed rows belong to, every row as that body has it
+    // (Berechnet): a typed row lies within the rounding it was typed at.
+    std::array<double, 10> koerper{};
+
     // As with the cone: a volume given beside the height.
     std::array<bool, 10> gehalten{};
     // KoerperWiderspruch (a typed volume or height that the other typed
@@ -83,12 +96,14 @@ struct PyramidenstumpfErgebnis {
 };
 
 // A typed length, width and area of one rectangle must agree within the
-// shown decimals (kommastellen); then the rectangles (a square from an area
+// rounding each was typed at; then the rectangles (a square from an area
 // alone, else the third value from two), the size checks, then the volume
 // from the height or the height from the volume, and the lateral area. A
 // volume typed beside the height must agree with the one computed, within
-// the shown decimals too; then it stays as typed, as every typed value does,
-// and is listed among the given lines with no line computing it.
+// the rounding too; then it stays as typed, as every typed value does, and
+// is listed among the given lines with no line computing it. The rows left
+// empty, the lateral area and the lines come from one body that fits every
+// typed value within its rounding; a set no body fits is refused.
 PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e);
 
 }  // namespace cf

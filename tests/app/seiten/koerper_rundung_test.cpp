@@ -10,6 +10,12 @@
 // in orders that leave it waiting until the last value. The other bodies
 // compute as soon as any sufficient set is typed, so the page never holds
 // more than that; their solvers are judged on the same sets directly.
+//
+// Values may be typed at different roundings (the rounding changed while the
+// user was typing): each is judged over its own. The rows an accepted set
+// leaves empty come from one true body that every typed value fits within
+// its rounding. On the page, a change of the rounding while typing never
+// changes what was typed.
 
 #include "app/fenster_umgebung.h"
 
@@ -28,6 +34,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,6 +57,17 @@ QString N(const std::string& s) { return QString::fromStdString(s); }
 std::string Zeile(int z) { return "NumEdit_Koerper" + std::to_string(z); }
 
 using Zeilen = std::array<double, 8>;  // Wert1 to Wert8, 0: not given
+// The decimals each row was typed at; -1 everywhere: nothing is checked.
+using Stellen = std::array<int, 8>;
+
+Stellen Ueberall(int stellen)
+{
+    Stellen s;
+    s.fill(stellen);
+    return s;
+}
+
+int Feinste(const Stellen& s) { return *std::max_element(s.begin(), s.end()); }
 
 // What a body's solver makes of a set of rows.
 enum class Stand { Wartet, Berechnet, Anders };
@@ -59,6 +77,7 @@ struct Geloest {
     int widerspruchZeile = 0;  // a typed row the others contradict
     // Typed rows the solving case would have computed, kept as typed.
     std::array<bool, 8> gehalten{};
+    std::array<double, 10> koerper{};  // the body the computed rows belong to
 };
 
 template <class Ergebnis>
@@ -66,17 +85,19 @@ void Uebernehmen(const Ergebnis& r, Geloest& g)
 {
     std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
     std::copy(r.gehalten.begin(), r.gehalten.begin() + 8, g.gehalten.begin());
+    g.koerper = r.koerper;
     g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
 }
-using Loeser = std::function<Geloest(const Zeilen&, int stellen)>;
+using Loeser = std::function<Geloest(const Zeilen&, const Stellen&)>;
 
 // 'quadrat': the user agrees to a square base when asked.
 Loeser Koerper(KoerperErgebnis (*loesen)(const KoerperEingabe&), bool quadrat = false)
 {
-    return [loesen, quadrat](const Zeilen& z, int stellen) {
+    return [loesen, quadrat](const Zeilen& z, const Stellen& stellen) {
         KoerperEingabe e;
         std::copy(z.begin(), z.begin() + 6, e.wert.begin());
-        e.kommastellen = stellen;
+        e.kommastellen = Feinste(stellen);
+        std::copy(stellen.begin(), stellen.begin() + 6, e.stellen.begin());
         e.quadratBestaetigt = quadrat;
         const KoerperErgebnis r = loesen(e);
         Geloest g;
@@ -88,11 +109,12 @@ Loeser Koerper(KoerperErgebnis (*loesen)(const KoerperEingabe&), bool quadrat = 
     };
 }
 
-Geloest Kegelstumpf(const Zeilen& z, int stellen)
+Geloest Kegelstumpf(const Zeilen& z, const Stellen& stellen)
 {
     std::array<double, 7> w{};
     std::copy(z.begin(), z.begin() + 7, w.begin());
-    const KegelstumpfErgebnis r = KegelstumpfLoesen(w, stellen);
+    const KegelstumpfErgebnis r =
+        KegelstumpfLoesen(w, TippStellen(Feinste(stellen), std::vector<int>(stellen.begin(), stellen.begin() + 7)));
     Geloest g;
     g.stand = r.ausgang == Ausgang::Berechnet ? Stand::Berechnet
               : r.ausgang == Ausgang::Nichts  ? Stand::Wartet
@@ -101,13 +123,14 @@ Geloest Kegelstumpf(const Zeilen& z, int stellen)
     return g;
 }
 
-Geloest Pyramidenstumpf(const Zeilen& z, int stellen)
+Geloest Pyramidenstumpf(const Zeilen& z, const Stellen& stellen)
 {
     PyramidenstumpfEingabe e;
-    e.kommastellen = std::max(0, stellen);
-    for (int i = 0; i < 8; ++i) {
+    e.kommastellen = std::max(0, Feinste(stellen));
+    e.stellen = stellen;
+    for (size_t i = 0; i < 8; ++i) {
         e.wert[i] = z[i];
-        e.text[i] = z[i] > 0 ? FormatiereZahl(z[i], e.kommastellen, '.') : "";
+        e.text[i] = z[i] > 0 ? FormatiereZahl(z[i], stellen[i] < 0 ? e.kommastellen : stellen[i], '.') : "";
     }
     const PyramidenstumpfErgebnis r = PyramidenstumpfRechnen(e);
     Geloest g;
@@ -161,6 +184,8 @@ const Art kArten[] = {
     {"PyramideAusKanteAV", "ToolButt_Pyramide", Koerper(&PyramideLoesen), {1, 2, 3},
      [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9), Gleich(g, 1, 9)}; },
      {1, 3, 4, 5, 6}, 6, false},
+    {"KugelOV", "ToolButt_Kugel", Koerper(&KugelLoesen), {2},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9)}; }, {2, 3, 4}, 4, false},
     {"KegelSV", "ToolButt_Kegel", Koerper(&KegelLoesen), {1, 2},
      [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9)}; }, {1, 2, 3, 5}, 3, false},
     {"KegelstumpfSV", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
@@ -221,6 +246,8 @@ const Art kArten[] = {
 
 double Einheit(int stellen) { return std::pow(10.0, -stellen); }
 double Gerundet(double v, int stellen) { return std::stod(FormatiereZahl(v, stellen, '.')); }
+// What a field holds once this value is typed at these decimals.
+long double AlsGetippt(double v, int stellen) { return std::stold(FormatiereZahl(v, stellen, '.')); }
 
 // Every row of the true body with these defining values.
 Zeilen Koerperwerte(const Art& a, const std::vector<double>& bestimmend)
@@ -228,13 +255,13 @@ Zeilen Koerperwerte(const Art& a, const std::vector<double>& bestimmend)
     Zeilen z{};
     for (size_t i = 0; i < a.bestimmend.size(); ++i)
         z[a.bestimmend[i] - 1] = bestimmend[i];
-    return a.loesen(z, -1).wert;
+    return a.loesen(z, Ueberall(-1)).wert;
 }
 
 // The range row 'zeile' takes over the corners of the box in which each
-// row the solving case uses lies within half a unit of its shown value. The
-// rows it would compute again over typed ones play no part.
-std::pair<double, double> Bereich(const Art& a, const Zeilen& gesetzt, int zeile, int stellen)
+// row the solving case uses lies within half a unit of the last digit it was
+// typed with. The rows it would compute again over typed ones play no part.
+std::pair<double, double> Bereich(const Art& a, const Zeilen& gesetzt, int zeile, const Stellen& stellen)
 {
     Zeilen basis = gesetzt;
     basis[zeile - 1] = 0;
@@ -252,8 +279,8 @@ std::pair<double, double> Bereich(const Art& a, const Zeilen& gesetzt, int zeile
     for (unsigned ecke = 0; ecke < (1u << frei.size()); ++ecke) {
         Zeilen p = basis;
         for (size_t i = 0; i < frei.size(); ++i)
-            p[frei[i] - 1] += ((ecke >> i) & 1 ? 0.5 : -0.5) * Einheit(stellen);
-        const Geloest g = a.loesen(p, -1);
+            p[frei[i] - 1] += ((ecke >> i) & 1 ? 0.5 : -0.5) * Einheit(stellen[frei[i] - 1]);
+        const Geloest g = a.loesen(p, Ueberall(-1));
         if (g.stand != Stand::Berechnet)
             continue;
         mn = std::min(mn, g.wert[zeile - 1]);
@@ -266,31 +293,36 @@ std::pair<double, double> Bereich(const Art& a, const Zeilen& gesetzt, int zeile
 struct Satz {
     std::string name;
     Zeilen wahr{};
-    Zeilen getippt{};  // the typed rows, rounded
+    Zeilen getippt{};  // the typed rows, each rounded to the decimals it is typed at
 };
 
-Satz SatzRunden(const Art& a, const std::string& name, const Zeilen& wahr, int stellen)
+Satz SatzRunden(const std::vector<int>& zeilen, const std::string& name, const Zeilen& wahr, const Stellen& stellen)
 {
     Satz s{name, wahr, {}};
-    for (int z : a.getippt)
-        s.getippt[z - 1] = Gerundet(wahr[z - 1], stellen);
+    for (int z : zeilen)
+        s.getippt[z - 1] = Gerundet(wahr[z - 1], stellen[z - 1]);
     return s;
 }
 
 // From one seed: a body at random, and the bodies at the two corners of its
-// rounding box where the moved row is largest and smallest.
-std::vector<Satz> Saetze(const Art& a, unsigned seed, int stellen)
+// rounding box where the moved row is largest and smallest. 'zeilen' the
+// rows typed (the kind's own set when empty).
+std::vector<Satz> Saetze(const Art& a, unsigned seed, const Stellen& stellen, std::vector<int> zeilen = {})
 {
+    if (zeilen.empty())
+        zeilen = a.getippt;
     std::mt19937 g(seed);
     const std::vector<double> mitte = a.zufall(g);
-    std::vector<Satz> saetze{SatzRunden(a, "random", Koerperwerte(a, mitte), stellen)};
+    std::vector<Satz> saetze{SatzRunden(zeilen, "random", Koerperwerte(a, mitte), stellen)};
     Zeilen groesst{}, kleinst{};
     double mx = -INFINITY, mn = INFINITY;
     const size_t n = mitte.size();
     for (unsigned ecke = 0; ecke < (1u << n); ++ecke) {
         std::vector<double> p(n);
-        for (size_t i = 0; i < n; ++i)
-            p[i] = Gerundet(mitte[i], stellen) + ((ecke >> i) & 1 ? 0.49 : -0.49) * Einheit(stellen);
+        for (size_t i = 0; i < n; ++i) {
+            const int st = stellen[a.bestimmend[i] - 1];
+            p[i] = Gerundet(mitte[i], st) + ((ecke >> i) & 1 ? 0.49 : -0.49) * Einheit(st);
+        }
         const Zeilen w = Koerperwerte(a, p);
         const double v = w[a.verschoben - 1];
         if (!(v > 0))
@@ -300,21 +332,27 @@ std::vector<Satz> Saetze(const Art& a, unsigned seed, int stellen)
         if (v < mn)
             mn = v, kleinst = w;
     }
-    saetze.push_back(SatzRunden(a, "largest corner", groesst, stellen));
-    saetze.push_back(SatzRunden(a, "smallest corner", kleinst, stellen));
+    saetze.push_back(SatzRunden(zeilen, "largest corner", groesst, stellen));
+    saetze.push_back(SatzRunden(zeilen, "smallest corner", kleinst, stellen));
     return saetze;
 }
 
 // Up to two orders of typing in which the page waits until the last value:
 // no earlier part of the set computes, is refused, asks, or fills a row that
-// is still to be typed.
-std::vector<std::vector<int>> Reihenfolgen(const Art& a, const Zeilen& getippt, int stellen, unsigned seed)
+// is still to be typed. The rows in 'vorn' come first.
+std::vector<std::vector<int>> Reihenfolgen(const Art& a, const Zeilen& getippt, const Stellen& stellen, unsigned seed,
+                                           const std::vector<int>& vorn = {})
 {
     std::vector<std::vector<int>> gefunden;
-    std::vector<int> r = a.getippt;
+    std::vector<int> r = vorn;
+    for (int z : a.getippt)
+        if (std::find(vorn.begin(), vorn.end(), z) == vorn.end())
+            r.push_back(z);
+    const auto mitte = r.begin() + static_cast<std::ptrdiff_t>(vorn.size());
     std::mt19937 g(seed);
     for (int versuch = 0; versuch < 200 && gefunden.size() < 2; ++versuch) {
-        std::shuffle(r.begin(), r.end(), g);
+        std::shuffle(r.begin(), mitte, g);
+        std::shuffle(mitte, r.end(), g);
         bool wartet = true;
         Zeilen teil{};
         for (size_t i = 0; i + 1 < r.size() && wartet; ++i) {
@@ -333,58 +371,124 @@ std::vector<std::vector<int>> Reihenfolgen(const Art& a, const Zeilen& getippt, 
 // The set with the moved row a few units of its last digit beyond what the
 // others allow, on the side of the corner the body lies at; none for a body
 // at random.
-bool Verschoben(const Art& a, const Satz& s, int stellen, Zeilen& falsch)
+bool Verschoben(const Art& a, const Satz& s, const Stellen& stellen, Zeilen& falsch)
 {
     if (s.name == "random")
         return false;
+    const int st = stellen[a.verschoben - 1];
     const auto [mn, mx] = Bereich(a, s.getippt, a.verschoben, stellen);
     falsch = s.getippt;
-    falsch[a.verschoben - 1] = s.name == "largest corner" ? Gerundet(mx, stellen) + 3 * Einheit(stellen)
-                                                            : Gerundet(mn, stellen) - 3 * Einheit(stellen);
+    const double draussen =
+        s.name == "largest corner" ? Gerundet(mx, st) + 3 * Einheit(st) : Gerundet(mn, st) - 3 * Einheit(st);
+    falsch[a.verschoben - 1] = Gerundet(draussen, st);
     return true;
 }
 
-// Every set of every seed and rounding of a kind.
-template <class Pruefen>
-void JederSatz(const Art& a, Pruefen pruefen)
+// The roundings a set is typed at: every row at one, or the first half of
+// the rows typed at 'vorn' and the rest at 'hinten', as when the rounding
+// changes while typing.
+struct Rundung {
+    int vorn;
+    int hinten;
+};
+
+std::vector<int> ErsteHaelfte(const std::vector<int>& zeilen)
 {
-    for (int stellen : {2, 3, 4, 8})
-        for (unsigned seed : {11u, 23u, 47u})
-            for (const Satz& s : Saetze(a, seed * 100 + static_cast<unsigned>(stellen), stellen)) {
-                std::string zeilen;
-                for (int z = 1; z <= 8; ++z)
-                    if (s.getippt[z - 1] > 0)
-                        zeilen += " " + std::to_string(z) + ":" + FormatiereZahl(s.getippt[z - 1], stellen, '.');
-                SCOPED_TRACE(std::to_string(stellen) + " decimals, seed " + std::to_string(seed) + ", " + s.name +
-                             ", typed" + zeilen);
+    return std::vector<int>(zeilen.begin(),
+                            zeilen.begin() + static_cast<std::ptrdiff_t>(std::max<size_t>(1, zeilen.size() / 2)));
+}
+
+// 'vorn' the rows typed first.
+Stellen RundungJeZeile(const Rundung& r, const std::vector<int>& vorn)
+{
+    Stellen s = Ueberall(r.hinten);
+    for (int z : vorn)
+        s[z - 1] = r.vorn;
+    return s;
+}
+
+std::string Beschreibung(const Stellen& stellen, const Satz& s)
+{
+    std::string zeilen;
+    for (int z = 1; z <= 8; ++z)
+        if (s.getippt[z - 1] > 0)
+            zeilen += " " + std::to_string(z) + ":" + FormatiereZahl(s.getippt[z - 1], stellen[z - 1], '.');
+    return s.name + ", typed" + zeilen;
+}
+
+// Every set of every seed and rounding of a kind: one rounding for every
+// row by default.
+template <class Pruefen>
+void JederSatz(const Art& a, Pruefen pruefen,
+               const std::vector<Rundung>& rundungen = {{2, 2}, {3, 3}, {4, 4}, {8, 8}})
+{
+    for (const Rundung& r : rundungen)
+        for (unsigned seed : {11u, 23u, 47u}) {
+            const Stellen stellen = RundungJeZeile(r, ErsteHaelfte(a.getippt));
+            const int art = r.vorn == r.hinten ? r.vorn : r.vorn * 10 + r.hinten;
+            const unsigned satzSeed = seed * 100 + static_cast<unsigned>(art);
+            for (const Satz& s : Saetze(a, satzSeed, stellen)) {
+                SCOPED_TRACE(std::to_string(r.vorn) + "/" + std::to_string(r.hinten) + " decimals, seed " +
+                             std::to_string(seed) + ", " + Beschreibung(stellen, s));
                 pruefen(stellen, seed, s);
             }
+        }
+}
+
+// The rows of an accepted set come from one true body: its computed rows are
+// the body's, each typed row lies within half a unit of the last digit it was
+// typed with of it, and the body's defining rows give every other row.
+void EinKoerper(const Art& a, const Geloest& g, const Zeilen& getippt, const Stellen& stellen)
+{
+    std::vector<double> bestimmend;
+    for (int z : a.bestimmend)
+        bestimmend.push_back(g.koerper[z - 1]);
+    const Zeilen wahr = Koerperwerte(a, bestimmend);
+    for (int z = 1; z <= 8; ++z) {
+        SCOPED_TRACE("row " + std::to_string(z));
+        EXPECT_NEAR(g.koerper[z - 1], wahr[z - 1], 1e-9 * std::max(1.0, std::fabs(wahr[z - 1])));
+        if (getippt[z - 1] > 0) {
+            EXPECT_LE(std::fabs(g.koerper[z - 1] - getippt[z - 1]),
+                      0.5 * Einheit(stellen[z - 1]) + 1e-12 * std::max(1.0, getippt[z - 1]));
+        } else {
+            EXPECT_EQ(g.wert[z - 1], g.koerper[z - 1]);
+        }
+    }
 }
 
 class KoerperRundung : public ::testing::TestWithParam<Art> {};
 
+// Each row typed at one rounding, and the first half of them at another one
+// than the rest, both ways.
+const std::vector<Rundung> kJedeRundung = {{2, 2}, {3, 3}, {4, 4}, {8, 8}, {4, 2}, {2, 4}, {8, 3}};
+
 TEST_P(KoerperRundung, TheSolverAcceptsWhatATrueBodyRoundsToAndNamesAValueOutsideItsRange)
 {
     const Art& a = GetParam();
-    JederSatz(a, [&a](int stellen, unsigned, const Satz& s) {
-        const Geloest g = a.loesen(s.getippt, stellen);
-        EXPECT_EQ(g.stand, Stand::Berechnet);
-        // Every typed value comes back as typed, the one the case would
-        // have computed again among them.
-        bool gehalten = false;
-        for (int z = 1; z <= 8; ++z)
-            if (s.getippt[z - 1] > 0) {
-                EXPECT_EQ(g.wert[z - 1], s.getippt[z - 1]) << "row " << z;
-                gehalten = gehalten || g.gehalten[z - 1];
-            }
-        EXPECT_TRUE(gehalten) << "no typed value beside the case's own";
-        Zeilen falsch;
-        if (!Verschoben(a, s, stellen, falsch))
-            return;
-        const Geloest r = a.loesen(falsch, stellen);
-        EXPECT_EQ(r.stand, Stand::Anders);
-        EXPECT_EQ(r.widerspruchZeile, a.verschoben);
-    });
+    JederSatz(
+        a,
+        [&a](const Stellen& stellen, unsigned, const Satz& s) {
+            const Geloest g = a.loesen(s.getippt, stellen);
+            ASSERT_EQ(g.stand, Stand::Berechnet);
+            // Every typed value comes back as typed, the one the case would
+            // have computed again among them; what the set leaves empty
+            // comes from a body that every typed value fits.
+            bool gehalten = false;
+            for (int z = 1; z <= 8; ++z)
+                if (s.getippt[z - 1] > 0) {
+                    EXPECT_EQ(g.wert[z - 1], s.getippt[z - 1]) << "row " << z;
+                    gehalten = gehalten || g.gehalten[z - 1];
+                }
+            EXPECT_TRUE(gehalten) << "no typed value beside the case's own";
+            EinKoerper(a, g, s.getippt, stellen);
+            Zeilen falsch;
+            if (!Verschoben(a, s, stellen, falsch))
+                return;
+            const Geloest r = a.loesen(falsch, stellen);
+            EXPECT_EQ(r.stand, Stand::Anders);
+            EXPECT_EQ(r.widerspruchZeile, a.verschoben);
+        },
+        kJedeRundung);
 }
 
 INSTANTIATE_TEST_SUITE_P(Koerper, KoerperRundung, ::testing::ValuesIn(kArten),
@@ -398,27 +502,41 @@ protected:
         SeitenTest::TearDown();
     }
 
+    // The body's page in that language: set up anew, with its captions.
+    void Oeffnen(const char* werkzeug, bool englisch)
+    {
+        G.Sprache = englisch ? "EN" : "DE";
+        f->ToolKnopf(N("ToolButt_Kreis"))->click();
+        f->ToolKnopf(N(werkzeug))->click();
+        Abarbeiten();
+        ASSERT_EQ(f->Komp<QPushButton>(N("ButtonKoerperNeu"))->text(), QString::fromLatin1(englisch ? "NEW" : "NEU"));
+    }
+
     void Runden(int stellen)
     {
         RundungWaehlen(f, stellen);
         Abarbeiten();
+        m_runden = stellen;
     }
 
     // Clears the page and types the rows in this order, each field clicked
-    // and typed over; then the user moves on to NEW. The square-base
-    // question is answered OK and left out of the boxes.
-    void Eintippen(const std::vector<int>& reihe, const Zeilen& werte, int stellen)
+    // and typed over at the decimals of its row, the rounding chosen anew
+    // first where they differ from the fields'; then the user moves on to
+    // NEW. The square-base question is answered OK and left out of the boxes.
+    void Eintippen(const std::vector<int>& reihe, const Zeilen& werte, const Stellen& stellen)
     {
         Klick("ButtonKoerperNeu");
         m_boxen.boxen.clear();
         m_boxen.antworten = {ID_OK};
         for (int z : reihe) {
+            if (stellen[z - 1] != m_runden)
+                Runden(stellen[z - 1]);
             TNumEdit* e = Feld(Zeile(z).c_str());
             e->setFocus(Qt::MouseFocusReason);
             Abarbeiten();
             ASSERT_TRUE(e->isEnabled() && !e->isReadOnly()) << Zeile(z);
             e->selectAll();
-            QTest::keyClicks(e, N(FormatiereZahl(werte[z - 1], stellen, '.')));
+            QTest::keyClicks(e, N(FormatiereZahl(werte[z - 1], stellen[z - 1], '.')));
             Abarbeiten();
         }
         f->Widget(N("ButtonKoerperNeu"))->setFocus(Qt::MouseFocusReason);
@@ -433,13 +551,16 @@ protected:
         return f->Komp<QLabel>(N("LabelKoerper" + std::to_string(z)))->text().toStdString();
     }
 
-    // A result stands: every typed row reads as typed in the worked formulas
-    // (a given value, no line computes it, and every line left gives its
-    // result), on the print, in its field after a change of the rounding (in
-    // the new format) and back, and in the carried block. The carry leaves
-    // the page; the body is picked again.
-    void GetippteBleiben(const char* werkzeug, const Zeilen& getippt, int stellen)
+    // A result stands, reached at the rounding the page shows now: every
+    // typed row reads as typed, at the decimals it was typed with, in the
+    // worked formulas (a given value, no line computes it, and every line
+    // left gives its result) and in the carried block; on the print with
+    // those digits at least; in its field in the format of each rounding
+    // chosen after the result, on to 'ende'. The carry leaves the page; the
+    // body is picked again.
+    void GetippteBleiben(const char* werkzeug, const Zeilen& getippt, const Stellen& stellen, int ende)
     {
+        const int ergebnis = m_runden;
         const RechenwegZeilen& rw = G.Rechenweg;
         DruckDaten druck;
         KoerperDruckSammeln(*f, druck);
@@ -447,34 +568,37 @@ protected:
         for (int z = 1; z <= 8; ++z)
             if (getippt[z - 1] > 0)
                 zeilen.push_back(z);
+        const auto wieGetippt = [&](int z) { return FormatiereZahl(getippt[z - 1], stellen[z - 1], '.'); };
         for (int z : zeilen) {
             SCOPED_TRACE(Zeile(z));
-            const std::string text = FormatiereZahl(getippt[z - 1], stellen, '.');
-            const std::string gegeben = Caption(z) + " = " + text;
+            const std::string gegeben = Caption(z) + " = " + wieGetippt(z);
             EXPECT_NE(std::find(rw.Gegeben.begin(), rw.Gegeben.end(), gegeben), rw.Gegeben.end()) << gegeben;
             EXPECT_EQ(std::find(rw.Gesucht.begin(), rw.Gesucht.end(), Caption(z)), rw.Gesucht.end());
-            EXPECT_EQ(druck.koerper.text[z - 1], text);
+            EXPECT_EQ(druck.koerper.text[z - 1],
+                      FormatiereZahl(getippt[z - 1], std::max(ergebnis, stellen[z - 1]), '.'));
         }
         for (int k = 1; k <= 5; ++k)
             if (!rw.Formel[k].empty()) {
                 EXPECT_EQ(Nachrechnen(rw, k), "") << rw.Eingesetzt[k] << "\n" << rw.Ergebnis[k];
             }
 
-        const int neu = stellen == 8 ? 3 : 8;
-        for (int st : {neu, stellen}) {
+        const int neu = ergebnis == 8 ? 3 : 8;
+        for (int st : {neu, ende}) {
             Runden(st);
             for (int z : zeilen)
-                EXPECT_EQ(Text(Zeile(z).c_str()), FormatiereZahl(getippt[z - 1], st, '.')) << Zeile(z) << ", " << st;
+                EXPECT_EQ(Text(Zeile(z).c_str()), FormatiereZahl(AlsGetippt(getippt[z - 1], stellen[z - 1]), st, '.'))
+                    << Zeile(z) << ", " << st;
         }
 
         Klick("BitBtnKoerper");
+        const bool en = G.Sprache == "EN";
         const std::vector<std::string> liste = PositionslisteZeilen();
-        const auto von = std::find(liste.rbegin(), liste.rend(), "Gegeben:").base();
-        const auto bis = std::find(von, liste.end(), "Gesucht:");
-        const auto formeln = std::find(bis, liste.end(), "Rechenweg:");
+        const auto von = std::find(liste.rbegin(), liste.rend(), en ? "Given:" : "Gegeben:").base();
+        const auto bis = std::find(von, liste.end(), en ? "Searched:" : "Gesucht:");
+        const auto formeln = std::find(bis, liste.end(), en ? "Calculating method:" : "Rechenweg:");
         ASSERT_TRUE(von != liste.begin() && formeln != liste.end());
         for (int z : zeilen) {
-            const std::string zeile = " " + Caption(z) + " = " + FormatiereZahl(getippt[z - 1], stellen, '.');
+            const std::string zeile = " " + Caption(z) + " = " + wieGetippt(z);
             EXPECT_NE(std::find(von, bis, zeile), bis) << zeile;
             EXPECT_EQ(std::find(bis, formeln, " " + Caption(z)), formeln) << Caption(z);
         }
@@ -505,6 +629,7 @@ protected:
     }
 
     FakeMeldungen m_boxen;
+    int m_runden = 3;  // the rounding the fixture starts with
 };
 
 TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRangeIsRefused)
@@ -514,10 +639,11 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
     Abarbeiten();
     int eingetippt = 0;
     int letzteStellen = 0;
-    JederSatz(a, [&](int stellen, unsigned seed, const Satz& s) {
+    JederSatz(a, [&](const Stellen& st, unsigned seed, const Satz& s) {
+        const int stellen = st[0];
         if (stellen != letzteStellen)
             Runden(letzteStellen = stellen);
-        const std::vector<std::vector<int>> reihen = Reihenfolgen(a, s.getippt, stellen, seed);
+        const std::vector<std::vector<int>> reihen = Reihenfolgen(a, s.getippt, st, seed);
         ASSERT_FALSE(reihen.empty()) << "no order leaves the page waiting";
 
         // How far a shown value may lie from the true body: what the
@@ -526,13 +652,13 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
         Zeilen spiel{};
         for (int z = 1; z <= 8; ++z) {
             if (s.wahr[z - 1] > 0 && !(s.getippt[z - 1] > 0)) {
-                const auto [mn, mx] = Bereich(a, s.getippt, z, stellen);
+                const auto [mn, mx] = Bereich(a, s.getippt, z, st);
                 spiel[z - 1] = std::max(std::fabs(mx - s.wahr[z - 1]), std::fabs(mn - s.wahr[z - 1]));
             }
         }
         std::vector<std::string> erste;
         for (const std::vector<int>& reihe : reihen) {
-            Eintippen(reihe, s.getippt, stellen);
+            Eintippen(reihe, s.getippt, st);
             ++eingetippt;
             ASSERT_TRUE(m_boxen.boxen.empty()) << m_boxen.boxen[0].text.toStdString();
             EXPECT_EQ(G.ModulBerechnet, 1);
@@ -552,19 +678,19 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
             }
             if (erste.empty()) {
                 erste = texte;
-                GetippteBleiben(a.werkzeug, s.getippt, stellen);
+                GetippteBleiben(a.werkzeug, s.getippt, st, stellen);
             }
             EXPECT_EQ(texte, erste) << "the order of typing changed a result";
         }
 
         Zeilen falsch;
-        if (!Verschoben(a, s, stellen, falsch))
+        if (!Verschoben(a, s, st, falsch))
             return;
         const bool englisch = seed % 2 == 1 && stellen % 4 != 0;
         G.Sprache = englisch ? "EN" : "DE";
         const std::string zahl = FormatiereZahl(falsch[a.verschoben - 1], stellen, '.');
-        for (const std::vector<int>& reihe : Reihenfolgen(a, falsch, stellen, seed)) {
-            Eintippen(reihe, falsch, stellen);
+        for (const std::vector<int>& reihe : Reihenfolgen(a, falsch, st, seed)) {
+            Eintippen(reihe, falsch, st);
             ASSERT_EQ(m_boxen.boxen.size(), 1u);
             const QString text = m_boxen.boxen[0].text;
             EXPECT_TRUE(text.contains(N(" = " + zahl + (englisch ? " does not fit the other values"
@@ -618,7 +744,7 @@ TEST_F(KoerperRundungSeite, BodiesAtTheEdgeOfTheirRoundingAreAcceptedAndKeepWhat
         f->ToolKnopf(N(c.werkzeug))->click();
         Abarbeiten();
         Runden(c.stellen);
-        Eintippen(c.reihe, c.werte, c.stellen);
+        Eintippen(c.reihe, c.werte, Ueberall(c.stellen));
         if (!c.meldung) {
             EXPECT_TRUE(m_boxen.boxen.empty());
             EXPECT_EQ(G.ModulBerechnet, 1);
@@ -627,7 +753,7 @@ TEST_F(KoerperRundungSeite, BodiesAtTheEdgeOfTheirRoundingAreAcceptedAndKeepWhat
                 EXPECT_EQ(Text(Zeile(z).c_str()), FormatiereZahl(c.werte[z - 1], c.stellen, '.')) << Zeile(z);
                 EXPECT_DOUBLE_EQ(*slot[z - 1], c.werte[z - 1]) << Zeile(z);
             }
-            GetippteBleiben(c.werkzeug, c.werte, c.stellen);
+            GetippteBleiben(c.werkzeug, c.werte, Ueberall(c.stellen), c.stellen);
             continue;
         }
         ASSERT_EQ(m_boxen.boxen.size(), 1u);
@@ -635,6 +761,128 @@ TEST_F(KoerperRundungSeite, BodiesAtTheEdgeOfTheirRoundingAreAcceptedAndKeepWhat
         EXPECT_EQ(G.ModulBerechnet, 0);
     }
 }
+
+// The truncated cone of the report: D typed at four decimals, the rounding
+// lowered to two, d and h typed, the rounding raised again. D keeps every
+// digit it was typed with: the volume is reckoned from 50.1234 (from 50.12
+// it would be 51476.1936), and D reads 50.1234 in its field, in the worked
+// formulas, on the print and in the carried block.
+TEST_F(KoerperRundungSeite, ATruncatedConeTypedAcrossALowerRoundingIsReckonedFromWhatWasTyped)
+{
+    const Zeilen werte{50.1234, 30, 40, 0, 0, 0, 0, 0};
+    Stellen stellen = Ueberall(2);
+    stellen[0] = 4;
+    for (bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "EN" : "DE");
+        Oeffnen("ToolButt_Kegelstumpf", englisch);
+        Runden(4);
+        Eintippen({1, 2, 3}, werte, stellen);
+        ASSERT_TRUE(m_boxen.boxen.empty()) << m_boxen.boxen[0].text.toStdString();
+        ASSERT_EQ(G.ModulBerechnet, 1);
+        EXPECT_EQ(Text("NumEdit_Koerper1"), "50.12");
+        EXPECT_EQ(G.Wert1, 50.1234);
+        EXPECT_EQ(G.Rechenweg.Eingesetzt[2], std::string(englisch ? "Ground area A1" : "Fläche A1") +
+                                                 " = ( 50.1234 * 50.1234 * 3,14159 ) / 4");
+        Runden(4);
+        EXPECT_EQ(Text("NumEdit_Koerper1"), "50.1234");
+        EXPECT_EQ(Text("NumEdit_Koerper7"), "51480.8309");
+        Runden(2);
+        GetippteBleiben("ToolButt_Kegelstumpf", werte, stellen, 4);
+    }
+}
+
+// The rounding changes while the user types: the first half of the rows at
+// one rounding, the rest at another, and the result is looked at in a third.
+// Lowered while typing, a value keeps every digit it was typed with; raised
+// before the last value, the values typed before are judged over their own
+// rounding. Every true set is accepted, the rows the page fills are what
+// the solver makes of the set, each typed value reads as typed at the end in
+// its field and in the carried block, and a value outside its range is
+// refused and named with the digits it was typed with. The over-determined
+// sets where the page can hold them, else the defining rows; both
+// languages.
+class KoerperRundungWechsel : public KoerperRundungSeite {};
+
+TEST_P(KoerperRundungWechsel, ARoundingChangeWhileTypingKeepsWhatWasTypedAndJudgesItOverItsOwn)
+{
+    const Art& a = GetParam();
+    const std::vector<int> zeilen = a.seite ? a.getippt : a.bestimmend;
+    struct Wechsel {
+        Rundung beimTippen;
+        int ende;
+    };
+    const Wechsel wechsel[] = {{{4, 2}, 4}, {{2, 4}, 3}};
+    const double* slot[] = {&G.Wert1, &G.Wert2, &G.Wert3, &G.Wert4, &G.Wert5, &G.Wert6, &G.Wert7, &G.Wert8};
+    int durchgang = 0;
+    for (const Wechsel& w : wechsel)
+        for (unsigned seed : {11u, 23u}) {
+            const bool englisch = durchgang++ % 2 == 1;
+            Oeffnen(a.werkzeug, englisch);
+            const unsigned satzSeed = seed * 1000 + static_cast<unsigned>(w.beimTippen.vorn * 10 + w.beimTippen.hinten);
+            // The rows typed before the change: the first half of an order
+            // in which the page waits.
+            std::vector<int> vorn = ErsteHaelfte(zeilen);
+            if (a.seite) {
+                const Stellen gleich = Ueberall(w.beimTippen.hinten);
+                const auto probe = Reihenfolgen(a, Saetze(a, satzSeed, gleich, zeilen)[0].getippt, gleich, seed);
+                ASSERT_FALSE(probe.empty()) << "no order leaves the page waiting";
+                vorn = ErsteHaelfte(probe[0]);
+            }
+            const Stellen stellen = RundungJeZeile(w.beimTippen, vorn);
+            for (const Satz& s : Saetze(a, satzSeed, stellen, zeilen)) {
+                SCOPED_TRACE(std::string(englisch ? "EN, " : "DE, ") + std::to_string(w.beimTippen.vorn) + " then " +
+                             std::to_string(w.beimTippen.hinten) + " decimals, seed " + std::to_string(seed) + ", " +
+                             Beschreibung(stellen, s));
+                std::vector<int> reihe = zeilen;
+                if (a.seite) {
+                    const std::vector<std::vector<int>> reihen = Reihenfolgen(a, s.getippt, stellen, seed, vorn);
+                    ASSERT_FALSE(reihen.empty()) << "no order leaves the page waiting";
+                    reihe = reihen[0];
+                }
+                Runden(w.beimTippen.vorn);
+                Eintippen(reihe, s.getippt, stellen);
+                ASSERT_TRUE(m_boxen.boxen.empty()) << m_boxen.boxen[0].text.toStdString();
+                ASSERT_EQ(G.ModulBerechnet, 1);
+                const Geloest g = a.loesen(s.getippt, stellen);
+                ASSERT_EQ(g.stand, Stand::Berechnet);
+                for (int z = 1; z <= 8; ++z) {
+                    if (s.getippt[z - 1] > 0) {
+                        EXPECT_EQ(*slot[z - 1], s.getippt[z - 1]) << Zeile(z);
+                    } else if (g.wert[z - 1] > 0) {
+                        EXPECT_DOUBLE_EQ(*slot[z - 1], g.wert[z - 1]) << Zeile(z);
+                    }
+                }
+                GetippteBleiben(a.werkzeug, s.getippt, stellen, w.ende);
+
+                Zeilen falsch;
+                if (!a.seite || !Verschoben(a, s, stellen, falsch))
+                    continue;
+                const std::vector<std::vector<int>> falschReihen = Reihenfolgen(a, falsch, stellen, seed, vorn);
+                if (falschReihen.empty())
+                    continue;
+                Runden(w.beimTippen.vorn);
+                Eintippen(falschReihen[0], falsch, stellen);
+                ASSERT_EQ(m_boxen.boxen.size(), 1u);
+                const int v = a.verschoben;
+                const std::string zahl = FormatiereZahl(falsch[v - 1], stellen[v - 1], '.');
+                const QString text = m_boxen.boxen[0].text;
+                EXPECT_TRUE(text.contains(N(" = " + zahl + (englisch ? " does not fit the other values"
+                                                                     : " paßt nicht zu den übrigen Werten"))))
+                    << text.toStdString();
+                EXPECT_EQ(G.ModulBerechnet, 0);
+                for (int z : falschReihen[0])
+                    if (z != falschReihen[0].back()) {
+                        EXPECT_EQ(Text(Zeile(z).c_str()),
+                                  FormatiereZahl(AlsGetippt(falsch[z - 1], stellen[z - 1]), m_runden, '.'))
+                            << Zeile(z);
+                        EXPECT_EQ(*slot[z - 1], falsch[z - 1]) << Zeile(z);
+                    }
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Koerper, KoerperRundungWechsel, ::testing::ValuesIn(kArten),
+                         [](const ::testing::TestParamInfo<Art>& i) { return std::string(i.param.name); });
 
 std::vector<Art> AufDerSeite()
 {

@@ -66,8 +66,10 @@ void ZeilenLeeren(const std::vector<int>& zeilen)
 KoerperEingabe Eingabe(QObject* Sender)
 {
     KoerperEingabe e;
-    for (int z = 1; z <= 6; ++z)
+    for (int z = 1; z <= 6; ++z) {
         e.wert[z - 1] = *Slot(z);
+        e.stellen[z - 1] = KoerperTippStellen(z - 1);
+    }
     e.senderZeile = SenderZeile(Sender);
     e.kommastellen = KoerperKommastellen();
     return e;

@@ -55,6 +55,16 @@ std::array<double, N> GetippteWerte()
     return w;
 }
 
+// The decimals each of those values was typed at (-1: none typed).
+template <size_t N>
+std::array<int, N> GetippteStellen()
+{
+    std::array<int, N> s{};
+    for (size_t i = 0; i < N; ++i)
+        s[i] = KoerperTippStellen(static_cast<int>(i));
+    return s;
+}
+
 // A typed length, width and area that disagree: the row of the rectangle
 // typed last is emptied and focused, every other typed value stays, and the
 // input is not checked again until the next change.
@@ -81,7 +91,8 @@ void KegelstumpfBerechnen(QObject* Sender)
     if (G.ModulNr != ModulKegelstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
         return;
     G.BerechnungAktiv = 1;
-    const KegelstumpfErgebnis r = KegelstumpfLoesen(GetippteWerte<7>(), KoerperKommastellen());
+    const KegelstumpfErgebnis r =
+        KegelstumpfLoesen(GetippteWerte<7>(), TippStellen(KoerperKommastellen(), GetippteStellen<7>()));
     switch (r.ausgang) {
     case Ausgang::Berechnet:
         // A new case: no line of an earlier one may stay in the store.
@@ -113,11 +124,11 @@ void PyramidenstumpfBerechnen(QObject* Sender)
     // The values and texts as typed, read before anything is written.
     PyramidenstumpfEingabe e;
     e.wert = GetippteWerte<8>();
+    e.stellen = GetippteStellen<8>();
     for (int z = 1; z <= 8; ++z) {
-        const std::string n = std::to_string(z);
         if (KoerperGetippt().Getippt(z - 1))
-            e.text[z - 1] = RechenwegText(*Form1, ("NumEdit_Koerper" + n).c_str());
-        e.caption[z - 1] = Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
+            e.text[z - 1] = KoerperZeilenText(z);
+        e.caption[z - 1] = Beschriftung(*Form1, ("LabelKoerper" + std::to_string(z)).c_str());
     }
     if (G.ModulNr != ModulPyramidenstumpf || G.ModulBerechnet == 1 || G.BerechnungAktiv == 1)
         return;

@@ -23,7 +23,7 @@ KoerperSeitenStand SeiteLesen()
     for (int z = 1; z <= 8; ++z) {
         const std::string n = std::to_string(z);
         s.caption[z - 1] = seite::Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
-        s.text[z - 1] = seite::RechenwegText(*Form1, ("NumEdit_Koerper" + n).c_str());
+        s.text[z - 1] = KoerperZeilenText(z);
         s.getippt[z - 1] = KoerperGetippt().Getippt(z - 1);
     }
     return s;

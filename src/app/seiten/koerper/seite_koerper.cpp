@@ -148,12 +148,47 @@ int KoerperKommastellen()
     return f ? f->Kommastellen() : 3;
 }
 
+int KoerperTippStellen(int index)
+{
+    const seite::GetippteFelder& g = KoerperGetippt();
+    return index >= 0 && index < g.Anzahl() && g.Getippt(index) ? g.Stellen(index) : -1;
+}
+
+namespace {
+
+// A typed row's own decimals; any other row's the field's.
+int ZeilenStellen(int zeile)
+{
+    const int getippt = KoerperTippStellen(zeile - 1);
+    if (getippt >= 0)
+        return getippt;
+    const TNumEdit* f = Zeile(zeile);
+    return std::max(0, f ? f->Kommastellen() : KoerperKommastellen());
+}
+
+}  // namespace
+
+std::string KoerperZeilenText(int zeile, bool wieDasFeld)
+{
+    const TNumEdit* f = Zeile(zeile);
+    if (!f)
+        return {};
+    const long double w = KoerperGetippt().Wert(zeile - 1);
+    if (KoerperTippStellen(zeile - 1) < 0 || !(w > 0))
+        return f->text().toStdString();
+    const int stellen = ZeilenStellen(zeile);
+    return FormatiereZahl(w, wieDasFeld ? std::max(stellen, f->Kommastellen()) : stellen, SystemDezimalTrenner());
+}
+
+std::string KoerperZeilenZahl(int zeile, double wert)
+{
+    return FormatiereZahl(wert, ZeilenStellen(zeile), SystemDezimalTrenner());
+}
+
 void KoerperWiderspruchAblehnen(int zeile, double getippt, double berechnet)
 {
-    const int stellen = std::max(0, KoerperKommastellen());
-    const auto zahl = [stellen](double v) {
-        return QString::fromStdString(FormatiereZahl(v, stellen, SystemDezimalTrenner()));
-    };
+    // Both values at the decimals the typed one has.
+    const auto zahl = [zeile](double v) { return QString::fromStdString(KoerperZeilenZahl(zeile, v)); };
     const std::string label = "LabelKoerper" + std::to_string(zeile);
     const QString text = QString::fromStdString(MeldungText(MeldungId::KoerperWiderspruch, G.Sprache))
                              .arg(QString::fromStdString(seite::Beschriftung(*Form1, label.c_str())), zahl(getippt),

@@ -5,6 +5,7 @@
 // the page's clearing and nothing else.
 
 #include <array>
+#include <string>
 
 class QObject;
 class TForm1;
@@ -62,8 +63,22 @@ void KoerperWiderspruchAblehnen(int zeile, double getippt, double berechnet);
 // input not checked again until the next change.
 void KoerperZeileAblehnen(int index);
 
-// The decimals the rows show: typed values agree within them.
+// The decimals the rows show.
 int KoerperKommastellen();
+
+// The decimals the value of row 'index' (0 the first) was typed at, whatever
+// the rounding shows now: it is exact to half a unit of its last digit
+// there. -1 for a row that holds nothing typed.
+int KoerperTippStellen(int index);
+
+// Row 'zeile' (1 to 8) as the worked formulas and the messages read it: a
+// typed value as it was typed, at the decimals it was typed with whatever
+// the rounding shows now; any other row as its field shows it.
+// 'wieDasFeld' (the print): a typed value in the field's format where that
+// shows more digits.
+std::string KoerperZeilenText(int zeile, bool wieDasFeld = false);
+// A value beside row 'zeile' in a message: at the decimals its text has.
+std::string KoerperZeilenZahl(int zeile, double wert);
 
 // Computes the active body when its entry allows: the check routine with
 // Sender.
