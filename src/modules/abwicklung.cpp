@@ -4,6 +4,7 @@
 #include "core/winkel.h"
 #include "modules/ueberbestimmt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cf {
@@ -70,8 +71,18 @@ AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
     if (e.d > 0 && e.teilung >= 6) {
         r.regel = AbwicklungRegel::AusDurchmesser;
         d = e.d;
-        // A typed U that agrees stands as typed.
+        // A typed U that agrees stands as typed; the cylinder cut is then
+        // one whose D rounds to the typed D and whose circumference rounds
+        // to the typed U, so the height and the sheet fit both.
         u = e.umfang > 0 ? static_cast<long double>(e.umfang) : kPi * d;
+        if (e.umfang > 0) {
+            const TippStellen stellen(e.kommastellen, {e.stellenD, e.stellenU});
+            const long double unten = std::max<long double>(e.d - stellen.Halb(0), (e.umfang - stellen.Halb(1)) / kPi);
+            const long double oben = std::min<long double>(e.d + stellen.Halb(0), (e.umfang + stellen.Halb(1)) / kPi);
+            // Held off the edges, where a shown digit could tip over.
+            if (unten <= oben && !(d >= unten && d <= oben))
+                d = (unten + oben) / 2;
+        }
     } else if (e.umfang > 0 && e.teilung >= 8 && !(e.d < 0)) {
         r.regel = AbwicklungRegel::AusUmfang;
         u = e.umfang;

@@ -196,7 +196,8 @@ TEST(AbwicklungDurchmesserUmfang, DisagreeingPairRefusesTheOneTypedLastWithoutTh
         EXPECT_EQ(r.meldung, MeldungId::AbwicklungDurchmesserUmfangPassenNicht);
         EXPECT_EQ(r.umfangLeeren, umfangZuletzt);
     }
-    // An agreeing pair computes from D and keeps U as typed.
+    // An agreeing pair computes from a D within the typed one's rounding
+    // and keeps U as typed.
     cf::AbwicklungEingabe e;
     e.d = 100;
     e.umfang = 314.16;
@@ -206,5 +207,39 @@ TEST(AbwicklungDurchmesserUmfang, DisagreeingPairRefusesTheOneTypedLastWithoutTh
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
     EXPECT_EQ(r.regel, AbwicklungRegel::AusDurchmesser);
     EXPECT_EQ(r.umfang, 314.16);
-    EXPECT_NEAR(r.hoehe, 100, 1e-9);
+    EXPECT_NEAR(r.hoehe, 100, 0.0005);
+}
+
+// D and U both typed and agreeing: the cylinder that is cut is one whose D
+// rounds to the typed D and whose circumference rounds to the typed U, each
+// at the decimals it was typed at, so the height and the sheet fit both.
+TEST(AbwicklungDurchmesserUmfang, TheCylinderCutFitsBothTypedValues)
+{
+    struct Fall {
+        const char* name;
+        double d, u;
+        int kommastellen, stellenD, stellenU;
+    };
+    const Fall faelle[] = {
+        {"UOffPiTimesD", 10.00, 31.43, 2, -1, -1},
+        {"DTypedAtTwoUAtFour", 100, 314.165, 4, 2, 4},
+        {"AlreadyFitting", 100, 314.16, 3, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        cf::AbwicklungEingabe e;
+        e.d = f.d;
+        e.umfang = f.u;
+        e.alpha = 45;
+        e.teilung = 16;
+        e.kommastellen = f.kommastellen;
+        e.stellenD = f.stellenD;
+        e.stellenU = f.stellenU;
+        const auto r = cf::AbwicklungBerechnen(e);
+        ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << f.name;
+        const cf::TippStellen stellen(f.kommastellen, {f.stellenD, f.stellenU});
+        EXPECT_LE(std::fabs(r.d - f.d), stellen.Halb(0) + 1e-12) << f.name;
+        EXPECT_LE(std::fabs(3.14159265358979323846 * r.d - f.u), stellen.Halb(1) + 1e-9) << f.name;
+        EXPECT_EQ(r.umfang, f.u) << f.name;
+        EXPECT_NEAR(r.hoehe, r.d, 1e-9) << f.name;
+    }
 }

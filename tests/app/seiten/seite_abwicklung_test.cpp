@@ -357,7 +357,12 @@ TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndKeepTheirTypedTexts)
         EXPECT_EQ(Text("NumEdit_Abwik_Umfang"), c.u.toStdString());
         EXPECT_FALSE(Text("NumEdit_Abwik_Hoehe").empty());
         EXPECT_TRUE(Frei("BitBtnAB_in_pos"));
-        EXPECT_DOUBLE_EQ(G.AbwicklungD, c.d.toDouble()) << "computed from the typed D";
+        // Computed from a cylinder that fits both typed values: its D
+        // rounds to the typed D and its circumference to the typed U.
+        const double halb = 0.5 * std::pow(10.0, -c.stellen);
+        EXPECT_LE(std::fabs(G.AbwicklungD - c.d.toDouble()), halb * (1 + 1e-9)) << "D of the cut";
+        EXPECT_LE(std::fabs(3.14159265358979323846 * G.AbwicklungD - c.u.toDouble()), halb * (1 + 1e-9))
+            << "circumference of the cut";
     }
 }
 
