@@ -580,8 +580,9 @@ TEST_P(ReturnGangJedesFeld, EachValueLandsInAFieldThatWaits)
     }
     SCOPED_TRACE("walk: " + weg);
     ASSERT_FALSE(getippt.empty());
-    if (auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    if (auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
         EXPECT_FALSE(w->isReadOnly()) << "ends in " << Name(w) << ", read-only";
+    }
     if (c.ende) {
         EXPECT_EQ(Name(QApplication::focusWidget()), c.ende);
         // Ending on a button: the page has its result.
