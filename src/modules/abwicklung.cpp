@@ -52,10 +52,11 @@ bool AbwicklungDurchmesserUmfangPassen(double d, double u, const TippStellen& st
 AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
 {
     AbwicklungErgebnis r;
+    const TippStellen stellen(e.kommastellen, {e.stellenD, e.stellenU});
     // Both typed contradict each other without the angle: refused at once,
     // before a result could show one of them replaced.
     if (e.d > 0 && e.umfang > 0 && std::isfinite(e.d) && std::isfinite(e.umfang) &&
-        !AbwicklungDurchmesserUmfangPassen(e.d, e.umfang, TippStellen(e.kommastellen, {e.stellenD, e.stellenU}))) {
+        !AbwicklungDurchmesserUmfangPassen(e.d, e.umfang, stellen)) {
         r.ausgang = Ausgang::Meldung;
         r.meldung = MeldungId::AbwicklungDurchmesserUmfangPassenNicht;
         r.umfangLeeren = e.umfangZuletzt;
@@ -76,10 +77,10 @@ AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
         // to the typed U, so the height and the sheet fit both.
         u = e.umfang > 0 ? static_cast<long double>(e.umfang) : kPi * d;
         if (e.umfang > 0) {
-            const TippStellen stellen(e.kommastellen, {e.stellenD, e.stellenU});
             const long double unten = std::max<long double>(e.d - stellen.Halb(0), (e.umfang - stellen.Halb(1)) / kPi);
             const long double oben = std::min<long double>(e.d + stellen.Halb(0), (e.umfang + stellen.Halb(1)) / kPi);
-            // Held off the edges, where a shown digit could tip over.
+            // A typed D that does not fit gives way to the middle of what
+            // both allow, off the edges where a shown digit could tip over.
             if (unten <= oben && !(d >= unten && d <= oben))
                 d = (unten + oben) / 2;
         }
