@@ -72,18 +72,9 @@ AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
     if (e.d > 0 && e.teilung >= 6) {
         r.regel = AbwicklungRegel::AusDurchmesser;
         d = e.d;
-        // A typed U that agrees stands as typed; the cylinder cut is then
-        // one whose D rounds to the typed D and whose circumference rounds
-        // to the typed U, so the height and the sheet fit both.
+        // A typed U that agrees stands as typed; the cut, its height and the
+        // sheet are reckoned from the typed D.
         u = e.umfang > 0 ? static_cast<long double>(e.umfang) : kPi * d;
-        if (e.umfang > 0) {
-            const long double unten = std::max<long double>(e.d - stellen.Halb(0), (e.umfang - stellen.Halb(1)) / kPi);
-            const long double oben = std::min<long double>(e.d + stellen.Halb(0), (e.umfang + stellen.Halb(1)) / kPi);
-            // A typed D that does not fit gives way to the middle of what
-            // both allow, off the edges where a shown digit could tip over.
-            if (unten <= oben && !(d >= unten && d <= oben))
-                d = (unten + oben) / 2;
-        }
     } else if (e.umfang > 0 && e.teilung >= 8 && !(e.d < 0)) {
         r.regel = AbwicklungRegel::AusUmfang;
         u = e.umfang;

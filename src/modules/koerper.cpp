@@ -30,17 +30,23 @@ class Rechnung : public GepruefteRechnung {
 public:
     explicit Rechnung(const KoerperEingabe& e)
     {
-        for (size_t i = 0; i < e.wert.size(); ++i)
+        for (size_t i = 0; i < e.wert.size(); ++i) {
             m_w[i] = e.wert[i];
+            m_fest[i] = e.getippteBehalten && e.wert[i] > 0;
+        }
     }
 
     bool Da(int slot) const { return m_w[slot - 1] > 0; }
     LD W(int slot) const { return m_w[slot - 1]; }
 
     // A solved value (or a result row): a body has no dimension of 0, so a
-    // value that rounds to 0 in its slot is as wrong as an infinite one.
+    // value that rounds to 0 in its slot is as wrong as an infinite one. A
+    // given value that is to stay keeps its slot, and every later step
+    // computes from it.
     void Setzen(int slot, LD x)
     {
+        if (m_fest[slot - 1])
+            return;
         const double d = static_cast<double>(x);
         if (!std::isfinite(d) || !(d > 0))
             Fehlerhaft();
@@ -53,6 +59,7 @@ public:
 
 private:
     std::array<double, 10> m_w{};
+    std::array<bool, 10> m_fest{};
 };
 
 KoerperErgebnis Nichts(const Rechnung& r)
@@ -94,7 +101,6 @@ KoerperErgebnis Fertig(const Rechnung& r, int fall)
     KoerperErgebnis e = Nichts(r);
     e.ausgang = Ausgang::Berechnet;
     e.fall = fall;
-    e.koerper = e.wert;
     return e;
 }
 
@@ -570,10 +576,11 @@ KoerperErgebnis WiderspruchAblehnen(const KoerperEingabe& e, int zeile, const Wi
 TippStellen Stellen(const KoerperEingabe& e) { return TippStellen(e.kommastellen, e.stellen); }
 
 // The rules once more on the typed values: a typed value that the solving
-// case replaced must agree with what the values the case used give. A set
-// that agrees keeps every typed value as typed, and the rows the user left
-// empty come from one body that fits every typed value within its rounding;
-// a set that no such body fits is refused at the value that misses most.
+// case replaced must agree with what the values the case used give, and one
+// body must fit every typed value within its rounding; a set that no such
+// body fits is refused at the value that misses most. A set that agrees is
+// solved again keeping every typed value, so the case computes only the rows
+// the user left empty, each from the typed values.
 KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), const KoerperEingabe& e)
 {
     KoerperErgebnis r = regeln(e);
@@ -591,7 +598,7 @@ KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), con
     if (ersetzt.empty())
         return r;
     const std::vector<double> getippt(e.wert.begin(), e.wert.end());
-    const KoerperPunkt p =
+    const KoerperUrteil u =
         KoerperImRahmen(getippt, ersetzt, stellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
             KoerperEingabe q = e;
             std::copy(ein.begin(), ein.end(), q.wert.begin());
@@ -601,15 +608,11 @@ KoerperErgebnis Abgleichen(KoerperErgebnis (*regeln)(const KoerperEingabe&), con
             aus.assign(x.wert.begin(), x.wert.begin() + static_cast<std::ptrdiff_t>(e.wert.size()));
             return true;
         });
-    if (!p.gefunden)
-        return WiderspruchAblehnen(e, p.index + 1,
-                                   {p.index, e.wert[static_cast<size_t>(p.index)], p.berechnet});
-    KoerperEingabe koerper = e;
-    std::copy(p.werte.begin(), p.werte.end(), koerper.wert.begin());
-    KoerperErgebnis x = regeln(koerper);
-    for (size_t i = 0; i < e.wert.size(); ++i)
-        if (e.wert[i] > 0)
-            x.wert[i] = e.wert[i];
+    if (!u.passt)
+        return WiderspruchAblehnen(e, u.index + 1, {u.index, e.wert[static_cast<size_t>(u.index)], u.berechnet});
+    KoerperEingabe behalten = e;
+    behalten.getippteBehalten = true;
+    KoerperErgebnis x = regeln(behalten);
     GehaltenEintragen(x.gehalten, e.wert, r.wert);
     return x;
 }

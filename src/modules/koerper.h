@@ -29,11 +29,15 @@ struct KoerperEingabe {
     // The decimals the fields show (below 0: typed values are not checked).
     // A typed value that the solving case computes again must agree with it
     // within the rounding it was typed at: 'stellen' per row, below 0 the
-    // fields' decimals. A set that agrees keeps every typed value as it was
-    // typed; the rows left empty come from one body that fits every typed
-    // value within that rounding (modules/koerper_abgleich.h).
+    // fields' decimals; a set that no body fits within that rounding is
+    // refused (modules/koerper_abgleich.h). A set that agrees keeps every
+    // typed value as it was typed, and the rows left empty are computed from
+    // the typed values: every step reads a typed value where it needs one.
     int kommastellen = -1;
     std::array<int, 6> stellen{-1, -1, -1, -1, -1, -1};
+    // Every given row stays as it is; the case computes only the others.
+    // The solvers set it themselves once a set is found to agree.
+    bool getippteBehalten = false;
 };
 
 struct KoerperErgebnis {
@@ -64,12 +68,9 @@ struct KoerperErgebnis {
     std::array<bool, 10> gehalten{};
     // Wert1 to Wert10 after solving: every given value as it was given (with
     // kommastellen below 0, given values the case does not use are
-    // overwritten by what it computes), the other rows computed, all of one
-    // body; 9 and 10 hold the result rows.
+    // overwritten by what it computes), the other rows computed from them;
+    // 9 and 10 hold the result rows.
     std::array<double, 10> wert{};
-    // The body the computed rows belong to, every row as that body has it
-    // (Berechnet): a typed row lies within the rounding it was typed at.
-    std::array<double, 10> koerper{};
 };
 
 KoerperErgebnis PrismaLoesen(const KoerperEingabe& e);

@@ -194,8 +194,8 @@ bool Tschebyschow(const std::vector<Vektor>& a, const Vektor& c, Vektor& d)
 
 }  // namespace
 
-KoerperPunkt KoerperImRahmen(const Vektor& getippt, const std::vector<size_t>& ersetzt, const TippStellen& stellen,
-                             const Nachrechnen& rechnen)
+KoerperUrteil KoerperImRahmen(const Vektor& getippt, const std::vector<size_t>& ersetzt, const TippStellen& stellen,
+                              const Nachrechnen& rechnen)
 {
     Reste reste(getippt, ersetzt, stellen, rechnen);
     Vektor rest, werte;
@@ -285,10 +285,9 @@ KoerperPunkt KoerperImRahmen(const Vektor& getippt, const std::vector<size_t>& e
             break;
     }
 
-    KoerperPunkt p;
+    KoerperUrteil p;
     if (guete <= 1) {
-        p.gefunden = true;
-        p.werte = reste.Punkt(x);
+        p.passt = true;
         return p;
     }
     // No body fits: the kept value that misses most (the first where the

@@ -71,8 +71,10 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w)
 namespace {
 
 // 'stellen' the rounding of each typed value (below 0: compared as they
-// stand).
-KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, const TippStellen& stellen)
+// stand). 'behalten': every given value stays as it is, and what the case
+// computes after it computes from it.
+KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, const TippStellen& stellen,
+                                      bool behalten = false)
 {
     std::array<LD, 7> w{};
     for (size_t i = 0; i < w.size(); ++i)
@@ -146,6 +148,14 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, const T
         kante();
         break;
     }
+    // No case computes a value from one it computed over a given one (a
+    // given one would have chosen an earlier case), so putting the given
+    // values back here is the same as never computing them; the surfaces
+    // then read them.
+    if (behalten)
+        for (size_t i = 0; i < w.size(); ++i)
+            if (wert[i] > 0)
+                w[i] = wert[i];
     KegelstumpfErgebnis r;
     for (size_t i = 0; i < w.size(); ++i)
         r.wert[i] = static_cast<double>(w[i]);
@@ -156,7 +166,6 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, const T
         return KegelstumpfAblehnen(MeldungId::StumpfZahlFalsch);
     r.ausgang = Ausgang::Berechnet;
     r.fall = fall;
-    r.koerper = r.wert;
     return r;
 }
 
@@ -177,7 +186,8 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, const T
     if (w.index >= 0)
         return ablehnen(w);
 
-    // The rows left empty from one body that fits every typed value.
+    // One body must fit every typed value at once; the rows left empty are
+    // then computed from the typed values as typed.
     std::vector<size_t> ersetzt;
     for (size_t i = 0; i < wert.size(); ++i)
         if (wert[i] > 0 && r.wert[i] != wert[i])
@@ -185,7 +195,7 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, const T
     if (ersetzt.empty())
         return r;
     const std::vector<double> getippt(wert.begin(), wert.end());
-    const KoerperPunkt p =
+    const KoerperUrteil u =
         KoerperImRahmen(getippt, ersetzt, stellen, [&](const std::vector<double>& ein, std::vector<double>& aus) {
             std::array<double, 7> q{};
             std::copy(ein.begin(), ein.end(), q.begin());
@@ -195,14 +205,9 @@ KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, const T
             aus.assign(x.wert.begin(), x.wert.begin() + 7);
             return true;
         });
-    if (!p.gefunden)
-        return ablehnen({p.index, wert[static_cast<size_t>(p.index)], p.berechnet});
-    std::array<double, 7> koerper{};
-    std::copy(p.werte.begin(), p.werte.end(), koerper.begin());
-    KegelstumpfErgebnis x = regeln(koerper);
-    for (size_t i = 0; i < wert.size(); ++i)
-        if (wert[i] > 0)
-            x.wert[i] = wert[i];
+    if (!u.passt)
+        return ablehnen({u.index, wert[static_cast<size_t>(u.index)], u.berechnet});
+    KegelstumpfErgebnis x = KegelstumpfRegeln(wert, stellen, true);
     GehaltenEintragen(x.gehalten, wert, r.wert);
     return x;
 }
@@ -215,14 +220,12 @@ enum { L1 = 1, B1, F1, L2, B2, F2, H, Vol };
 
 class Pyramidenstumpf {
 public:
-    // 'koerper': the body the run computes from (nullptr: the typed values
-    // as they stand). With a body every typed row stays as typed and the run
-    // computes only the rows left empty, from the body's values.
-    Pyramidenstumpf(const PyramidenstumpfEingabe& e, const std::array<double, 8>* koerper)
-        : m_e(e), m_behalten(koerper != nullptr)
+    // 'behalten': every typed row stays as typed and the run computes only
+    // the rows left empty, each step from the typed values.
+    Pyramidenstumpf(const PyramidenstumpfEingabe& e, bool behalten) : m_e(e), m_behalten(behalten)
     {
         for (size_t i = 0; i < 8; ++i) {
-            m_w[i] = e.wert[i] > 0 ? (koerper ? (*koerper)[i] : e.wert[i]) : 0;
+            m_w[i] = e.wert[i] > 0 ? e.wert[i] : 0;
             m_text[i] = e.text[i];
         }
     }
@@ -278,8 +281,6 @@ public:
         for (int i = 0; i < 8; ++i)
             r.wert[i] = static_cast<double>(m_w[i]);
         r.wert[8] = m_mantel;
-        if (a == Ausgang::Berechnet)
-            r.koerper = r.wert;
         return r;
     }
 
@@ -389,10 +390,9 @@ namespace {
 
 TippStellen Stellen(const PyramidenstumpfEingabe& e) { return TippStellen(e.kommastellen, e.stellen); }
 
-PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e,
-                                                const std::array<double, 8>* koerper = nullptr)
+PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e, bool behalten = false)
 {
-    Pyramidenstumpf p(e, koerper);
+    Pyramidenstumpf p(e, behalten);
     if (!RechteckStimmt(p, L1, B1, F1, Stellen(e)))
         return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckUnten);
     if (!RechteckStimmt(p, L2, B2, F2, Stellen(e)))
@@ -460,9 +460,10 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
     if (w.index >= 0)
         return ablehnen(w);
 
-    // A set that agrees keeps every typed value; the rest comes from one
-    // body that fits them all. Its rectangles are their length times their
-    // width: an area typed beside both must fit that body too.
+    // One body must fit every typed value at once. Its rectangles are their
+    // length times their width: an area typed beside both must fit it too.
+    // A set that agrees keeps every typed value, and the rest is computed
+    // from the typed values as typed.
     std::vector<size_t> ersetzt;
     for (size_t i = 0; i < e.wert.size(); ++i)
         if (e.wert[i] > 0 && r.wert[i] != e.wert[i])
@@ -486,16 +487,10 @@ PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e)
         return true;
     };
     const std::vector<double> getippt(e.wert.begin(), e.wert.end());
-    const KoerperPunkt p = KoerperImRahmen(getippt, ersetzt, stellen, rechnen);
-    std::vector<double> werte;
-    if (!p.gefunden || !rechnen(p.werte, werte))
-        return ablehnen({p.index, p.index >= 0 ? e.wert[static_cast<size_t>(p.index)] : 0, p.berechnet});
-    std::array<double, 8> koerper{};
-    std::copy(werte.begin(), werte.end(), koerper.begin());
-    PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(e, &koerper);
-    for (size_t i = 0; i < e.wert.size(); ++i)
-        if (e.wert[i] > 0)
-            x.wert[i] = e.wert[i];
+    const KoerperUrteil u = KoerperImRahmen(getippt, ersetzt, stellen, rechnen);
+    if (!u.passt)
+        return ablehnen({u.index, u.index >= 0 ? e.wert[static_cast<size_t>(u.index)] : 0, u.berechnet});
+    PyramidenstumpfErgebnis x = PyramidenstumpfSchritte(e, true);
     GehaltenEintragen(x.gehalten, e.wert, r.wert);
     return x;
 }

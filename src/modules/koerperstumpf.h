@@ -35,9 +35,6 @@ struct KegelstumpfErgebnis {
     double widerspruchBerechnet = 0;
     // Wert1 to Wert10 after solving; 9 the curved surface, 10 the surface.
     std::array<double, 10> wert{};
-    // The body the computed rows belong to, every row as that body has it
-    // (Berechnet): a typed row lies within the rounding it was typed at.
-    std::array<double, 10> koerper{};
 };
 
 // Diameters to areas and areas to diameters, in that order: a diameter gives
@@ -49,9 +46,10 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w);
 // A typed value that the case computes again must agree with it within the
 // rounding each value was typed at ('stellen'; its fields' decimals below 0:
 // not checked, and such a value is overwritten by what the case computes).
-// A set that agrees keeps every typed value, and the rows left empty come
-// from one body that fits every typed value within its rounding
-// (modules/koerper_abgleich.h); a set no body fits is refused.
+// A set that no body fits within that rounding is refused
+// (modules/koerper_abgleich.h). A set that agrees keeps every typed value,
+// and the rows left empty are computed from the typed values as typed: the
+// volume from the typed D, d and h, the curved surface from a typed s.
 KegelstumpfErgebnis KegelstumpfLoesen(const std::array<double, 7>& wert, const TippStellen& stellen = TippStellen(-1));
 
 // ---- Truncated pyramid: L1 1, B1 2, A1 3, L2 4, B2 5, A2 6, h 7, V 8 ------------------
@@ -79,9 +77,6 @@ struct PyramidenstumpfErgebnis {
     MeldungId meldung = MeldungId::Keine;
     // Wert1 to Wert10 after the run; 9 the lateral area.
     std::array<double, 10> wert{};
-    // The body the computed rows belong to, every row as that body has it
-    // (Berechnet): a typed row lies within the rounding it was typed at.
-    std::array<double, 10> koerper{};
 
     // As with the cone: a volume given beside the height.
     std::array<bool, 10> gehalten{};
@@ -101,9 +96,9 @@ struct PyramidenstumpfErgebnis {
 // from the height or the height from the volume, and the lateral area. A
 // volume typed beside the height must agree with the one computed, within
 // the rounding too; then it stays as typed, as every typed value does, and
-// is listed among the given lines with no line computing it. The rows left
-// empty, the lateral area and the lines come from one body that fits every
-// typed value within its rounding; a set no body fits is refused.
+// is listed among the given lines with no line computing it. A set that no
+// body fits within that rounding is refused; else the rows left empty, the
+// lateral area and the lines are computed from the typed values as typed.
 PyramidenstumpfErgebnis PyramidenstumpfRechnen(const PyramidenstumpfEingabe& e);
 
 }  // namespace cf

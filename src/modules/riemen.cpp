@@ -95,13 +95,12 @@ struct AusVerhaeltnis {
     bool d2AusD1 = true;            // D2 = D1 * i, else D1 = D2 / i
     Ld l = 0, halbL = 0;            // a typed centre distance (0: none)
     Ld t = 0, halbT = 0;            // a typed belt length (0: none)
-    Ld einheit = 0;                 // the last shown digit of a diameter
 };
 
 // A belt within that rounding: the typed diameter and L as the belt has
-// them, the derived diameter and the belt's length.
+// them.
 struct Punkt {
-    Ld andere = 0, l = 0, d = 0, t = 0;
+    Ld andere = 0, l = 0;
 };
 
 // The derived diameter's range at the other diameter 'a' and the centre
@@ -130,19 +129,11 @@ Ld Laenge(Ld d, Ld a, Ld l) { return RiemenLaengeAusAbstand(d, a, l); }
 
 enum class Befund { Passt, Beruehren, LaengenPassenNicht, ZuKurz };
 
-// The preferred value within a range: held off a bound by a shown digit
-// where the range allows, so that the shown pulleys do not touch either.
-Ld ImBereich(const Bereich& b, Ld bevorzugt, Ld einheit)
-{
-    const Ld rand = std::min(einheit, (b.hi - b.lo) / 2);
-    return std::clamp(bevorzugt, b.lo + rand, b.hi - rand);
-}
-
-// A belt with a typed L: first with the typed values as they stand, the
-// derived diameter anywhere the ratio allows; where that gives no belt, with
-// the typed diameter and L moved within their rounding towards the belt the
-// typed length asks for.
-Befund MitAbstand(const AusVerhaeltnis& v, Punkt& p)
+// Whether some belt with a typed L rounds to every typed value: first with
+// the typed values as they stand, the derived diameter anywhere the ratio
+// allows; where that gives no belt, with the typed diameter and L moved
+// within their rounding towards the belt the typed length asks for.
+Befund MitAbstand(const AusVerhaeltnis& v)
 {
     const Ld h = v.halbAndere, hl = v.halbL;
     // The base: the typed values, else the corner with the most room for
@@ -155,23 +146,13 @@ Befund MitAbstand(const AusVerhaeltnis& v, Punkt& p)
         if (bb.Leer())
             return Befund::Beruehren;
     }
-    const Ld exakt = v.d2AusD1 ? b.andere * v.i : b.andere / v.i;
-    if (!(v.t > 0)) {
-        p = b;
-        p.d = ImBereich(bb, exakt, v.einheit);
-        p.t = Laenge(p.d, p.andere, p.l);
+    if (!(v.t > 0))
         return Befund::Passt;
-    }
 
     const Ld tLo = v.t - v.halbT, tHi = v.t + v.halbT;
     const Ld tMin = Laenge(bb.lo, b.andere, b.l), tMax = Laenge(bb.hi, b.andere, b.l);
-    if (tMax >= tLo - Rest(tLo) && tMin <= tHi + Rest(tHi)) {
-        p = b;
-        const Ld ziel = std::clamp(v.t, tMin, tMax);
-        p.d = Halbieren([&](Ld d) { return Laenge(d, b.andere, b.l); }, bb.lo, bb.hi, ziel);
-        p.t = Laenge(p.d, p.andere, p.l);
+    if (tMax >= tLo - Rest(tLo) && tMin <= tHi + Rest(tHi))
         return Befund::Passt;
-    }
 
     // Too short or too long at the base: the way to the corner where the
     // belt is longest (or shortest), the derived diameter at the end of its
@@ -200,47 +181,17 @@ Befund MitAbstand(const AusVerhaeltnis& v, Punkt& p)
     const Ld erreicht = laenge(weit);
     if (laenger ? erreicht < tLo - Rest(tLo) : -erreicht > tHi + Rest(tHi))
         return Befund::LaengenPassenNicht;
-    const Ld ziel = std::min(v.t * s, erreicht);
-    const Ld t = Halbieren(laenge, 0, weit, ziel);
-    p = punkt(t);
-    const Bereich r = DurchmesserBereich(v, p.andere, p.l);
-    p.d = laenger ? r.hi : r.lo;
-    p.t = Laenge(p.d, p.andere, p.l);
     return Befund::Passt;
 }
 
-// A belt with a typed belt length and no L: the pulleys must leave the belt
-// longer than the one around them touching. The typed diameter and the
-// ratio as they stand when they do; else moved within their rounding
-// towards the smallest pulleys, the belt length last.
-Befund OhneAbstand(const AusVerhaeltnis& v, Punkt& p)
+// Whether some belt with a typed belt length and no L rounds to every typed
+// value: the pulleys must leave the belt longer than the one around them
+// touching, at least at the smallest pulleys the rounding allows.
+Befund OhneAbstand(const AusVerhaeltnis& v)
 {
-    const auto kuerzeste = [](const Punkt& q) { return RiemenKuerzesteLaenge(q.d, q.andere); };
-    const Punkt mitte{v.andere, 0, v.d2AusD1 ? v.andere * v.i : v.andere / v.i};
-    Punkt ende{std::max(v.andere - v.halbAndere, v.andere / 2)};
-    ende.d = DurchmesserBereich(v, ende.andere, 0).lo;
-    const auto punkt = [&](Ld t) {
-        return Punkt{mitte.andere + t * (ende.andere - mitte.andere), 0, mitte.d + t * (ende.d - mitte.d)};
-    };
-    const Ld tHi = v.t + v.halbT;
-    if (kuerzeste(ende) >= tHi)
-        return Befund::ZuKurz;
-    if (kuerzeste(mitte) < v.t) {
-        p = mitte;
-        p.t = v.t;
-    } else if (kuerzeste(ende) < v.t) {
-        // Half way, in belt length, from where the typed belt just passes
-        // round the pulleys to the smallest ones: pulleys clear of each
-        // other.
-        const Ld ziel = (kuerzeste(ende) + v.t) / 2;
-        p = punkt(Halbieren([&](Ld t) { return -kuerzeste(punkt(t)); }, 0, 1, -ziel));
-        p.t = v.t;
-    } else {
-        p = ende;
-        p.t = (kuerzeste(ende) + tHi) / 2;
-    }
-    p.l = RiemenAbstandAusLaenge(p.d, p.andere, p.t);
-    return Befund::Passt;
+    const Ld andere = std::max(v.andere - v.halbAndere, v.andere / 2);
+    const Ld d = DurchmesserBereich(v, andere, 0).lo;
+    return RiemenKuerzesteLaenge(d, andere) >= v.t + v.halbT ? Befund::ZuKurz : Befund::Passt;
 }
 
 RiemenErgebnis Zuletzt(RiemenErgebnis r, MeldungId meldung)
@@ -341,22 +292,21 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
         v.d2AusD1 = d2AusD1;
         v.l = w.l;
         v.t = w.riemenLaenge;
-        v.einheit = 2 * HalbeEinheit(e.stellenLaengen);
-        Punkt p;
-        const Befund befund = lGetippt ? MitAbstand(v, p) : OhneAbstand(v, p);
+        const Befund befund = lGetippt ? MitAbstand(v) : OhneAbstand(v);
         switch (befund) {
         case Befund::Passt: break;
         case Befund::Beruehren: return Zuletzt(r, MeldungId::RiemenVerhaeltnisBeruehren);
         case Befund::LaengenPassenNicht: return Zuletzt(r, MeldungId::RiemenAbstandLaengePasstNicht);
         case Befund::ZuKurz: return Zuletzt(r, MeldungId::RiemenVerhaeltnisRiemenZuKurz);
         }
-        // The belt found is one whose values all round to the typed ones:
-        // the derived diameter and the lengths not typed are its own.
-        (d2AusD1 ? w.d2 : w.d1) = p.d;
+        // Some belt rounds to every typed value, so the set agrees. What
+        // shows is reckoned from the typed values as typed: the derived
+        // diameter as the ratio gives it, the length not typed from the one
+        // typed and both diameters.
         if (!lGetippt)
-            w.l = p.l;
+            w.l = RiemenAbstandAusLaenge(w.d1, w.d2, w.riemenLaenge);
         if (!tGetippt)
-            w.riemenLaenge = p.t;
+            w.riemenLaenge = RiemenLaengeAusAbstand(w.d1, w.d2, w.l);
     } else {
         return r;
     }

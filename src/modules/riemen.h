@@ -47,10 +47,11 @@ struct RiemenErgebnis {
     MeldungId meldung = MeldungId::Keine;
     RiemenLeeren leeren = RiemenLeeren::Keins;
     // A diameter derived from the ratio is shown even when the pulleys it
-    // gives are then refused: as the ratio gives it while no length stands
-    // or on a refusal; with a result, one that fits every typed value within
-    // its rounding (the ratio's rounding, pulleys clear of each other, a
-    // typed belt length).
+    // gives are then refused; it is always the typed diameter times (or
+    // over) the typed ratio. A set is accepted when some belt rounds to
+    // every typed value (the ratio's rounding, pulleys clear of each other,
+    // a typed belt length); what shows is then reckoned from the typed
+    // values as typed.
     bool d1Abgeleitet = false;
     bool d2Abgeleitet = false;
     // Every value after the computation (inputs on Nichts); an entered one

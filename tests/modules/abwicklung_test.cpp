@@ -196,8 +196,7 @@ TEST(AbwicklungDurchmesserUmfang, DisagreeingPairRefusesTheOneTypedLastWithoutTh
         EXPECT_EQ(r.meldung, MeldungId::AbwicklungDurchmesserUmfangPassenNicht);
         EXPECT_EQ(r.umfangLeeren, umfangZuletzt);
     }
-    // An agreeing pair computes from a D within the typed one's rounding
-    // and keeps U as typed.
+    // An agreeing pair computes from the typed D and keeps U as typed.
     cf::AbwicklungEingabe e;
     e.d = 100;
     e.umfang = 314.16;
@@ -207,13 +206,13 @@ TEST(AbwicklungDurchmesserUmfang, DisagreeingPairRefusesTheOneTypedLastWithoutTh
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
     EXPECT_EQ(r.regel, AbwicklungRegel::AusDurchmesser);
     EXPECT_EQ(r.umfang, 314.16);
-    EXPECT_NEAR(r.hoehe, 100, 0.0005);
+    EXPECT_NEAR(r.hoehe, 100, 1e-9);
 }
 
-// D and U both typed and agreeing: the cylinder that is cut is one whose D
-// rounds to the typed D and whose circumference rounds to the typed U, each
-// at the decimals it was typed at, so the height and the sheet fit both.
-TEST(AbwicklungDurchmesserUmfang, TheCylinderCutFitsBothTypedValues)
+// D and U both typed and agreeing, also where pi times the typed D rounds
+// past the typed U: the cut, its height and the sheet are reckoned from the
+// typed D, and U stays as typed.
+TEST(AbwicklungDurchmesserUmfang, TheCutIsReckonedFromTheTypedDiameter)
 {
     struct Fall {
         const char* name;
@@ -236,10 +235,8 @@ TEST(AbwicklungDurchmesserUmfang, TheCylinderCutFitsBothTypedValues)
         e.stellenU = f.stellenU;
         const auto r = cf::AbwicklungBerechnen(e);
         ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << f.name;
-        const cf::TippStellen stellen(f.kommastellen, {f.stellenD, f.stellenU});
-        EXPECT_LE(std::fabs(r.d - f.d), stellen.Halb(0) + 1e-12) << f.name;
-        EXPECT_LE(std::fabs(3.14159265358979323846 * r.d - f.u), stellen.Halb(1) + 1e-9) << f.name;
+        EXPECT_EQ(r.d, f.d) << f.name;
         EXPECT_EQ(r.umfang, f.u) << f.name;
-        EXPECT_NEAR(r.hoehe, r.d, 1e-9) << f.name;
+        EXPECT_NEAR(r.hoehe, f.d, 1e-9) << f.name;
     }
 }

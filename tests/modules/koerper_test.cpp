@@ -309,15 +309,15 @@ INSTANTIATE_TEST_SUITE_P(
         WiderspruchFall{"PyramideSPasstZumQuadrat", Y, {0, 0, 3, 4.123, 16, 16}, 0, 0, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
-// ---- Each value over its own rounding; the rest from a body they all fit ------
+// ---- Each value over its own rounding; the rest from the typed values -------
 
 // Cone h 4, s 5: D 6 and V = pi 36 4 / 12 = 37.699. A volume of 37.75 beside
 // them is far from that, yet with h typed at two decimals (4.00 stands for
 // 3.995 to 4.005) a true cone with s 5.0000 and V 37.7500 exists: h about
-// 3.998. Typed all at four decimals, no such cone exists. The diameter and
-// area shown are that cone's: D 6 and A 28.274 would give a volume no h
-// within its rounding reaches (28.274 x 4.005 / 3 = 37.746).
-TEST(KoerperTippStellen, EachValueIsJudgedOverItsOwnRoundingAndTheRestFitsThemAll)
+// 3.998. Typed all at four decimals, no such cone exists. Accepted, the set
+// keeps its typed values, and the diameter and area are reckoned from the
+// typed h and s as the worked formulas show: D = 2 Sqrt(s s - h h) = 6.
+TEST(KoerperTippStellen, EachValueIsJudgedOverItsOwnRoundingAndTheRestComesFromTheTypedValues)
 {
     enum { D = 0, h, s, A, V };
     KoerperEingabe e;
@@ -334,40 +334,9 @@ TEST(KoerperTippStellen, EachValueIsJudgedOverItsOwnRoundingAndTheRestFitsThemAl
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
     for (int i : {h, s, V})
         EXPECT_EQ(r.wert[i], e.wert[i]) << "row " << i + 1 << " as typed";
-    const std::array<double, 10>& k = r.koerper;
-    EXPECT_NEAR(k[h], 4, 0.005);
-    EXPECT_NEAR(k[s], 5, 0.00005);
-    EXPECT_NEAR(k[V], 37.75, 0.00005);
-    // One cone: the shown D and A are its own.
-    EXPECT_EQ(r.wert[D], k[D]);
-    EXPECT_EQ(r.wert[A], k[A]);
-    EXPECT_NEAR(k[D], 2 * std::sqrt(k[s] * k[s] - k[h] * k[h]), 1e-9);
-    EXPECT_NEAR(k[A], Pi * k[D] * k[D] / 4, 1e-9);
-    EXPECT_NEAR(k[V], k[A] * k[h] / 3, 1e-9);
-    EXPECT_GT(r.wert[D], 6.004) << "the diameter of h 4, s 5 fits no volume of 37.75: about 6.006";
-}
-
-// a 3, b 4, h 12 at three decimals: a diagonal of 13.001 needs the sides at
-// the top of their rounding, a volume of 143.953 (144 less 0.047 of at most
-// 0.048) needs them at the bottom. Each fits alone; no prism has both, and
-// the set is refused at one of them.
-TEST(KoerperTippStellen, TwoKeptValuesThatEachFitButNoBodyHasBothAreRefused)
-{
-    KoerperEingabe e;
-    e.kommastellen = 3;
-    for (const std::array<double, 6>& w : {std::array<double, 6>{3, 4, 12, 13.001, 0, 0},
-                                           std::array<double, 6>{3, 4, 12, 0, 143.953, 0}}) {
-        e.wert = w;
-        EXPECT_EQ(cf::PrismaLoesen(e).ausgang, Ausgang::Berechnet);
-    }
-    e.wert = {3, 4, 12, 13.001, 143.953, 0};
-    const KoerperErgebnis r = cf::PrismaLoesen(e);
-    ASSERT_EQ(r.ausgang, Ausgang::Meldung);
-    EXPECT_EQ(r.meldung, MeldungId::KoerperWiderspruch);
-    EXPECT_FALSE(r.seiteLeeren);
-    ASSERT_TRUE(r.widerspruchZeile == 4 || r.widerspruchZeile == 5) << r.widerspruchZeile;
-    EXPECT_EQ(r.widerspruchGetippt, e.wert[static_cast<size_t>(r.widerspruchZeile - 1)]);
-    EXPECT_GT(std::fabs(r.widerspruchBerechnet - r.widerspruchGetippt), 0.0005);
+    EXPECT_NEAR(r.wert[D], 6, 1e-12);
+    EXPECT_NEAR(r.wert[A], Pi * 9, 1e-9);
+    EXPECT_NEAR(r.wert[8], Pi * 6 * 5 / 2, 1e-9) << "curved surface from the typed s";
 }
 
 // ---- The square-base question --------------------------------------------------

@@ -225,11 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                             MeldungId::Keine, {3.464, 3.464, 12, std::sqrt(3.0), std::sqrt(3.0), 3, 6, X, X, 0}},
         // A volume typed beside the height: 42.001 agrees with the 42 the
         // rest gives within three decimals, 40 does not.
-        // A typed volume that agrees with the height stays as typed. The
-        // areas and the lateral area come from a body whose volume rounds
-        // to it, not from the one of volume 42: A1 just above 12.
+        // A typed volume that agrees with the height stays as typed; the
+        // areas and the lateral area come from the typed sides and height.
         PyramidenstumpfFall{"VolumenStimmt", {4, 3, 0, 2, 1.5, 0, 6, 42.001}, Ausgang::Berechnet,
-                            MeldungId::Keine, {4, 3, X, 2, 1.5, X, 6, 42.001, X, 0}},
+                            MeldungId::Keine, {4, 3, 12, 2, 1.5, 3, 6, 42.001, M_Teil, 0}},
         PyramidenstumpfFall{"VolumenWeicht", {4, 3, 0, 2, 1.5, 0, 6, 40}, Ausgang::Meldung,
                             MeldungId::KoerperWiderspruch, {X, X, X, X, X, X, X, X, X, X}},
         PyramidenstumpfFall{"L2GleichL1", {4, 3, 0, 4, 1, 0, 6, 0}, Ausgang::Meldung,

@@ -137,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         RechenFall{"RoundedTrueBelt", {44.785L, 154.135L, 146.343L, 625.826L, 0}, Ausgang::Berechnet,
                    RiemenLeeren::Keins, {44.785L, 154.135L, 146.343L, 625.826L, 3.4417L}},
         // The rounded ratio 2.222 gives 199.98 from D1 = 90, its rounding
-        // reaches the belt 90 / 200 / 500: D2 is the one that fits the ratio
-        // and the typed belt length both.
-        RechenFall{"DerivedD2FitsTheRatioAndTheBelt", {90, 0, 500, 1461.587L, 2.222L}, Ausgang::Berechnet,
-                   RiemenLeeren::Keins, {90, 200, 500, 1461.587L, 2.222L}},
+        // reaches the belt 90 / 200 / 500: the set agrees, and D2 is what
+        // the typed D1 and ratio give.
+        RechenFall{"DerivedD2AgreesWithTheRatioAndTheBelt", {90, 0, 500, 1461.587L, 2.222L}, Ausgang::Berechnet,
+                   RiemenLeeren::Keins, {90, 199.98L, 500, 1461.587L, 2.222L}},
         RechenFall{"DerivedD2BeyondTheRatiosRounding", {90, 0, 500, 1461.64L, 2.222L}, Ausgang::Meldung,
                    RiemenLeeren::Zuletzt, {90, 199.98L, 500, 1461.64L, 2.222L},
                    MeldungId::RiemenAbstandLaengePasstNicht},
@@ -249,31 +249,28 @@ TEST(Riemen, RefusalTextInBothLanguages)
 
 // At two decimals: i = 0.99, L = 368.26 and the belt length 1891.43 with D2
 // = 366.52 belong to the belt 368.7134 / 366.52 / 368.26 (i = 0.99405, belt
-// 1891.4252), whose pulleys do not touch. D2 / 0.99 = 370.22 would touch:
-// D1 is one that fits every typed value, the ratio's rounding (above
-// 368.36) and the pulleys (below 370.00) as well as the belt length.
-TEST(Riemen, DiameterFromTheRatioFitsEveryTypedValueAtTwoDecimals)
+// 1891.4252), whose pulleys do not touch: the set agrees. D1 is then what
+// the typed D2 and ratio give, 366.52 / 0.99, and every typed value stays.
+TEST(Riemen, DiameterFromTheRatioIsTheTypedOneOverTheTypedRatio)
 {
     RiemenEingabe e{0, 366.52L, 368.26L, 1891.43L, 0.99L};
     e.kommastellen = e.stellenLaengen = 2;
     RiemenErgebnis r = RiemenRechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
     EXPECT_TRUE(r.d1Abgeleitet);
-    EXPECT_NEAR(static_cast<double>(r.werte.d1), 368.7134, 0.005);
+    EXPECT_EQ(r.werte.d1, 366.52L / 0.99L);
     EXPECT_EQ(r.werte.d2, 366.52L);
     EXPECT_EQ(r.werte.l, 368.26L);
     EXPECT_EQ(r.werte.riemenLaenge, 1891.43L);
     EXPECT_EQ(r.werte.i, 0.99L);
 
-    // Without the belt length the pulleys alone bound D1: kept clear of
-    // touching by a shown digit, the belt length is that belt's own.
+    // Without the belt length: its length from the typed L and both
+    // diameters.
     e.riemenLaenge = 0;
     r = RiemenRechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
-    EXPECT_GE(r.werte.d1, 366.52L / 0.995L);
-    EXPECT_LE(r.werte.d1, 369.99L);
-    EXPECT_NEAR(static_cast<double>(r.werte.riemenLaenge),
-                static_cast<double>(RiemenLaengeAusAbstand(r.werte.d1, 366.52L, 368.26L)), 1e-9);
+    EXPECT_EQ(r.werte.d1, 366.52L / 0.99L);
+    EXPECT_EQ(r.werte.riemenLaenge, RiemenLaengeAusAbstand(366.52L / 0.99L, 366.52L, 368.26L));
     EXPECT_EQ(r.werte.i, 0.99L);
 
     // L below what the ratio's rounding allows: touching whatever the
@@ -286,15 +283,18 @@ TEST(Riemen, DiameterFromTheRatioFitsEveryTypedValueAtTwoDecimals)
 
     // Typed diameters 100 and 200 need more than 788.065 (the belt round
     // them touching is 788.0654); 100 with the ratio 2 within its rounding
-    // (99.9995 and 1.9995) leaves room for it, the pulleys clear.
+    // (99.9995 and 1.9995) leaves room for it, so the set agrees. D2 is
+    // 200, and L the one whose belt comes nearest the typed one: the
+    // touching distance, whose belt rounds to 788.065.
     e = {100, 0, 0, 788.065L, 2};
     r = RiemenRechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
     EXPECT_EQ(r.werte.d1, 100);
+    EXPECT_EQ(r.werte.d2, 200);
     EXPECT_EQ(r.werte.riemenLaenge, 788.065L);
     EXPECT_EQ(r.werte.i, 2);
-    EXPECT_GE(r.werte.d2, 99.9995L * 1.9995L);
-    EXPECT_GT(r.werte.l, (100 + r.werte.d2) / 2 + 0.005L);
+    EXPECT_NEAR(static_cast<double>(r.werte.l), 150, 1e-9);
+    EXPECT_NEAR(static_cast<double>(RiemenLaengeAusAbstand(100, 200, r.werte.l)), 788.065, 0.0005);
     EXPECT_EQ(RiemenRechnen({100, 200, 0, 788.065L, 0}).ausgang, Ausgang::Meldung);
 
     // Typed pulleys that plainly touch stay refused outright, L emptied.

@@ -6,7 +6,8 @@
 // values it may have been rounded from: half a unit of its last digit either
 // way. Whole numbers (2, 4, 90, 180) are exact. The line is evaluated in
 // interval arithmetic, so the result is the range the rounding of the shown
-// numbers explains. Angles go in and come out in the unit in force.
+// numbers explains; a number named exact stands for its value alone. Angles
+// go in and come out in the unit in force.
 //
 // Understood: + - * /, brackets, Sqrt, Sin, Cos, Tan, Arcsin, Arccos, Arctan,
 // the cube root ("3.te root of" / "3.te Wurzel aus") and the word Pi. Anything
@@ -19,6 +20,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cf::test {
 
@@ -30,6 +33,12 @@ struct Intervall {
 class FormelRechner {
 public:
     explicit FormelRechner(bool vollkreis360) : m_halbkreis(vollkreis360 ? 180.0L : 200.0L) {}
+    // Number texts that stand for exactly their value (values typed with
+    // just these digits), not for a range.
+    FormelRechner(bool vollkreis360, std::vector<std::string> exakt)
+        : m_halbkreis(vollkreis360 ? 180.0L : 200.0L), m_exakt(std::move(exakt))
+    {
+    }
 
     // The range of the expression, or nothing with the reason in 'fehler'.
     std::optional<Intervall> Rechnen(const std::string& text, std::string& fehler)
@@ -261,13 +270,15 @@ private:
                 ++m_i;
         }
         std::string zahl = m_t.substr(anfang, m_i - anfang);
-        const long double halb = HalbeEinheit(zahl);
+        const bool exakt = std::find(m_exakt.begin(), m_exakt.end(), zahl) != m_exakt.end();
+        const long double halb = exakt ? 0 : HalbeEinheit(zahl);
         std::replace(zahl.begin(), zahl.end(), ',', '.');
         const long double v = std::strtold(zahl.c_str(), nullptr);
         return {v - halb, v + halb};
     }
 
     long double m_halbkreis;
+    std::vector<std::string> m_exakt;
     std::string m_t;
     size_t m_i = 0;
     std::string m_fehler;

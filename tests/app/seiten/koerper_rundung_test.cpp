@@ -2,20 +2,24 @@
 // more values than the solving case uses. Whatever a true body rounds to is
 // accepted; moved a few units of its last digit outside what the others
 // allow, one value is refused. The bodies come from fixed seeds, some at
-// random, some at the corner of the rounding box where a value computed
-// again lies at the very edge of its range; among them flat frustums and
-// frustums whose ends are nearly equal.
+// random, some with the extra value one or two units of its last digit off
+// (still agreeing), some at the corner of the rounding box where a value
+// computed again lies at the very edge of its range; among them flat
+// frustums and frustums whose ends are nearly equal.
 //
 // The frustums and the square-based pyramid are typed through the live page
-// in orders that leave it waiting until the last value. The other bodies
-// compute as soon as any sufficient set is typed, so the page never holds
-// more than that; their solvers are judged on the same sets directly.
+// in orders that leave it waiting until the last value, in both languages.
+// The other bodies compute as soon as any sufficient set is typed, so the
+// page never holds more than that; their solvers are judged on the same sets
+// directly.
 //
 // Values may be typed at different roundings (the rounding changed while the
-// user was typing): each is judged over its own. The rows an accepted set
-// leaves empty come from one true body that every typed value fits within
-// its rounding. On the page, a change of the rounding while typing never
-// changes what was typed.
+// user was typing): each is judged over its own. An accepted set keeps
+// every typed value as typed and reckons the rows it leaves empty from the
+// typed values, by the formulas its worked formulas show: each line of them
+// gives its result on the numbers it shows, a typed number standing for
+// exactly what was typed. On the page, a change of the rounding while typing
+// never changes what was typed.
 
 #include "app/fenster_umgebung.h"
 
@@ -77,7 +81,7 @@ struct Geloest {
     int widerspruchZeile = 0;  // a typed row the others contradict
     // Typed rows the solving case would have computed, kept as typed.
     std::array<bool, 8> gehalten{};
-    std::array<double, 10> koerper{};  // the body the computed rows belong to
+    std::array<double, 2> plus{};  // the result rows 9 and 10
 };
 
 template <class Ergebnis>
@@ -85,7 +89,7 @@ void Uebernehmen(const Ergebnis& r, Geloest& g)
 {
     std::copy(r.wert.begin(), r.wert.begin() + 8, g.wert.begin());
     std::copy(r.gehalten.begin(), r.gehalten.begin() + 8, g.gehalten.begin());
-    g.koerper = r.koerper;
+    std::copy(r.wert.begin() + 8, r.wert.end(), g.plus.begin());
     g.widerspruchZeile = r.meldung == MeldungId::KoerperWiderspruch ? r.widerspruchZeile : 0;
 }
 using Loeser = std::function<Geloest(const Zeilen&, const Stellen&)>;
@@ -143,6 +147,113 @@ Geloest Pyramidenstumpf(const Zeilen& z, const Stellen& stellen)
     return g;
 }
 
+// Every row, 1 to 10, as the worked formulas and the result blocks reckon
+// it from the typed rows of a kind's set, each read as typed (a typed s
+// gives the curved surface, never one computed again); 0 where a row is
+// not shown.
+using Alle = std::array<double, 10>;
+using Formeln = std::function<Alle(const Zeilen&)>;
+
+using LD = long double;
+constexpr LD kPi = 3.141592653589793238462643383279502884L;
+
+Alle MitGetippten(const Zeilen& t, std::initializer_list<std::pair<int, LD>> berechnet)
+{
+    Alle a{};
+    std::copy(t.begin(), t.end(), a.begin());
+    for (const auto& [zeile, wert] : berechnet)
+        a[zeile - 1] = static_cast<double>(wert);
+    return a;
+}
+
+Alle PrismaFormeln(const Zeilen& t)
+{
+    const LD a = t[0], b = t[1], h = t[2];
+    return MitGetippten(t, {{9, 2 * (a * b + b * h + a * h)}});
+}
+
+Alle ZylinderFormeln(const Zeilen& t)
+{
+    const LD D = t[1], h = t[2];
+    return MitGetippten(t, {{4, D * D * kPi / 4}, {9, kPi * D * h}, {10, (D / 2 + h) * kPi * D}});
+}
+
+Alle NichtsZuRechnen(const Zeilen& t) { return MitGetippten(t, {}); }
+
+LD PyramidenMantel(LD a, LD b, LD h) { return a * std::sqrt(h * h + b * b / 4) + b * std::sqrt(h * h + a * a / 4); }
+
+// Height and a square's area; the volume or the edge typed beside them.
+Alle PyramideQuadratFormeln(const Zeilen& t)
+{
+    const LD h = t[2], a = std::sqrt(static_cast<LD>(t[4]));
+    return MitGetippten(t, {{1, a},
+                            {2, a},
+                            {4, t[3] > 0 ? t[3] : std::sqrt(a * a / 2 + h * h)},
+                            {6, t[5] > 0 ? t[5] : a * a * h / 3},
+                            {9, PyramidenMantel(a, a, h)}});
+}
+
+Alle PyramideSVFormeln(const Zeilen& t)
+{
+    const LD a = t[0], b = t[1], h = t[2];
+    return MitGetippten(t, {{5, a * b}, {9, PyramidenMantel(a, b, h)}});
+}
+
+// The side b from a, h and the edge s; area and volume typed beside them.
+Alle PyramideAusKanteFormeln(const Zeilen& t)
+{
+    const LD a = t[0], h = t[2], s = t[3];
+    const LD b = std::sqrt(4 * s * s - a * a - 4 * h * h);
+    return MitGetippten(t, {{2, b}, {9, PyramidenMantel(a, b, h)}});
+}
+
+Alle KegelSVFormeln(const Zeilen& t)
+{
+    const LD D = t[0], h = t[1], s = t[2];
+    return MitGetippten(t, {{4, kPi * D * D / 4},
+                            {9, kPi * D * s / 2},
+                            {10, (kPi * D / 2) * (D / 2 + std::sqrt(D * D / 4 + h * h))}});
+}
+
+// A truncated cone from D and d (or the areas), h or s; the volume from
+// them where it is not typed.
+Alle KegelstumpfFormeln(const Zeilen& t)
+{
+    const LD D = t[0] > 0 ? t[0] : std::sqrt(4 * static_cast<LD>(t[4]) / kPi);
+    const LD d = t[1] > 0 ? t[1] : std::sqrt(4 * static_cast<LD>(t[5]) / kPi);
+    const LD halb = (D - d) / 2;
+    const LD h = t[2] > 0 ? t[2] : std::sqrt(static_cast<LD>(t[3]) * t[3] - halb * halb);
+    const LD s = t[3] > 0 ? t[3] : std::sqrt(h * h + halb * halb);
+    const LD mantel = (D + d) * kPi * s / 2;
+    return MitGetippten(t, {{1, D},
+                            {2, d},
+                            {3, h},
+                            {4, s},
+                            {5, t[4] > 0 ? t[4] : D * D * kPi / 4},
+                            {6, t[5] > 0 ? t[5] : d * d * kPi / 4},
+                            {7, t[6] > 0 ? t[6] : kPi * h / 12 * (D * D + d * d + D * d)},
+                            {9, mantel},
+                            {10, kPi / 4 * (d * d + D * D) + mantel}});
+}
+
+// A truncated pyramid from its sides (a width from a typed area and
+// length) and h; a typed area read as typed, the volume from them where it
+// is not typed (the prismatoid's rule, which the frustum's own rule equals
+// when the ends are alike).
+Alle PyramidenstumpfFormeln(const Zeilen& t)
+{
+    const LD L1 = t[0], L2 = t[3], B2 = t[4], h = t[6];
+    const LD B1 = t[1] > 0 ? t[1] : t[2] / L1;
+    const LD A1 = t[2] > 0 ? t[2] : L1 * B1, A2 = t[5] > 0 ? t[5] : L2 * B2;
+    const LD mantel = (L1 + L2) * std::sqrt(h * h + (B1 - B2) * (B1 - B2) / 4) +
+                      (B1 + B2) * std::sqrt(h * h + (L1 - L2) * (L1 - L2) / 4);
+    return MitGetippten(t, {{2, B1},
+                            {3, A1},
+                            {6, A2},
+                            {8, t[7] > 0 ? t[7] : h / 6 * (A1 + A2 + (L1 + L2) * (B1 + B2))},
+                            {9, mantel}});
+}
+
 // One kind of over-determined set of a body.
 struct Art {
     const char* name;
@@ -153,6 +264,7 @@ struct Art {
     std::function<std::vector<double>(std::mt19937&)> zufall;
     std::vector<int> getippt;  // the rows typed, values from the true body
     int verschoben;            // the row moved outside its range
+    Formeln formeln;           // every row from the rows typed
     bool seite = true;         // the page can hold the set (see above)
 };
 
@@ -163,37 +275,37 @@ double Gleich(std::mt19937& g, double a, double b) { return std::uniform_real_di
 const Art kArten[] = {
     {"PrismaDV", "ToolButt_Prisma", Koerper(&PrismaLoesen), {1, 2, 3},
      [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9), Gleich(g, 1, 9)}; },
-     {1, 2, 3, 4, 5}, 5, false},
+     {1, 2, 3, 4, 5}, 5, &PrismaFormeln, false},
     {"ZylinderV", "ToolButt_Zylinder", Koerper(&ZylinderLoesen), {2, 3},
-     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9)}; }, {2, 3, 5}, 5, false},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9)}; }, {2, 3, 5}, 5, &ZylinderFormeln, false},
     {"HohlzylinderV", "ToolButt_Hohlzylinder", Koerper(&HohlzylinderLoesen), {2, 3, 4},
      [](std::mt19937& g) {
          const double D = Gleich(g, 3, 9);
          return std::vector<double>{D, D * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
      },
-     {2, 3, 4, 5}, 5, false},
+     {2, 3, 4, 5}, 5, &NichtsZuRechnen, false},
     // Height and area ask for the base; the user agrees to a square. The
     // volume is checked before the question, the edge after it.
     {"PyramideQuadratV", "ToolButt_Pyramide", Koerper(&PyramideLoesen, true), {3, 5},
-     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 50)}; }, {3, 5, 6}, 6},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 50)}; }, {3, 5, 6}, 6, &PyramideQuadratFormeln},
     {"PyramideQuadratS", "ToolButt_Pyramide", Koerper(&PyramideLoesen, true), {3, 5},
-     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 50)}; }, {3, 5, 4}, 4},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 50)}; }, {3, 5, 4}, 4, &PyramideQuadratFormeln},
     {"PyramideSV", "ToolButt_Pyramide", Koerper(&PyramideLoesen), {1, 2, 3},
      [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9), Gleich(g, 1, 9)}; },
-     {1, 2, 3, 4, 6}, 4, false},
+     {1, 2, 3, 4, 6}, 4, &PyramideSVFormeln, false},
     {"PyramideAusKanteAV", "ToolButt_Pyramide", Koerper(&PyramideLoesen), {1, 2, 3},
      [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9), Gleich(g, 1, 9)}; },
-     {1, 3, 4, 5, 6}, 6, false},
+     {1, 3, 4, 5, 6}, 6, &PyramideAusKanteFormeln, false},
     {"KugelOV", "ToolButt_Kugel", Koerper(&KugelLoesen), {2},
-     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9)}; }, {2, 3, 4}, 4, false},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9)}; }, {2, 3, 4}, 4, &NichtsZuRechnen, false},
     {"KegelSV", "ToolButt_Kegel", Koerper(&KegelLoesen), {1, 2},
-     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9)}; }, {1, 2, 3, 5}, 3, false},
+     [](std::mt19937& g) { return std::vector<double>{Gleich(g, 1, 9), Gleich(g, 1, 9)}; }, {1, 2, 3, 5}, 3, &KegelSVFormeln, false},
     {"KegelstumpfSV", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
      [](std::mt19937& g) {
          const double D = Gleich(g, 3, 9);
          return std::vector<double>{D, D * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
      },
-     {1, 2, 3, 4, 7}, 7},
+     {1, 2, 3, 4, 7}, 7, &KegelstumpfFormeln},
     // A flat frustum from its side: the height reacts strongly to s. Flatter
     // than this, the rounded side no longer reaches over the rounded
     // diameters at two decimals and no height can be computed at all.
@@ -202,46 +314,46 @@ const Art kArten[] = {
          const double D = Gleich(g, 20, 60);
          return std::vector<double>{D, D * Gleich(g, 0.5, 0.7), Gleich(g, 0.8, 1.5)};
      },
-     {1, 2, 4, 7}, 7},
+     {1, 2, 4, 7}, 7, &KegelstumpfFormeln},
     // Nearly a cylinder: the ends differ by a few hundredths.
     {"KegelstumpfFastZylinder", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
      [](std::mt19937& g) {
          const double D = Gleich(g, 3, 9);
          return std::vector<double>{D, D - Gleich(g, 0.02, 0.05), Gleich(g, 1, 9)};
      },
-     {1, 2, 3, 4, 7}, 7},
+     {1, 2, 3, 4, 7}, 7, &KegelstumpfFormeln},
     {"KegelstumpfAusFlaechen", "ToolButt_Kegelstumpf", &Kegelstumpf, {1, 2, 3},
      [](std::mt19937& g) {
          const double D = Gleich(g, 3, 9);
          return std::vector<double>{D, D * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
      },
-     {3, 5, 6, 7}, 7},
+     {3, 5, 6, 7}, 7, &KegelstumpfFormeln},
     {"PyramidenstumpfV", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
      [](std::mt19937& g) {
          const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9), k = Gleich(g, 0.2, 0.8);
          return std::vector<double>{l, b, l * k, b * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
      },
-     {1, 2, 4, 5, 7, 8}, 8},
+     {1, 2, 4, 5, 7, 8}, 8, &PyramidenstumpfFormeln},
     // The bottom from its length and area, the top from its sides.
     {"PyramidenstumpfFlaecheUntenV", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
      [](std::mt19937& g) {
          const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9);
          return std::vector<double>{l, b, l * Gleich(g, 0.2, 0.8), b * Gleich(g, 0.2, 0.8), Gleich(g, 1, 9)};
      },
-     {1, 3, 4, 5, 7, 8}, 8},
+     {1, 3, 4, 5, 7, 8}, 8, &PyramidenstumpfFormeln},
     // Nearly a prism, and very flat.
     {"PyramidenstumpfFastPrisma", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
      [](std::mt19937& g) {
          const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9);
          return std::vector<double>{l, b, l - Gleich(g, 0.02, 0.05), b - Gleich(g, 0.02, 0.05), Gleich(g, 1, 9)};
      },
-     {1, 2, 4, 5, 7, 8}, 8},
+     {1, 2, 4, 5, 7, 8}, 8, &PyramidenstumpfFormeln},
     {"PyramidenstumpfFlach", "ToolButt_Pyramidenstumpf", &Pyramidenstumpf, {1, 2, 4, 5, 7},
      [](std::mt19937& g) {
          const double l = Gleich(g, 3, 9), b = Gleich(g, 3, 9);
          return std::vector<double>{l, b, l * Gleich(g, 0.2, 0.8), b * Gleich(g, 0.2, 0.8), Gleich(g, 0.05, 0.3)};
      },
-     {1, 2, 4, 5, 7, 8}, 8},
+     {1, 2, 4, 5, 7, 8}, 8, &PyramidenstumpfFormeln},
 };
 
 double Einheit(int stellen) { return std::pow(10.0, -stellen); }
@@ -314,6 +426,38 @@ std::vector<Satz> Saetze(const Art& a, unsigned seed, const Stellen& stellen, st
     std::mt19937 g(seed);
     const std::vector<double> mitte = a.zufall(g);
     std::vector<Satz> saetze{SatzRunden(zeilen, "random", Koerperwerte(a, mitte), stellen)};
+    // A true body within the rounding of the defining rows whose extra
+    // value rounds two (else one) units of its last digit off the one the
+    // typed defining rows give: every typed value is that body's, rounded.
+    const int v = a.verschoben;
+    if (std::find(zeilen.begin(), zeilen.end(), v) != zeilen.end()) {
+        const size_t n = mitte.size();
+        const double einheit = Einheit(stellen[v - 1]);
+        std::vector<double> gerundet(n);
+        for (size_t i = 0; i < n; ++i)
+            gerundet[i] = Gerundet(mitte[i], stellen[a.bestimmend[i] - 1]);
+        const double ausDenGetippten = Gerundet(Koerperwerte(a, gerundet)[v - 1], stellen[v - 1]);
+        std::optional<Satz> daneben;
+        int bisher = 0;
+        for (double t : {0.49, 0.4, 0.3, 0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001})
+            for (unsigned ecke = 0; ecke < (1u << n); ++ecke) {
+                std::vector<double> p(n);
+                for (size_t i = 0; i < n; ++i)
+                    p[i] = gerundet[i] + ((ecke >> i) & 1 ? t : -t) * Einheit(stellen[a.bestimmend[i] - 1]);
+                const Zeilen w = Koerperwerte(a, p);
+                if (!(w[v - 1] > 0))
+                    continue;
+                Satz x = SatzRunden(zeilen, "", w, stellen);
+                const int ab = static_cast<int>(std::lround(std::fabs(x.getippt[v - 1] - ausDenGetippten) / einheit));
+                if ((ab == 1 || ab == 2) && ab > bisher) {
+                    bisher = ab;
+                    x.name = ab == 2 ? "two units off" : "one unit off";
+                    daneben = x;
+                }
+            }
+        if (daneben)
+            saetze.push_back(*daneben);
+    }
     Zeilen groesst{}, kleinst{};
     double mx = -INFINITY, mn = INFINITY;
     const size_t n = mitte.size();
@@ -337,9 +481,26 @@ std::vector<Satz> Saetze(const Art& a, unsigned seed, const Stellen& stellen, st
     return saetze;
 }
 
-// Up to two orders of typing in which the page waits until the last value:
-// no earlier part of the set computes, is refused, asks, or fills a row that
-// is still to be typed. The rows in 'vorn' come first.
+// The page waits until the last value of this order: no earlier part of
+// the set computes, is refused, asks, or fills a row that is still to be
+// typed.
+bool Wartet(const Art& a, const std::vector<int>& reihe, const Zeilen& getippt, const Stellen& stellen)
+{
+    Zeilen teil{};
+    for (size_t i = 0; i + 1 < reihe.size(); ++i) {
+        teil[reihe[i] - 1] = getippt[reihe[i] - 1];
+        const Geloest x = a.loesen(teil, stellen);
+        if (x.stand != Stand::Wartet)
+            return false;
+        for (size_t k = i + 1; k < reihe.size(); ++k)
+            if (x.wert[reihe[k] - 1] > 0)
+                return false;
+    }
+    return true;
+}
+
+// Up to two orders of typing in which the page waits until the last value.
+// The rows in 'vorn' come first.
 std::vector<std::vector<int>> Reihenfolgen(const Art& a, const Zeilen& getippt, const Stellen& stellen, unsigned seed,
                                            const std::vector<int>& vorn = {})
 {
@@ -353,18 +514,22 @@ std::vector<std::vector<int>> Reihenfolgen(const Art& a, const Zeilen& getippt, 
     for (int versuch = 0; versuch < 200 && gefunden.size() < 2; ++versuch) {
         std::shuffle(r.begin(), mitte, g);
         std::shuffle(mitte, r.end(), g);
-        bool wartet = true;
-        Zeilen teil{};
-        for (size_t i = 0; i + 1 < r.size() && wartet; ++i) {
-            teil[r[i] - 1] = getippt[r[i] - 1];
-            const Geloest x = a.loesen(teil, stellen);
-            wartet = x.stand == Stand::Wartet;
-            for (size_t k = i + 1; k < r.size() && wartet; ++k)
-                wartet = !(x.wert[r[k] - 1] > 0);
-        }
-        if (wartet && std::find(gefunden.begin(), gefunden.end(), r) == gefunden.end())
+        if (Wartet(a, r, getippt, stellen) && std::find(gefunden.begin(), gefunden.end(), r) == gefunden.end())
             gefunden.push_back(r);
     }
+    return gefunden;
+}
+
+// Every order of typing in which the page waits until the last value.
+std::vector<std::vector<int>> JedeReihenfolge(const Art& a, const Zeilen& getippt, const Stellen& stellen)
+{
+    std::vector<std::vector<int>> gefunden;
+    std::vector<int> r = a.getippt;
+    std::sort(r.begin(), r.end());
+    do {
+        if (Wartet(a, r, getippt, stellen))
+            gefunden.push_back(r);
+    } while (std::next_permutation(r.begin(), r.end()));
     return gefunden;
 }
 
@@ -435,25 +600,32 @@ void JederSatz(const Art& a, Pruefen pruefen,
         }
 }
 
-// The rows of an accepted set come from one true body: its computed rows are
-// the body's, each typed row lies within half a unit of the last digit it was
-// typed with of it, and the body's defining rows give every other row.
-void EinKoerper(const Art& a, const Geloest& g, const Zeilen& getippt, const Stellen& stellen)
+// The rows of an accepted set as its worked formulas reckon them from the
+// typed values as typed: every typed row exactly as typed, every other row
+// the formula on the typed rows (to the last bits of the arithmetic).
+// 'wert' rows 1 to 10.
+void AusDenGetippten(const Art& a, const Alle& wert, const Zeilen& getippt)
 {
-    std::vector<double> bestimmend;
-    for (int z : a.bestimmend)
-        bestimmend.push_back(g.koerper[z - 1]);
-    const Zeilen wahr = Koerperwerte(a, bestimmend);
-    for (int z = 1; z <= 8; ++z) {
+    if (!a.formeln)
+        return;
+    const Alle soll = a.formeln(getippt);
+    for (int z = 1; z <= 10; ++z) {
         SCOPED_TRACE("row " + std::to_string(z));
-        EXPECT_NEAR(g.koerper[z - 1], wahr[z - 1], 1e-9 * std::max(1.0, std::fabs(wahr[z - 1])));
-        if (getippt[z - 1] > 0) {
-            EXPECT_LE(std::fabs(g.koerper[z - 1] - getippt[z - 1]),
-                      0.5 * Einheit(stellen[z - 1]) + 1e-12 * std::max(1.0, getippt[z - 1]));
-        } else {
-            EXPECT_EQ(g.wert[z - 1], g.koerper[z - 1]);
+        if (z <= 8 && getippt[z - 1] > 0) {
+            EXPECT_EQ(wert[z - 1], getippt[z - 1]) << "as typed";
+        } else if (soll[z - 1] > 0) {
+            EXPECT_NEAR(wert[z - 1], soll[z - 1], 1e-12 * std::max(1.0, soll[z - 1])) << "from the typed values";
         }
     }
+}
+
+Alle AlleZeilen(const Geloest& g)
+{
+    Alle a{};
+    std::copy(g.wert.begin(), g.wert.end(), a.begin());
+    a[8] = g.plus[0];
+    a[9] = g.plus[1];
+    return a;
 }
 
 class KoerperRundung : public ::testing::TestWithParam<Art> {};
@@ -465,9 +637,11 @@ const std::vector<Rundung> kJedeRundung = {{2, 2}, {3, 3}, {4, 4}, {8, 8}, {4, 2
 TEST_P(KoerperRundung, TheSolverAcceptsWhatATrueBodyRoundsToAndNamesAValueOutsideItsRange)
 {
     const Art& a = GetParam();
+    int daneben = 0;
     JederSatz(
         a,
-        [&a](const Stellen& stellen, unsigned, const Satz& s) {
+        [&a, &daneben](const Stellen& stellen, unsigned, const Satz& s) {
+            daneben += s.name.find("off") != std::string::npos;
             const Geloest g = a.loesen(s.getippt, stellen);
             ASSERT_EQ(g.stand, Stand::Berechnet);
             // Every typed value comes back as typed, the one the case would
@@ -480,7 +654,7 @@ TEST_P(KoerperRundung, TheSolverAcceptsWhatATrueBodyRoundsToAndNamesAValueOutsid
                     gehalten = gehalten || g.gehalten[z - 1];
                 }
             EXPECT_TRUE(gehalten) << "no typed value beside the case's own";
-            EinKoerper(a, g, s.getippt, stellen);
+            AusDenGetippten(a, AlleZeilen(g), s.getippt);
             Zeilen falsch;
             if (!Verschoben(a, s, stellen, falsch))
                 return;
@@ -489,6 +663,7 @@ TEST_P(KoerperRundung, TheSolverAcceptsWhatATrueBodyRoundsToAndNamesAValueOutsid
             EXPECT_EQ(r.widerspruchZeile, a.verschoben);
         },
         kJedeRundung);
+    EXPECT_GT(daneben, 0) << "no set with its extra value off the others";
 }
 
 INSTANTIATE_TEST_SUITE_P(Koerper, KoerperRundung, ::testing::ValuesIn(kArten),
@@ -577,10 +752,7 @@ protected:
             EXPECT_EQ(druck.koerper.text[z - 1],
                       FormatiereZahl(getippt[z - 1], std::max(ergebnis, stellen[z - 1]), '.'));
         }
-        for (int k = 1; k <= 5; ++k)
-            if (!rw.Formel[k].empty()) {
-                EXPECT_EQ(Nachrechnen(rw, k), "") << rw.Eingesetzt[k] << "\n" << rw.Ergebnis[k];
-            }
+        ZeilenNachrechnen(getippt, stellen);
 
         const int neu = ergebnis == 8 ? 3 : 8;
         for (int st : {neu, ende}) {
@@ -606,16 +778,43 @@ protected:
         Abarbeiten();
     }
 
+    // Every worked-formula line gives its result on the numbers it shows,
+    // a typed number exactly as typed, and the slots of the page hold what
+    // the formulas give on the typed values.
+    void ZeilenNachrechnen(const Zeilen& getippt, const Stellen& stellen)
+    {
+        std::vector<std::string> exakt;
+        for (int z = 1; z <= 8; ++z)
+            if (getippt[z - 1] > 0)
+                exakt.push_back(FormatiereZahl(getippt[z - 1], stellen[z - 1], '.'));
+        const RechenwegZeilen& rw = G.Rechenweg;
+        for (int k = 1; k <= 5; ++k)
+            if (!rw.Formel[k].empty()) {
+                EXPECT_EQ(Nachrechnen(rw, k, exakt), "") << rw.Eingesetzt[k] << "\n" << rw.Ergebnis[k];
+            }
+    }
+
+    static void SlotsAusDenGetippten(const Art& a, const Zeilen& getippt)
+    {
+        const double* slot[] = {&G.Wert1, &G.Wert2, &G.Wert3, &G.Wert4, &G.Wert5,
+                                &G.Wert6, &G.Wert7, &G.Wert8, &G.Wert9, &G.Wert10};
+        Alle wert{};
+        for (int z = 1; z <= 10; ++z)
+            wert[z - 1] = *slot[z - 1];
+        AusDenGetippten(a, wert, getippt);
+    }
+
     // Empty when the inserted form of line k gives its result within the
-    // rounding of the numbers it shows.
-    static std::string Nachrechnen(const RechenwegZeilen& rw, int k)
+    // rounding of the numbers it shows; those in 'exakt' stand for exactly
+    // their value.
+    static std::string Nachrechnen(const RechenwegZeilen& rw, int k, const std::vector<std::string>& exakt)
     {
         const std::string kopf = rw.Gesucht[k] + " = ";
         if (rw.Eingesetzt[k].rfind(rw.Gesucht[k] + " ", 0) != 0 || rw.Ergebnis[k].rfind(kopf, 0) != 0)
             return "no caption";
         std::string ausdruck = rw.Eingesetzt[k].substr(rw.Gesucht[k].size());
         ausdruck = ausdruck.substr(ausdruck.find('=') + 1);
-        FormelRechner rechner(true);
+        FormelRechner rechner(true, exakt);
         std::string fehler;
         const std::optional<Intervall> ist = rechner.Rechnen(ausdruck, fehler);
         const std::optional<Intervall> soll = rechner.Rechnen(rw.Ergebnis[k].substr(kopf.size()), fehler);
@@ -643,8 +842,16 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
         const int stellen = st[0];
         if (stellen != letzteStellen)
             Runden(letzteStellen = stellen);
-        const std::vector<std::vector<int>> reihen = Reihenfolgen(a, s.getippt, st, seed);
+        // A set with its extra value off the one the others give is typed
+        // in every order the page allows (at up to four decimals), the
+        // others in two.
+        const bool daneben = s.name.find("off") != std::string::npos && stellen <= 4;
+        const std::vector<std::vector<int>> reihen =
+            daneben ? JedeReihenfolge(a, s.getippt, st) : Reihenfolgen(a, s.getippt, st, seed);
         ASSERT_FALSE(reihen.empty()) << "no order leaves the page waiting";
+        const bool englischAngenommen = (seed + static_cast<unsigned>(stellen)) % 2 == 1;
+        Oeffnen(a.werkzeug, englischAngenommen);
+        SCOPED_TRACE(englischAngenommen ? "EN" : "DE");
 
         // How far a shown value may lie from the true body: what the
         // rounding of the rows it is computed from moves it by, and a little
@@ -676,6 +883,8 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
                 const double erlaubt = 2 * spiel[z - 1] + 3 * Einheit(stellen) + 1e-9 * s.wahr[z - 1];
                 EXPECT_NEAR(std::stod(texte.back()), s.wahr[z - 1], erlaubt) << Zeile(z);
             }
+            SlotsAusDenGetippten(a, s.getippt);
+            ZeilenNachrechnen(s.getippt, st);
             if (erste.empty()) {
                 erste = texte;
                 GetippteBleiben(a.werkzeug, s.getippt, st, stellen);
@@ -760,6 +969,50 @@ TEST_F(KoerperRundungSeite, BodiesAtTheEdgeOfTheirRoundingAreAcceptedAndKeepWhat
         EXPECT_TRUE(m_boxen.boxen[0].text.contains(QString::fromUtf8(c.meldung))) << m_boxen.boxen[0].text.toStdString();
         EXPECT_EQ(G.ModulBerechnet, 0);
     }
+}
+
+// The sets of the report, typed in its order at two decimals, each with one
+// value more than its case uses and rightly accepted: the side 22.37 of D
+// 100, d 60, h 10 (typed first); a truncated pyramid with A1 beside L1 and
+// V beside h; one with A2 beside L2 and B2. What they show is reckoned from
+// the values as typed: A1 7853.98 and V 51312.68 from D, d and h as the
+// worked formulas show them, A2 = 45.99 * 16.76 = 770.79, and V 313878.51
+// from the typed A2 and h and A1 = 37.91 * 149.84 (its worked line, on the
+// A1 of 5680.43 it shows, gives 313878.46).
+TEST_F(KoerperRundungSeite, TheReportedSetsAreReckonedFromWhatWasTyped)
+{
+    struct Fall {
+        const char* art;
+        std::vector<int> reihe;
+        Zeilen werte;
+        std::vector<std::pair<int, const char*>> zeigt;
+    };
+    const Fall faelle[] = {
+        {"KegelstumpfSV", {4, 3, 1, 2}, {100, 60, 10, 22.37, 0, 0, 0, 0}, {{5, "7853.98"}, {7, "51312.68"}}},
+        {"PyramidenstumpfFlaecheUntenV",
+         {7, 8, 5, 1, 3, 4},
+         {98.36, 0, 3526.05, 45.99, 16.76, 0, 33.81, 66996.77},
+         {{6, "770.79"}}},
+        {"PyramidenstumpfV",
+         {5, 7, 2, 6, 4, 1},
+         {37.91, 149.84, 0, 27.60, 109.09, 3011.21, 73.41, 0},
+         {{8, "313878.51"}}},
+    };
+    for (const Fall& c : faelle)
+        for (bool englisch : {false, true}) {
+            SCOPED_TRACE(std::string(c.art) + (englisch ? " EN" : " DE"));
+            const Art& a = *std::find_if(std::begin(kArten), std::end(kArten),
+                                         [&c](const Art& x) { return std::string(x.name) == c.art; });
+            Oeffnen(a.werkzeug, englisch);
+            Runden(2);
+            Eintippen(c.reihe, c.werte, Ueberall(2));
+            ASSERT_TRUE(m_boxen.boxen.empty()) << m_boxen.boxen[0].text.toStdString();
+            ASSERT_EQ(G.ModulBerechnet, 1);
+            for (const auto& [zeile, text] : c.zeigt)
+                EXPECT_EQ(Text(Zeile(zeile).c_str()), text) << Zeile(zeile);
+            SlotsAusDenGetippten(a, c.werte);
+            ZeilenNachrechnen(c.werte, Ueberall(2));
+        }
 }
 
 // The truncated cone of the report: D typed at four decimals, the rounding
@@ -852,6 +1105,8 @@ TEST_P(KoerperRundungWechsel, ARoundingChangeWhileTypingKeepsWhatWasTypedAndJudg
                         EXPECT_DOUBLE_EQ(*slot[z - 1], g.wert[z - 1]) << Zeile(z);
                     }
                 }
+                if (a.seite)
+                    SlotsAusDenGetippten(a, s.getippt);
                 GetippteBleiben(a.werkzeug, s.getippt, stellen, w.ende);
 
                 Zeilen falsch;

@@ -275,9 +275,10 @@ TEST_F(Abwicklung, ViewButtonsActAsARadioGroup)
 // ---- Diameter and circumference typed together ------------------------------------
 
 // A typed D and U: true cylinders from fixed seeds, rounded to the shown
-// decimals, once from the middle of the rounding and once at the very edge of
-// what the two roundings allow together; each moved three units of the last
-// digit outside that range is refused.
+// decimals, once from the middle of the rounding, once with U one or two
+// units of its last digit off pi times the typed D (still agreeing), and
+// once at the very edge of what the two roundings allow together; each
+// moved three units of the last digit outside that range is refused.
 struct DuFall {
     std::string name;
     int stellen;
@@ -304,6 +305,16 @@ std::vector<DuFall> DuFaelle()
             const double weitestes = M_PI * dGetippt + seite * (1 + M_PI) * h;
             faelle.push_back({n + "_Middle", stellen, Zahl(dGetippt, stellen), Zahl(M_PI * dWahr, stellen),
                               Zahl(weitestes + seite * 3 * einheit, stellen)});
+            // U two units off pi times the typed D where that still agrees
+            // (it may lie (1 + pi) / 2 units off), else one.
+            if (stellen < 8) {
+                const double pd = M_PI * dGetippt;
+                double uAb = std::round(pd / einheit) * einheit + seite * 2 * einheit;
+                if (std::fabs(uAb - pd) > 0.95 * (1 + M_PI) * h)
+                    uAb -= seite * einheit;
+                faelle.push_back({n + "_UnitsOff", stellen, Zahl(dGetippt, stellen), Zahl(uAb, stellen),
+                                  Zahl(weitestes + seite * 3 * einheit, stellen)});
+            }
             // The true D just inside its rounding, its U just inside the
             // rounding of the typed U on the same side.
             const double fast = 1 - 1e-6;
@@ -323,12 +334,13 @@ protected:
         RundungWaehlen(f, stellen);
         Abarbeiten();
     }
-    // One order of typing: "DUA" (D, U, then the angle), "UDA", or "AUD"
-    // with six divisions, where the angle and U alone compute nothing.
+    // One order of typing: "DUA" (D, U, then the angle), "UDA", or with
+    // the angle before D ("AUD", "UAD") six divisions, where the angle and U
+    // alone compute nothing.
     void Eingeben(const std::string& folge, const QString& d, const QString& u)
     {
         Klick("Button_Neu_Abwik");
-        Tippen("NumEdit_Abwik_Teilung", folge == "AUD" ? QStringLiteral("6") : QStringLiteral("16"));
+        Tippen("NumEdit_Abwik_Teilung", folge.back() == 'D' ? QStringLiteral("6") : QStringLiteral("16"));
         for (char c : folge) {
             if (c == 'D')
                 Tippen("NumEdit_Abwik_D", d);
@@ -340,7 +352,10 @@ protected:
     }
 };
 
-TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndKeepTheirTypedTexts)
+// Every order the page allows, in both languages: the cut, its height and
+// the sheet are reckoned from the typed D (H = D * tan 30, the last point of
+// the sheet at pi times it), U stays as typed.
+TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndReckonedFromTheTypedDiameter)
 {
     const DuFall& c = GetParam();
     Starten();
@@ -348,22 +363,31 @@ TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndKeepTheirTypedTexts)
     ASSERT_EQ(Feld("NumEdit_Abwik_D")->Kommastellen(), c.stellen);
     ASSERT_EQ(Feld("NumEdit_Abwik_Umfang")->Kommastellen(), c.stellen);
     FakeMeldungen boxen;
-    for (const std::string folge : {"DUA", "UDA", "AUD"}) {
-        SCOPED_TRACE(folge + " D " + c.d.toStdString() + " U " + c.u.toStdString());
-        Eingeben(folge, c.d, c.u);
-        EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : boxen.boxen[0].text.toStdString());
-        boxen.boxen.clear();
-        EXPECT_EQ(Text("NumEdit_Abwik_D"), c.d.toStdString());
-        EXPECT_EQ(Text("NumEdit_Abwik_Umfang"), c.u.toStdString());
-        EXPECT_FALSE(Text("NumEdit_Abwik_Hoehe").empty());
-        EXPECT_TRUE(Frei("BitBtnAB_in_pos"));
-        // Computed from a cylinder that fits both typed values: its D
-        // rounds to the typed D and its circumference to the typed U.
-        const double halb = 0.5 * std::pow(10.0, -c.stellen);
-        EXPECT_LE(std::fabs(G.AbwicklungD - c.d.toDouble()), halb * (1 + 1e-9)) << "D of the cut";
-        EXPECT_LE(std::fabs(3.14159265358979323846 * G.AbwicklungD - c.u.toDouble()), halb * (1 + 1e-9))
-            << "circumference of the cut";
-    }
+    const double d = c.d.toDouble();
+    for (const char* sprache : {"DE", "EN"})
+        for (const std::string folge : {"DUA", "UDA", "AUD", "UAD"}) {
+            SCOPED_TRACE(std::string(sprache) + " " + folge + " D " + c.d.toStdString() + " U " + c.u.toStdString());
+            G.Sprache = sprache;
+            Eingeben(folge, c.d, c.u);
+            EXPECT_TRUE(boxen.boxen.empty()) << (boxen.boxen.empty() ? "" : boxen.boxen[0].text.toStdString());
+            boxen.boxen.clear();
+            EXPECT_EQ(Text("NumEdit_Abwik_D"), c.d.toStdString());
+            EXPECT_EQ(Text("NumEdit_Abwik_Umfang"), c.u.toStdString());
+            EXPECT_TRUE(Frei("BitBtnAB_in_pos"));
+            EXPECT_EQ(G.AbwicklungD, d) << "the cut of the typed D";
+            EXPECT_EQ(G.AbwicklungUmfang, c.u.toDouble());
+            EXPECT_NEAR(G.AbwicklungHoehe, d * std::tan(M_PI / 6), 1e-12 * d);
+            EXPECT_EQ(Text("NumEdit_Abwik_Hoehe"), Zahl(G.AbwicklungHoehe, c.stellen).toStdString());
+            Klick("Button_Text_Abwik");
+            const QStringList l = Liste();
+            ASSERT_FALSE(l.isEmpty());
+            ASSERT_TRUE(l.back().startsWith(QStringLiteral("END X"))) << l.back().toStdString();
+            const QString x = l.back().mid(5).section(QLatin1Char(' '), 0, 0);
+            const double halbGezeigt = 0.5 * std::pow(10.0, -(x.size() - x.indexOf(QLatin1Char('.')) - 1));
+            EXPECT_NEAR(x.toDouble(), M_PI * d, halbGezeigt * (1 + 1e-9)) << "the sheet of the typed D";
+            Klick("Button_Grafik_Abwik");
+        }
+    G.Sprache = "DE";
 }
 
 TEST_P(AbwicklungDU, MovedOutsideTheRoundingTheFieldTypedLastIsRefused)

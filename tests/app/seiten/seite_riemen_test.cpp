@@ -251,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // At two decimals: i = 0.99, L = 368.26 and the belt length 1891.43, then
 // D2 = 366.52 belong to the belt 368.7134 / 366.52 / 368.26 (i = 0.99405,
-// belt 1891.4252), whose pulleys do not touch; D2 / 0.99 = 370.22 would.
-// D1 is shown as the one that fits every typed value, the belt length as
-// typed (368.7164), each typed value staying as typed.
+// belt 1891.4252), whose pulleys do not touch: the set agrees. D1 is shown
+// as the typed D2 and ratio give it, 366.52 / 0.99, each typed value
+// staying as typed.
 TEST_F(RiemenSeite, RatioAtTwoDecimalsBesideNearlyTouchingPulleysIsAccepted)
 {
     f->ENEnglisch1Click(nullptr);
@@ -266,7 +266,8 @@ TEST_F(RiemenSeite, RatioAtTwoDecimalsBesideNearlyTouchingPulleysIsAccepted)
     Tippen("NumEdi_RiemD2", QStringLiteral("366.52"));
     EXPECT_TRUE(boxen.boxen.empty());
     EXPECT_EQ(G.ModulBerechnet, 1);
-    EXPECT_EQ(Text("NumEdi_RiemD1"), "368.72");
+    EXPECT_EQ(Text("NumEdi_RiemD1"), "370.22");
+    EXPECT_EQ(G.Wert1, static_cast<double>(366.52L / 0.99L));
     EXPECT_EQ(Text("NumEdi_RiemD2"), "366.52");
     EXPECT_EQ(Text("NumEdi_RiemL"), "368.26");
     EXPECT_EQ(Text("NumEdi_riemlang"), "1891.43");
@@ -459,13 +460,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"NumEdi_RiemD1", "NumEdi_RiemD2"}, nullptr,
                     {{"NumEdi_riemlang", "625.826"}, {"NumEdi_RiemL", "146.343"}, {"NumEdi_D1zu", "3.442"}}},
         // The belt 90 / 200 / 500 with its ratio rounded: 2.222 gives 199.98
-        // from 90, its rounding reaches the belt; D2 is the one that fits the
-        // ratio and the typed belt length both.
+        // from 90, its rounding reaches the belt, so the set agrees; D2 is
+        // what the typed D1 and ratio give.
         LaengenFall{"RatioNotAShortDecimalEN", "EN",
                     {{"NumEdi_D1zu", "2.222"}, {"NumEdi_RiemL", "500"}, {"NumEdi_riemlang", "1461.587"},
                      {"NumEdi_RiemD1", "90"}},
                     {"NumEdi_RiemD1", "NumEdi_D1zu"}, nullptr,
-                    {{"NumEdi_RiemD2", "200.000"}, {"NumEdi_riemlang", "1461.587"}, {"NumEdi_D1zu", "2.222"}}},
+                    {{"NumEdi_RiemD2", "199.980"}, {"NumEdi_riemlang", "1461.587"}, {"NumEdi_D1zu", "2.222"}}},
         LaengenFall{"LFromBelt", "EN",
                     {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "461.670"},
                      {"NumEdi_riemlang", "1400"}},
@@ -478,12 +479,15 @@ INSTANTIATE_TEST_SUITE_P(
 // with D1, L and the belt length; and, beside pulleys that nearly touch, the
 // ratio with D2, L and the belt length, or D1, the ratio and L alone. There
 // the ratio's rounding decides: the diameter it gives as typed may touch the
-// other pulley where the true one does not.
+// other pulley where the true one does not. With the belt length one or two
+// units of its last digit off (still agreeing), the four lengths and the
+// ratio set are typed in every order whose last value completes the pulleys.
 //
 // A true belt is accepted: every typed value reads exactly as typed in its
-// field and its slot, a derived diameter is one that fits every typed value
-// within its rounding, and after a change of the rounding each typed value
-// reads as typed in the new format, in its field and in the carried block.
+// field and its slot, a derived diameter is the typed one times (or over)
+// the typed ratio, a derived ratio or belt length what the typed values
+// give, and after a change of the rounding each typed value reads as typed
+// in the new format, in its field and in the carried block.
 // A belt length at the very edge of the range the other values give within
 // their rounding, or the smallest L at which pulleys from the ratio clear
 // each other, is accepted too; three units of the last digit beyond it the
@@ -491,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
 // stays, nothing derived from the emptied value stays beside it, nothing
 // can be carried.
 enum class Satz { VierLaengen, MitVerhaeltnis, NaheMitLaengen, NaheOhneRiemen };
-enum class Lage { Gerundet, Rand, Jenseits };
+enum class Lage { Gerundet, Daneben, Rand, Jenseits };
 
 struct ZufallsFall {
     Satz satz;
@@ -503,7 +507,7 @@ struct ZufallsFall {
 std::string FallName(const ZufallsFall& c)
 {
     const char* satz[] = {"FourLengths", "WithRatio", "NearlyTouchingWithBelt", "NearlyTouchingWithoutBelt"};
-    const char* lage[] = {"Rounded", "AtTheEdge", "BeyondTheEdge"};
+    const char* lage[] = {"Rounded", "UnitsOff", "AtTheEdge", "BeyondTheEdge"};
     return std::string(satz[static_cast<int>(c.satz)]) + std::to_string(c.stellen) + "Decimals" + "Seed"
            + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
 }
@@ -562,15 +566,26 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
         return c.lage == Lage::Rand ? rand : rand + seite * 3 * einheit;
     };
     long double tTyp = t;
-    if (c.lage != Lage::Gerundet && (c.satz == Satz::VierLaengen || c.satz == Satz::MitVerhaeltnis)) {
-        // The range of the belt length over the box of the other values: it
-        // grows with each of them, so its ends lie at the box's corners; D2
-        // from the ratio carries the ratio's rounding.
-        const auto ecke = [&](int s) {
-            const long double e1 = d1r + s * halb;
-            const long double e2 = c.satz == Satz::VierLaengen ? d2r + s * halb : e1 * (ir + s * halb);
-            return RiemenLaengeAusAbstand(e1, e2, lr + s * halb);
-        };
+    // The range of the belt length over the box of the other values: it
+    // grows with each of them, so its ends lie at the box's corners; D2 from
+    // the ratio carries the ratio's rounding.
+    const auto ecke = [&](int s) {
+        const long double e1 = d1r + s * halb;
+        const long double e2 = c.satz == Satz::VierLaengen ? d2r + s * halb : e1 * (ir + s * halb);
+        return RiemenLaengeAusAbstand(e1, e2, lr + s * halb);
+    };
+    if (c.lage == Lage::Daneben) {
+        // Two units off the rounded true length where that still agrees,
+        // else one; towards the seed's side first.
+        const long double gerundetT = zahl(gerundet(t));
+        for (int k : {1, 2})
+            for (int s : {-seite, seite}) {
+                const long double x = gerundetT + s * k * einheit;
+                if (x >= ecke(-1) - 0.4L * einheit && x <= ecke(1) + 0.4L * einheit)
+                    tTyp = x;
+            }
+        ASSERT_NE(tTyp, t) << "no belt length one or two units off agrees";
+    } else if (c.lage != Lage::Gerundet && (c.satz == Satz::VierLaengen || c.satz == Satz::MitVerhaeltnis)) {
         tTyp = jenseits(ecke(1), ecke(-1));
     } else if (c.lage != Lage::Gerundet && c.satz == Satz::NaheMitLaengen) {
         // The same range, D1 from D2 and the ratio, sought over a fine grid
@@ -598,6 +613,7 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
         lText = gerundet(lr);
     }
     const std::string tText = gerundet(tTyp);
+    const long double tr = zahl(tText);
 
     using Eingabe = std::pair<const char*, std::string>;
     std::vector<std::vector<Eingabe>> reihenfolgen;
@@ -625,6 +641,18 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
                         {{"NumEdi_RiemL", lText}, {"NumEdi_D1zu", iText}, {"NumEdi_RiemD1", d1Text}}};
         break;
     }
+    if (c.lage == Lage::Daneben) {
+        // Every order whose last value completes the pulleys: with both
+        // pulleys and one length the belt stands at once.
+        std::vector<Eingabe> satz = reihenfolgen[0];
+        std::sort(satz.begin(), satz.end());
+        reihenfolgen.clear();
+        do {
+            const std::string letzter = satz.back().first;
+            if (letzter == "NumEdi_RiemD1" || letzter == "NumEdi_RiemD2" || letzter == "NumEdi_D1zu")
+                reihenfolgen.push_back(satz);
+        } while (std::next_permutation(satz.begin(), satz.end()));
+    }
     // The field that follows, and the value the ratio gives it as typed.
     const char* abgeleitet = c.satz == Satz::VierLaengen ? "NumEdi_D1zu"
                              : c.satz == Satz::NaheMitLaengen ? "NumEdi_RiemD1"
@@ -632,22 +660,11 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
     const char* quelle = c.satz == Satz::NaheMitLaengen ? "NumEdi_RiemD2" : "NumEdi_RiemD1";
     const std::string ausVerhaeltnis = c.satz == Satz::NaheMitLaengen ? gerundet(d2r / ir) : gerundet(d1r * ir);
 
-    // A derived diameter fits every typed value: some values within their
-    // rounding give it by the ratio, leave the pulleys clear and, where one
-    // is typed, reach the typed belt length.
-    const long double rest = 1e-9L;
-    const auto passt = [&](long double lo, long double x, long double hi) { return x >= lo - rest && x <= hi + rest; };
-    const auto durchmesserPasst = [&](long double d) {
-        const long double andere = c.satz == Satz::NaheMitLaengen ? d2r : d1r;
-        const bool d2AusD1 = c.satz != Satz::NaheMitLaengen;
-        const bool verhaeltnis = d2AusD1 ? passt((andere - halb) * (ir - halb), d, (andere + halb) * (ir + halb))
-                                         : passt((andere - halb) / (ir + halb), d, (andere + halb) / (ir - halb));
-        const bool frei = d + andere - halb < 2 * (lr + halb);
-        const bool riemen = c.satz == Satz::NaheOhneRiemen
-                            || passt(RiemenLaengeAusAbstand(d, andere - halb, lr - halb) - halb, tTyp,
-                                     RiemenLaengeAusAbstand(d, andere + halb, lr + halb) + halb);
-        return verhaeltnis && frei && riemen;
-    };
+    // What follows from the typed values as typed: the field derived and,
+    // without a typed belt length, the belt length.
+    const long double ausDenGetippten = c.satz == Satz::VierLaengen     ? d2r / d1r
+                                        : c.satz == Satz::NaheMitLaengen ? d2r / ir
+                                                                         : d1r * ir;
 
     struct Beschriftet {
         const char* feld;
@@ -674,11 +691,18 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
         Klick("ButtonRiemNeu");
         boxen.boxen.clear();
         std::string name = FallName(c) + " typed as";
+        const char* letzter = reihe.back().first;
         for (const auto& [feld, text] : reihe) {
-            Tippen(feld, QString::fromStdString(text));
+            // Tab from the belt length walks into the ratio field, whose
+            // exit moves the focus by the page's own rule: a belt length
+            // typed before the last value is left by a click into the next
+            // field.
+            if (c.lage == Lage::Daneben && std::string(feld) == "NumEdi_riemlang" && std::string(feld) != letzter)
+                TippenOhneVerlassen(feld, QString::fromStdString(text));
+            else
+                Tippen(feld, QString::fromStdString(text));
             name += std::string(" ") + feld + "=" + text;
         }
-        const char* letzter = reihe.back().first;
         if (c.lage != Lage::Jenseits) {
             EXPECT_TRUE(boxen.boxen.empty()) << name;
             EXPECT_EQ(G.ModulBerechnet, 1) << name;
@@ -689,10 +713,11 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
             }
             const double wert = G.*beschriftet(abgeleitet).wert;
             EXPECT_EQ(Text(abgeleitet), gerundet(wert)) << name;
-            if (c.satz == Satz::VierLaengen) {
-                EXPECT_EQ(Text(abgeleitet), gerundet(d2r / d1r)) << name;
+            EXPECT_EQ(wert, static_cast<double>(ausDenGetippten)) << abgeleitet << " in " << name;
+            if (c.satz == Satz::NaheOhneRiemen) {
+                EXPECT_EQ(G.Wert4, static_cast<double>(RiemenLaengeAusAbstand(d1r, d1r * ir, lr))) << name;
             } else {
-                EXPECT_TRUE(durchmesserPasst(wert)) << abgeleitet << " = " << wert << " in " << name;
+                EXPECT_EQ(G.Wert4, static_cast<double>(tr)) << name;
             }
 
             // The rounding changes: each typed value in the new format, in
@@ -750,8 +775,9 @@ std::vector<ZufallsFall> ZufallsFaelle()
     for (Satz satz : {Satz::VierLaengen, Satz::MitVerhaeltnis})
         for (int stellen : {2, 3, 4, 8})
             for (unsigned saat : {1u, 2u})
-                for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
-                    faelle.push_back({satz, stellen, saat, lage});
+                for (Lage lage : {Lage::Gerundet, Lage::Daneben, Lage::Rand, Lage::Jenseits})
+                    if (lage != Lage::Daneben || stellen != 8)
+                        faelle.push_back({satz, stellen, saat, lage});
     // Pulleys that nearly touch, the ratio at two and three decimals: in
     // about a third of these belts the diameter from the ratio as typed
     // touches the other pulley (at two decimals seeds 2 and 4 with the belt
