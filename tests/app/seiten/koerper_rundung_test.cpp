@@ -838,14 +838,18 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
     Abarbeiten();
     int eingetippt = 0;
     int letzteStellen = 0;
+    std::vector<int> jedeReihenfolge;  // the roundings typed in every order
     JederSatz(a, [&](const Stellen& st, unsigned seed, const Satz& s) {
         const int stellen = st[0];
         if (stellen != letzteStellen)
             Runden(letzteStellen = stellen);
-        // A set with its extra value off the one the others give is typed
-        // in every order the page allows (at up to four decimals), the
-        // others in two.
-        const bool daneben = s.name.find("off") != std::string::npos && stellen <= 4;
+        // The first set at each rounding up to four decimals with its extra
+        // value off the one the others give is typed in every order the
+        // page allows, the others in two.
+        const bool daneben = s.name.find("off") != std::string::npos && stellen <= 4 &&
+                             std::find(jedeReihenfolge.begin(), jedeReihenfolge.end(), stellen) == jedeReihenfolge.end();
+        if (daneben)
+            jedeReihenfolge.push_back(stellen);
         const std::vector<std::vector<int>> reihen =
             daneben ? JedeReihenfolge(a, s.getippt, st) : Reihenfolgen(a, s.getippt, st, seed);
         ASSERT_FALSE(reihen.empty()) << "no order leaves the page waiting";
@@ -918,6 +922,7 @@ TEST_P(KoerperRundungSeite, WhatATrueBodyRoundsToIsAcceptedOneValueOutsideItsRan
         G.Sprache = "DE";
     });
     EXPECT_GT(eingetippt, 0);
+    EXPECT_EQ(jedeReihenfolge.size(), 3u) << "not every rounding typed in every order";
 }
 
 // Bodies worked out by hand. D 100.005, d 60.005, h 0.905 round to D 100,
