@@ -209,9 +209,9 @@ void TraegerSeiteVerbinden(TForm1* f)
     if (auto* b = f->Komp<TPaintBox>(N("PaintBoxKg")))
         b->OnPaint = [] { PaintBoxKgPaint(); };
     // Before a weight can be reckoned the page waits for a family, then for a
-    // size: Return from the length leads there rather than to NEW.
-    // Return on a chosen family goes on to its sizes, on a chosen size to the
-    // length; on a list still without a choice it waits there.
+    // size: Return from the length leads there rather than to NEW. Return on
+    // a chosen family goes on to its sizes, on a chosen size to the length;
+    // on a list still without a choice it stays there.
     if (TListBox* l = f->Komp<TListBox>(N("ListBox1"))) {
         l->OnClick = [] { ListBox1Click(); };
         l->OnReturn = [l] {
