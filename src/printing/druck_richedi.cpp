@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -204,8 +205,10 @@ void TForm3::Aufbauen()
         b->setAutoDefault(false);
 
     // The margins hold their values from the start: Return goes on in tab
-    // order, from the bottom margin to the check box, as Tab does.
+    // order, from the bottom margin to the check box, as Tab does; Return on
+    // the check box goes on to the print (eventFilter).
     fokus::SetEinstellungen(GroupBox2);
+    CheckBox_NumON->installEventFilter(this);
 
     // The print button comes first in the tab order.
     QWidget* reihe[] = {ButtonbeginDrucken, ButtonDruckerwahl, ButtonDruck_Help, ButtonABBRUCH,
@@ -231,6 +234,23 @@ void TForm3::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!e->spontaneous())
         FormShow();
+}
+
+bool TForm3::eventFilter(QObject* o, QEvent* e)
+{
+    // The check box is the last setting before the print: Return there
+    // leaves the box as it is and moves on to the print button, so the walk
+    // from the margins ends in a print rather than in nothing.
+    if (o == CheckBox_NumON && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (ButtonbeginDrucken->isEnabled())
+                ButtonbeginDrucken->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TForm3::Beschriften()

@@ -1,5 +1,6 @@
 #include "widgets/kleinwidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -77,6 +78,23 @@ void TListBox::focusInEvent(QFocusEvent* event)
     if (ohneZeile && currentRow() >= 0)
         setCurrentRow(-1);
     m_vonCode = false;
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && OnReturn) {
+        event->accept();
+        OnReturn();
+        return;
+    }
+    // The row changes inside the list's own key handling: OnClick runs there
+    // and can ask how the row was chosen.
+    const bool vorher = m_vonTaste;
+    m_vonTaste = true;
+    QListWidget::keyPressEvent(event);
+    m_vonTaste = vorher;
 }
 
 void TListBox::SetItemIndex(int index)

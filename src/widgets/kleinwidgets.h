@@ -6,7 +6,9 @@
 // - TListBox: OnClick fires whenever the user selects a row, by mouse or by
 //   keyboard, and also on a click on the row already selected; setting the
 //   row from code (SetItemIndex) fires nothing. Reaching a list with no row
-//   selected by Tab or Return selects none.
+//   selected by Tab or Return selects none. While OnClick runs, ZeileVonTaste
+//   tells a row chosen by a key (arrows, Home, End, the page keys, typing)
+//   from one chosen by the mouse; OnReturn, when set, takes Return and Enter.
 // - TRadioButton: OnClick fires whenever the button becomes checked, by the
 //   user or by code; unchecking fires nothing.
 // - TRadioButton and TCheckBox react to a click anywhere in their rectangle,
@@ -62,13 +64,20 @@ public:
     void KlickAufZeile(int index);
 
     std::function<void()> OnClick;
+    // Return or Enter in the list (without it the key goes on to the window).
+    std::function<void()> OnReturn;
+
+    // True while the row OnClick reports was chosen by a key in the list.
+    bool ZeileVonTaste() const { return m_vonTaste; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_vonCode = false;
+    bool m_vonTaste = false;
     int m_zeileVorDemDruck = -1;
 };
 

@@ -27,7 +27,7 @@ constexpr char16_t kStrgV = 22;
 constexpr char16_t kStrgX = 24;
 
 struct MenueBefehle {
-    QPointer<QAction> kopieren, einfuegen, allesMarkieren;
+    QPointer<QAction> kopieren, einfuegen;
 };
 
 std::map<QWidget*, MenueBefehle>& Befehle()
@@ -280,13 +280,13 @@ std::optional<QString> TNumEdit::EigenerEinfuegeText() const
     return *clip;
 }
 
-void TNumEdit::SetzeMenueBefehle(QWidget* fenster, QAction* kopieren, QAction* einfuegen, QAction* allesMarkieren)
+void TNumEdit::SetzeMenueBefehle(QWidget* fenster, QAction* kopieren, QAction* einfuegen)
 {
     if (!fenster)
         return;
     auto& b = Befehle();
     const bool neu = b.find(fenster) == b.end();
-    b[fenster] = {kopieren, einfuegen, allesMarkieren};
+    b[fenster] = {kopieren, einfuegen};
     if (neu)
         QObject::connect(fenster, &QObject::destroyed, [fenster] { Befehle().erase(fenster); });
 }
@@ -301,8 +301,6 @@ bool TNumEdit::BefehlAusfuehren(char16_t key)
         a = it->second.kopieren;
     else if (key == kStrgV)
         a = it->second.einfuegen;
-    else if (key == kStrgA)
-        a = it->second.allesMarkieren;
     if (!a || !a->isEnabled())
         return false;
     a->trigger();
@@ -328,8 +326,19 @@ void TNumEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     e->accept();
-    // While the window's Copy, Paste or Select-all command is enabled, its key
-    // belongs to the menu and never reaches the field's filter.
+    // Ctrl+A selects the field's own text, as in any text field, so the next
+    // digit replaces the value instead of joining it; it types nothing. The
+    // window's Select-all command (it selects the module's list) is for the
+    // other controls.
+    if (*zeichen == kStrgA) {
+        selectAll();
+        char16_t keinZeichen = 0;
+        if (OnKeyPress)
+            OnKeyPress(keinZeichen);
+        return;
+    }
+    // While the window's Copy or Paste command is enabled, its key belongs to
+    // the menu and never reaches the field's filter.
     if (BefehlAusfuehren(*zeichen))
         return;
 

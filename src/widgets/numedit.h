@@ -77,11 +77,11 @@ public:
     // 'piepen' beeps for a refused text (not for a read-only field).
     bool Einfuegen(const QString& text, bool piepen);
 
-    // The window's menu commands that own Ctrl+C, Ctrl+V and Ctrl+A: while
-    // such a command is enabled, the key in any field of that window runs it
-    // instead of the field's own handling (any of them may be nullptr).
-    static void SetzeMenueBefehle(QWidget* fenster, QAction* kopieren, QAction* einfuegen,
-                                  QAction* allesMarkieren);
+    // The window's menu commands that own Ctrl+C and Ctrl+V: while such a
+    // command is enabled, the key in any field of that window runs it instead
+    // of the field's own handling (either may be nullptr). Ctrl+A always
+    // selects the field's whole text.
+    static void SetzeMenueBefehle(QWidget* fenster, QAction* kopieren, QAction* einfuegen);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

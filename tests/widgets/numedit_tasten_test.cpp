@@ -67,6 +67,12 @@ const Fall kFaelle[] = {
     {"MinusOhneMinusUeberMinus",    3, false, true, "-45",   0, 3, {},           "-3",   "3",      3.0L,   0, "_3",     0, false},
     {"Backspace",                   2, false, true, "1D23",  4, 0, {},           "<",    "1D2",    1.2L,   0, "^H",     0, false},
     {"StrgAOhneBefehl",             2, false, true, "12",    2, 0, {},           "^A",   "12",     12.0L,  0, "_",      0, false},
+    // Ctrl+A selects the whole text, so the next key replaces the value
+    // (45, Ctrl+A, 0 reads 0, not 450), even a digit that would otherwise be
+    // one decimal too many.
+    {"StrgADannZiffer",             3, false, true, "45",    2, 0, {},           "^A0",  "0",      0.0L,   0, "_0",     0, false},
+    {"StrgAVorDritterStelle",       2, false, true, "1D23",  4, 0, {},           "^A5",  "5",      5.0L,   0, "_5",     0, false},
+    {"StrgAMitMinus",               2, true,  true, "1D23",  1, 0, {},           "^A-2", "-2",     -2.0L,  0, "_-2",    0, false},
     {"EnterGehtWeiter",             2, false, true, "1D5",   3, 0, {},           "|",    "1D50",   1.5L,   0, "_",      1, true},
     {"EnterOhneEntertaste",         2, false, false,"1D5",   3, 0, {},           "|",    "1D5",    1.5L,   0, "_",      1, false},
     {"PasteZahl",                   2, false, true, "",      0, 0, "3O5",        "^V",   "3D5",    3.5L,   0, "^V",     0, false},

@@ -291,7 +291,7 @@ TEST_F(GetipptBleibt, AValueTheProgramWritesIsNoTypedValue)
     EXPECT_EQ(feld->GetipptStellen(), 4);
 }
 
-// ---- Menu commands own Ctrl+C, Ctrl+V, Ctrl+A ------------------------------
+// ---- Menu commands own Ctrl+C and Ctrl+V; Ctrl+A stays with the field ------
 
 class MenueBefehle : public ::testing::Test {
 protected:
@@ -303,7 +303,8 @@ protected:
         layout->addWidget(feld);
         fenster.setCentralWidget(mitte);
         // Stand-ins for the window's Copy, Paste and Select-all items, with
-        // their shortcuts, as the main window has them.
+        // their shortcuts, as the main window has them; Select all (of the
+        // module's list) is not the field's.
         QMenu* menue = fenster.menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
         kopieren = menue->addAction(QStringLiteral("&Kopieren"));
         kopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -314,7 +315,7 @@ protected:
         QObject::connect(kopieren, &QAction::triggered, [this] { ++kopiert; });
         QObject::connect(einfuegen, &QAction::triggered, [this] { ++eingefuegt; });
         QObject::connect(alles, &QAction::triggered, [this] { ++markiert; });
-        TNumEdit::SetzeMenueBefehle(&fenster, kopieren, einfuegen, alles);
+        TNumEdit::SetzeMenueBefehle(&fenster, kopieren, einfuegen);
         ASSERT_TRUE(cf::test::Aktivieren(&fenster));
         feld->setFocus();
         cf::fokus::Abarbeiten();
@@ -336,14 +337,30 @@ protected:
 TEST_F(MenueBefehle, AktiveBefehleBekommenDieTastenGenauEinmal)
 {
     ablage.inhalt = QStringLiteral("99");
-    cf::test::Tippen(feld, "^C^V^A");
+    cf::test::Tippen(feld, "^C^V");
     cf::fokus::Abarbeiten();
     EXPECT_EQ(kopiert, 1);
     EXPECT_EQ(eingefuegt, 1);
-    EXPECT_EQ(markiert, 1);
     EXPECT_EQ(gesehen, 0) << "the keys never reach the field's filter";
     EXPECT_EQ(feld->text(), QStringLiteral("12.5"));
     EXPECT_EQ(ablage.inhalt, QStringLiteral("99")) << "the field did not copy by itself";
+}
+
+// Ctrl+A in the field selects its text, while the window's Select all is
+// enabled too: the window's command (which selects another control's text)
+// never runs, and the key types nothing.
+TEST_F(MenueBefehle, StrgAMarkiertDasFeldNichtDenBefehl)
+{
+    feld->deselect();
+    feld->end(false);
+    cf::test::Tippen(feld, "^A");
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(markiert, 0);
+    EXPECT_EQ(feld->selectedText(), QStringLiteral("12.5"));
+    EXPECT_EQ(feld->Wert(), 12.5L);
+    cf::test::Tippen(feld, "7");
+    EXPECT_EQ(feld->text(), QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), feld);
 }
 
 TEST_F(MenueBefehle, GesperrteBefehleLassenDasFeldArbeiten)

@@ -142,8 +142,9 @@ void OptionenVerbinden(TForm1* f)
         if (knopf && feld)
             QObject::connect(knopf, &QPushButton::clicked, f, [f, feld] { f->Kopieren1Click(feld); });
     }
-    // Ctrl+C, Ctrl+V and Ctrl+A in a numeric field belong to the menu.
-    TNumEdit::SetzeMenueBefehle(f, f->Kopieren1, f->Einfgen1, f->AllesMakieren1);
+    // Ctrl+C and Ctrl+V in a numeric field belong to the menu; Ctrl+A selects
+    // the field's text.
+    TNumEdit::SetzeMenueBefehle(f, f->Kopieren1, f->Einfgen1);
     // F1: the help context of the focused control or the first of its
     // parents that has one; the window's own is 1000. With the focus resting
     // on no control (the window or its client area), the page showing answers

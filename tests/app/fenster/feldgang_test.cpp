@@ -12,16 +12,21 @@
 #include "app/fenster/komponenten_listen.h"
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "modules/traeger.h"
 #include "platform/drucker.h"
 #include "platform/testdienste.h"
 #include "printing/druck.h"
 #include "printing/druck_richedi.h"
+#include "printing/pdf_hilfe.h"
 #include "widgets/kleinwidgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +70,11 @@ struct GangFall {
     // menu item or tool button; the walk runs in it. nullptr: the page.
     const char* formular = nullptr;
     void (*vorher)() = nullptr;  // what the form's fields hold before it opens
+    // After the values, Return pressed on each of these controls in turn (the
+    // form's own controls the walk goes on to).
+    std::vector<const char*> weiter = {};
+    // The walk ends in a print, into the test's PDF file, holding this text.
+    const char* gedruckt = nullptr;
 };
 
 // Function keys stored before the form opens: F3 2.5, F5 7, F10 4, F11 -4.
@@ -75,6 +85,13 @@ void GespeicherteTasten()
     G.TastenBelegung[4] = "7";
     G.TastenBelegung[9] = "4";
     G.TastenBelegung[10] = "-4";
+}
+
+// A position list with a line to print.
+void PositionslisteMitText()
+{
+    if (auto* r = Form1->Komp<QTextEdit>(QStringLiteral("RichEdi_POS")))
+        r->setPlainText(QStringLiteral("Positionsliste\n\nSchraubenlochkreis D = 120.000"));
 }
 
 std::vector<GangFall> Faelle()
@@ -162,6 +179,12 @@ std::vector<GangFall> Faelle()
         {"PrintMargins", "ToolButt_POSLISTE", nullptr, {}, "NumEdit_Links",
          {{"NumEdit_Links", "20.5", "20.5"}, {"NumEdit_Oben", "15", "15.0"}, {"NumEdit_Unten", "25", "25.0"}},
          "CheckBox_NumON", -1, nullptr, "ToolButt_Drucken"},
+        // On from the margins through the check box to the print button, and
+        // Return there prints the list.
+        {"PrintMarginsToPrint", "ToolButt_POSLISTE", nullptr, {}, "NumEdit_Links",
+         {{"NumEdit_Links", "20.5", "20.5"}, {"NumEdit_Oben", "15", "15.0"}, {"NumEdit_Unten", "25", "25.0"}},
+         nullptr, -1, nullptr, "ToolButt_Drucken", &PositionslisteMitText, {"CheckBox_NumON", "ButtonbeginDrucken"},
+         "Schraubenlochkreis"},
     };
 }
 
@@ -220,8 +243,9 @@ protected:
         Form2 = new TForm2(f);
         DruckFormVerbinden(Form2);
         Form3 = new TForm3(f);
+        PositionslisteDruckVerbinden(Form3);
         m_formulare = true;
-        Drucker().SetzePdfDatei(m_ordner.filePath(QStringLiteral("druck.pdf")));
+        Drucker().SetzePdfDatei(PdfPfad());
     }
 
     // The module's page as the walk starts on it: a button that opens its
@@ -241,6 +265,7 @@ protected:
     }
 
     static std::string Fokus() { return Name(QApplication::focusWidget()); }
+    QString PdfPfad() const { return m_ordner.filePath(QStringLiteral("druck.pdf")); }
 
     FakeMeldungen boxen;
     FakeZwischenablage ablage;
@@ -283,6 +308,11 @@ TEST_P(ReturnGang, EachValueLandsInTheNextField)
         }
         for (const Eingabe& e : c.eingaben)
             EXPECT_EQ(feld(e.feld)->text().toStdString(), Mit(e.gezeigt, system).toStdString()) << e.feld;
+        for (const char* n : c.weiter) {
+            ASSERT_EQ(Fokus(), n);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Abarbeiten();
+        }
     };
     if (c.formular) {
         FormulareAnlegen();
@@ -308,6 +338,12 @@ TEST_P(ReturnGang, EachValueLandsInTheNextField)
         else
             f->ToolKnopf(QString::fromLatin1(c.formular))->click();
         EXPECT_TRUE(gelaufen) << c.formular << " opened no form";
+        if (c.gedruckt) {
+            ASSERT_TRUE(QFileInfo::exists(PdfPfad())) << "no print";
+            if (PopplerDa()) {
+                EXPECT_TRUE(Ausfuehren("pdftotext", {PdfPfad(), "-"}).contains(QString::fromLatin1(c.gedruckt)));
+            }
+        }
     } else {
         gang(f);
     }
@@ -319,6 +355,140 @@ TEST_P(ReturnGang, EachValueLandsInTheNextField)
 
 INSTANTIATE_TEST_SUITE_P(JedeSeite, ReturnGang,
                          ::testing::Combine(::testing::ValuesIn(Faelle()), ::testing::Values("DE", "EN"),
+                                            ::testing::Values('.', ',')),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param) +
+                                    (std::get<2>(i.param) == ',' ? "_Komma" : "_Punkt");
+                         });
+
+// The steel page's two lists by keyboard alone, from the length field the
+// page opens in. The arrow and page keys choose one row after the other and
+// keep the focus in the list, the weight per metre following each size; Return
+// on a chosen family goes on to the sizes, on a chosen size to the length, and
+// on a list still without a choice stays there.
+struct ListenSchritt {
+    // Keys: "v" Down, "^" Up, "H" Home, "E" End, "D" Page Down, "U" Page Up,
+    // "|" Return, "S" the size list entered backwards as Shift+Tab enters
+    // it; digits are typed.
+    const char* tasten;
+    const char* fokus;     // where the focus is afterwards
+    int familie;           // the family row afterwards (-1 none)
+    int groesse;           // the size row afterwards (-1 none, kIrgendeine: one the page keys reached)
+    const char* laenge;    // the length field, "." for the separator
+    const char* gewicht;   // the weight field, "." for the separator
+};
+
+constexpr int kIrgendeine = -2;
+
+struct ListenFall {
+    const char* name;
+    std::vector<ListenSchritt> schritte;
+};
+
+std::vector<ListenFall> ListenFaelle()
+{
+    return {
+        // Equal-legged angles (42 sizes): 20x3 0.88, 25x3 1.12, 25x4 1.45, ...,
+        // 200x16 48.5, 200x20 59.9.
+        {"FamilyThenSizesByArrows",
+         {{"|", "ListBox1", -1, -1, "", ""},
+          {"vvvvvvvvv", "ListBox1", 8, -1, "", ""},
+          {"|", "ListBox2", 8, -1, "", ""},
+          {"v", "ListBox2", 8, 0, "", ""},
+          {"v", "ListBox2", 8, 1, "", ""},
+          {"v", "ListBox2", 8, 2, "", ""},
+          {"E", "ListBox2", 8, 41, "", ""},
+          {"^", "ListBox2", 8, 40, "", ""},
+          {"H", "ListBox2", 8, 0, "", ""},
+          {"D", "ListBox2", 8, kIrgendeine, "", ""},
+          {"U", "ListBox2", 8, kIrgendeine, "", ""},
+          {"Hvv", "ListBox2", 8, 2, "", ""},
+          {"|", "NumEditGewichtMeter", 8, 2, "", ""},
+          {"2|", "Button_GewichtNeu", 8, 2, "2.000", "2.900"}}},
+        // A length typed first stays while the sizes are walked, and gives
+        // its weight once Return comes back to it.
+        {"LengthFirstThenSizes",
+         {{"12|", "ListBox1", -1, -1, "12.000", ""},
+          {"v", "ListBox1", 0, -1, "12.000", ""},
+          {"|", "ListBox2", 0, -1, "12.000", ""},
+          {"vvv", "ListBox2", 0, 2, "12.000", ""},
+          {"^", "ListBox2", 0, 1, "12.000", ""},
+          {"|", "NumEditGewichtMeter", 0, 1, "12.000", ""},
+          {"|", "Button_GewichtNeu", 0, 1, "12.000", "100.080"}}},
+        // Return on a list without a choice waits there for one.
+        {"ReturnWaitsForAChoice",
+         {{"|", "ListBox1", -1, -1, "", ""},
+          {"|", "ListBox1", -1, -1, "", ""},
+          {"vvvvv|", "ListBox2", 4, -1, "", ""},
+          {"|", "ListBox2", 4, -1, "", ""},
+          {"v|", "NumEditGewichtMeter", 4, 0, "", ""}}},
+        // With a weight shown, walking on to another size (back in the list
+        // by Shift+Tab) starts a new piece and the focus stays in the list.
+        {"WeightShownThenNextSize",
+         {{"|vvvvvv|v|", "NumEditGewichtMeter", 5, 0, "", ""},
+          {"10|", "Button_GewichtNeu", 5, 0, "10.000", "8.710"},
+          {"Sv", "ListBox2", 5, 1, "", ""}}},
+    };
+}
+
+void PrintTo(const ListenFall& c, std::ostream* os) { *os << c.name; }
+
+using ListenParam = std::tuple<ListenFall, const char*, char>;  // walk, language, system separator
+
+class ListenGang : public GangTest<ListenParam> {};
+
+TEST_P(ListenGang, ArrowsChooseInTheListAndReturnGoesOn)
+{
+    const ListenFall& c = std::get<0>(GetParam());
+    const char system = std::get<2>(GetParam());
+    SeiteOeffnen("ToolButt_Button_KG", nullptr, {}, -1);
+    ASSERT_EQ(Fokus(), "NumEditGewichtMeter");
+    auto* familien = f->Komp<TListBox>(QStringLiteral("ListBox1"));
+    auto* groessen = f->Komp<TListBox>(QStringLiteral("ListBox2"));
+    auto* label = f->Komp<QLabel>(QStringLiteral("LabelKg_proM"));
+    ASSERT_TRUE(familien && groessen && label);
+    std::string weg;
+    for (const ListenSchritt& s : c.schritte) {
+        for (const char* t = s.tasten; *t; ++t) {
+            QWidget* w = QApplication::focusWidget();
+            switch (*t) {
+            case 'v': QTest::keyClick(w, Qt::Key_Down); break;
+            case '^': QTest::keyClick(w, Qt::Key_Up); break;
+            case 'H': QTest::keyClick(w, Qt::Key_Home); break;
+            case 'E': QTest::keyClick(w, Qt::Key_End); break;
+            case 'D': QTest::keyClick(w, Qt::Key_PageDown); break;
+            case 'U': QTest::keyClick(w, Qt::Key_PageUp); break;
+            case '|': QTest::keyClick(w, Qt::Key_Return); break;
+            case 'S': groessen->setFocus(Qt::BacktabFocusReason); break;
+            default: QTest::keyClick(w, *t); break;
+            }
+            Abarbeiten();
+        }
+        weg += std::string(s.tasten) + " ";
+        SCOPED_TRACE("keys: " + weg);
+        EXPECT_EQ(Fokus(), s.fokus);
+        EXPECT_EQ(familien->ItemIndex(), s.familie);
+        if (s.groesse == kIrgendeine) {
+            EXPECT_GE(groessen->ItemIndex(), 0);
+        } else {
+            EXPECT_EQ(groessen->ItemIndex(), s.groesse);
+        }
+        // The weight per metre of the size now chosen, none without one.
+        std::string kgProMeter;
+        if (s.familie >= 0 && groessen->ItemIndex() >= 0) {
+            const float kg = StahlprofilTabelle()[StahlprofilBereich(s.familie).von + groessen->ItemIndex()].kgProMeter;
+            kgProMeter = StahlprofilBeschriftung(kg, G.Sprache == "EN", system);
+        }
+        EXPECT_EQ(label->text().toStdString(), kgProMeter);
+        EXPECT_EQ(Text("NumEditGewichtMeter"), Mit(s.laenge, system).toStdString());
+        EXPECT_EQ(Text("NumEditGewichErgebniss"), Mit(s.gewicht, system).toStdString());
+    }
+    EXPECT_EQ(boxen.beeps, 0);
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stahl, ListenGang,
+                         ::testing::Combine(::testing::ValuesIn(ListenFaelle()), ::testing::Values("DE", "EN"),
                                             ::testing::Values('.', ',')),
                          [](const auto& i) {
                              return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param) +

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace cf::test {
 namespace {
 
@@ -116,7 +118,11 @@ TEST(ListBox, KlickTastaturUndGleicheZeileFeuernCodeNicht)
     fenster.show();
     QApplication::processEvents();
     int klicks = 0;
-    lb->OnClick = [&] { ++klicks; };
+    std::string wie;  // "T" for each row chosen by a key, "M" otherwise
+    lb->OnClick = [&] {
+        ++klicks;
+        wie += lb->ZeileVonTaste() ? 'T' : 'M';
+    };
     lb->SetItemIndex(1);
     EXPECT_EQ(klicks, 0);
     lb->setFocus();
@@ -128,6 +134,31 @@ TEST(ListBox, KlickTastaturUndGleicheZeileFeuernCodeNicht)
     EXPECT_EQ(klicks, 2);  // the selected row clicked again
     lb->KlickAufZeile(0);
     EXPECT_EQ(klicks, 3);
+    QTest::keyClick(lb, Qt::Key_End);
+    const QPoint zeile1 = lb->visualItemRect(lb->item(1)).center();
+    QTest::mouseClick(lb->viewport(), Qt::LeftButton, Qt::NoModifier, zeile1);
+    EXPECT_EQ(wie, "TMMTM");
+    EXPECT_FALSE(lb->ZeileVonTaste());
+}
+
+// Return in a list goes to OnReturn when the page sets one, and chooses no row.
+TEST(ListBox, ReturnGehtAnOnReturn)
+{
+    QWidget fenster;
+    auto* lb = new TListBox(&fenster);
+    lb->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    lb->setGeometry(0, 0, 100, 100);
+    fenster.show();
+    QApplication::processEvents();
+    lb->setFocus();
+    int klicks = 0, returns = 0;
+    lb->OnClick = [&] { ++klicks; };
+    lb->OnReturn = [&] { ++returns; };
+    QTest::keyClick(lb, Qt::Key_Return);
+    QTest::keyClick(lb, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(returns, 2);
+    EXPECT_EQ(klicks, 0);
+    EXPECT_EQ(lb->ItemIndex(), -1);
 }
 
 // Tab or Return into a list with no row chooses none (Qt would make the first

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -231,6 +232,61 @@ INSTANTIATE_TEST_SUITE_P(
         EinfuegeFall{"MinusMitMinus", '.', "-4", "", -1, 0, false, true, "-4", 0},
         EinfuegeFall{"KeinTextInDerAblage", '.', std::nullopt, "7.25", -1, 0, false, false, "7.25", 0}),
     Name<EinfuegeFall>);
+
+// ---- Select all in a field ----------------------------------------------------------
+
+// Ctrl+A in a field of the page selects the field's whole text, also where the
+// window's Select all is on (the bolt circle showing its list): the next digit
+// replaces the value, the list keeps no selection and the focus stays.
+struct MarkierFall {
+    const char* name;
+    Handler modul;
+    Handler ansicht;  // a view of the page shown first, or nullptr
+    const char* feld;
+    const char* memo;  // the module's list, or nullptr
+};
+
+class StrgA : public ::testing::TestWithParam<MarkierFall> {};
+
+TEST_P(StrgA, MarkiertDasFeldUndDieNaechsteZifferErsetzt)
+{
+    const MarkierFall& c = GetParam();
+    Fenster f;
+    FakeMeldungen boxen;
+    (f.get()->*c.modul)(nullptr);
+    Abarbeiten();
+    if (c.ansicht) {
+        (f.get()->*c.ansicht)(nullptr);
+        Abarbeiten();
+    }
+    TNumEdit* e = Feld(f, c.feld);
+    e->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    QTest::keyClicks(e, QStringLiteral("45"));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    Abarbeiten();
+    EXPECT_EQ(e->text().toStdString(), "45");
+    EXPECT_EQ(e->selectedText().toStdString(), "45");
+    EXPECT_EQ(e->Wert(), 45.0L) << "Ctrl+A changes no value";
+    QTest::keyClick(e, Qt::Key_0);
+    Abarbeiten();
+    EXPECT_EQ(e->text().toStdString(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    if (c.memo) {
+        auto* m = f->Komp<QPlainTextEdit>(QString::fromLatin1(c.memo));
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(f->AllesMakieren1->isVisible() && f->AllesMakieren1->isEnabled());
+        EXPECT_FALSE(m->textCursor().hasSelection());
+    }
+    EXPECT_EQ(boxen.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StrgA,
+    ::testing::Values(MarkierFall{"RegularPolygonAngle", &TForm1::SpdVieleckClick, nullptr, "Num_nChi", nullptr},
+                      MarkierFall{"BoltCircleWithItsList", &TForm1::SpeedLochkreisClick, &TForm1::Button_GL_TextClick,
+                                  "Num_GL_Chi", "Memo_GL"}),
+    Name<MarkierFall>);
 
 // ---- Angle unit ----------------------------------------------------------------------
 

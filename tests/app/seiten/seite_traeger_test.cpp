@@ -224,9 +224,12 @@ TEST_F(Traeger, LengthTypedFirstWaitsForTheProfileByKeyboard)
 
     taste(Qt::Key_Down);  // 80, 5.940 kg/m
     EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 5.940 Kg/m");
-    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter"));
+    EXPECT_EQ(QApplication::focusWidget(), Liste("ListBox2")) << "a size chosen by a key keeps the focus";
     EXPECT_EQ(Text("NumEditGewichtMeter"), "12.500");
     EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
+    taste(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter"));
+    EXPECT_EQ(Feld("NumEditGewichtMeter")->selectedText(), QStringLiteral("12.500"));
 
     taste(Qt::Key_Return);
     EXPECT_EQ(Text("NumEditGewichErgebniss"), "74.250");
@@ -244,6 +247,22 @@ TEST_F(Traeger, LengthTypedFirstWaitsForTheProfileByKeyboard)
     EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
     EXPECT_EQ(boxen.beeps, 0);
     EXPECT_TRUE(boxen.boxen.empty());
+}
+
+// A click on a size goes on to the length at once; a click on a family
+// leaves the focus in the family list.
+TEST_F(Traeger, MouseClickOnASizeGoesOnToTheLength)
+{
+    const auto klick = [this](const char* liste, int zeile) {
+        TListBox* l = Liste(liste);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(zeile)).center());
+        Abarbeiten();
+    };
+    klick("ListBox1", 8);
+    EXPECT_EQ(QApplication::focusWidget(), Liste("ListBox1"));
+    klick("ListBox2", 11);
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 Kg/m");
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter"));
 }
 
 TEST_F(Traeger, SizeClickWithoutASelectedRowDoesNothing)

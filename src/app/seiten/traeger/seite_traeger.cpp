@@ -102,15 +102,34 @@ void ListBox2Click()
     BevelErhaben(true);
     KgLabelSetzen(QString::fromStdString(
         StahlprofilBeschriftung(G.Stahlprofile[*zeile].KgProMeter, Englisch(), SystemDezimalTrenner())));
+    // A size chosen with the keys keeps the focus in the list, so the next
+    // arrow key goes on to the next size rather than into the length; Return
+    // takes the size. A click goes straight on to the length.
+    const TListBox* l2 = Liste("ListBox2");
+    const bool perTaste = l2 && l2->ZeileVonTaste();
     // A length typed before the size was chosen (Return led here from it) has
     // no weight yet: it stays for this size, and leaving it gives the weight.
     // After a weight a new size starts a new piece.
     TNumEdit* laenge = Feld("NumEditGewichtMeter");
     if (G.GewichtBerechnet == 0 && laenge && !laenge->text().isEmpty()) {
-        seite::FokusWennSichtbar("NumEditGewichtMeter");
+        if (!perTaste)
+            seite::FokusWennSichtbar("NumEditGewichtMeter");
         return;
     }
-    Form1->Button_GewichtNeuClick(nullptr);
+    if (perTaste)
+        NeuesStueck();
+    else
+        Form1->Button_GewichtNeuClick(nullptr);
+}
+
+void NeuesStueck()
+{
+    if (Form1)
+        for (const char* n : {"NumEditGewichtMeter", "NumEditGewichErgebniss"})
+            Form1->Leeren(N(n));
+    G.TraegerGewicht = 0;
+    G.TraegerLaenge = 0;
+    G.GewichtBerechnet = 0;
 }
 
 // ---- Weight and total -------------------------------------------------------------
@@ -190,13 +209,23 @@ void TraegerSeiteVerbinden(TForm1* f)
     if (auto* b = f->Komp<TPaintBox>(N("PaintBoxKg")))
         b->OnPaint = [] { PaintBoxKgPaint(); };
     // Before a weight can be reckoned the page waits for a family, then for a
-    // size: Return from the length leads there rather than to NEW.
+    // size: Return from the length leads there rather than to NEW. Return on
+    // a chosen family goes on to its sizes, on a chosen size to the length;
+    // on a list still without a choice it stays there.
     if (TListBox* l = f->Komp<TListBox>(N("ListBox1"))) {
         l->OnClick = [] { ListBox1Click(); };
+        l->OnReturn = [l] {
+            if (l->ItemIndex() >= 0)
+                seite::FokusWennSichtbar("ListBox2");
+        };
         fokus::SetWartet(l, [l] { return l->ItemIndex() < 0; });
     }
     if (TListBox* l = f->Komp<TListBox>(N("ListBox2"))) {
         l->OnClick = [] { ListBox2Click(); };
+        l->OnReturn = [] {
+            if (GroesseGewaehlt())
+                seite::FokusWennSichtbar("NumEditGewichtMeter");
+        };
         fokus::SetWartet(l, [l] { return l->count() > 0 && !GroesseGewaehlt(); });
     }
     if (TNumEdit* e = Feld("NumEditGewichtMeter"))
@@ -211,11 +240,6 @@ void TraegerSeiteVerbinden(TForm1* f)
 
 void TForm1::Button_GewichtNeuClick(QObject*)
 {
-    using cf::G;
-    for (const char* n : {"NumEditGewichtMeter", "NumEditGewichErgebniss"})
-        Leeren(cf::seite::N(n));
-    G.TraegerGewicht = 0;
-    G.TraegerLaenge = 0;
+    cf::NeuesStueck();
     cf::seite::FokusWennSichtbar("NumEditGewichtMeter");
-    G.GewichtBerechnet = 0;
 }

@@ -19,8 +19,11 @@ void TraegerSeiteVerbinden(TForm1* f);
 
 // A family chosen: its sizes listed, its sketch drawn, the label emptied.
 void ListBox1Click();
-// A size chosen: the label shows its weight per metre, then NEW.
+// A size chosen: the label shows its weight per metre, then NEW (by a key in
+// the list: NEW's emptying only, the focus stays in the list).
 void ListBox2Click();
+// NEW without the focus: the length and weight emptied, no weight standing.
+void NeuesStueck();
 // Leaving the length field: the weight of the piece.
 void NumEditGewichtMeterExit();
 // M+ adds the weight of the piece to the total; MC clears the total.
