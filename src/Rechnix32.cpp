@@ -3,6 +3,7 @@
 #include "app/programm.h"
 #include "app/fenster/spezial.h"
 #include "core/zahlen.h"
+#include "widgets/fokusanzeige.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     // Numeric fields read and write numbers with the system's separator.
     const QString punkt = QLocale::system().decimalPoint();
     cf::SetzeSystemDezimalTrenner(punkt.size() == 1 && punkt[0] == QLatin1Char(',') ? ',' : '.');
+
+    // Every window shows its focused control from the moment it opens.
+    cf::FokusAnzeigeEinrichten();
 
     cf::FormulareErzeugen();
     Form1->show();

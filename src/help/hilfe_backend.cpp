@@ -3,6 +3,7 @@
 #include "help/hilfe_datei.h"
 #include "help/hilfe_viewer.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QtGlobal>
@@ -22,6 +23,23 @@ bool HilfeVersionReicht(const HilfeVersion& v)
 }
 
 // ---------------------------------------------------------------- Qt back end
+
+namespace {
+
+// The window help is asked from (the main window or a form over it), else
+// the first window shown: the help opens on the screen that shows it.
+const QWidget* Bezugsfenster(const QWidget* viewer)
+{
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && aktiv != viewer)
+        return aktiv;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != viewer && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            return w;
+    return nullptr;
+}
+
+}  // namespace
 
 QtHilfeBackend::QtHilfeBackend() = default;
 
@@ -49,6 +67,8 @@ QWidget* QtHilfeBackend::KontextZeigen(const QString& pfad, int kontext)
     if (!Viewer_)
         Viewer_ = std::make_unique<HilfeViewer>();
     Viewer_->ThemaZeigen(thema, datei->InhaltUrl(), datei->Sprache());
+    if (!Viewer_->isVisible())
+        Viewer_->Platzieren(Bezugsfenster(Viewer_.get()));
     Viewer_->show();
     Viewer_->raise();
     Viewer_->activateWindow();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -279,6 +280,51 @@ TEST_F(HilfeFensterTest, SchliessenDesProgrammsSchliesstDenViewer)
     Fenster.reset();
     EXPECT_FALSE(Viewer()->isVisible());
     EXPECT_EQ(HilfeSystem(), nullptr);
+}
+
+TEST_F(HilfeFensterTest, EscapeSchliesstDenViewerUndLaesstDasFormularOffen)
+{
+    HilfeFuerSpracheEinrichten();
+    F1In(Fenster->LochkreisD);
+    ASSERT_NE(Viewer(), nullptr);
+    Aktivieren(Viewer());
+    Taste(Viewer(), Qt::Key_Escape);
+    EXPECT_FALSE(Viewer()->isVisible());
+
+    // From a window-modal print form: Escape in the viewer closes the viewer
+    // only, the form stays for the user to go on with.
+    QDialog druck(Fenster.get());
+    druck.setWindowModality(Qt::WindowModal);
+    druck.show();
+    QCoreApplication::processEvents();
+    HilfeKontextAnfordern(HilfeKontextDruckformular);
+    ASSERT_TRUE(Viewer()->isVisible());
+    Aktivieren(Viewer());
+    Viewer()->ZurueckKnopf()->setFocus();  // takes no focus: the browser keeps it
+    Taste(Viewer(), Qt::Key_Escape);
+    EXPECT_FALSE(Viewer()->isVisible());
+    EXPECT_TRUE(druck.isVisible());
+    druck.hide();
+}
+
+// The main window where the user left it, even half off the screen: the help
+// opens wholly inside the screen's available area, frame included.
+TEST_F(HilfeFensterTest, OeffnetGanzAufDemBildschirmDesHauptfensters)
+{
+    HilfeFuerSpracheEinrichten();
+    const QRect verfuegbar = Fenster->screen()->availableGeometry();
+    for (const QPoint ecke : {verfuegbar.topLeft(), verfuegbar.bottomRight() - QPoint(200, 150)}) {
+        Fenster->setGeometry(QRect(ecke, QSize(800, 600)));
+        F1In(Fenster->LochkreisD);
+        ASSERT_NE(Viewer(), nullptr);
+        EXPECT_EQ(Viewer()->screen(), Fenster->screen());
+        EXPECT_TRUE(verfuegbar.contains(Viewer()->frameGeometry()))
+            << "main window at " << ecke.x() << "," << ecke.y();
+        if (verfuegbar.contains(Fenster->frameGeometry()))
+            EXPECT_LE((Viewer()->frameGeometry().center() - Fenster->frameGeometry().center()).manhattanLength(), 1)
+                << "over the middle of the main window";
+        Viewer()->close();
+    }
 }
 
 TEST_F(HilfeFensterTest, GaleriebildBeiderSprachen)

@@ -44,7 +44,13 @@ void NotebookHauptVerbergen()
     f->NotebookHaupt->hide();
 }
 
-void NotebookHauptZeigen() { Form1->NotebookHaupt->show(); }
+void NotebookHauptZeigen()
+{
+    // The page covers the start screen, whose text would otherwise stay a
+    // Tab stop behind it that shows the user nothing.
+    Form1->Zeigen(QStringLiteral("RichEdi_Info"), false);
+    Form1->NotebookHaupt->show();
+}
 
 void FigurenDerSeiteNeuzeichnen()
 {

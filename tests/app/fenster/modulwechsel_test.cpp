@@ -289,6 +289,8 @@ TEST(Modulwechsel, InfoBringtDieStartseiteZurueck)
 {
     Fenster f;
     Wechseln(f.get(), 9);
+    EXPECT_FALSE(f->Widget(QStringLiteral("RichEdi_Info"))->isVisible())
+        << "covered by the page, the start screen's text must not be a Tab stop";
     f->Aktion(QStringLiteral("Info1"))->trigger();
     Abarbeiten();
     EXPECT_EQ(G.ModulNr, ModulStartseite);
