@@ -30,11 +30,22 @@ constexpr std::array<LegendenEintrag, 9> kLegenden{{
      {"Winkelfunktionen in gon (rechter Winkel = 100)", "Angle functions in gon (right angle = 100)"}},
 }};
 
+// The builders that wrote the shared store since it was last emptied.
+std::vector<RechenwegZeilenBau>& Gehalten()
+{
+    static std::vector<RechenwegZeilenBau> bauer;
+    return bauer;
+}
+
 }  // namespace
 
 void RechenwegLoeschen(RechenwegZeilen& zeilen) { zeilen = RechenwegZeilen{}; }
 
-void RechenwegLoeschen() { RechenwegLoeschen(G.Rechenweg); }
+void RechenwegLoeschen()
+{
+    RechenwegLoeschen(G.Rechenweg);
+    Gehalten().clear();
+}
 
 WinkelKonstanten WinkelKonstantenFuer(bool vollkreis360)
 {
@@ -74,5 +85,33 @@ void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall)
 }
 
 void RechenwegSchreiben(const RechenwegFall& fall) { RechenwegSchreiben(G.Rechenweg, fall); }
+
+void RechenwegZeilenBauSchreiben(const RechenwegZeilenBau& bau)
+{
+    if (!bau)
+        return;
+    bau(G.Rechenweg);
+    Gehalten().push_back(bau);
+}
+
+void RechenwegBauSchreiben(const RechenwegBau& bau)
+{
+    if (!bau)
+        return;
+    RechenwegZeilenBauSchreiben(RechenwegZeilenBau([bau](RechenwegZeilen& zeilen) {
+        RechenwegSchreiben(zeilen, bau(Englisch()));
+    }));
+}
+
+void RechenwegNeuSchreiben()
+{
+    if (Gehalten().empty())
+        return;
+    // A builder may itself keep nothing more: work on the list as it stands.
+    const std::vector<RechenwegZeilenBau> bauer = Gehalten();
+    RechenwegLoeschen(G.Rechenweg);
+    for (const RechenwegZeilenBau& bau : bauer)
+        bau(G.Rechenweg);
+}
 
 }  // namespace cf
