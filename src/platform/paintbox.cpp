@@ -55,11 +55,27 @@ void TPaintBox::Neuzeichnen()
     if (m_zeichnetGerade)
         return;
     m_zeichnetGerade = true;
+    m_beimZeigen = false;
     if (OnPaint)
         OnPaint();
     m_zeichnetGerade = false;
     m_ziel->Abschliessen();
     update();
+}
+
+void TPaintBox::NeuzeichnenWennGezeigt()
+{
+    if (isVisible())
+        Neuzeichnen();
+    else
+        m_beimZeigen = true;
+}
+
+void TPaintBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_beimZeigen)
+        Neuzeichnen();
 }
 
 const QImage& TPaintBox::Bild()

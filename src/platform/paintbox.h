@@ -25,6 +25,10 @@ public:
     // Redraws: runs OnPaint into the image, then shows it. This is what a
     // handler calls when its figure changed (instead of update()).
     void Neuzeichnen();
+    // The same for a box that may be hidden: drawn now when it shows, else
+    // when it is next shown (its figure reads what changed, such as the
+    // language, only when drawn).
+    void NeuzeichnenWennGezeigt();
 
     // The canvas on the box's image. Size, Width and Height are in device
     // pixels of the image, which always has the widget's size.
@@ -41,6 +45,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BildAnlegen(QSize groesse);
@@ -51,4 +56,5 @@ private:
     std::unique_ptr<cf::Canvas> m_canvas;
     int m_pixelProZoll = 96;
     bool m_zeichnetGerade = false;
+    bool m_beimZeigen = false;
 };

@@ -30,11 +30,34 @@ constexpr std::array<LegendenEintrag, 9> kLegenden{{
      {"Winkelfunktionen in gon (rechter Winkel = 100)", "Angle functions in gon (right angle = 100)"}},
 }};
 
+// The builders that wrote the shared store since it was last emptied, and
+// the store as they left it.
+std::vector<RechenwegZeilenBau>& Gehalten()
+{
+    static std::vector<RechenwegZeilenBau> bauer;
+    return bauer;
+}
+RechenwegZeilen& GehaltenGeschrieben()
+{
+    static RechenwegZeilen zeilen;
+    return zeilen;
+}
+
+bool Gleich(const RechenwegZeilen& a, const RechenwegZeilen& b)
+{
+    return a.Gegeben == b.Gegeben && a.Gesucht == b.Gesucht && a.Eingesetzt == b.Eingesetzt &&
+           a.Formel == b.Formel && a.Legende == b.Legende && a.Ergebnis == b.Ergebnis;
+}
+
 }  // namespace
 
 void RechenwegLoeschen(RechenwegZeilen& zeilen) { zeilen = RechenwegZeilen{}; }
 
-void RechenwegLoeschen() { RechenwegLoeschen(G.Rechenweg); }
+void RechenwegLoeschen()
+{
+    RechenwegLoeschen(G.Rechenweg);
+    Gehalten().clear();
+}
 
 WinkelKonstanten WinkelKonstantenFuer(bool vollkreis360)
 {
@@ -74,5 +97,40 @@ void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall)
 }
 
 void RechenwegSchreiben(const RechenwegFall& fall) { RechenwegSchreiben(G.Rechenweg, fall); }
+
+void RechenwegZeilenBauSchreiben(const RechenwegZeilenBau& bau)
+{
+    if (!bau)
+        return;
+    bau(G.Rechenweg);
+    Gehalten().push_back(bau);
+    GehaltenGeschrieben() = G.Rechenweg;
+}
+
+void RechenwegBauSchreiben(const RechenwegBau& bau)
+{
+    if (!bau)
+        return;
+    RechenwegZeilenBauSchreiben(RechenwegZeilenBau([bau](RechenwegZeilen& zeilen) {
+        RechenwegSchreiben(zeilen, bau(Englisch()));
+    }));
+}
+
+void RechenwegNeuSchreiben()
+{
+    if (Gehalten().empty())
+        return;
+    // A store written or emptied past the builders (a fresh start of the
+    // shared state) is not theirs to write again.
+    if (!Gleich(G.Rechenweg, GehaltenGeschrieben())) {
+        Gehalten().clear();
+        return;
+    }
+    const std::vector<RechenwegZeilenBau> bauer = Gehalten();
+    RechenwegLoeschen(G.Rechenweg);
+    for (const RechenwegZeilenBau& bau : bauer)
+        bau(G.Rechenweg);
+    GehaltenGeschrieben() = G.Rechenweg;
+}
 
 }  // namespace cf

@@ -13,6 +13,7 @@
 // for it clear the store as well, so no other module's lines survive a switch.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@
 
 namespace cf {
 
-// Empties all 29 lines of the shared store cf::G.Rechenweg.
+// Empties all 29 lines of the shared store cf::G.Rechenweg and forgets the
+// builders kept for it (see RechenwegNeuSchreiben).
 void RechenwegLoeschen();
 // The same on a store of one's own (tests, a builder working on a copy).
 void RechenwegLoeschen(RechenwegZeilen& zeilen);
@@ -79,5 +81,23 @@ struct RechenwegFall {
 void RechenwegSchreiben(RechenwegZeilen& zeilen, const RechenwegFall& fall);
 // The same on the shared store cf::G.Rechenweg.
 void RechenwegSchreiben(const RechenwegFall& fall);
+
+// A case built in the language given, from the values its computation showed
+// and the captions the page shows when it is called.
+using RechenwegBau = std::function<RechenwegFall(bool englisch)>;
+// Lines written straight into a store, in the language of cf::G.Sprache.
+using RechenwegZeilenBau = std::function<void(RechenwegZeilen& zeilen)>;
+
+// Writes the case built in the language of the moment into the shared store
+// and keeps the builder, so that a change of language can write the store
+// again: a block carried after the change reads wholly in the new language,
+// with the numbers the computation showed.
+void RechenwegBauSchreiben(const RechenwegBau& bau);
+void RechenwegZeilenBauSchreiben(const RechenwegZeilenBau& bau);
+
+// After a change of language (the captions already in the new one): the
+// shared store emptied and written again by the builders kept since it was
+// last emptied, in their order. Nothing kept: the store stays as it is.
+void RechenwegNeuSchreiben();
 
 }  // namespace cf

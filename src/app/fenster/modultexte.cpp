@@ -7,6 +7,7 @@
 #include "app/fenster/optionen_fenster.h"
 #include "app/fenster/spezial.h"
 #include "app/fenster/texte.h"
+#include "app/seiten/seiten.h"
 
 #include "core/gemeinsam.h"
 #include "help/hh.h"
@@ -167,20 +168,37 @@ void ModulTexteSetzen()
 
 }  // namespace cf
 
+namespace cf {
+namespace {
+
+// Everything the user sees in the new language at once: the captions, the
+// texts the pages wrote while running, what the pages built at their set-up,
+// the worked formulas a carry will list, the lists and the figures. Values,
+// choices and rows chosen stay as they are.
+void SpracheWechseln(const char* sprache)
+{
+    const seite::SprachTexte stehend = seite::SprachTexte::Vormerken();
+    G.Sprache = sprache;
+    ModulTexteSetzen();
+    stehend.Schreiben();
+    for (const SeitenZeile& seite : SeitenTabelle())
+        if (seite.spracheGewechselt)
+            seite.spracheGewechselt();
+    RechenwegNeuSchreiben();
+    AnzeigenAuffrischen(true);
+}
+
+}  // namespace
+}  // namespace cf
+
 void TForm1::DEDei1Click(QObject*)
 {
-    cf::G.Sprache = "DE";
-    cf::StahlprofilNamen();
-    cf::ModulTexteSetzen();
-    cf::AnzeigenAuffrischen(true);
+    cf::SpracheWechseln("DE");
     cf::InfoBox(QString::fromUtf8(cf::SprachHinweisDeutsch), QString::fromUtf8(cf::ProduktTitel), cf::MB_OK);
 }
 
 void TForm1::ENEnglisch1Click(QObject*)
 {
-    cf::G.Sprache = "EN";
-    cf::StahlprofilNamen();
-    cf::ModulTexteSetzen();
-    cf::AnzeigenAuffrischen(true);
+    cf::SpracheWechseln("EN");
     cf::InfoBox(QString::fromUtf8(cf::SprachHinweisEnglisch), QString::fromUtf8(cf::ProduktTitel), cf::MB_OK);
 }

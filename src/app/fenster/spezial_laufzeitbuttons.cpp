@@ -4,6 +4,7 @@
 // their sizes are not scaled.
 
 #include "app/fenster/spezial.h"
+#include "app/seiten/seite_werkzeug.h"
 
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
@@ -131,8 +132,8 @@ void ButtonErzeugen(const char* name)
     const int punkte = z->schrift == Schrift::TNR10 ? 10 : z->schrift == Schrift::TNR10_SK ? 10 - sk : 9 - sk;
     schrift.setPointSize(std::max(1, punkte));
     b->setFont(schrift);
-    // 3. Caption in the language.
-    b->setText(QString::fromUtf8(cf::Englisch() ? z->captionEN : z->captionDE));
+    // 3. Caption in the language; it follows a change of language.
+    cf::seite::SprachTextSetzen(b, [z](bool englisch) { return std::string(englisch ? z->captionEN : z->captionDE); });
     // 4. Tab order, size (not scaled), position (scaled plus fixed offset).
     nb->TabListeAnhaengen(b);
     if (z->tab.position >= 0)

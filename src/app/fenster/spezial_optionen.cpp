@@ -115,11 +115,11 @@ void AnzeigenAuffrischen(bool figurenNeu)
     // and headings in the language of the moment: rewrite the one showing.
     if (const ModulZeile* zeile = AktiveModulZeile(); zeile && zeile->auffrischen)
         zeile->auffrischen();
-    // Figures label in the current language.
+    // Figures label in the current language: those hidden now when they
+    // next show.
     if (figurenNeu)
         for (TPaintBox* box : f->findChildren<TPaintBox*>())
-            if (box->isVisible())
-                box->Neuzeichnen();
+            box->NeuzeichnenWennGezeigt();
 }
 
 void VollkreisAnwenden(QObject* Sender)

@@ -5,9 +5,13 @@
 #include "widgets/meldungstexte.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
@@ -140,6 +144,109 @@ std::vector<std::string> MemoZeilen(const TForm1& f, const char* name)
     if (zeilen.size() > 1 && zeilen.back().empty())
         zeilen.pop_back();
     return zeilen;
+}
+
+// ---- Texts written at run time that follow the language -----------------------------
+
+struct SprachTexte::Eintrag {
+    QPointer<QWidget> widget;
+    SprachZiel ziel;
+    SprachTextBau text;
+    QString geschrieben;  // what was written last
+};
+
+namespace {
+
+QString Lesen(const QWidget* w, SprachZiel ziel)
+{
+    if (ziel == SprachZiel::Hinweis)
+        return w->toolTip();
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    return {};
+}
+
+void Setzen(QWidget* w, SprachZiel ziel, const QString& text)
+{
+    if (ziel == SprachZiel::Hinweis)
+        w->setToolTip(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+}
+
+// The newest text of each component and property. A component that is gone
+// (a run-time button freed) leaves its entry behind until the next look.
+using SprachSchluessel = std::pair<const QWidget*, SprachZiel>;
+std::map<SprachSchluessel, std::shared_ptr<SprachTexte::Eintrag>>& SprachEintraege()
+{
+    static std::map<SprachSchluessel, std::shared_ptr<SprachTexte::Eintrag>> eintraege;
+    return eintraege;
+}
+
+}  // namespace
+
+void SprachTextSetzen(QWidget* w, SprachTextBau text, SprachZiel ziel)
+{
+    if (!w || !text)
+        return;
+    auto e = std::make_shared<SprachTexte::Eintrag>();
+    e->widget = w;
+    e->ziel = ziel;
+    e->text = std::move(text);
+    e->geschrieben = QString::fromStdString(e->text(Englisch()));
+    Setzen(w, ziel, e->geschrieben);
+    // What was written is compared as the component holds it (a label may
+    // normalise nothing, but a line edit drops line breaks).
+    e->geschrieben = Lesen(w, ziel);
+    SprachEintraege()[{w, ziel}] = std::move(e);
+}
+
+void SprachTextSetzen(const char* name, SprachTextBau text, SprachZiel ziel)
+{
+    SprachTextSetzen(Form1 ? Form1->Widget(N(name)) : nullptr, std::move(text), ziel);
+}
+
+void SprachTextSetzen(const char* name, const TextPaar& text, SprachZiel ziel)
+{
+    SprachTextSetzen(name, [text](bool englisch) { return std::string(text.Text(englisch)); }, ziel);
+}
+
+SprachTexte SprachTexte::Vormerken()
+{
+    SprachTexte t;
+    auto& alle = SprachEintraege();
+    for (auto it = alle.begin(); it != alle.end();) {
+        const auto& e = it->second;
+        // Gone, or written over by something else: nothing to follow.
+        if (!e->widget || Lesen(e->widget, e->ziel) != e->geschrieben) {
+            it = alle.erase(it);
+            continue;
+        }
+        t.m_stehend.push_back(e);
+        ++it;
+    }
+    return t;
+}
+
+void SprachTexte::Schreiben() const
+{
+    const bool englisch = Englisch();
+    for (const auto& e : m_stehend) {
+        if (!e->widget)
+            continue;
+        const QString neu = QString::fromStdString(e->text(englisch));
+        Setzen(e->widget, e->ziel, neu);
+        // Kept for the next change, unless a newer text has replaced it.
+        e->geschrieben = Lesen(e->widget, e->ziel);
+    }
 }
 
 }  // namespace cf::seite

@@ -6,6 +6,7 @@
 #include "app/fenster/spezial.h"
 
 #include "core/gemeinsam.h"
+#include "core/textpaar.h"
 #include "modules/meldung_id.h"
 #include "platform/hilfekontext.h"
 #include "platform/paintbox.h"
@@ -19,7 +20,9 @@
 #include <QComboBox>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,5 +180,37 @@ void VorgabeSchreiben(TNumEdit* e, long double wert);
 long double ErgebnisWert(const TForm1& f, const char* name, long double ergebnis);
 std::string Beschriftung(const TForm1& f, const char* name);
 std::vector<std::string> MemoZeilen(const TForm1& f, const char* name);
+
+// ---- Texts written at run time that follow the language -----------------------------
+//
+// A page writes some texts while it runs, in the language of the moment: a
+// caption that follows a choice, a sentence with a number, a run-time
+// button's caption. Each is written through SprachTextSetzen, which keeps the
+// way to write it in either language, one text per component and property,
+// the newest kept. A change of language writes them again in the new
+// language, each only while its component still shows what was written
+// (something else has written over it since: that is what stands).
+
+// What a text sets: the caption of a label, button or line edit, or the hint.
+enum class SprachZiel { Text, Hinweis };
+using SprachTextBau = std::function<std::string(bool englisch)>;
+
+void SprachTextSetzen(QWidget* w, SprachTextBau text, SprachZiel ziel = SprachZiel::Text);
+void SprachTextSetzen(const char* name, SprachTextBau text, SprachZiel ziel = SprachZiel::Text);
+void SprachTextSetzen(const char* name, const TextPaar& text, SprachZiel ziel = SprachZiel::Text);
+
+// A change of language in two steps around the writing of the captions,
+// which may write over a text of the pages: first which texts still show
+// what was written, then, with the new language in force, those texts anew.
+class SprachTexte {
+public:
+    static SprachTexte Vormerken();
+    void Schreiben() const;
+
+    struct Eintrag;
+
+private:
+    std::vector<std::shared_ptr<Eintrag>> m_stehend;
+};
 
 }  // namespace cf::seite

@@ -30,6 +30,11 @@ struct SeitenZeile {
     // After an angle-unit change, whichever module is active, before the
     // active module reacts (nullptr: nothing).
     void (*vollkreisGewechselt)(bool alt360, bool neu360) = nullptr;
+    // After a change of language, whichever module is active, once the
+    // captions and the texts the pages wrote at run time are in the new
+    // language: what the page built at its set-up in the old one, such as
+    // the entries of its lists (nullptr: nothing).
+    void (*spracheGewechselt)() = nullptr;
 };
 
 // The rows in module order: components are created, captions written and

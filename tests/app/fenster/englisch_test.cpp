@@ -4,6 +4,7 @@
 // letter; and in German the texts stay as they are.
 
 #include "app/fenster/beschriftungen.h"
+#include "app/fenster/sprachdetektor.h"
 #include "app/seiten/rechenfaelle.h"
 
 #include "help/hh.h"
@@ -26,52 +27,6 @@
 
 namespace cf::test {
 namespace {
-
-// Words of the program's German texts that none of its English texts holds,
-// compared whole and in any case, and the letters only German writes. An
-// English text holding one of them is German. Kept out on purpose: "Grad"
-// (the English menu's gon is "Old Grad"), "Minute" and "Alpha", the same in
-// both languages, and the program's own English spellings "Formular" and
-// "3.te root".
-const char* const kDeutscheWoerter[] = {
-    // sentences
-    "und", "oder", "nicht", "kein", "keine", "ist", "sein", "sind", "wird", "werden", "muß", "muss", "mit", "der",
-    "die", "das", "den", "dem", "des", "ein", "eine", "einen", "Sie", "Ihre", "bitte", "zu", "von", "bis", "auf",
-    "als", "wie", "sich", "noch", "nur", "Eine der", "Maximal", "eingeben", "berechnen", "berrechnen", "Wählen",
-    // things and quantities
-    "Wert", "Werte", "Werten", "Zahl", "Zahlen", "falsch", "klein", "Länge", "Breite", "Höhe", "Seite", "Seiten",
-    "Winkel", "Umfang", "Durchmesser", "Volumen", "Mantel", "Grundfläche", "Strichstärke", "Abwicklung", "Kreis",
-    "Kreisabschnitt", "Kreisausschnitt", "Träger", "Gewicht", "Sehne", "Bogen", "Mittelpunkt", "Achse", "Einheit",
-    "Bezeichnung", "Stoff", "Dichte", "Blatt", "Sekunde", "Zylinder", "Kegel", "Kugel", "Pyramide", "Prisma",
-    "Trapez", "Dreieck", "Vieleck", "Formel",
-    // the program and its forms
-    "Hilfe", "Datei", "gefunden", "Drucken", "Drucker", "Grafik", "Eingabe", "Taste", "Achtung", "Fehlermeldung",
-    "Hinweis", "Zurück", "Inhalt",
-    // the legend of the worked formulas
-    "Quadratwurzel", "Sinus", "Cosinus", "Tangens", "Cotangens", "Arcussinus", "Arcuscosinus", "Arcustangens",
-    // materials of the density list
-    "Esche", "Arve", "Jod", "Antimon", "Copolymere",
-};
-
-// What makes a text German: the first telltale found, or nothing.
-QString Deutsch(const QString& text)
-{
-    static const QRegularExpression buchstaben(QStringLiteral("[äöüßÄÖÜ]"));
-    if (const auto m = buchstaben.match(text); m.hasMatch())
-        return m.captured();
-    static const std::vector<QRegularExpression> woerter = [] {
-        std::vector<QRegularExpression> w;
-        for (const char* wort : kDeutscheWoerter)
-            w.emplace_back(QStringLiteral("(?<![\\w-])") + QRegularExpression::escape(QString::fromUtf8(wort)) +
-                               QStringLiteral("(?![\\w-])"),
-                           QRegularExpression::CaseInsensitiveOption);
-        return w;
-    }();
-    for (const auto& w : woerter)
-        if (const auto m = w.match(text); m.hasMatch())
-            return m.captured();
-    return {};
-}
 
 TEST(DeutscheWoerter, ErkanntWirdDasDeutscheNichtDasEnglische)
 {

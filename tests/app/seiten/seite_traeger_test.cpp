@@ -275,25 +275,32 @@ TEST_F(Traeger, SizeClickWithoutASelectedRowDoesNothing)
     EXPECT_EQ(f->Komp<QFrame>(N("BevelKG"))->frameShadow(), QFrame::Sunken);
 }
 
-TEST_F(Traeger, LanguageSwitchRebuildsTheFamiliesAndEmptiesTheLabel)
+// The family, the size and the length stay; the lists and the weight per
+// metre read in the new language.
+TEST_F(Traeger, LanguageSwitchKeepsTheChoiceInTheNewLanguage)
 {
     FakeMeldungen boxen;  // the language items answer with a notice
     FuenfzigMalFuenf();
-    ASSERT_NE(Label(), "");
-    f->ENEnglisch1Click(nullptr);
-    Abarbeiten();
-    TListBox* familien = Liste("ListBox1");
-    ASSERT_EQ(familien->count(), StahlprofilFamilienAnzahl);
-    EXPECT_EQ(familien->item(0)->text(), N("I - beam"));
-    EXPECT_EQ(familien->item(7)->text(), N("L - Angle Iron"));
-    EXPECT_EQ(familien->item(8)->text(), N("L - Angle Iron"));
-    EXPECT_EQ(familien->ItemIndex(), -1);
-    EXPECT_EQ(Label(), "");
-
-    f->DEDei1Click(nullptr);
-    Abarbeiten();
-    EXPECT_EQ(Liste("ListBox1")->item(6)->text(), QString::fromUtf8("Z -  rundkantiger Z-Stahl"));
-    EXPECT_EQ(Label(), "");
+    Tippen("NumEditGewichtMeter", QStringLiteral("2"));
+    ASSERT_EQ(Text("NumEditGewichErgebniss"), "7.540");
+    const float kg = G.Stahlprofile[G.ProfilIndexVon + 11].KgProMeter;
+    for (const bool englisch : {true, false}) {
+        if (englisch)
+            f->ENEnglisch1Click(nullptr);
+        else
+            f->DEDei1Click(nullptr);
+        Abarbeiten();
+        TListBox* familien = Liste("ListBox1");
+        ASSERT_EQ(familien->count(), StahlprofilFamilienAnzahl);
+        for (int i = 0; i < StahlprofilFamilienAnzahl; ++i)
+            EXPECT_EQ(familien->item(i)->text().toStdString(), StahlprofilFamilienName(i, englisch)) << i;
+        EXPECT_EQ(familien->ItemIndex(), 8);
+        EXPECT_EQ(Liste("ListBox2")->ItemIndex(), 11);
+        EXPECT_EQ(Label(), StahlprofilBeschriftung(kg, englisch, '.'));
+        EXPECT_EQ(Text("NumEditGewichtMeter"), "2.000");
+        EXPECT_EQ(Text("NumEditGewichErgebniss"), "7.540");
+    }
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 Kg/m");
 }
 
 // The box shows the prompt in olive without a family and the red sketch with

@@ -51,6 +51,9 @@ void Beschriften(const char* name, const std::string& text)
         b->setText(QString::fromStdString(text));
 }
 
+// A text in words: it follows a change of language.
+void Beschriften(const char* name, SprachTextBau text) { SprachTextSetzen(name, std::move(text)); }
+
 ListenFormat Format() { return ListenFormatAktuell(ListenKommastellen(), true); }
 
 // The fields that show a coordinate of the table: the rounding mask with the
@@ -82,7 +85,10 @@ void EingabeNeuzeichnen()
     Neuzeichnen("PaintBox_BL_Eingabe");
 }
 
-void UebernehmenBeschriften() { Beschriften("Button_Eingabe_xy", BVieleckUebernehmenText(0, false, Englisch())); }
+void UebernehmenBeschriften()
+{
+    Beschriften("Button_Eingabe_xy", [](bool englisch) { return BVieleckUebernehmenText(0, false, englisch); });
+}
 
 // The carry button and the body length only while a closed, calculated
 // polygon stands.
@@ -307,7 +313,9 @@ void BVieleckEingabePruefen()
             Leere(n);
         }
     if (!Leer(kX) && !Leer(kY))
-        Beschriften("Button_Eingabe_xy", BVieleckUebernehmenText(G.BVieleckAnzahl + 1, true, Englisch()));
+        Beschriften("Button_Eingabe_xy", [n = G.BVieleckAnzahl + 1](bool englisch) {
+            return BVieleckUebernehmenText(n, true, englisch);
+        });
 }
 
 // ---- Tabs, lines, angle ---------------------------------------------------------------
@@ -372,7 +380,7 @@ void BVieleckLinienLaenge()
             Neuzeichnen("PaintBox_Gross_BL_Eck");
     } else if (zeilen >= 2) {
         if (k <= zeilen - 1) {
-            Beschriften("Label_Lang", BVieleckLinienText(k, Englisch()));
+            Beschriften("Label_Lang", [k](bool englisch) { return BVieleckLinienText(k, englisch); });
             ErgebnisZeigen("NumEdit_Lang", G.BVieleckEcken[k].Len);
             Neuzeichnen("PaintBox_Gross_BL_Eck");
         } else {
@@ -395,7 +403,10 @@ void BVieleckWinkelZeigen()
         Leere("Num_Grafik_Winkel");
 }
 
-void BVieleckWinkelHinweis() { Beschriften("Label_BV", BVieleckWinkelHinweisText(Vollkreis360(), Englisch())); }
+void BVieleckWinkelHinweis()
+{
+    Beschriften("Label_BV", [](bool englisch) { return BVieleckWinkelHinweisText(Vollkreis360(), englisch); });
+}
 
 // ---- PLUS input ---------------------------------------------------------------------------
 

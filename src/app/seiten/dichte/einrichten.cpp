@@ -24,6 +24,15 @@ void DichteListeFuellen()
         liste->addItem(QString::fromUtf8(DichteStoffName(i, G.Sprache)));
 }
 
+void DichteSpracheGewechselt()
+{
+    auto* liste = Form1 ? Form1->Komp<TListBox>(N("ListBoxDichte")) : nullptr;
+    if (!liste || liste->count() != DichteStoffAnzahl)
+        return;
+    for (int i = 0; i < DichteStoffAnzahl; ++i)
+        liste->item(i)->setText(QString::fromUtf8(DichteStoffName(i, G.Sprache)));
+}
+
 void DichteEinrichten(QObject* Sender)
 {
     auto eigenes = [Sender] {

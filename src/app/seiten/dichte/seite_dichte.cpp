@@ -186,10 +186,8 @@ void Num_Dichte_VKeyPress(TNumEdit* v, char16_t& key)
 
 void DichteEinheitenBeschriften(bool volumen)
 {
-    const bool en = G.Sprache == "EN";
     for (int i = 0; i < 4; ++i)
-        if (auto* r = Form1 ? Form1->Komp<QAbstractButton>(N(kEinheitKnoepfe[i])) : nullptr)
-            r->setText(QString::fromUtf8((volumen ? kVolumen[i] : kLaengen[i]).Text(en)));
+        SprachTextSetzen(kEinheitKnoepfe[i], volumen ? kVolumen[i] : kLaengen[i]);
 }
 
 void DichteFehlermeldung() { Melden(MeldungId::DichteFlaecheOderVolumen); }
@@ -197,11 +195,12 @@ void DichteFehlermeldung() { Melden(MeldungId::DichteFlaecheOderVolumen); }
 void DichteAuswahl(QObject* Sender)
 {
     const TListBox* liste = Liste();
-    const auto wahl = DichteZeileWaehlen(liste ? liste->ItemIndex() : -1, G.Sprache);
+    const int zeile = liste ? liste->ItemIndex() : -1;
+    const auto wahl = DichteZeileWaehlen(zeile, G.Sprache);
     if (!wahl)
         return;
-    if (auto* l = Form1->Komp<QLabel>(N("Lbl_Dichte")))
-        l->setText(QString::fromStdString(wahl->label));
+    SprachTextSetzen("Lbl_Dichte",
+                     [zeile](bool englisch) { return DichteZeileWaehlen(zeile, englisch ? "EN" : "DE")->label; });
     if (TNumEdit* f = Feld("NumEdit_Vorschlag"))
         f->SetWert(wahl->dichte);
     if (G.ModulBerechnet == 1) {

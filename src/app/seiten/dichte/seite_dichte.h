@@ -14,6 +14,10 @@ void DichteSeiteVerbinden(TForm1* f);
 // Fills the material list in the current language.
 void DichteListeFuellen();
 
+// After a change of language: the material list in the new language, the
+// chosen row kept.
+void DichteSpracheGewechselt();
+
 // The selected row: its density into the label and the density field; while
 // a result stands, recomputed in the same direction.
 void DichteAuswahl(QObject* Sender);

@@ -83,17 +83,9 @@ const char* const kAnsichtKnoepfe[]
 
 bool DreieckModul() { return G.ModulNr == ModulRechtwDreieck || G.ModulNr == ModulBelDreieck; }
 
-void SetzeText(const char* name, const TextPaar& t)
-{
-    if (auto* l = Form1->Komp<QLabel>(N(name)))
-        l->setText(QString::fromUtf8(t.Text()));
-}
+void SetzeText(const char* name, const TextPaar& t) { SprachTextSetzen(name, t); }
 
-void SetzeHinweis(const char* name, const TextPaar& t)
-{
-    if (QWidget* w = Form1->Widget(N(name)))
-        w->setToolTip(QString::fromUtf8(t.Text()));
-}
+void SetzeHinweis(const char* name, const TextPaar& t) { SprachTextSetzen(name, t, SprachZiel::Hinweis); }
 
 void Schreiben(const char* name, double v)
 {
@@ -150,29 +142,42 @@ void Abweisen(const DreieckErgebnis& r)
         FokusWennSichtbar(fokus);
 }
 
-DreieckRechenwegTexte RechenwegTexte()
+void CaptionsLesen(DreieckRechenwegTexte& t)
 {
     static const char* const labels[6] = {"LabelSeiteA", "LabelSeiteB", "LabelSeiteC",
                                           "LabelAlpha",  "LabelBeta",   "LabelGamma"};
-    DreieckRechenwegTexte t;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         t.caption[i] = Beschriftung(*Form1, labels[i]);
+}
+
+DreieckRechenwegTexte RechenwegTexte()
+{
+    DreieckRechenwegTexte t;
+    CaptionsLesen(t);
+    for (int i = 0; i < 6; ++i)
         t.text[i] = RechenwegText(*Form1, kEingaben[i].name);
-    }
     t.vollkreis360 = Vollkreis360();
     return t;
 }
 
 // The worked formulas follow the case the solver took, from the fields as
-// they now show the result.
+// they now show the result. They are built again on a change of language:
+// the same values, the captions the page shows then.
 void RechenwegBauen(const DreieckErgebnis& r)
 {
-    const auto fall = G.ModulNr == ModulRechtwDreieck ? RDreieckRechenweg(r.fall, r.alphaAusBeta, RechenwegTexte())
-                                                      : SDreieckRechenweg(r.fall, RechenwegTexte());
-    if (!fall)
+    const bool recht = G.ModulNr == ModulRechtwDreieck;
+    const auto bauen = [recht, fall = r.fall, ausBeta = r.alphaAusBeta](const DreieckRechenwegTexte& t) {
+        return recht ? RDreieckRechenweg(fall, ausBeta, t) : SDreieckRechenweg(fall, t);
+    };
+    const DreieckRechenwegTexte texte = RechenwegTexte();
+    if (!bauen(texte))
         return;
     RechenwegLoeschen();
-    RechenwegSchreiben(*fall);
+    RechenwegBauSchreiben([bauen, texte](bool) {
+        DreieckRechenwegTexte t = texte;
+        CaptionsLesen(t);
+        return bauen(t).value_or(RechenwegFall{});
+    });
 }
 
 void ErgebnisZeigen(const DreieckErgebnis& r)
@@ -257,7 +262,7 @@ void VarianteWaehlen(int n, bool vonNeuEnter)
             Schreiben("NumEditRDhoehe",
                 DreieckVariantenHoehe(n, G.SeiteA, G.SeiteB, G.SeiteC, G.AlphaWinkel, G.BetaWinkel, G.GammaWinkel));
         if (auto* l = Form1->Komp<QLabel>(N("LabelRDhoehe"))) {
-            l->setText(QString::fromUtf8(kHoeheVariante[n - 1].Text()));
+            SetzeText("LabelRDhoehe", kHoeheVariante[n - 1]);
             l->move(static_cast<int>(std::lround(G.DpiFaktor * 165)), l->y());
         }
         G.MarkierungDreieck = 6 + n;

@@ -64,8 +64,7 @@ void Beschriften(const std::array<const char*, n>& labels, EinheitenArt art)
 {
     const std::vector<EinheitZeile>& t = EinheitenTabelle(art);
     for (size_t i = 0; i < n && i < t.size(); ++i)
-        if (auto* l = Form1->Komp<QLabel>(N(labels[i])))
-            l->setText(QString::fromUtf8(t[i].name.Text(Englisch())));
+        SprachTextSetzen(labels[i], t[i].name);
 }
 
 // Reads the rows: a value above 0 goes to its shared value, every other

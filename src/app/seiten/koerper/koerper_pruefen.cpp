@@ -145,7 +145,6 @@ void Beschriften(const std::vector<Beschriftung>& zeilen, int neuY, int neuX = 5
     static const char* const rahmen[] = {"BevelKoerper1", "BevelKoerper2", "BevelKoerper3", "BevelKoerper4",
                                          "BevelKoerper5", "BevelKoerper6", "BevelKoerper7", "BevelKoerper8",
                                          "BevelKoerperplus1", "BevelKoerperplus2"};
-    const bool en = Englisch();
     for (int i = 0; i < 10; ++i) {
         const Beschriftung* b = nullptr;
         for (const Beschriftung& z : zeilen)
@@ -154,11 +153,10 @@ void Beschriften(const std::vector<Beschriftung>& zeilen, int neuY, int neuX = 5
         for (const char* n : {label[i], feld[i], rahmen[i]})
             Zeige(n, b != nullptr);
         if (b)
-            if (auto* l = Form1->Komp<QLabel>(N(label[i])))
-                l->setText(QString::fromUtf8(b->text.Text(en)));
+            SprachTextSetzen(label[i], b->text);
     }
     if (auto* neu = Form1->Komp<QPushButton>(N("ButtonKoerperNeu"))) {
-        neu->setText(QString::fromUtf8(en ? "NEW" : "NEU"));
+        SprachTextSetzen(neu, [](bool englisch) { return std::string(englisch ? "NEW" : "NEU"); });
         neu->move(Skaliert(neuX, G.DpiFaktor), Skaliert(neuY, G.DpiFaktor));
     }
 }

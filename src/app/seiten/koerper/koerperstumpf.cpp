@@ -138,7 +138,17 @@ void PyramidenstumpfBerechnen(QObject* Sender)
     // Even a run without a result writes lines: none of an earlier run stays.
     RechenwegLoeschen();
     const PyramidenstumpfErgebnis r = PyramidenstumpfRechnen(e);
-    G.Rechenweg = r.zeilen;
+    // The lines open with the captions: a change of language runs the same
+    // input again with the captions the page shows then.
+    RechenwegZeilenBauSchreiben([e](RechenwegZeilen& zeilen) {
+        PyramidenstumpfEingabe neu = e;
+        for (int z = 1; z <= 8; ++z)
+            neu.caption[z - 1] = Beschriftung(*Form1, ("LabelKoerper" + std::to_string(z)).c_str());
+        const PyramidenstumpfErgebnis wieder = PyramidenstumpfRechnen(neu);
+        zeilen = wieder.zeilen;
+        if (wieder.ausgang != Ausgang::Meldung)
+            zeilen.Legende = FunktionsLegende("Sqrt");
+    });
     switch (r.ausgang) {
     case Ausgang::Berechnet:
         SlotsSetzen(r.wert);
@@ -146,7 +156,6 @@ void PyramidenstumpfBerechnen(QObject* Sender)
         G.RechenwegFall = 0;
         Frei("NumEditKoerperplus1", true);
         ZeilenSchreiben(r.wert);
-        G.Rechenweg.Legende = FunktionsLegende("Sqrt");
         Frei("BitBtnKoerper", true);
         KoerperRechenwegZeigen();
         break;
@@ -168,7 +177,6 @@ void PyramidenstumpfBerechnen(QObject* Sender)
         // yet this input is checked until the user changes something.
         ZeilenSchreiben(r.wert);
         SlotsSetzen(r.wert);
-        G.Rechenweg.Legende = FunktionsLegende("Sqrt");
         G.BerechnungAktiv = 1;
         break;
     }

@@ -17,19 +17,33 @@ namespace cf {
 
 namespace {
 
+void CaptionsLesen(KoerperSeitenStand& s)
+{
+    for (int z = 1; z <= 8; ++z)
+        s.caption[z - 1] = seite::Beschriftung(*Form1, ("LabelKoerper" + std::to_string(z)).c_str());
+}
+
 KoerperSeitenStand SeiteLesen()
 {
     KoerperSeitenStand s;
+    CaptionsLesen(s);
     for (int z = 1; z <= 8; ++z) {
-        const std::string n = std::to_string(z);
-        s.caption[z - 1] = seite::Beschriftung(*Form1, ("LabelKoerper" + n).c_str());
         s.text[z - 1] = KoerperZeilenText(z);
         s.getippt[z - 1] = KoerperGetippt().Getippt(z - 1);
     }
     return s;
 }
 
-void Schreiben(int32_t modul, int fall) { RechenwegSchreiben(KoerperRechenwegFall(modul, fall, SeiteLesen(), Englisch())); }
+// The values as the computation showed them; the captions as the page shows
+// them when the case is built, so a change of language builds it anew.
+void Schreiben(int32_t modul, int fall)
+{
+    RechenwegBauSchreiben([modul, fall, stand = SeiteLesen()](bool englisch) {
+        KoerperSeitenStand s = stand;
+        CaptionsLesen(s);
+        return KoerperRechenwegFall(modul, fall, s, englisch);
+    });
+}
 
 // The family block of the worked formulas as the last computation left them,
 // with the body's surfaces.

@@ -12,6 +12,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 using namespace cf::liste;
 
 namespace cf {
@@ -51,6 +53,16 @@ FlaechenSeite SeiteLesen()
             Zeile("LabelUmfang", "NumEditUmfang")};
 }
 
+void CaptionsLesen(FlaechenSeite& s)
+{
+    const FlaechenSeite jetzt = SeiteLesen();
+    s.laenge.Caption = jetzt.laenge.Caption;
+    s.d.Caption = jetzt.d.Caption;
+    s.u.Caption = jetzt.u.Caption;
+    s.flaeche.Caption = jetzt.flaeche.Caption;
+    s.umfang.Caption = jetzt.umfang.Caption;
+}
+
 RechteckEingabe RechteckFelder()
 {
     return {Feld("NumEditReck_a")->Wert(), Feld("NumEdit_Kreis_D")->Wert(), Feld("NumEdit_Kreis_Umfang")->Wert(),
@@ -84,10 +96,16 @@ void LaengeAnbieten()
     Frei("Label_uni_lang", true);
 }
 
-void RechenwegNeu(const RechenwegFall& fall)
+// The case from the values the page shows now; a change of language builds
+// it again from those values with the captions the page shows then.
+void RechenwegNeu(const std::function<RechenwegFall(const FlaechenSeite&, bool)>& bau)
 {
     RechenwegLoeschen();
-    RechenwegSchreiben(fall);
+    RechenwegBauSchreiben([bau, stand = SeiteLesen()](bool englisch) {
+        FlaechenSeite s = stand;
+        CaptionsLesen(s);
+        return bau(s, englisch);
+    });
 }
 
 void ErgebnisSteht()
@@ -123,7 +141,7 @@ void KreisRechnen(KreisQuelle quelle, long double wert)
         Schreiben("NumEdit_Kreis_Umfang", k.umfang);
     if (quelle != KreisQuelle::Flaeche)
         Schreiben("NumEdit_Kreis_Flaeche", k.flaeche);
-    RechenwegSchreiben(KreisRechenweg(quelle, SeiteLesen(), Englisch()));
+    RechenwegNeu([quelle](const FlaechenSeite& s, bool en) { return KreisRechenweg(quelle, s, en); });
     ErgebnisSteht();
 }
 
@@ -155,7 +173,7 @@ void KreisringRechnen(QObject* sender)
         Feld("NumEdit_Kreis_Umfang")->SetWert(r.innenD);
     else
         Feld("NumEdit_Kreis_D")->SetWert(r.aussenD);
-    RechenwegNeu(KreisringRechenweg(r.regel, SeiteLesen(), Englisch()));
+    RechenwegNeu([regel = r.regel](const FlaechenSeite& s, bool en) { return KreisringRechenweg(regel, s, en); });
     ErgebnisSteht();
 }
 
@@ -185,7 +203,7 @@ void RechteckRechnen(QObject* sender)
     if (r.ausgang != Ausgang::Berechnet)
         return;
     RechteckErgebnisSchreiben(r);
-    RechenwegNeu(RechteckRechenweg(r.fall, SeiteLesen(), Englisch()));
+    RechenwegNeu([fall = r.fall](const FlaechenSeite& s, bool en) { return RechteckRechenweg(fall, s, en); });
     ErgebnisSteht();
 }
 
@@ -202,7 +220,7 @@ void RauteRechnen(QObject* sender)
     // The notice says which single value the pair gave, before it is shown.
     Melden(r.meldung);
     RechteckErgebnisSchreiben(r);
-    RechenwegNeu(RauteRechenweg(r.fall, SeiteLesen(), Englisch()));
+    RechenwegNeu([fall = r.fall](const FlaechenSeite& s, bool en) { return RauteRechenweg(fall, s, en); });
     ErgebnisSteht();
 }
 

@@ -97,7 +97,8 @@ void RealKnopf(const char* name, bool an)
 {
     if (auto* b = Form1->Komp<QPushButton>(N(name))) {
         b->setText(QString::fromUtf8(an ? kRealAus : kReal));
-        b->setToolTip(QString::fromUtf8((an ? kHinweisAn : kHinweisAus).Text()));
+        SprachTextSetzen(b, [an](bool englisch) { return std::string((an ? kHinweisAn : kHinweisAus).Text(englisch)); },
+                         SprachZiel::Hinweis);
     }
 }
 
@@ -245,23 +246,32 @@ void KreisabschnittPruefen(QObject* Sender)
 void KreisabschnittRechenweg(int Fall)
 {
     const TForm1& f = *Form1;
+    const auto captionsLesen = [](KreisabschnittSeitenTexte& t) {
+        const TForm1& form = *Form1;
+        t.labelRadius = Beschriftung(form, "Label20");
+        t.labelAlpha = Beschriftung(form, "Label19");
+        t.labelSehne = Beschriftung(form, "Label18");
+        t.labelBogen = Beschriftung(form, "Label17");
+        t.labelHoehe = Beschriftung(form, "Label16");
+    };
     KreisabschnittSeitenTexte t;
-    t.labelRadius = Beschriftung(f, "Label20");
-    t.labelAlpha = Beschriftung(f, "Label19");
-    t.labelSehne = Beschriftung(f, "Label18");
-    t.labelBogen = Beschriftung(f, "Label17");
-    t.labelHoehe = Beschriftung(f, "Label16");
+    captionsLesen(t);
     t.radius = RechenwegText(f, kRadius);
     t.alpha = RechenwegText(f, kAlpha);
     t.sehne = RechenwegText(f, kSehne);
     t.bogen = RechenwegText(f, kBogen);
     t.hoehe = RechenwegText(f, kHoehe);
     t.vollkreis360 = Vollkreis360();
-    const RechenwegFall fall = KreisabschnittRechenwegFall(Fall, t, G.Sprache == "EN");
-    if (fall.Gesucht.empty())
+    if (KreisabschnittRechenwegFall(Fall, t, Englisch()).Gesucht.empty())
         return;
     RechenwegLoeschen();
-    RechenwegSchreiben(fall);
+    // Built again on a change of language: the same values, the captions
+    // the page shows then.
+    RechenwegBauSchreiben([Fall, t, captionsLesen](bool englisch) {
+        KreisabschnittSeitenTexte neu = t;
+        captionsLesen(neu);
+        return KreisabschnittRechenwegFall(Fall, neu, englisch);
+    });
 }
 
 void KreisabschnittNeu()

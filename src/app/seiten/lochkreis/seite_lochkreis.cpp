@@ -142,8 +142,9 @@ void LochkreisAnzahlGeaendert()
     const bool teilung = LochkreisTeilungSichtbar(anzahl);
     for (const char* n : {"Num_GL_Alpha", "Bevel_GL_Alpha", "Label_GL_Alpha", "BitBtn39"})
         Zeige(n, teilung);
-    if (auto* l = Form1->Komp<QLabel>(N("Label_GL_14")))
-        l->setText(QString::fromStdString(LochkreisChiBeschriftung(Vollkreis360(), anzahl, G.Sprache)));
+    SprachTextSetzen("Label_GL_14", [anzahl](bool englisch) {
+        return LochkreisChiBeschriftung(Vollkreis360(), anzahl, englisch ? "EN" : "DE");
+    });
     // While the count is being retyped (empty) the start angle keeps its range.
     if (teilung && !a->text().isEmpty()) {
         const double chi = Wert("Num_GL_Chi");

@@ -134,12 +134,12 @@ void AchsenboxGeaendert(const char* geaendert, const char* andere)
     const std::string neu = AchsenboxAusgleich(g->currentText().toStdString(), a->currentText().toStdString());
     if (QString::fromStdString(neu) != a->currentText())
         a->setCurrentText(QString::fromStdString(neu));
-    if (auto* l = Form1->Komp<QLabel>(N("Label12")))
-        l->setText(QString::fromStdString(
-            MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_X_achse"), 'X'), Englisch())));
-    if (auto* l = Form1->Komp<QLabel>(N("Label13")))
-        l->setText(QString::fromStdString(
-            MittelpunktBeschriftung(AchsBuchstabe(KomboText("ComboBox_Y_achse"), 'Y'), Englisch())));
+    SprachTextSetzen("Label12", [x = AchsBuchstabe(KomboText("ComboBox_X_achse"), 'X')](bool englisch) {
+        return MittelpunktBeschriftung(x, englisch);
+    });
+    SprachTextSetzen("Label13", [y = AchsBuchstabe(KomboText("ComboBox_Y_achse"), 'Y')](bool englisch) {
+        return MittelpunktBeschriftung(y, englisch);
+    });
     N_EckKoordinatenNeuzeichnen();
     // The ellipse's figure names its axes too.
     N_EckGrafikNeuzeichnen();
@@ -264,8 +264,9 @@ void N_EckNeu(QObject* Sender)
         chi->SetWert(0);
         Setzen("Num_nChi", 0);
     }
-    if (auto* l = Form1->Komp<QLabel>(N("Label_Neck1")))
-        l->setText(QString::fromStdString(N_EckChiBeschriftung(G.Vollkreis360Aktiv != 0, G.Sprache)));
+    SprachTextSetzen("Label_Neck1", [](bool englisch) {
+        return N_EckChiBeschriftung(G.Vollkreis360Aktiv != 0, englisch ? "EN" : "DE");
+    });
     N_EckGrafikNeuzeichnen();
     if (G.ModulNr == ModulN_Eck)
         FokusAuf("Num_nDurchmesser");

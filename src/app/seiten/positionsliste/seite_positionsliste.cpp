@@ -199,7 +199,7 @@ void ViewerZeigen()
         if (QLineEdit* e = TitelEdit()) {
             // Selected, so that a title typed on entry replaces the notice
             // instead of being appended to it.
-            e->setText(U(ViewerKeineDatenTitel()));
+            cf::seite::SprachTextSetzen(e, [](bool) { return ViewerKeineDatenTitel(); });
             e->selectAll();
         }
         if (QTextEdit* r = Text())

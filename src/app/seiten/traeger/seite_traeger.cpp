@@ -73,6 +73,15 @@ void StahlprofilNamen()
     seite::Neuzeichnen("PaintBoxKg");
 }
 
+void TraegerSpracheGewechselt()
+{
+    TListBox* l1 = Liste("ListBox1");
+    if (!l1 || l1->count() != StahlprofilFamilienAnzahl)
+        return;
+    for (int i = 0; i < StahlprofilFamilienAnzahl; ++i)
+        l1->item(i)->setText(QString::fromStdString(StahlprofilFamilienName(i, Englisch())));
+}
+
 void ListBox1Click()
 {
     TListBox* l1 = Liste("ListBox1");
@@ -100,8 +109,9 @@ void ListBox2Click()
     if (!zeile)
         return;
     BevelErhaben(true);
-    KgLabelSetzen(QString::fromStdString(
-        StahlprofilBeschriftung(G.Stahlprofile[*zeile].KgProMeter, Englisch(), SystemDezimalTrenner())));
+    seite::SprachTextSetzen("LabelKg_proM", [kg = G.Stahlprofile[*zeile].KgProMeter](bool englisch) {
+        return StahlprofilBeschriftung(kg, englisch, SystemDezimalTrenner());
+    });
     // A size chosen with the keys keeps the focus in the list, so the next
     // arrow key goes on to the next size rather than into the length; Return
     // takes the size. A click goes straight on to the length.

@@ -4,8 +4,7 @@
 // PaintBoxKg to redraw (drawing/traeger_figur.h) and focus; the module's state
 // (chosen rows, length, weight, total) lives in G.
 //
-// StahlprofilNamen, which start-up and the language switch call, is declared
-// in dienste.h; Button_GewichtNeuClick is the window's run-time button
+// StahlprofilNamen, which start-up calls, is declared in dienste.h; Button_GewichtNeuClick is the window's run-time button
 // handler. This header holds the page's own handlers, for the page's file and
 // the tests.
 
@@ -17,6 +16,9 @@ namespace cf {
 // TForm1::SeitenVerbinden).
 void TraegerSeiteVerbinden(TForm1* f);
 
+// After a change of language: the family list in the new language, the
+// chosen family and size kept.
+void TraegerSpracheGewechselt();
 // A family chosen: its sizes listed, its sketch drawn, the label emptied.
 void ListBox1Click();
 // A size chosen: the label shows its weight per metre, then NEW (by a key in
