@@ -25,6 +25,11 @@ namespace cf::fokus {
 
 namespace {
 
+const char* const kNeuKnopf = "cfNeuKnopf";
+const char* const kNeuGrund = "cfNeuGrund";
+
+void FokusNachAbweisung();
+
 // Each window keeps its own active control, the one last entered. A box, a
 // popup or a menu lives in a window of its own or in the menu bar, so while it
 // has the focus the form's active control stays, and coming back to it is no
@@ -63,6 +68,8 @@ public:
         if (it == m_handler.end()) {
             it = m_handler.emplace(w, Handler{}).first;
             connect(w, &QObject::destroyed, this, [this, w] { m_handler.erase(w); });
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                connect(e, &QLineEdit::textEdited, this, [this] { m_nachAbweisung = false; });
         }
         return it->second;
     }
@@ -82,6 +89,7 @@ public:
     void Unterdruecken(bool an)
     {
         if (an) {
+            m_nachAbweisung = false;
             // A focus change made before the switch began still gets its
             // handlers; only the moves of the switch itself are silent.
             if (m_unterdrueckt == 0 && !m_laeuft && !m_offen.empty())
@@ -107,6 +115,9 @@ public:
         m_zuletzt.push_back({fenster, std::move(arbeit)});
         Posten();
     }
+
+    // NEW was pressed: the page starts afresh.
+    void Neu() { m_nachAbweisung = false; }
 
     bool ArbeitOffen() const
     {
@@ -156,6 +167,14 @@ public:
                 Bewegung s = std::move(m_zuletzt.front());
                 m_zuletzt.pop_front();
                 Ausfuehren(s);
+            } else if (AngezeigteBoxen() != m_boxenGesehen) {
+                // A box came (a refusal): its follow-up may have left the
+                // focus where nothing can be typed, and until the user
+                // changes a value, leaving a field would only run the same
+                // check again, bring the box back and pull the focus with it.
+                m_boxenGesehen = AngezeigteBoxen();
+                m_nachAbweisung = true;
+                FokusNachAbweisung();
             } else {
                 break;
             }
@@ -205,6 +224,8 @@ protected:
         }
         if (e->type() == QEvent::KeyPress && ReturnAufKnopf(o, static_cast<QKeyEvent*>(e)))
             return true;
+        if (e->type() == QEvent::FocusIn && o->property(kNeuKnopf).toBool())
+            o->setProperty(kNeuGrund, static_cast<int>(static_cast<QFocusEvent*>(e)->reason()));
         return QObject::eventFilter(o, e);
     }
 
@@ -325,7 +346,7 @@ private:
                 m_aktiv[f] = ist;
                 return;
             }
-            if (alt) {
+            if (alt && !m_nachAbweisung && !AufDemWegZuNeu(ist)) {
                 Verlassen(alt);
                 if (!f)
                     return;
@@ -339,8 +360,21 @@ private:
                 ist = jetzt;
             }
             m_aktiv[f] = ist;
-            Betreten(ist);
+            // Some pages compute on entering a field: with nothing changed
+            // since the box, that is the same refusal again.
+            if (!(m_nachAbweisung && qobject_cast<QLineEdit*>(ist)))
+                Betreten(ist);
         }
+    }
+
+    // Whether the focus goes to the page's NEW button by a click or its
+    // shortcut: the page is cleared at once, nothing is left to check.
+    static bool AufDemWegZuNeu(QWidget* ziel)
+    {
+        if (!ziel || !ziel->property(kNeuKnopf).toBool())
+            return false;
+        const int grund = ziel->property(kNeuGrund).toInt();
+        return grund == Qt::MouseFocusReason || grund == Qt::ShortcutFocusReason;
     }
 
     void Verlassen(QWidget* w)
@@ -375,6 +409,9 @@ private:
     std::deque<std::function<void()>> m_nachher;    // work after the change
     std::deque<Bewegung> m_zuletzt;                   // checks after all of it
     int m_unterdrueckt = 0;
+    int m_boxenGesehen = AngezeigteBoxen();
+    // A box came and the user has changed no field since: exits run nothing.
+    bool m_nachAbweisung = false;
     bool m_laeuft = false;
     bool m_gepostet = false;
 };
@@ -517,6 +554,21 @@ void NachDemZug(QPointer<QWidget> fenster, QPointer<QWidget> ziel, bool warteteB
     });
 }
 
+// After a box: a focused text that takes no typing (read-only, or out of
+// Tab's reach) hands the focus on to the next field that waits for a value,
+// else the next input field.
+void FokusNachAbweisung()
+{
+    QWidget* ist = QApplication::focusWidget();
+    if (!ist || !qobject_cast<QLineEdit*>(ist))
+        return;
+    QWidget* fenster = ist->window();
+    if (Eingabefeld(fenster, ist))
+        return;
+    if (QWidget* n = NaechstesEingabefeld(fenster, ist); n && n != ist)
+        n->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 void SetOnEnter(QWidget* w, std::function<void()> handler) { M().HandlerVon(w).enter = std::move(handler); }
@@ -562,6 +614,15 @@ void SetEinstellungen(QWidget* bereich)
 {
     if (bereich)
         bereich->setProperty(kEinstellungen, true);
+}
+
+void SetNeuKnopf(QWidget* knopf)
+{
+    if (!knopf)
+        return;
+    knopf->setProperty(kNeuKnopf, true);
+    if (auto* b = qobject_cast<QAbstractButton*>(knopf))
+        QObject::connect(b, &QAbstractButton::clicked, &M(), [] { M().Neu(); });
 }
 
 void SetReturnHalt(QWidget* knopf)
