@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,7 @@ namespace {
 const char* const kNeuKnopf = "cfNeuKnopf";
 const char* const kNeuGrund = "cfNeuGrund";
 
-void FokusNachAbweisung();
+void FokusNachAbweisung(QWidget* fenster);
 
 // Each window keeps its own active control, the one last entered. A box, a
 // popup or a menu lives in a window of its own or in the menu bar, so while it
@@ -69,7 +70,7 @@ public:
             it = m_handler.emplace(w, Handler{}).first;
             connect(w, &QObject::destroyed, this, [this, w] { m_handler.erase(w); });
             if (auto* e = qobject_cast<QLineEdit*>(w))
-                connect(e, &QLineEdit::textEdited, this, [this] { m_nachAbweisung = false; });
+                connect(e, &QLineEdit::textEdited, this, [this, e] { m_nachAbweisung.erase(e->window()); });
         }
         return it->second;
     }
@@ -89,7 +90,7 @@ public:
     void Unterdruecken(bool an)
     {
         if (an) {
-            m_nachAbweisung = false;
+            m_nachAbweisung.clear();
             // A focus change made before the switch began still gets its
             // handlers; only the moves of the switch itself are silent.
             if (m_unterdrueckt == 0 && !m_laeuft && !m_offen.empty())
@@ -117,7 +118,7 @@ public:
     }
 
     // NEW was pressed: the page starts afresh.
-    void Neu() { m_nachAbweisung = false; }
+    void Neu(QWidget* knopf) { m_nachAbweisung.erase(knopf->window()); }
 
     bool ArbeitOffen() const
     {
@@ -173,8 +174,16 @@ public:
                 // changes a value, leaving a field would only run the same
                 // check again, bring the box back and pull the focus with it.
                 m_boxenGesehen = AngezeigteBoxen();
-                m_nachAbweisung = true;
-                FokusNachAbweisung();
+                // Each form's own focus: while the box is closing, its form
+                // may not be active again yet.
+                std::vector<QPointer<QWidget>> fenster;
+                for (const auto& [f, aktiv] : m_aktiv) {
+                    fenster.emplace_back(f);
+                    m_nachAbweisung.insert(f);
+                }
+                for (const auto& f : fenster)
+                    if (f)
+                        FokusNachAbweisung(f);
             } else {
                 break;
             }
@@ -304,8 +313,14 @@ private:
     {
         if (m_aktiv.count(fenster))
             return;
+        // Boxes shown before this form was seen are none of its business.
+        if (m_aktiv.empty())
+            m_boxenGesehen = AngezeigteBoxen();
         m_aktiv.emplace(fenster, QPointer<QWidget>());
-        connect(fenster, &QObject::destroyed, this, [this, fenster] { m_aktiv.erase(fenster); });
+        connect(fenster, &QObject::destroyed, this, [this, fenster] {
+            m_aktiv.erase(fenster);
+            m_nachAbweisung.erase(fenster);
+        });
     }
 
     void FokusGeaendert(QWidget* alt, QWidget* neu)
@@ -346,7 +361,8 @@ private:
                 m_aktiv[f] = ist;
                 return;
             }
-            if (alt && !m_nachAbweisung && !AufDemWegZuNeu(ist)) {
+            const bool nachAbweisung = m_nachAbweisung.count(f.data()) > 0;
+            if (alt && !nachAbweisung && !AufDemWegZuNeu(ist)) {
                 Verlassen(alt);
                 if (!f)
                     return;
@@ -362,7 +378,7 @@ private:
             m_aktiv[f] = ist;
             // Some pages compute on entering a field: with nothing changed
             // since the box, that is the same refusal again.
-            if (!(m_nachAbweisung && qobject_cast<QLineEdit*>(ist)))
+            if (!(nachAbweisung && qobject_cast<QLineEdit*>(ist)))
                 Betreten(ist);
         }
     }
@@ -410,8 +426,9 @@ private:
     std::deque<Bewegung> m_zuletzt;                   // checks after all of it
     int m_unterdrueckt = 0;
     int m_boxenGesehen = AngezeigteBoxen();
-    // A box came and the user has changed no field since: exits run nothing.
-    bool m_nachAbweisung = false;
+    // Forms where a box came and the user has changed no field since: their
+    // exits run nothing.
+    std::set<QWidget*> m_nachAbweisung;
     bool m_laeuft = false;
     bool m_gepostet = false;
 };
@@ -557,12 +574,11 @@ void NachDemZug(QPointer<QWidget> fenster, QPointer<QWidget> ziel, bool warteteB
 // After a box: a focused text that takes no typing (read-only, or out of
 // Tab's reach) hands the focus on to the next field that waits for a value,
 // else the next input field.
-void FokusNachAbweisung()
+void FokusNachAbweisung(QWidget* fenster)
 {
-    QWidget* ist = QApplication::focusWidget();
-    if (!ist || !qobject_cast<QLineEdit*>(ist))
+    QWidget* ist = fenster->isVisible() ? fenster->focusWidget() : nullptr;
+    if (!ist || !qobject_cast<QLineEdit*>(ist) || ist->window() != fenster)
         return;
-    QWidget* fenster = ist->window();
     if (Eingabefeld(fenster, ist))
         return;
     if (QWidget* n = NaechstesEingabefeld(fenster, ist); n && n != ist)
@@ -622,7 +638,7 @@ void SetNeuKnopf(QWidget* knopf)
         return;
     knopf->setProperty(kNeuKnopf, true);
     if (auto* b = qobject_cast<QAbstractButton*>(knopf))
-        QObject::connect(b, &QAbstractButton::clicked, &M(), [] { M().Neu(); });
+        QObject::connect(b, &QAbstractButton::clicked, &M(), [b] { M().Neu(b); });
 }
 
 void SetReturnHalt(QWidget* knopf)
