@@ -27,7 +27,6 @@ namespace cf::fokus {
 namespace {
 
 const char* const kNeuKnopf = "cfNeuKnopf";
-const char* const kNeuGrund = "cfNeuGrund";
 
 void FokusNachAbweisung(QWidget* fenster);
 
@@ -233,8 +232,7 @@ protected:
         }
         if (e->type() == QEvent::KeyPress && ReturnAufKnopf(o, static_cast<QKeyEvent*>(e)))
             return true;
-        if (e->type() == QEvent::FocusIn && o->property(kNeuKnopf).toBool())
-            o->setProperty(kNeuGrund, static_cast<int>(static_cast<QFocusEvent*>(e)->reason()));
+
         return QObject::eventFilter(o, e);
     }
 
@@ -362,7 +360,7 @@ private:
                 return;
             }
             const bool nachAbweisung = m_nachAbweisung.count(f.data()) > 0;
-            if (alt && !nachAbweisung && !AufDemWegZuNeu(ist)) {
+            if (alt && !nachAbweisung) {
                 Verlassen(alt);
                 if (!f)
                     return;
@@ -381,16 +379,6 @@ private:
             if (!(nachAbweisung && qobject_cast<QLineEdit*>(ist)))
                 Betreten(ist);
         }
-    }
-
-    // Whether the focus goes to the page's NEW button by a click or its
-    // shortcut: the page is cleared at once, nothing is left to check.
-    static bool AufDemWegZuNeu(QWidget* ziel)
-    {
-        if (!ziel || !ziel->property(kNeuKnopf).toBool())
-            return false;
-        const int grund = ziel->property(kNeuGrund).toInt();
-        return grund == Qt::MouseFocusReason || grund == Qt::ShortcutFocusReason;
     }
 
     void Verlassen(QWidget* w)
