@@ -118,7 +118,7 @@ std::vector<AbweisungsFall> Faelle()
          {T("Num_TR_Beta", "10"), T("Num_TR_L1", "10"), T("Num_TR_L2", "6"), T("Num_TR_Breit", "4")}},
         {"TrapezeL2TooSmall", "Trapeze",
          {T("Num_TR_Alpha", "45"), T("Num_TR_Beta", "45"), T("Num_TR_L1", "10"), T("Num_TR_Breit", "6")}},
-        // The false set: refused for a value never typed; the focus
+        // A false set refused for a value never typed: the focus
         // must leave the read-only angle and NEW must clear.
         {"TrapezeFalseAreaSet", "Trapeze",
          {T("Num_TR_A", "8620.993"), T("Num_TR_Breit", "43.053"), T("Num_TR_X1", "217.383"),
