@@ -18,12 +18,17 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
 namespace cf::fokus {
 
 namespace {
+
+const char* const kNeuKnopf = "cfNeuKnopf";
+
+void FokusNachAbweisung(QWidget* fenster);
 
 // Each window keeps its own active control, the one last entered. A box, a
 // popup or a menu lives in a window of its own or in the menu bar, so while it
@@ -63,6 +68,8 @@ public:
         if (it == m_handler.end()) {
             it = m_handler.emplace(w, Handler{}).first;
             connect(w, &QObject::destroyed, this, [this, w] { m_handler.erase(w); });
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                connect(e, &QLineEdit::textEdited, this, [this, e] { m_nachAbweisung.erase(e->window()); });
         }
         return it->second;
     }
@@ -82,6 +89,7 @@ public:
     void Unterdruecken(bool an)
     {
         if (an) {
+            m_nachAbweisung.clear();
             // A focus change made before the switch began still gets its
             // handlers; only the moves of the switch itself are silent.
             if (m_unterdrueckt == 0 && !m_laeuft && !m_offen.empty())
@@ -107,6 +115,9 @@ public:
         m_zuletzt.push_back({fenster, std::move(arbeit)});
         Posten();
     }
+
+    // NEW was pressed: the page starts afresh.
+    void Neu(QWidget* knopf) { m_nachAbweisung.erase(knopf->window()); }
 
     bool ArbeitOffen() const
     {
@@ -156,6 +167,22 @@ public:
                 Bewegung s = std::move(m_zuletzt.front());
                 m_zuletzt.pop_front();
                 Ausfuehren(s);
+            } else if (AngezeigteBoxen() != m_boxenGesehen) {
+                // A box came (a refusal): its follow-up may have left the
+                // focus where nothing can be typed, and until the user
+                // changes a value, leaving a field would only run the same
+                // check again, bring the box back and pull the focus with it.
+                m_boxenGesehen = AngezeigteBoxen();
+                // Each form's own focus: while the box is closing, its form
+                // may not be active again yet.
+                std::vector<QPointer<QWidget>> fenster;
+                for (const auto& [f, aktiv] : m_aktiv) {
+                    fenster.emplace_back(f);
+                    m_nachAbweisung.insert(f);
+                }
+                for (const auto& f : fenster)
+                    if (f)
+                        FokusNachAbweisung(f);
             } else {
                 break;
             }
@@ -205,6 +232,7 @@ protected:
         }
         if (e->type() == QEvent::KeyPress && ReturnAufKnopf(o, static_cast<QKeyEvent*>(e)))
             return true;
+
         return QObject::eventFilter(o, e);
     }
 
@@ -283,8 +311,14 @@ private:
     {
         if (m_aktiv.count(fenster))
             return;
+        // Boxes shown before this form was seen are none of its business.
+        if (m_aktiv.empty())
+            m_boxenGesehen = AngezeigteBoxen();
         m_aktiv.emplace(fenster, QPointer<QWidget>());
-        connect(fenster, &QObject::destroyed, this, [this, fenster] { m_aktiv.erase(fenster); });
+        connect(fenster, &QObject::destroyed, this, [this, fenster] {
+            m_aktiv.erase(fenster);
+            m_nachAbweisung.erase(fenster);
+        });
     }
 
     void FokusGeaendert(QWidget* alt, QWidget* neu)
@@ -325,7 +359,8 @@ private:
                 m_aktiv[f] = ist;
                 return;
             }
-            if (alt) {
+            const bool nachAbweisung = m_nachAbweisung.count(f.data()) > 0;
+            if (alt && !nachAbweisung) {
                 Verlassen(alt);
                 if (!f)
                     return;
@@ -339,7 +374,10 @@ private:
                 ist = jetzt;
             }
             m_aktiv[f] = ist;
-            Betreten(ist);
+            // Some pages compute on entering a field: with nothing changed
+            // since the box, that is the same refusal again.
+            if (!(nachAbweisung && qobject_cast<QLineEdit*>(ist)))
+                Betreten(ist);
         }
     }
 
@@ -375,6 +413,10 @@ private:
     std::deque<std::function<void()>> m_nachher;    // work after the change
     std::deque<Bewegung> m_zuletzt;                   // checks after all of it
     int m_unterdrueckt = 0;
+    int m_boxenGesehen = AngezeigteBoxen();
+    // Forms where a box came and the user has changed no field since: their
+    // exits run nothing.
+    std::set<QWidget*> m_nachAbweisung;
     bool m_laeuft = false;
     bool m_gepostet = false;
 };
@@ -517,6 +559,20 @@ void NachDemZug(QPointer<QWidget> fenster, QPointer<QWidget> ziel, bool warteteB
     });
 }
 
+// After a box: a focused text that takes no typing (read-only, or out of
+// Tab's reach) hands the focus on to the next field that waits for a value,
+// else the next input field.
+void FokusNachAbweisung(QWidget* fenster)
+{
+    QWidget* ist = fenster->isVisible() ? fenster->focusWidget() : nullptr;
+    if (!ist || !qobject_cast<QLineEdit*>(ist) || ist->window() != fenster)
+        return;
+    if (Eingabefeld(fenster, ist))
+        return;
+    if (QWidget* n = NaechstesEingabefeld(fenster, ist); n && n != ist)
+        n->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 void SetOnEnter(QWidget* w, std::function<void()> handler) { M().HandlerVon(w).enter = std::move(handler); }
@@ -562,6 +618,15 @@ void SetEinstellungen(QWidget* bereich)
 {
     if (bereich)
         bereich->setProperty(kEinstellungen, true);
+}
+
+void SetNeuKnopf(QWidget* knopf)
+{
+    if (!knopf)
+        return;
+    knopf->setProperty(kNeuKnopf, true);
+    if (auto* b = qobject_cast<QAbstractButton*>(knopf))
+        QObject::connect(b, &QAbstractButton::clicked, &M(), [b] { M().Neu(b); });
 }
 
 void SetReturnHalt(QWidget* knopf)

@@ -59,6 +59,13 @@ void SetEinstellungen(QWidget* bereich);
 // comes first in tab order, so Return on it then presses it.
 void SetReturnHalt(QWidget* knopf);
 
+// The page's NEW button. After any box, until the user changes a field of
+// its form, presses NEW or switches the module, leaving or entering a field
+// of that form runs no handler: the same check would refuse the same values
+// again and pull the focus back, so neither NEW nor any other control could
+// be reached.
+void SetNeuKnopf(QWidget* knopf);
+
 // The control the mechanism last entered in the window of w: the form's
 // active control, unchanged while a menu, popup or box has the focus.
 QWidget* AktivesSteuerelement(QWidget* w);

@@ -123,7 +123,17 @@ TEST_F(Fokusfolge, ExitMitBoxHoltDenFokusZurueckUndBrichtEnterAb)
     EXPECT_EQ(QApplication::focusWidget(), felder[0]);
     EXPECT_EQ(cf::fokus::AktivesSteuerelement(&fenster), felder[0]);
 
-    // The next attempt to leave runs the same exit again, nothing of B.
+    // Left again unchanged, A runs no exit: the same check would refuse the
+    // same value and pull the focus back, and B could never be reached.
+    Tab(felder[0]);
+    cf::fokus::Abarbeiten();
+    EXPECT_EQ(log, (Log{"exit A"}));
+    EXPECT_EQ(QApplication::focusWidget(), felder[1]);
+
+    // A value typed anew is checked again when its field is left.
+    felder[0]->setFocus();
+    cf::fokus::Abarbeiten();
+    QTest::keyClicks(felder[0], QStringLiteral("7"));
     Tab(felder[0]);
     cf::fokus::Abarbeiten();
     EXPECT_EQ(log, (Log{"exit A", "exit A"}));

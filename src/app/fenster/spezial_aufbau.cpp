@@ -13,6 +13,7 @@
 #include "core/gemeinsam.h"
 #include "platform/hilfekontext.h"
 #include "platform/paintbox.h"
+#include "widgets/fokus.h"
 #include "widgets/kleinwidgets.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
@@ -188,17 +189,21 @@ QWidget* NotebookErzeugen(const cf::Komponente& k, const QString& name, QWidget*
     return nb;
 }
 
-// Memo and rich edit.
+// Memo and rich edit. Tab moves on to the next control, as in every other
+// field: a memo that kept Tab as a character would hold the keyboard user
+// there, with NEW and the rest of the page out of reach.
 QWidget* MemoErzeugen(const cf::Komponente& k, QWidget* eltern)
 {
     if (k.art == cf::KompArt::RichEdit) {
         auto* r = new QTextEdit(eltern);
         r->setReadOnly(k.flags & cf::KF_ReadOnly);
         r->setAcceptRichText(false);
+        r->setTabChangesFocus(true);
         return r;
     }
     auto* m = new QPlainTextEdit(eltern);
     m->setReadOnly(k.flags & cf::KF_ReadOnly);
+    m->setTabChangesFocus(true);
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     return m;
 }
@@ -517,6 +522,11 @@ void TForm1::SeitenVerbinden()
     // window's own: the carry buttons, the copy buttons and the options.
     for (const cf::SeitenZeile& seite : cf::SeitenTabelle())
         seite.verbinden(this);
+    // The pages' own NEW buttons (the run-time ones are marked when made).
+    for (const char* neu : {"ButtonDreiNeu", "ButtonKrNeu", "ButtonKoerperNeu", "ButtonEinheitNeu",
+                            "Button_Einheit_DruckNEU", "ButtonGtoM_Neu", "Button_Neu_B_eck", "Btn_NeuRiemen",
+                            "Button_NeuDichte", "Button_NEU_Trapez", "ButtonRiemNeu"})
+        cf::fokus::SetNeuKnopf(Widget(QString::fromLatin1(neu)));
     cf::UebertragVerbinden(this);
     cf::OptionenVerbinden(this);
 }

@@ -146,6 +146,8 @@ void ButtonErzeugen(const char* name)
     // 5. Visible, handlers, shown.
     const Handler klick = z->klick;
     QObject::connect(b, &QPushButton::clicked, f, [f, b, klick] { (f->*klick)(b); });
+    if (qstrcmp(z->captionEN, "&NEW") == 0)
+        cf::fokus::SetNeuKnopf(b);
     if (z->enter) {
         const Handler enter = z->enter;
         cf::fokus::SetOnEnter(b, [f, b, enter] { (f->*enter)(b); });

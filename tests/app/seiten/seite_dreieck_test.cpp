@@ -231,9 +231,9 @@ TEST_F(DreieckSeite, OneComputationPerEntryAndNoneInsideTheFocusChange)
     Eingeben({{"NumEditSeiteA", "1"}, {"NumEditSeiteB", "2"}, {"NumEditSeiteC", "3"}}, "NumEditAlpha");
     EXPECT_EQ(meldungen.boxen.size(), 1u);
     EXPECT_FALSE(imFokuswechsel);
-    // Each further entry of a field computes again, once.
+    // Each further entry of a field after a change computes again, once.
     meldungen.beimZeigen = nullptr;
-    Feld("NumEditSeiteC")->setText(Q("3"));
+    TippenOhneVerlassen("NumEditSeiteC", Q("3"));
     Betreten("NumEditGamma");
     EXPECT_EQ(meldungen.boxen.size(), 2u);
 }
