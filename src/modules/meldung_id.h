@@ -134,6 +134,7 @@ enum class MeldungId {
     TrapezLmNichtHaelfte,
     TrapezFlaecheNichtLmMalB,
     TrapezStreckenPassenNicht,
+    TrapezSeitenPassenNicht,
     // %3 is the straight angle of the unit.
     TrapezAlphaDeltaPassenNicht,
     TrapezBetaGammaPassenNicht,

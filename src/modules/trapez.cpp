@@ -3,13 +3,12 @@
 #include "core/textpaar.h"
 #include "core/winkel.h"
 #include "core/zahlen.h"
+#include "modules/trapez_abgleich.h"
 #include "modules/ueberbestimmt.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 namespace cf {
@@ -21,35 +20,15 @@ using F = TrapezFeld;
 constexpr long double kWinkelToleranz = 1e-9L;  // degrees
 constexpr long double kRelToleranz = 1e-9L;     // times the long side
 
-long double Rad(long double grad) { return grad / GradFaktor; }
 long double ArcTanGradL(long double x) { return std::atan(x) * GradFaktor; }
 
 bool Gegeben(long double v) { return v > 0 && std::isfinite(v); }
 
 bool Rechtwinklig(long double grad) { return std::fabs(grad - 90) <= kWinkelToleranz; }
 
-// The cotangent of an angle of the leg at L1: a right angle is exactly 0,
-// not the rounding error the tangent of 90 degrees leaves.
-long double Kot(long double grad)
-{
-    if (Rechtwinklig(grad))
-        return 0;
-    const long double r = Rad(grad);
-    return std::cos(r) / std::sin(r);
-}
+long double Kot(long double grad) { return TrapezKotangens(grad); }
 
-bool IstWinkel(TrapezFeld f)
-{
-    return f == TrapezFeld::Alpha || f == TrapezFeld::Beta || f == TrapezFeld::Gamma || f == TrapezFeld::Delta;
-}
-
-// a − b in units of the larger of the two: a difference the arithmetic
-// leaves in the last bits stays in the last bits, whatever the size.
-double Abweichung(long double a, long double b)
-{
-    const long double mass = std::max({std::fabs(a), std::fabs(b), 1.0L});
-    return static_cast<double>((a - b) / mass);
-}
+bool IstWinkel(TrapezFeld f) { return TrapezIstWinkel(f); }
 
 // How far L1 reaches past L2, each side typed or following from Lm and the
 // other: what the two runs share between them.
@@ -60,271 +39,6 @@ long double Seitenueberstand(const TrapezWerte& w)
     return l1 - l2;
 }
 
-// ---- One trapeze that fits every typed value ----------------------------------------
-
-// A trapeze by four values: the sides, the height and the share of the
-// overhang L1 - L2 that the X1 leg runs (0: a right angle at Alpha, 1: at
-// Beta). Every other value follows from these, so the values of one Figur
-// never contradict each other.
-struct Figur {
-    long double l1 = 0, l2 = 0, b = 0, anteil = 0.5L;
-};
-
-constexpr long double Figur::*kFigurTeile[] = {&Figur::l1, &Figur::l2, &Figur::b, &Figur::anteil};
-
-TrapezWerte FigurWerte(const Figur& p)
-{
-    TrapezWerte w;
-    const long double ueber = p.l1 - p.l2;
-    w[F::L1] = p.l1;
-    w[F::L2] = p.l2;
-    w[F::Lm] = (p.l1 + p.l2) / 2;
-    w[F::B] = p.b;
-    w[F::A] = w[F::Lm] * p.b;
-    w[F::X1] = p.anteil <= 0 ? 0 : p.anteil >= 1 ? ueber : p.anteil * ueber;
-    w[F::X2] = ueber - w[F::X1];
-    const auto winkel = [&p](long double lauf) { return lauf > 0 ? ArcTanGradL(p.b / lauf) : 90.0L; };
-    w[F::Alpha] = winkel(w[F::X1]);
-    w[F::Beta] = winkel(w[F::X2]);
-    w[F::Delta] = 180 - w[F::Alpha];
-    w[F::Gamma] = 180 - w[F::Beta];
-    w[F::U] = TrapezUmfang(w);
-    return w;
-}
-
-// A figure fits the typed values while no value is further than half a unit
-// of its last digit from it; the last bits of the arithmetic do not count.
-constexpr long double kPasstNoch = 1 + 1e-9L;
-
-// A typed value as the trapeze must meet it: in degrees for an angle, and
-// half a unit of the last digit it was typed with.
-struct Vorgabe {
-    F feld;
-    long double ziel;
-    long double halb;
-};
-
-// How far the figure is from the typed values: the largest distance in
-// half units of the value's own last digit (at most 1: it fits them all).
-long double Abstand(const Figur& p, const std::vector<Vorgabe>& vorgaben)
-{
-    const TrapezWerte w = FigurWerte(p);
-    long double groesster = 0;
-    for (const Vorgabe& v : vorgaben)
-        groesster = std::max(groesster, std::fabs(w[v.feld] - v.ziel) / v.halb);
-    return std::isfinite(groesster) ? groesster : HUGE_VALL;
-}
-
-// The largest c·x with A x <= rhs and x >= 0, where rhs >= 0 (the origin is
-// a corner to start from): the simplex method with the smallest-index rule,
-// which never cycles.
-std::vector<long double> SimplexMax(const std::vector<std::vector<long double>>& a,
-                                    const std::vector<long double>& rhs, const std::vector<long double>& c)
-{
-    // Reduced costs and pivots below these count as 0: a pivot on a
-    // rounding remnant would wreck the tableau.
-    constexpr long double eps = 1e-12L, epsPivot = 1e-9L;
-    const size_t m = a.size(), n = c.size(), spalten = n + m + 1;
-    std::vector<std::vector<long double>> t(m, std::vector<long double>(spalten, 0));
-    std::vector<size_t> basis(m);
-    for (size_t i = 0; i < m; ++i) {
-        std::copy(a[i].begin(), a[i].end(), t[i].begin());
-        t[i][n + i] = 1;
-        t[i][n + m] = rhs[i];
-        basis[i] = n + i;
-    }
-    std::vector<long double> z(spalten, 0);  // reduced costs
-    std::copy(c.begin(), c.end(), z.begin());
-    for (int schritt = 0; schritt < 10000; ++schritt) {
-        size_t e = spalten;
-        for (size_t j = 0; j + 1 < spalten && e == spalten; ++j)
-            if (z[j] > eps)
-                e = j;
-        if (e == spalten)
-            break;
-        size_t l = m;
-        long double bester = 0;
-        for (size_t i = 0; i < m; ++i) {
-            if (!(t[i][e] > epsPivot))
-                continue;
-            const long double q = t[i][n + m] / t[i][e];
-            if (l == m || q < bester || (q == bester && basis[i] < basis[l])) {
-                l = i;
-                bester = q;
-            }
-        }
-        if (l == m)
-            break;  // unbounded: not with the rows below
-        const long double pivot = t[l][e];
-        for (long double& v : t[l])
-            v /= pivot;
-        for (size_t i = 0; i < m; ++i)
-            if (i != l && t[i][e] != 0) {
-                const long double k = t[i][e];
-                for (size_t j = 0; j < spalten; ++j)
-                    t[i][j] -= k * t[l][j];
-            }
-        const long double k = z[e];
-        for (size_t j = 0; j < spalten; ++j)
-            z[j] -= k * t[l][j];
-        basis[l] = e;
-    }
-    std::vector<long double> x(n, 0);
-    for (size_t i = 0; i < m; ++i)
-        if (basis[i] < n)
-            x[basis[i]] = t[i][n + m];
-    // What the arithmetic lost shows as a broken row: then no step at all.
-    for (size_t i = 0; i < m; ++i) {
-        long double links = 0;
-        for (size_t j = 0; j < n; ++j)
-            links += a[i][j] * x[j];
-        if (!(links <= rhs[i] + 1e-9L * (1 + std::fabs(rhs[i]))))
-            return std::vector<long double>(n, 0);
-    }
-    return x;
-}
-
-// Weight of the largest distance against the sum of all of them: the
-// largest comes first, the sum decides between figures as good in it.
-constexpr long double kGewichtGroesster = 1000;
-
-// How far the figure is from the typed values overall: the largest
-// distance first, then the sum of them.
-long double Guete(const Figur& p, const std::vector<Vorgabe>& vorgaben)
-{
-    const TrapezWerte w = FigurWerte(p);
-    long double groesster = 0, summe = 0;
-    for (const Vorgabe& v : vorgaben) {
-        const long double d = std::fabs(w[v.feld] - v.ziel) / v.halb;
-        groesster = std::max(groesster, d);
-        summe += d;
-    }
-    const long double g = kGewichtGroesster * groesster + summe;
-    return std::isfinite(g) ? g : HUGE_VALL;
-}
-
-// Close to the values of the typed set, the figure's values are nearly
-// linear in its four parts, and a step of the parts is a small linear
-// programme over the distances d_i (in half units) of the typed values:
-// bring down the largest of them, and then their sum, so that no typed
-// value is moved further than the others need. `frei` are the parts that
-// may move; the share stays within 0 and 1.
-Figur Schritt(const Figur& p, const std::vector<Vorgabe>& vorgaben, const std::vector<size_t>& frei)
-{
-    const size_t m = vorgaben.size(), k = frei.size();
-    const TrapezWerte mitte = FigurWerte(p);
-    std::vector<long double> abw(m);
-    long double s0 = 0;
-    for (size_t i = 0; i < m; ++i) {
-        abw[i] = (mitte[vorgaben[i].feld] - vorgaben[i].ziel) / vorgaben[i].halb;
-        s0 = std::max(s0, std::fabs(abw[i]));
-    }
-    // How each distance moves with each part, and each part scaled so that
-    // its largest effect is 1.
-    std::vector<std::vector<long double>> ab(m, std::vector<long double>(k, 0));
-    std::vector<long double> mass(k, 0);
-    for (size_t j = 0; j < k; ++j) {
-        const auto teil = kFigurTeile[frei[j]];
-        const long double v = p.*teil;
-        const long double h = 1e-7L * std::max(std::fabs(v), 1e-3L);
-        Figur plus = p, minus = p;
-        plus.*teil += h;
-        minus.*teil -= h;
-        if (teil == &Figur::anteil) {  // one-sided at an upright leg
-            plus.anteil = std::min(plus.anteil, 1.0L);
-            minus.anteil = std::max(minus.anteil, 0.0L);
-        }
-        const long double weite = plus.*teil - minus.*teil;
-        const TrapezWerte wp = FigurWerte(plus), wm = FigurWerte(minus);
-        for (size_t i = 0; i < m; ++i) {
-            ab[i][j] = (wp[vorgaben[i].feld] - wm[vorgaben[i].feld]) / weite / vorgaben[i].halb;
-            mass[j] = std::max(mass[j], std::fabs(ab[i][j]));
-        }
-    }
-    // Unknowns, each at least 0: the step x = x+ - x- of the scaled parts;
-    // u0, by which the largest distance s0 comes down; u_i, by which
-    // distance i comes down from s0. Rows: +-(abw_i + ab_i x) + u_i <= s0,
-    // u0 - u_i <= 0, and the share within 0 and 1. The origin is a corner
-    // (every distance is within s0 now).
-    const size_t n = 2 * k + 1 + m;
-    const size_t u0 = 2 * k;
-    std::vector<std::vector<long double>> zeilen;
-    std::vector<long double> rechts;
-    for (size_t i = 0; i < m; ++i) {
-        for (int vz : {1, -1}) {
-            std::vector<long double> z(n, 0);
-            for (size_t j = 0; j < k; ++j)
-                if (mass[j] > 0) {
-                    z[j] = vz * ab[i][j] / mass[j];
-                    z[k + j] = -z[j];
-                }
-            z[u0 + 1 + i] = 1;
-            zeilen.push_back(z);
-            rechts.push_back(std::max(0.0L, s0 - vz * abw[i]));
-        }
-        std::vector<long double> z(n, 0);
-        z[u0] = 1;
-        z[u0 + 1 + i] = -1;
-        zeilen.push_back(z);
-        rechts.push_back(0);
-    }
-    for (size_t j = 0; j < k; ++j)
-        if (kFigurTeile[frei[j]] == &Figur::anteil && mass[j] > 0) {
-            std::vector<long double> z(n, 0);
-            z[j] = 1;
-            zeilen.push_back(z);
-            rechts.push_back((1 - p.anteil) * mass[j]);
-            z[j] = 0;
-            z[k + j] = 1;
-            zeilen.push_back(z);
-            rechts.push_back(p.anteil * mass[j]);
-        }
-    std::vector<long double> c(n, 1.0L);
-    std::fill(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(2 * k), 0.0L);
-    c[u0] = kGewichtGroesster;
-    const std::vector<long double> x = SimplexMax(zeilen, rechts, c);
-    Figur q = p;
-    for (size_t j = 0; j < k; ++j)
-        if (mass[j] > 0)
-            q.*kFigurTeile[frei[j]] += (x[j] - x[k + j]) / mass[j];
-    q.anteil = std::clamp(q.anteil, 0.0L, 1.0L);
-    return q;
-}
-
-// The figure nearest the middle of every typed value's rounding: the one
-// whose largest distance from a typed value, in half units of that value's
-// last digit, is smallest; among those, the one that moves the typed values
-// least in sum. A figure that already fits every typed value stays as it is.
-Figur FigurEinpassen(Figur p, const std::vector<Vorgabe>& vorgaben, bool anteilFrei)
-{
-    if (vorgaben.empty() || Abstand(p, vorgaben) <= kPasstNoch)
-        return p;
-    std::vector<size_t> frei = {0, 1, 2};
-    if (anteilFrei)
-        frei.push_back(3);
-    long double guete = Guete(p, vorgaben);
-    for (int runde = 0; runde < 30; ++runde) {
-        // The linear step is taken as far as it helps the true figure.
-        const Figur q = Schritt(p, vorgaben, frei);
-        bool besser = false;
-        for (long double teil = 1; teil > 1e-4L && !besser; teil /= 2) {
-            Figur t = p;
-            for (auto m : kFigurTeile)
-                t.*m = p.*m + teil * (q.*m - p.*m);
-            const long double g = Guete(t, vorgaben);
-            if (t.l1 > t.l2 && t.l2 > 0 && t.b > 0 && g < guete) {
-                besser = guete - g > 1e-9L * guete;
-                p = t;
-                guete = g;
-                break;
-            }
-        }
-        if (!besser)
-            break;
-    }
-    return p;
-}
-
 class Rechnung {
 public:
     explicit Rechnung(const TrapezEingabe& e) : e_(e) {}
@@ -332,8 +46,8 @@ public:
     TrapezErgebnis Ausfuehren()
     {
         Schritte();
-        Einpassen();
-        GetipptBehalten();
+        if (r_.ausgang == Ausgang::Meldung && !r_.zuruecksetzen)
+            NurLesenNachMeldung();
         if (r_.ausgang == Ausgang::Berechnet)
             r_.gleichschenklig = std::fabs(W(F::Alpha) - W(F::Beta)) <= kWinkelToleranz;
         return r_;
@@ -346,38 +60,61 @@ private:
     std::array<bool, TrapezFeldAnzahl> text_{};
     bool senderIstWinkel_ = false;
 
+    // A value of the computation. A typed one is held: every formula that
+    // needs it reads it as typed, and no formula writes over it, so every
+    // value computed follows from the typed values with all their digits.
+    // The trapezes that judge a typed set over its rounding compute each
+    // value afresh instead, to compare it with what was typed.
+    class Wert {
+    public:
+        Wert(Rechnung& r, F f) : r_(r), f_(f) {}
+        operator long double() const { return r_.w_[f_]; }  // NOLINT: reads as the value
+        Wert& operator=(long double v)
+        {
+            if (!r_.Gehalten(f_))
+                r_.w_[f_] = v;
+            return *this;
+        }
+        Wert& operator=(const Wert& v) { return *this = static_cast<long double>(v); }
+        Wert(const Wert&) = default;
+
+    private:
+        Rechnung& r_;
+        F f_;
+    };
+
+    // After a refusal that keeps the page open, the read-only pairs follow
+    // what is left typed: a field emptied by the refusal frees its partners,
+    // so the focus always lands where the user can type.
+    void NurLesenNachMeldung()
+    {
+        const auto winkel = [this](F f) { return Text(f) && FeldWert(f) > 0; };
+        r_.nurLesenGesetzt = true;
+        r_.alphaDeltaNurLesen = Text(F::X1);
+        r_.betaGammaNurLesen = Text(F::X2);
+        r_.x1NurLesen = winkel(F::Alpha) || winkel(F::Delta);
+        r_.x2NurLesen = winkel(F::Beta) || winkel(F::Gamma);
+    }
+
     bool Text(F f) const { return text_[static_cast<int>(f)]; }
-    long double& W(F f) { return w_[f]; }
+    bool Gehalten(F f) const { return e_.abgleichen && Text(f); }
+    Wert W(F f) { return Wert(*this, f); }
     bool G(F f) const { return Gegeben(w_[f]); }
     bool Verlassen(F f) const { return e_.verlassen == f; }
     long double Tol() const { return kRelToleranz * std::max(w_[F::L1], w_[F::L2]); }
     // What the user typed into a field (in the field's unit), 0 when the
-    // field holds nothing typed or a typed 0.
-    long double Typ(F f) const
-    {
-        const long double v = e_.feld[f];
-        return Text(f) && std::isfinite(v) && v > 0 ? v : 0;
-    }
-    // The decimals a value is exact to: those it was typed at, else those
-    // its field shows.
-    int Stellen(F f) const
-    {
-        const int i = static_cast<int>(f);
-        if (i >= 0 && i < TrapezFeldAnzahl && e_.tippStellen[static_cast<size_t>(i)] >= 0)
-            return e_.tippStellen[static_cast<size_t>(i)];
-        return IstWinkel(f) ? e_.stellenWinkel : e_.stellenLaenge;
-    }
+    // field holds nothing typed (any more) or a typed 0.
+    long double Typ(F f) const { return Text(f) ? TrapezGetippt(e_, f) : 0; }
     // What a typed value can be off: half a unit of its own last digit, in
     // the unit of its field.
-    double Spiel(F f) const { return HalbeEinheit(Stellen(f)); }
-    bool Stimmt(F verglichen, std::initializer_list<F> satz, const std::function<long double(const TrapezWerte&)>& regel) const;
-    Spanne Bereich(std::initializer_list<F> satz, const std::function<long double(const TrapezWerte&)>& regel) const;
+    double Spiel(F f) const { return TrapezSpiel(e_, f); }
     bool Platz(F lauf) const;
 
     void Leeren(F f)
     {
         r_.leeren[static_cast<int>(f)] = true;
         text_[static_cast<int>(f)] = false;
+        w_[f] = 0;
     }
     // A refusal that leaves the page open.
     void Melden(MeldungId id, F fokus)
@@ -385,6 +122,7 @@ private:
         r_.ausgang = Ausgang::Meldung;
         r_.meldung = id;
         r_.fokus = fokus;
+        r_.modulBerechnet = 0;
     }
     // A refusal that clears the page.
     void Zuruecksetzen(MeldungId id)
@@ -396,19 +134,24 @@ private:
         r_.fokus = F::L1;
         r_.modulBerechnet = 0;
     }
-    bool Gestoppt() const { return r_.ausgang == Ausgang::Meldung || r_.ausgang == Ausgang::Rechenfehler; }
 
-    // A typed set with one value too many that does not agree: the value
-    // that completed it goes and is asked for again, everything else typed
-    // stays. That is the field typed last when it belongs to the set, else
-    // the field being left, else `sonst`.
+    // A typed set that does not add up: the value that completed it goes
+    // and is asked for again, everything else typed stays, so leaving the
+    // emptied field finds the set as it stood before, which held. That is
+    // the field typed last when it belongs to the set, else the field being
+    // left, else `sonst`; only ever a field the user typed, which takes
+    // input again.
     void Widerspricht(MeldungId id, std::initializer_list<F> satz, F sonst)
     {
-        auto imSatz = [&](F f) { return std::find(satz.begin(), satz.end(), f) != satz.end(); };
-        const F feld = imSatz(e_.zuletzt) ? e_.zuletzt : imSatz(e_.verlassen) ? e_.verlassen : sonst;
+        auto geht = [&](F f) {
+            return Text(f) && std::find(satz.begin(), satz.end(), f) != satz.end();
+        };
+        F feld = geht(e_.zuletzt) ? e_.zuletzt : geht(e_.verlassen) ? e_.verlassen : sonst;
+        if (!Text(feld))
+            for (F f : satz)
+                if (Text(f))
+                    feld = f;
         Leeren(feld);
-        W(feld) = 0;
-        r_.modulBerechnet = 0;
         Melden(id, feld);
     }
 
@@ -417,7 +160,7 @@ private:
         const long double v = e_.feld[f];
         if (!std::isfinite(v))
             return 0;
-        if (f == F::Alpha || f == F::Beta || f == F::Gamma || f == F::Delta)
+        if (IstWinkel(f))
             return GonInGrad(static_cast<double>(v), e_.vollkreis360);
         return v;
     }
@@ -441,19 +184,12 @@ private:
         return false;
     }
 
-    struct Einpassung {
-        std::vector<Vorgabe> vorgaben;
-        Figur figur;
-        bool passt = false;
-    };
-    Einpassung FigurSuchen() const;
     void Schritte();
-    void Einpassen();
-    void GetipptBehalten();
     bool WinkelVerlassen();
     bool WinkelPaare();
     bool SeitenOrdnung();
     bool Ueberbestimmt();
+    bool MitteNebenSeite(F seite);
     bool MittlereSeite();
     bool Schenkelstrecken();
     bool OhneWinkel();
@@ -461,7 +197,6 @@ private:
     bool MitEinemWinkel();
     bool MitBeidenWinkeln();
     void Ende();
-    bool Widerspruch();
 };
 
 void Rechnung::Schritte()
@@ -516,117 +251,33 @@ void Rechnung::Schritte()
     Ende();
 }
 
-// The trapeze nearest the middle of every typed value's rounding, from the
-// one the cases computed (each typed value at the decimals it was typed
-// with, angles in degrees), and whether it fits them all. The way the cases
-// completed the figure stays where the typed values allow: a leg they made
-// upright stays upright, and with neither angle nor run typed the trapeze
-// stays isosceles.
-Rechnung::Einpassung Rechnung::FigurSuchen() const
-{
-    const long double winkelEinheit = GonInGrad(1.0, e_.vollkreis360);
-    Einpassung ein;
-    bool formGetippt = false;
-    for (int i = 0; i < static_cast<int>(F::U); ++i) {
-        const F f = static_cast<F>(i);
-        // A run typed as 0 is a typed right angle.
-        const bool nullLauf = (f == F::X1 || f == F::X2) && Text(f) && e_.feld[f] == 0;
-        if (!(Typ(f) > 0) && !nullLauf)
-            continue;
-        const long double halb = Spiel(f) * (IstWinkel(f) ? winkelEinheit : 1.0L);
-        ein.vorgaben.push_back({f, nullLauf ? 0 : FeldWert(f), halb});
-        formGetippt = formGetippt || IstWinkel(f) || f == F::X1 || f == F::X2;
-    }
-    const long double x1 = std::max(w_[F::X1], 0.0L), x2 = std::max(w_[F::X2], 0.0L);
-    const Figur start{w_[F::L1], w_[F::L2], w_[F::B], x1 + x2 > 0 ? x1 / (x1 + x2) : 0.5L};
-    const bool schraeg = start.anteil > 0 && start.anteil < 1;
-    ein.figur = FigurEinpassen(start, ein.vorgaben, formGetippt && schraeg);
-    if (Abstand(ein.figur, ein.vorgaben) > kPasstNoch && formGetippt && !schraeg)
-        ein.figur = FigurEinpassen(start, ein.vorgaben, true);
-    ein.passt = Abstand(ein.figur, ein.vorgaben) <= kPasstNoch;
-    return ein;
-}
-
-// A result shows one trapeze: every value not typed follows from a figure
-// whose values all lie within the rounding of every typed value, each at the
-// decimals it was typed with. The cases computed the figure from some of the
-// typed values; with one value too many the rest agree only within their
-// rounding, and the figure is then moved into the middle of all of them, so
-// that what follows from it never contradicts a typed value it was not
-// computed from. A set that no trapeze fits contradicts itself: the value
-// typed last goes.
-void Rechnung::Einpassen()
-{
-    if (!e_.abgleichen || r_.ausgang != Ausgang::Berechnet)
-        return;
-    const Einpassung ein = FigurSuchen();
-    if (ein.passt) {
-        w_ = FigurWerte(ein.figur);
-        return;
-    }
-    // The typed value furthest from the nearest figure names what does not
-    // add up.
-    const TrapezWerte w = FigurWerte(ein.figur);
-    F schlimmster = F::Keins;
-    long double weiteste = 0;
-    for (const Vorgabe& v : ein.vorgaben) {
-        const long double d = std::fabs(w[v.feld] - v.ziel) / v.halb;
-        if (d > weiteste) {
-            weiteste = d;
-            schlimmster = v.feld;
-        }
-    }
-    const MeldungId id = schlimmster == F::Lm  ? MeldungId::TrapezLmNichtHaelfte
-                         : schlimmster == F::A ? MeldungId::TrapezFlaecheNichtLmMalB
-                         : IstWinkel(schlimmster) || schlimmster == F::B ? MeldungId::TrapezStreckenPassenNicht
-                                                                          : MeldungId::TrapezSummeUngleichL1;
-    Widerspricht(id, {F::L1, F::L2, F::Lm, F::B, F::A, F::Alpha, F::Beta, F::Gamma, F::Delta, F::X1, F::X2}, F::X2);
-}
-
-// A value the user typed stays as typed in what the page shows and keeps,
-// whatever the cases computed over it on the way: it agreed with the rest, or
-// the set was refused. The perimeter stays the one of the computed figure.
-// The trapezes that judge a typed set keep what they computed: that is what
-// is compared with the typed values.
-void Rechnung::GetipptBehalten()
-{
-    if (!e_.abgleichen || r_.zuruecksetzen)
-        return;
-    for (int i = 0; i < static_cast<int>(F::U); ++i) {
-        const F f = static_cast<F>(i);
-        if (Typ(f) > 0)
-            W(f) = FeldWert(f);
-    }
-}
-
 bool Rechnung::WinkelVerlassen()
 {
     if (Verlassen(F::Alpha) || Verlassen(F::Beta) || Verlassen(F::Gamma) || Verlassen(F::Delta))
         senderIstWinkel_ = true;
+    // An angle out of its range goes and is asked for again: kept, leaving
+    // it unchanged would only bring the same message back.
+    auto ablehnen = [this](MeldungId id, F feld) {
+        Leeren(feld);
+        Melden(id, feld);
+        return true;
+    };
     // The other angle of the pair stays: typed beside this one, it is judged
     // against it with the other over-determined values.
     if (Verlassen(F::Alpha)) {
-        if (W(F::Alpha) > 90 + kWinkelToleranz) {
-            Melden(MeldungId::TrapezAlphaZuGross, F::Alpha);
-            return true;
-        }
+        if (W(F::Alpha) > 90 + kWinkelToleranz)
+            return ablehnen(MeldungId::TrapezAlphaZuGross, F::Alpha);
     } else if (Verlassen(F::Beta)) {
-        if (W(F::Beta) > 90 + kWinkelToleranz) {
-            Melden(MeldungId::TrapezBetaZuGross, F::Beta);
-            return true;
-        }
+        if (W(F::Beta) > 90 + kWinkelToleranz)
+            return ablehnen(MeldungId::TrapezBetaZuGross, F::Beta);
     } else if (Verlassen(F::Gamma) || Verlassen(F::Delta)) {
         const bool gamma = Verlassen(F::Gamma);
         const F feld = gamma ? F::Gamma : F::Delta;
         const long double v = W(feld);
-        if (v > 0 && v < 90 - kWinkelToleranz) {
-            Melden(gamma ? MeldungId::TrapezGammaZuKlein : MeldungId::TrapezDeltaZuKlein, feld);
-            return true;
-        }
-        if (v > 180 + kWinkelToleranz) {
-            Melden(gamma ? MeldungId::TrapezGammaZuGross : MeldungId::TrapezDeltaZuGross, feld);
-            return true;
-        }
+        if (v > 0 && v < 90 - kWinkelToleranz)
+            return ablehnen(gamma ? MeldungId::TrapezGammaZuKlein : MeldungId::TrapezDeltaZuKlein, feld);
+        if (v > 180 + kWinkelToleranz)
+            return ablehnen(gamma ? MeldungId::TrapezGammaZuGross : MeldungId::TrapezDeltaZuGross, feld);
     }
     return false;
 }
@@ -663,12 +314,12 @@ bool Rechnung::Ueberbestimmt()
     if (WinkelPaare())
         return true;
     if (G(F::L1) && G(F::L2) && G(F::Lm)
-        && !Stimmt(F::Lm, {F::L1, F::L2}, [](const TrapezWerte& w) { return (w[F::L1] + w[F::L2]) / 2; })) {
+        && !TrapezStimmt(e_, F::Lm, {F::L1, F::L2}, [](const TrapezWerte& w) { return (w[F::L1] + w[F::L2]) / 2; })) {
         Widerspricht(MeldungId::TrapezLmNichtHaelfte, {F::L1, F::L2, F::Lm}, F::Lm);
         return true;
     }
     if (G(F::Lm) && G(F::B) && G(F::A)
-        && !Stimmt(F::A, {F::Lm, F::B}, [](const TrapezWerte& w) { return w[F::Lm] * w[F::B]; })) {
+        && !TrapezStimmt(e_, F::A, {F::Lm, F::B}, [](const TrapezWerte& w) { return w[F::Lm] * w[F::B]; })) {
         Widerspricht(MeldungId::TrapezFlaecheNichtLmMalB, {F::Lm, F::B, F::A}, F::A);
         return true;
     }
@@ -686,7 +337,7 @@ bool Rechnung::WinkelPaare()
     auto paar = [&](F unten, F oben, MeldungId id) {
         if (!(G(unten) && G(oben)))
             return false;
-        if (Stimmt(oben, {unten}, [unten, gestreckt](const TrapezWerte& w) { return gestreckt - w[unten]; }))
+        if (TrapezStimmt(e_, oben, {unten}, [unten, gestreckt](const TrapezWerte& w) { return gestreckt - w[unten]; }))
             return false;
         Widerspricht(id, {unten, oben}, oben);
         return true;
@@ -695,56 +346,50 @@ bool Rechnung::WinkelPaare()
            || paar(F::Beta, F::Gamma, MeldungId::TrapezBetaGammaPassenNicht);
 }
 
-// Whether a typed value agrees with what the typed values of `satz` give by
-// `regel`: some figure whose values all round to what was typed must give
-// it. Each value of the set lies anywhere within half a unit of its last
-// shown digit, all at once; the value compared has the same leeway.
-bool Rechnung::Stimmt(F verglichen, std::initializer_list<F> satz,
-                      const std::function<long double(const TrapezWerte&)>& regel) const
-{
-    return Passt(static_cast<double>(Typ(verglichen)), Spiel(verglichen), Bereich(satz, regel));
-}
-
-// The range `regel` takes while each typed value of `satz` lies anywhere
-// within half a unit of its last shown digit, all at once.
-Spanne Rechnung::Bereich(std::initializer_list<F> satz,
-                         const std::function<long double(const TrapezWerte&)>& regel) const
-{
-    std::vector<double> werte, spiel;
-    for (F f : satz) {
-        werte.push_back(static_cast<double>(Typ(f)));
-        spiel.push_back(Spiel(f));
-    }
-    const std::vector<F> felder(satz);
-    return Spannen(werte, spiel, {0}, [&](const std::vector<double>& p, std::vector<double>& aus) {
-        TrapezWerte w;
-        for (size_t i = 0; i < felder.size(); ++i)
-            w[felder[i]] = p[i];
-        const long double v = regel(w);
-        if (!std::isfinite(v))
-            return false;
-        aus = {static_cast<double>(v)};
-        return true;
-    })[0];
-}
-
 // Whether the sides leave room for the typed run `lauf` in some trapeze
 // whose values round to what was typed: a run that seems a digit too long
 // beside rounded sides belongs to a leg at a right angle on the other end.
 bool Rechnung::Platz(F lauf) const
 {
-    const Spanne s = Bereich({F::L1, F::L2, F::Lm, lauf},
+    const Spanne s = TrapezBereich(e_, {F::L1, F::L2, F::Lm, lauf},
                              [lauf](const TrapezWerte& w) { return Seitenueberstand(w) - w[lauf]; });
     return s.gueltig && Passt(0, 0, Spanne{std::min(s.min, 0.0), s.max, s.mitte, true});
 }
 
+// Lm beside one typed side must leave the other side between 0 and the
+// first: Lm below L1 and above half of it, or above L2. Otherwise Lm, or the
+// side when that is the field being left, goes and is asked for again; the
+// sides never follow from it, so no refusal blames a side nobody typed.
+bool Rechnung::MitteNebenSeite(F seite)
+{
+    MeldungId id = MeldungId::Keine;
+    if (seite == F::L1) {
+        if (!(W(F::L1) > W(F::Lm)))
+            id = MeldungId::TrapezLmKleinerL1;
+        else if (!(2 * W(F::Lm) > W(F::L1)))
+            id = MeldungId::TrapezLmZuKlein;
+    } else if (!(W(F::Lm) > W(F::L2))) {
+        id = MeldungId::TrapezLmGroesserL2;
+    }
+    if (id == MeldungId::Keine)
+        return false;
+    const F feld = Verlassen(seite) ? seite : F::Lm;
+    Leeren(feld);
+    Melden(id, feld);
+    return true;
+}
+
 bool Rechnung::MittlereSeite()
 {
-    if (G(F::L1) && G(F::Lm) && !G(F::L2))
+    if (G(F::L1) && G(F::Lm) && !G(F::L2)) {
+        if (MitteNebenSeite(F::L1))
+            return true;
         W(F::L2) = 2 * W(F::Lm) - W(F::L1);
-    else if (G(F::L2) && G(F::Lm) && !G(F::L1))
+    } else if (G(F::L2) && G(F::Lm) && !G(F::L1)) {
+        if (MitteNebenSeite(F::L2))
+            return true;
         W(F::L1) = 2 * W(F::Lm) - W(F::L2);
-    else if (G(F::L1) && G(F::L2) && !G(F::Lm)) {
+    } else if (G(F::L1) && G(F::L2) && !G(F::Lm)) {
         if (SeitenFalsch())
             return true;
         W(F::Lm) = (W(F::L1) + W(F::L2)) / 2;
@@ -756,7 +401,7 @@ bool Rechnung::Schenkelstrecken()
 {
     if (!Text(F::X1) && !Text(F::X2))
         return false;
-    long double &l1 = W(F::L1), &l2 = W(F::L2), &x1 = W(F::X1), &x2 = W(F::X2);
+    Wert l1 = W(F::L1), l2 = W(F::L2), x1 = W(F::X1), x2 = W(F::X2);
     // The sides are compared once both are known; a run typed before them
     // waits for them.
     if (G(F::L1) && G(F::L2) && std::fabs(l1 - l2) <= Tol()) {
@@ -778,7 +423,7 @@ bool Rechnung::Schenkelstrecken()
         // The sides may come from Lm and the other side: each typed value
         // within its rounding, the run typed as X2 must be what is left.
         const auto rest = [](const TrapezWerte& w) { return Seitenueberstand(w) - w[F::X1]; };
-        if (e_.abgleichen && Text(F::X1) && Text(F::X2) && !Stimmt(F::X2, {F::L1, F::L2, F::Lm, F::X1}, rest)) {
+        if (e_.abgleichen && Text(F::X1) && Text(F::X2) && !TrapezStimmt(e_, F::X2, {F::L1, F::L2, F::Lm, F::X1}, rest)) {
             Widerspricht(MeldungId::TrapezSummeUngleichL1, {F::L1, F::L2, F::Lm, F::X1, F::X2}, F::X2);
             return true;
         }
@@ -818,7 +463,7 @@ bool Rechnung::Schenkelstrecken()
 
 bool Rechnung::OhneWinkel()
 {
-    long double &l1 = W(F::L1), &l2 = W(F::L2), &lm = W(F::Lm), &b = W(F::B), &a = W(F::A);
+    Wert l1 = W(F::L1), l2 = W(F::L2), lm = W(F::Lm), b = W(F::B), a = W(F::A);
     auto berechnet = [&] { r_.modulBerechnet = 1; };
     if (r_.modulBerechnet == 0 && G(F::L1) && G(F::L2)) {
         if (G(F::B)) {
@@ -843,13 +488,15 @@ bool Rechnung::OhneWinkel()
             Melden(id, feld);
             return true;
         }
+        // The other side from Lm (2A / b is 2 Lm): a typed area beside Lm
+        // and b is judged, never taken for Lm.
         if (G(F::B)) {
             a = lm * b;
-            l2 = 2 * a / b - l1;
+            l2 = 2 * lm - l1;
             berechnet();
         } else if (G(F::A)) {
             b = a / lm;
-            l2 = 2 * a / b - l1;
+            l2 = 2 * lm - l1;
             berechnet();
         }
     }
@@ -867,11 +514,11 @@ bool Rechnung::OhneWinkel()
         }
         if (G(F::B)) {
             a = lm * b;
-            l1 = 2 * a / b - l2;
+            l1 = 2 * lm - l2;
             berechnet();
         } else if (G(F::A)) {
             b = a / lm;
-            l1 = 2 * a / b - l2;
+            l1 = 2 * lm - l2;
             berechnet();
         }
     }
@@ -942,24 +589,28 @@ bool Rechnung::MitEinemWinkel()
             GonInGrad(Spiel(Typ(feld) > 0 || !(Typ(ergaenzung) > 0) ? feld : ergaenzung), e_.vollkreis360);
         return !Passt(static_cast<double>(winkel), spielGrad, Spanne{s[0].min, 90, s[0].mitte, s[0].gueltig});
     };
+    // An angle too small for the sides and the height goes with its
+    // supplement, and the one of the two the user typed is asked for again.
+    // An angle that follows from a typed run is no angle the user chose:
+    // there the run is too long for the sides, the leg at the other end
+    // stands upright, and the judge of the whole set decides whether the
+    // run still fits within the rounding of what was typed.
+    auto ausLauf = [&](F lauf, F winkel, F ergaenzung) { return Text(lauf) && !Text(winkel) && !Text(ergaenzung); };
+    auto ablehnen = [&](MeldungId id, F winkel, F ergaenzung, F fokus) {
+        const F getippt = Text(ergaenzung) && !Text(winkel) ? ergaenzung : winkel;
+        Leeren(winkel);
+        Leeren(ergaenzung);
+        r_.grenze = grenze;
+        Melden(id, fokus == F::Keins ? getippt : fokus);
+        return true;
+    };
     if (G(F::Alpha) && !G(F::Beta)) {
-        if (zuKlein(W(F::Alpha), F::Alpha, F::Delta)) {
-            Leeren(F::Alpha);
-            Leeren(F::Delta);
-            r_.modulBerechnet = 0;
-            r_.grenze = grenze;
-            Melden(MeldungId::TrapezAlphaZuKlein, Verlassen(F::A) ? F::Beta : F::Alpha);
-            return true;
-        }
+        if (!ausLauf(F::X1, F::Alpha, F::Delta) && zuKlein(W(F::Alpha), F::Alpha, F::Delta))
+            return ablehnen(MeldungId::TrapezAlphaZuKlein, F::Alpha, F::Delta, Verlassen(F::A) ? F::Beta : F::Keins);
         W(F::Beta) = anderer(W(F::Alpha));
     } else if (G(F::Beta) && !G(F::Alpha)) {
-        if (zuKlein(W(F::Beta), F::Beta, F::Gamma)) {
-            Leeren(F::Alpha);
-            r_.modulBerechnet = 0;
-            r_.grenze = grenze;
-            Melden(MeldungId::TrapezBetaZuKlein, F::Beta);
-            return true;
-        }
+        if (!ausLauf(F::X2, F::Beta, F::Gamma) && zuKlein(W(F::Beta), F::Beta, F::Gamma))
+            return ablehnen(MeldungId::TrapezBetaZuKlein, F::Beta, F::Gamma, F::Keins);
         W(F::Alpha) = anderer(W(F::Beta));
     }
     return false;
@@ -971,7 +622,7 @@ bool Rechnung::MitBeidenWinkeln()
         return false;
     if (SeitenFalsch())
         return true;
-    long double &l1 = W(F::L1), &l2 = W(F::L2), &lm = W(F::Lm), &b = W(F::B), &a = W(F::A);
+    Wert l1 = W(F::L1), l2 = W(F::L2), lm = W(F::Lm), b = W(F::B), a = W(F::A);
     // Both angles at most 90 and not both 90: the sum is above 0.
     const long double kot = Kot(W(F::Alpha)) + Kot(W(F::Beta));
     if (!(kot > 0))
@@ -981,7 +632,7 @@ bool Rechnung::MitBeidenWinkeln()
     auto berechnet = [&] { r_.modulBerechnet = 1; };
     auto ausBreite = [&] {
         l1 = b / 2 * kot + lm;
-        l2 = 2 * a / b - l1;
+        l2 = 2 * lm - l1;  // 2A / b, from Lm as typed when it was
     };
     if (G(F::L1) && G(F::A)) {
         const long double t = dreieck(l1);
@@ -1012,8 +663,11 @@ bool Rechnung::MitBeidenWinkeln()
     } else if (G(F::L1) && G(F::B)) {
         l2 = l1 - b * kot;
         if (!(l2 > Tol())) {
-            Leeren(F::L2);
-            Melden(MeldungId::TrapezL2ZuKleinWinkel, F::L2);
+            // L2 follows here and was never typed: what goes is the value
+            // typed last, so that leaving the emptied field finds the set
+            // as it stood before it.
+            Widerspricht(MeldungId::TrapezL2ZuKleinWinkel,
+                         {F::L1, F::B, F::Alpha, F::Beta, F::Gamma, F::Delta, F::X1, F::X2}, F::B);
             return true;
         }
         lm = (l1 + l2) / 2;
@@ -1038,17 +692,18 @@ bool Rechnung::MitBeidenWinkeln()
         lm = (l1 + l2) / 2;
         a = lm * b;
         berechnet();
-    } else if (G(F::B) && G(F::A)) {
-        lm = a / b;
+    } else if ((G(F::B) && G(F::A)) || G(F::Lm)) {
+        if (G(F::B) && G(F::A))
+            lm = a / b;
+        else if (G(F::A))
+            b = a / lm;
+        else if (G(F::B))
+            a = lm * b;
+        else
+            return false;
         ausBreite();
-        berechnet();
-    } else if (G(F::Lm) && G(F::A)) {
-        b = a / lm;
-        ausBreite();
-        berechnet();
-    } else if (G(F::Lm) && G(F::B)) {
-        a = lm * b;
-        ausBreite();
+        // The same formulas give the same refusal, whichever two of Lm, b
+        // and A were typed: the message names the side that does not fit.
         if (l2 < -Tol()) {
             Zuruecksetzen(MeldungId::TrapezL2KleinerNull);
             return true;
@@ -1056,88 +711,6 @@ bool Rechnung::MitBeidenWinkeln()
         berechnet();
     }
     return false;
-}
-
-// A typed set one value too many (or more) agrees when some trapeze whose
-// values all round to what was typed has every typed value: the runs add up
-// to the long side, each run belongs to its angle and the height, Lm and the
-// area follow from the sides, and no typed value was computed over with a
-// different one. Each relation is judged over the box in which every typed
-// value lies within half a unit of its last shown digit, all at once: the
-// trapeze computed anywhere in that box must be able to meet it.
-bool Rechnung::Widerspruch()
-{
-    if (!e_.abgleichen)
-        return false;
-    constexpr int n = static_cast<int>(F::U);  // the eleven inputs
-    std::vector<double> werte(n), spiel(n);
-    std::array<bool, TrapezFeldAnzahl> nullGetippt{};
-    for (int i = 0; i < n; ++i) {
-        const F f = static_cast<F>(i);
-        werte[i] = static_cast<double>(Typ(f));
-        spiel[i] = Spiel(f);
-        nullGetippt[i] = Text(f) && !(Typ(f) > 0);  // a run typed as 0: a right angle
-    }
-    enum Beziehung { Summe = n, LaufAlpha, LaufBeta, Flaeche, Mitte, Anzahl };
-    const auto rechnen = [&](const std::vector<double>& p, std::vector<double>& aus) {
-        TrapezEingabe t;
-        t.vollkreis360 = e_.vollkreis360;
-        t.stellenLaenge = e_.stellenLaenge;
-        t.stellenWinkel = e_.stellenWinkel;
-        t.tippStellen = e_.tippStellen;
-        t.abgleichen = false;
-        for (int i = 0; i < n; ++i)
-            if (p[i] > 0 || nullGetippt[i])
-                t.Setzen(static_cast<F>(i), p[i] > 0 ? p[i] : 0);
-        const TrapezErgebnis x = TrapezBerechnen(t);
-        if (x.ausgang != Ausgang::Berechnet)
-            return false;
-        const TrapezWerte& w = x.werte;
-        aus.assign(Anzahl, 0);
-        for (int i = 0; i < n; ++i) {
-            const F f = static_cast<F>(i);
-            if (p[i] > 0)
-                aus[i] = Abweichung(w[f], IstWinkel(f) ? GonInGrad(p[i], e_.vollkreis360) : p[i]);
-        }
-        const long double lm = (w[F::L1] + w[F::L2]) / 2;
-        aus[Summe] = Abweichung(w[F::L2] + w[F::X1] + w[F::X2], w[F::L1]);
-        aus[LaufAlpha] = Abweichung(w[F::B] * Kot(w[F::Alpha]), w[F::X1]);
-        aus[LaufBeta] = Abweichung(w[F::B] * Kot(w[F::Beta]), w[F::X2]);
-        aus[Flaeche] = Abweichung(lm * w[F::B], w[F::A]);
-        aus[Mitte] = Abweichung(lm, w[F::Lm]);
-        return true;
-    };
-    std::vector<size_t> ausgaenge(Anzahl);
-    for (size_t k = 0; k < ausgaenge.size(); ++k)
-        ausgaenge[k] = k;
-    const std::vector<Spanne> spannen = Spannen(werte, spiel, ausgaenge, rechnen);
-    const auto haelt = [&](int k) { return Passt(0, 0, spannen[static_cast<size_t>(k)]); };
-
-    MeldungId id = MeldungId::Keine;
-    if (!haelt(Summe))
-        id = MeldungId::TrapezSummeUngleichL1;
-    else if (!haelt(LaufAlpha) || !haelt(LaufBeta))
-        id = MeldungId::TrapezStreckenPassenNicht;
-    else if (!haelt(Flaeche) || !haelt(static_cast<int>(F::A)))
-        id = MeldungId::TrapezFlaecheNichtLmMalB;
-    else if (!haelt(Mitte) || !haelt(static_cast<int>(F::Lm)))
-        id = MeldungId::TrapezLmNichtHaelfte;
-    else
-        for (int i = 0; i < n && id == MeldungId::Keine; ++i)
-            if (!haelt(i))
-                id = IstWinkel(static_cast<F>(i)) || static_cast<F>(i) == F::B ? MeldungId::TrapezStreckenPassenNicht
-                                                                              : MeldungId::TrapezSummeUngleichL1;
-    if (id == MeldungId::Keine)
-        return false;
-    // The ranges above are taken one relation at a time, and a right angle
-    // typed at its limit leaves corners the cases do not compute: a trapeze
-    // found within the rounding of every typed value shows that the set
-    // agrees after all.
-    if (FigurSuchen().passt)
-        return false;
-    // The value typed last completed the set; the rest stays for a new try.
-    Widerspricht(id, {F::L1, F::L2, F::Lm, F::B, F::A, F::Alpha, F::Beta, F::Gamma, F::Delta, F::X1, F::X2}, F::X2);
-    return true;
 }
 
 void Rechnung::Ende()
@@ -1160,8 +733,15 @@ void Rechnung::Ende()
         Zuruecksetzen(MeldungId::TrapezKeinErgebnis);
         return;
     }
-    if (SeitenFalsch() || Widerspruch())
+    if (SeitenFalsch())
         return;
+    // With more values typed than the case used, the rest must agree.
+    const TrapezUrteil urteil = TrapezSatzBeurteilen(e_, w_);
+    if (!urteil.passt) {
+        Widerspricht(urteil.meldung,
+                     {F::L1, F::L2, F::Lm, F::B, F::A, F::Alpha, F::Beta, F::Gamma, F::Delta, F::X1, F::X2}, F::X2);
+        return;
+    }
     r_.ausgang = Ausgang::Berechnet;
     r_.fokus = F::Keins;
 }
@@ -1179,6 +759,19 @@ const char* TrapezFeldName(TrapezFeld f)
 }
 
 TrapezErgebnis TrapezBerechnen(const TrapezEingabe& e) { return Rechnung(e).Ausfuehren(); }
+
+bool TrapezIstWinkel(TrapezFeld f)
+{
+    return f == TrapezFeld::Alpha || f == TrapezFeld::Beta || f == TrapezFeld::Gamma || f == TrapezFeld::Delta;
+}
+
+long double TrapezKotangens(long double grad)
+{
+    if (Rechtwinklig(grad))
+        return 0;
+    const long double r = grad / GradFaktor;
+    return std::cos(r) / std::sin(r);
+}
 
 void TrapezWinkelErgaenzen(TrapezWerte& w)
 {

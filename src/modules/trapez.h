@@ -62,8 +62,9 @@ struct TrapezEingabe {
     // own last digit, whatever the rounding shows now: an over-determined
     // input must agree with the rest within that.
     std::array<int, TrapezFeldAnzahl> tippStellen = KeineTippStellen();
-    // false: typed values are not judged against each other (the trapezes
-    // computed over the rounding of a typed set, to judge that set).
+    // false: typed values are neither held nor judged against each other:
+    // every value is computed afresh (the trapezes computed over the
+    // rounding of a typed set, to judge that set).
     bool abgleichen = true;
 
     void Setzen(TrapezFeld f, long double wert, int stellen = -1)
@@ -106,9 +107,10 @@ struct TrapezErgebnis {
     bool nurLesenGesetzt = false;
     bool alphaDeltaNurLesen = false, betaGammaNurLesen = false, x1NurLesen = false, x2NurLesen = false;
     // All values found (angles in degrees), written where above 0; a typed
-    // value as typed. With a result, every value not typed comes from one
-    // trapeze whose values all lie within the rounding of what was typed, so
-    // nothing shown contradicts a typed value at any number of decimals.
+    // value as typed. Every value not typed follows from the typed values as
+    // typed, each formula reading a typed quantity where there is one; a
+    // typed value more than the case needs has been judged to agree with the
+    // rest within their rounding (modules/trapez_abgleich.h).
     TrapezWerte werte;
     int modulBerechnet = 0;
     bool gleichschenklig = false;  // Alpha equals Beta: the isosceles sketch
@@ -122,6 +124,13 @@ void TrapezWinkelErgaenzen(TrapezWerte& w);
 // The height of the trapeze with the parallel sides L1 > L2 and the angles
 // Alpha, Beta (degrees, not both 90) at the ends of L1.
 long double TrapezSeiteAusWinkeln(long double l1, long double l2, long double alphaGrad, long double betaGrad);
+
+// Whether the field holds an angle (Alpha, Beta, Gamma, Delta).
+bool TrapezIstWinkel(TrapezFeld f);
+
+// The cotangent of an angle of a leg at L1 (degrees): a right angle is
+// exactly 0, not the rounding error the tangent of 90 degrees leaves.
+long double TrapezKotangens(long double grad);
 
 // The perimeter of the values; 0 while L1, L2 or b is missing.
 long double TrapezUmfang(const TrapezWerte& w);

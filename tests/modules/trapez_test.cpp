@@ -15,6 +15,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,9 @@ struct Fall {
     std::vector<F> leeren = {};
     Werte erwartet = {};  // angles in degrees
     bool grad = true;
+    // A value more than the case needs, agreeing within its rounding: the
+    // values computed from the others need not meet it beyond that.
+    bool einWertZuviel = false;
 };
 
 std::string FallName(const ::testing::TestParamInfo<Fall>& i) { return i.param.name; }
@@ -100,7 +104,7 @@ TEST_P(TrapezFallTest, OutcomeValuesAndFields)
     for (long double v : r.werte.w)
         EXPECT_TRUE(std::isfinite(v));
     // Every value of a result fits every typed value within its rounding.
-    if (r.ausgang == Ausgang::Berechnet) {
+    if (r.ausgang == Ausgang::Berechnet && !c.einWertZuviel) {
         EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(Eingabe(c))), "");
     }
 }
@@ -139,10 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
              MeldungId::Keine, false, F::Keins, {}, {{F::Alpha, kAtan4Grad}, {F::L2, 0}}},
         Fall{"TwoRightAnglesRefused", {{F::L1, 10}, {F::B, 4}, {F::Alpha, 90}, {F::Beta, 90}}, F::Beta,
              Ausgang::Meldung, MeldungId::TrapezZweiRechte, true, F::L1, {}},
+        // An angle out of its range goes and is asked for again.
         Fall{"GonAlphaAbove100", {{F::Alpha, 105}}, F::Alpha, Ausgang::Meldung, MeldungId::TrapezAlphaZuGross,
-             false, F::Alpha, {}, {}, false},
+             false, F::Alpha, {F::Alpha}, {}, false},
         Fall{"GonGammaBelow100", {{F::Gamma, 95}}, F::Gamma, Ausgang::Meldung, MeldungId::TrapezGammaZuKlein,
-             false, F::Gamma, {}, {}, false},
+             false, F::Gamma, {F::Gamma}, {}, false},
         Fall{"GonIsoscelesInDegrees", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}}, F::B, Ausgang::Berechnet,
              MeldungId::Keine, false, F::Keins, {}, kGleichschenklig, false},
         Fall{"GonAlpha50IsHalfRight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::Alpha, 50}}, F::Alpha,
@@ -158,15 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
              Ausgang::Nichts, MeldungId::Keine, false, F::Keins, {},
              {{F::Alpha, 60}, {F::Delta, 120}, {F::Beta, 45}, {F::Gamma, 135}}},
         Fall{"AlphaAbove90", {{F::Alpha, 91}}, F::Alpha, Ausgang::Meldung, MeldungId::TrapezAlphaZuGross, false,
-             F::Alpha},
+             F::Alpha, {F::Alpha}},
         Fall{"BetaAbove90", {{F::Beta, 91}}, F::Beta, Ausgang::Meldung, MeldungId::TrapezBetaZuGross, false,
-             F::Beta},
+             F::Beta, {F::Beta}},
         Fall{"GammaAbove180", {{F::Gamma, 181}}, F::Gamma, Ausgang::Meldung, MeldungId::TrapezGammaZuGross,
-             false, F::Gamma},
+             false, F::Gamma, {F::Gamma}},
         Fall{"DeltaBelow90", {{F::Delta, 89}}, F::Delta, Ausgang::Meldung, MeldungId::TrapezDeltaZuKlein, false,
-             F::Delta},
+             F::Delta, {F::Delta}},
         Fall{"DeltaAbove180", {{F::Delta, 181}}, F::Delta, Ausgang::Meldung, MeldungId::TrapezDeltaZuGross,
-             false, F::Delta},
+             false, F::Delta, {F::Delta}},
         Fall{"L2AboveL1KeepsL1", {{F::L1, 5}, {F::L2, 8}}, F::L2, Ausgang::Meldung,
              MeldungId::TrapezL2GroesserL1, true, F::L1},
         Fall{"LmAboveL1", {{F::L1, 5}, {F::Lm, 8}}, F::Lm, Ausgang::Meldung, MeldungId::TrapezLmGroesserL1, true,
@@ -211,8 +216,16 @@ INSTANTIATE_TEST_SUITE_P(
              false, F::Keins, {}, kGleichschenklig},
         Fall{"Case8eL2bA", {{F::L2, 6}, {F::B, 4}, {F::A, 32}}, F::A, Ausgang::Berechnet, MeldungId::Keine,
              false, F::Keins, {}, kGleichschenklig},
+        // Lm at a typed side names Lm, and only Lm goes (or the side, when
+        // that is the field being left).
         Fall{"EqualSidesFromMean", {{F::L1, 5}, {F::Lm, 5}, {F::B, 4}}, F::B, Ausgang::Meldung,
-             MeldungId::TrapezL1NichtGroesser, true, F::L1},
+             MeldungId::TrapezLmKleinerL1, false, F::Lm, {F::Lm}},
+        Fall{"LmEqualToL1", {{F::L1, 10}, {F::Lm, 10}}, F::Lm, Ausgang::Meldung, MeldungId::TrapezLmKleinerL1, false,
+             F::Lm, {F::Lm}},
+        Fall{"L1EqualToLm", {{F::Lm, 10}, {F::L1, 10}}, F::L1, Ausgang::Meldung, MeldungId::TrapezLmKleinerL1, false,
+             F::L1, {F::L1}},
+        Fall{"LmEqualToL2", {{F::L2, 5}, {F::Lm, 5}}, F::Lm, Ausgang::Meldung, MeldungId::TrapezLmGroesserL2, false,
+             F::Lm, {F::Lm}},
         Fall{"Case14aL1A", Mit(kWinkel, {{F::L1, kL1}, {F::A, kA}}), F::A, Ausgang::Berechnet, MeldungId::Keine,
              false, F::Keins, {}, kReferenz},
         Fall{"Case14aAreaTooLarge", {{F::L1, 10}, {F::Alpha, 60}, {F::Beta, 60}, {F::A, 50}}, F::A,
@@ -223,8 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
              MeldungId::Keine, false, F::Keins, {}, kReferenz},
         Fall{"Case14dL1b", Mit(kWinkel, {{F::L1, kL1}, {F::B, 4}}), F::B, Ausgang::Berechnet, MeldungId::Keine,
              false, F::Keins, {}, kReferenz},
+        // L2 follows and was never typed: the value typed last goes.
         Fall{"Case14dL2TooSmall", {{F::L1, 5}, {F::B, 4}, {F::Alpha, 45}, {F::Beta, 45}}, F::B,
-             Ausgang::Meldung, MeldungId::TrapezL2ZuKleinWinkel, false, F::L2, {F::L2}},
+             Ausgang::Meldung, MeldungId::TrapezL2ZuKleinWinkel, false, F::B, {F::B}},
+        Fall{"Case14dL2TooSmallLeavingBeta", {{F::L1, 10}, {F::B, 6}, {F::Alpha, 45}, {F::Beta, 45}}, F::Beta,
+             Ausgang::Meldung, MeldungId::TrapezL2ZuKleinWinkel, false, F::Beta, {F::Beta}},
         Fall{"Case14eL1Lm", Mit(kWinkel, {{F::L1, kL1}, {F::Lm, kLm}}), F::Lm, Ausgang::Berechnet,
              MeldungId::Keine, false, F::Keins, {}, kReferenz},
         Fall{"Case14fL2Lm", Mit(kWinkel, {{F::L2, 6}, {F::Lm, kLm}}), F::Lm, Ausgang::Berechnet,
@@ -234,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Case14hbA", Mit(kWinkel, {{F::B, 4}, {F::A, kA}}), F::A, Ausgang::Berechnet, MeldungId::Keine,
              false, F::Keins, {}, kReferenz},
         Fall{"Case14hL2BelowZero", {{F::B, 4}, {F::A, 8}, {F::Alpha, 45}, {F::Beta, 45}}, F::A,
-             Ausgang::Meldung, MeldungId::TrapezKeinErgebnis, true, F::L1},
+             Ausgang::Meldung, MeldungId::TrapezL2KleinerNull, true, F::L1},
         Fall{"Case14iLmA", Mit(kWinkel, {{F::Lm, kLm}, {F::A, kA}}), F::A, Ausgang::Berechnet, MeldungId::Keine,
              false, F::Keins, {}, kReferenz},
         Fall{"Case14jLmb", Mit(kWinkel, {{F::Lm, kLm}, {F::B, 4}}), F::B, Ausgang::Berechnet, MeldungId::Keine,
@@ -246,7 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AlphaBelowMinimumLeavingA", {{F::L1, 10}, {F::L2, 6}, {F::A, 32}, {F::Alpha, 40}}, F::A,
              Ausgang::Meldung, MeldungId::TrapezAlphaZuKlein, false, F::Beta, {F::Alpha, F::Delta}},
         Fall{"BetaBelowMinimum", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::Beta, 40}}, F::Beta, Ausgang::Meldung,
-             MeldungId::TrapezBetaZuKlein, false, F::Beta, {F::Alpha}},
+             MeldungId::TrapezBetaZuKlein, false, F::Beta, {F::Beta, F::Gamma}},
+        Fall{"BetaFromGammaBelowMinimum", {{F::L1, 10}, {F::L2, 6}, {F::Gamma, 170}, {F::B, 4}}, F::B,
+             Ausgang::Meldung, MeldungId::TrapezBetaZuKlein, false, F::Gamma, {F::Beta, F::Gamma}},
+        // An angle from a typed run below the smallest one: the run is too
+        // long for the sides (here L1 from the area); the value typed last
+        // goes, and the message names the run, not the angle nobody typed.
+        Fall{"RunFromAreaTooLongForTheSides",
+             {{F::A, 8620.993L}, {F::B, 43.053L}, {F::X1, 217.383L}, {F::L2, 91.784L}}, F::L2, Ausgang::Meldung,
+             MeldungId::TrapezL2X1GroesserL1, false, F::L2, {F::L2}},
         Fall{"RightTrapezeFromAlpha", {{F::L1, 10}, {F::L2, 6}, {F::Alpha, 45}, {F::B, 4}}, F::B,
              Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {},
              {{F::Beta, 90}, {F::Gamma, 90}, {F::X2, 0}, {F::X1, 4}, {F::Delta, 135},
@@ -266,23 +290,24 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"LmNotHalfLeavingLm", {{F::L1, 10}, {F::L2, 5}, {F::Lm, 8}, {F::B, 4}}, F::Lm, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::Lm, {F::Lm}},
         Fall{"LmHalfToTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.001L}, {F::B, 4}}, F::B,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.002L}, {F::Lm, 8}}},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32}, {F::Lm, 8}}},
         Fall{"LmJustOutsideTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.003L}}, F::L2, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::L2, {F::L2}},
         Fall{"AreaNotLmTimesB", {{F::Lm, 8}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
         Fall{"AreaNotLmTimesBLeavingB", {{F::Lm, 8}, {F::A, 30}, {F::B, 4}, {F::L1, 10}}, F::B, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::B, {F::B}},
-        // The area a few digits beside Lm b: L2 follows from a trapeze
-        // within the rounding of all four, not from Lm b alone.
+        // The area a few digits beside Lm b agrees and stays as typed; L2
+        // is 2 Lm - L1 from the typed values.
         Fall{"AreaLmTimesBToTheShownDecimals", {{F::Lm, 8}, {F::B, 4}, {F::A, 32.005L}, {F::L1, 10}}, F::L1,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}, {F::L1, 10}}},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}, {F::L1, 10}, {F::L2, 6}}},
         // The sides and b give the area: a typed one beside them is
         // judged, never computed over.
         Fall{"AreaBesideSidesAndHeight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
         Fall{"AreaBesideSidesAndHeightWithinTheirRounding", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 32.005L}},
-             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}}},
+             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}, {F::Lm, 8}}, true,
+             true},
         // The right trapeze 10.0004 / 6.0005 / X1 3.9995 / b 4 rounded: the
         // sides leave a run a digit short of X1 and an angle a digit below
         // the one the rounded values give; within their rounding it is the
@@ -434,58 +459,78 @@ TEST(TrapezBerechnen, ResultKeepsEveryTypedValue)
     // Angles pass through the unit conversion in double.
     EXPECT_NEAR(static_cast<double>(r.werte[F::Alpha]), 63.435, 1e-12);
     EXPECT_NEAR(static_cast<double>(r.werte[F::Delta]), 116.566, 1e-12);
-    // What was not typed follows from the typed values.
-    EXPECT_NEAR(static_cast<double>(r.werte[F::A]), 8.0005 * 4, 1e-9);
+    // What was not typed follows from the typed values: the area from the
+    // typed Lm, not from the mean of the sides beside it.
+    EXPECT_NEAR(static_cast<double>(r.werte[F::A]), 8 * 4, 1e-9);
     EXPECT_GT(r.werte[F::U], 0);
 }
 
 // ---- What follows from one value too many ---------------------------------------
 
-// Lm = 50, A = 1000.25, b = 20, Alpha 45, Beta 60 at two decimals: A / b is
-// 50.0125, beyond the typed Lm's 49.995 to 50.005, yet within the rounding
-// of A and b the set is a true trapeze. The sides follow from one trapeze
-// within the rounding of all five, so their mean is within Lm's; every value
-// shown fits every typed one, at full precision and at the decimals shown.
-TEST(TrapezBerechnen, SidesFromOneValueTooManyFitEveryTypedValue)
+// A set with one value too many that agrees within the rounding of each
+// typed value: every value computed follows from the typed values as typed,
+// with all their digits, by the case's own formulas, and the typed values
+// stand as typed. Where a quantity was typed, every formula reads it: the
+// sides follow from the typed Lm, never from A / b beside it.
+struct FolgeFall {
+    const char* name;
+    std::vector<std::tuple<F, long double, int>> getippt;  // field, value, decimals typed at
+    std::vector<std::pair<F, long double>> erwartet;       // computed from the typed values
+};
+
+class TrapezFolge : public ::testing::TestWithParam<FolgeFall> {};
+
+TEST_P(TrapezFolge, ComputedValuesFollowFromTheTypedValuesAsTyped)
 {
+    const FolgeFall& c = GetParam();
     TrapezEingabe e;
     e.stellenLaenge = 2;
     e.stellenWinkel = 3;
-    e.Setzen(F::Lm, 50, 2);
-    e.Setzen(F::A, 1000.25L, 2);
-    e.Setzen(F::B, 20, 2);
-    e.Setzen(F::Alpha, 45, 3);
-    e.Setzen(F::Beta, 60, 3);
-    e.verlassen = e.zuletzt = F::Beta;
+    for (const auto& [f, v, stellen] : c.getippt) {
+        e.Setzen(f, v, stellen);
+        e.verlassen = e.zuletzt = f;
+    }
     const TrapezErgebnis r = TrapezBerechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
-    const TrapezWerte& w = r.werte;
-    EXPECT_EQ(w[F::Lm], 50);
-    EXPECT_EQ(w[F::A], 1000.25L);
-    EXPECT_EQ(w[F::B], 20);
-    EXPECT_NEAR(static_cast<double>((w[F::L1] + w[F::L2]) / 2), 50, 0.005);
-    const TrapezWerte halb = HalbeEinheiten(e);
-    EXPECT_EQ(TrapezWidersprueche(w, halb), "");
-    // As the page shows them: lengths at two decimals, angles at three.
-    TrapezWerte gezeigt = w, gezeigtHalb = halb;
-    for (int i = 0; i < static_cast<int>(F::U); ++i) {
-        const F f = static_cast<F>(i);
-        const bool winkel = f == F::Alpha || f == F::Beta || f == F::Gamma || f == F::Delta;
-        if (halb[f] > 0)
-            continue;
-        const long double einheit = winkel ? 1e-3L : 1e-2L;
-        gezeigt[f] = std::round(w[f] / einheit) * einheit;
-        gezeigtHalb[f] = einheit / 2;
-    }
-    EXPECT_EQ(TrapezWidersprueche(gezeigt, gezeigtHalb), "");
-    EXPECT_NEAR(static_cast<double>(gezeigt[F::L1] + gezeigt[F::L2]), 100, 0.02 + 1e-9);
-    // The sides from A / b alone (65.78600269 and 34.23899731) contradict
-    // the typed Lm.
-    TrapezWerte alt = w;
-    alt[F::L1] = 65.78600269L;
-    alt[F::L2] = 34.23899731L;
-    EXPECT_NE(TrapezWidersprueche(alt, halb), "");
+    for (const auto& [f, v, stellen] : c.getippt)
+        EXPECT_EQ(r.werte[f], v) << TrapezFeldName(f);
+    for (const auto& [f, v] : c.erwartet)
+        EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(v), 1e-10 * std::max(1.0L, std::fabs(v)))
+            << TrapezFeldName(f);
 }
+
+long double KotGrad(long double g) { return 1 / std::tan(g / GradFaktor); }
+long double AtanGrad(long double x) { return std::atan(x) * GradFaktor; }
+
+// Lm 80.34 at two decimals, A 1616.7527 at four (Lm b is 1616.7185: within
+// the rounding of Lm), b at eight, L1 100.1234: L2 = 2 Lm - L1 = 60.5566.
+const long double kLmI = 80.34L, kAI = 1616.7527L, kBI = 20.12345678L, kL1I = 100.1234L;
+const long double kL2I = 2 * kLmI - kL1I;
+const long double kXI = (kL1I - kL2I) / 2;
+// Lm 50, A 1000.25, b 20 at two decimals with Alpha 45 and Beta 60: A / b is
+// 50.0125, yet the sides are Lm plus and minus half their overhang.
+const long double kL1W = 20 / 2.0L * (KotGrad(45) + KotGrad(60)) + 50;
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezFolge,
+    ::testing::Values(
+        FolgeFall{"SidesFromTheTypedMeanBesideTheArea",
+                  {{F::Lm, kLmI, 2}, {F::A, kAI, 4}, {F::B, kBI, 8}, {F::L1, kL1I, 4}},
+                  {{F::L2, 60.5566L}, {F::L2, kL2I}, {F::X1, kXI}, {F::X2, kXI}, {F::Alpha, AtanGrad(kBI / kXI)},
+                   {F::Delta, 180 - AtanGrad(kBI / kXI)},
+                   {F::U, kL1I + kL2I + 2 * std::sqrt(kXI * kXI + kBI * kBI)}}},
+        FolgeFall{"SidesFromTheTypedMeanWithBothAngles",
+                  {{F::Lm, 50, 2}, {F::A, 1000.25L, 2}, {F::Alpha, 45, 3}, {F::B, 20, 2}, {F::Beta, 60, 3}},
+                  {{F::L1, kL1W}, {F::L2, 100 - kL1W}, {F::X1, 20}, {F::X2, 20 * KotGrad(60)}, {F::Gamma, 120}}},
+        // The area from the typed Lm and b, not from the sides' mean.
+        FolgeFall{"AreaFromTheTypedMean",
+                  {{F::L1, 10, 3}, {F::Lm, 8, 3}, {F::L2, 6.001L, 3}, {F::B, 4, 3}},
+                  {{F::A, 32}, {F::X1, 1.9995L}, {F::Alpha, AtanGrad(4 / 1.9995L)}}},
+        // The runs beside the sides: each angle from its own typed run.
+        FolgeFall{"AnglesFromTheTypedRuns",
+                  {{F::L1, 10, 3}, {F::L2, 6, 3}, {F::X1, 1, 3}, {F::X2, 3.001L, 3}, {F::B, 4, 3}},
+                  {{F::Alpha, AtanGrad(4)}, {F::Beta, AtanGrad(4 / 3.001L)}, {F::Lm, 8}, {F::A, 32}}}),
+    [](const ::testing::TestParamInfo<FolgeFall>& i) { return std::string(i.param.name); });
 
 // Each typed value is judged at the decimals it was typed at. Lm = 8.0040,
 // typed at four decimals, lies 0.004 from the mean of the sides 10.00 and
@@ -537,7 +582,13 @@ TEST(TrapezBerechnen, RoundedRightTrapezeWithOneValueTooManyStands)
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
     EXPECT_EQ(r.werte[F::X1], 0);
     EXPECT_EQ(r.werte[F::Alpha], 90);
-    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
+    // What follows comes from the typed values as typed: L2 from Lm, the
+    // height from the area and Lm, the run from Beta and the height.
+    const long double b = 391.66L / 37.58L;
+    EXPECT_NEAR(static_cast<double>(r.werte[F::L2]), 2 * 37.58 - 51.92, 1e-12);
+    EXPECT_NEAR(static_cast<double>(r.werte[F::B]), static_cast<double>(b), 1e-12);
+    EXPECT_NEAR(static_cast<double>(r.werte[F::X2]), static_cast<double>(b / std::tan(19.964L / GradFaktor)), 1e-9);
+    EXPECT_EQ(r.werte[F::A], 391.66L);
 }
 
 // A side put back after a refusal that clears the page keeps the decimals
@@ -731,8 +782,15 @@ TEST(TrapezBerechnen, RandomInputsGiveRealTrapezesOnly)
                             0.01 * static_cast<double>(w[F::A]) + 0.01);
                 ASSERT_LE(w[F::Alpha], 90 + 1e-9L);
                 ASSERT_LE(w[F::Beta], 90 + 1e-9L);
-                // And what follows fits every typed value within its rounding.
-                ASSERT_EQ(TrapezWidersprueche(w, HalbeEinheiten(e)), "") << "run " << lauf;
+                // Every typed value stands as typed: the formulas read it.
+                for (int i = 0; i < static_cast<int>(F::U); ++i) {
+                    const F g = static_cast<F>(i);
+                    const bool wnk = g == F::Alpha || g == F::Beta || g == F::Gamma || g == F::Delta;
+                    if (e.hatText[i] && e.feld[g] > 0) {
+                        ASSERT_EQ(w[g], wnk ? GonInGrad(static_cast<double>(e.feld[g]), e.vollkreis360) : e.feld[g])
+                            << TrapezFeldName(g) << ", run " << lauf;
+                    }
+                }
                 break;
             }
             if (r.ausgang == Ausgang::Meldung && r.zuruecksetzen) {

@@ -10,7 +10,6 @@
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "modules/trapez.h"
-#include "modules/trapez_passt.h"
 #include "modules/ueberbestimmt.h"
 #include "platform/meldung.h"
 #include "platform/paintbox.h"
@@ -27,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <random>
@@ -42,6 +42,74 @@ QString N(const char* s) { return QString::fromLatin1(s); }
 const char* const kEingaben[] = {"Num_TR_L1",    "Num_TR_L2",   "Num_TR_LM",    "Num_TR_Breit",
                                  "Num_TR_A",     "Num_TR_Alpha", "Num_TR_Beta", "Num_TR_Gamma",
                                  "Num_TR_Delta", "Num_TR_X1",   "Num_TR_X2"};
+
+// What the page's cases compute from a typed set (angles in degrees): the
+// sides from the typed ones or from the typed Lm, Lm and the area from the
+// typed values where they were not typed, the height from the area and Lm,
+// the angles from the typed ones, the typed runs or (with none) the
+// isosceles trapeze, each run from its angle, the other angle at L1 from
+// what the sides leave its leg. Typed values are taken as typed.
+TrapezWerte AusGetipptem(std::map<TrapezFeld, long double> t)
+{
+    using F = TrapezFeld;
+    const long double grad = 180 / std::acos(-1.0L);
+    const auto kot = [&](long double w) { return w >= 90 ? 0.0L : 1 / std::tan(w / grad); };
+    const auto hat = [&](F f) { return t.count(f) > 0; };
+    TrapezWerte w;
+    for (const auto& [f, v] : t)
+        w[f] = v;
+    if (!hat(F::Alpha) && hat(F::Delta))
+        w[F::Alpha] = 180 - w[F::Delta];
+    if (!hat(F::Beta) && hat(F::Gamma))
+        w[F::Beta] = 180 - w[F::Gamma];
+    const bool beideWinkel = w[F::Alpha] > 0 && w[F::Beta] > 0;
+    if (beideWinkel && !hat(F::L1) && !hat(F::L2)) {
+        if (!hat(F::Lm))
+            w[F::Lm] = w[F::A] / w[F::B];
+        if (!hat(F::B))
+            w[F::B] = w[F::A] / w[F::Lm];
+        w[F::L1] = w[F::B] / 2 * (kot(w[F::Alpha]) + kot(w[F::Beta])) + w[F::Lm];
+        w[F::L2] = 2 * w[F::Lm] - w[F::L1];
+    } else {
+        if (!hat(F::L2) && hat(F::Lm))
+            w[F::L2] = 2 * w[F::Lm] - w[F::L1];
+        if (!hat(F::L1) && hat(F::Lm))
+            w[F::L1] = 2 * w[F::Lm] - w[F::L2];
+        if (!hat(F::L2) && !hat(F::Lm))
+            w[F::L2] = 2 * w[F::A] / w[F::B] - w[F::L1];
+        if (!hat(F::L1) && !hat(F::Lm))
+            w[F::L1] = 2 * w[F::A] / w[F::B] - w[F::L2];
+        if (!hat(F::Lm))
+            w[F::Lm] = (w[F::L1] + w[F::L2]) / 2;
+        if (!hat(F::B))
+            w[F::B] = w[F::A] / w[F::Lm];
+    }
+    if (!hat(F::A))
+        w[F::A] = w[F::Lm] * w[F::B];
+    const long double b = w[F::B], ueber = w[F::L1] - w[F::L2];
+    const auto winkel = [&](long double lauf) { return lauf > 0 ? std::atan(b / lauf) * grad : 90.0L; };
+    if (hat(F::X1))
+        w[F::Alpha] = winkel(w[F::X1]);
+    if (hat(F::X2))
+        w[F::Beta] = winkel(w[F::X2]);
+    if (w[F::Alpha] == 0 && w[F::Beta] == 0)
+        w[F::Alpha] = w[F::Beta] = winkel(ueber / 2);
+    if (w[F::Beta] == 0)
+        w[F::Beta] = winkel(ueber - b * kot(w[F::Alpha]));
+    if (w[F::Alpha] == 0)
+        w[F::Alpha] = winkel(ueber - b * kot(w[F::Beta]));
+    if (!hat(F::X1))
+        w[F::X1] = b * kot(w[F::Alpha]);
+    if (!hat(F::X2))
+        w[F::X2] = b * kot(w[F::Beta]);
+    if (!hat(F::Delta))
+        w[F::Delta] = 180 - w[F::Alpha];
+    if (!hat(F::Gamma))
+        w[F::Gamma] = 180 - w[F::Beta];
+    const auto schenkel = [&](long double x) { return std::sqrt(x * x + b * b); };
+    w[F::U] = w[F::L1] + w[F::L2] + schenkel(w[F::X1]) + schenkel(w[F::X2]);
+    return w;
+}
 
 class TrapezSeite : public SeitenTest {
 protected:
@@ -66,36 +134,64 @@ protected:
     }
     std::string BoxText(size_t i = 0) const { return boxen.boxen.at(i).text.toStdString(); }
 
-    // What the page shows belongs to one trapeze (angles in degrees): a
-    // typed value (in `getippt`: the text typed and the decimals it was typed
-    // at) lies within half a unit of its last typed digit, any other value
-    // within half a unit of the last digit its field shows, and so does each
-    // derived value at full precision in the slot the page shows again after
-    // a change of the rounding; no relation of the trapeze breaks between
-    // them.
+    // Every value the page computes follows from the typed values as typed
+    // (`getippt`: the text typed and the decimals it was typed at; angles
+    // in degrees), by the formulas of the page's cases: in its slot at full
+    // precision and in its field within half a unit of the digits shown. A
+    // typed value reads as typed and is what every formula takes.
     using Getippt = std::map<std::string, std::pair<std::string, int>>;
-    void ZeigtEinTrapez(const Getippt& getippt, const std::string& name) const
+    void FolgtAusGetipptem(const Getippt& getippt, const std::string& name) const
     {
         const double* const slots[] = {&G.Wert1,      &G.Wert2,      &G.Wert3,      &G.Wert4,
                                        &G.FlaecheA,   &G.AlphaWinkel, &G.BetaWinkel, &G.GammaWinkel,
-                                       &G.DeltaWinkel, &G.Wert5,     &G.Wert6};
-        TrapezWerte gezeigt, halb, voll, vollHalb;
-        for (int i = 0; i < 11; ++i) {
-            const auto typ = getippt.find(kEingaben[i]);
-            const bool istGetippt = typ != getippt.end();
-            const std::string t = istGetippt ? typ->second.first : Text(kEingaben[i]);
-            ASSERT_FALSE(t.empty()) << kEingaben[i] << ", " << name;
-            gezeigt.w[i] = *TextZuZahl(t, '.');
+                                       &G.DeltaWinkel, &G.Wert5,     &G.Wert6,       &G.Wert7};
+        std::map<TrapezFeld, long double> typ;
+        for (int i = 0; i < 11; ++i)
+            if (const auto t = getippt.find(kEingaben[i]); t != getippt.end())
+                typ[static_cast<TrapezFeld>(i)] = *TextZuZahl(t->second.first, '.');
+        const TrapezWerte soll = AusGetipptem(typ);
+        for (int i = 0; i < 12; ++i) {
+            const auto f = static_cast<TrapezFeld>(i);
+            const char* feld = i < 11 ? kEingaben[i] : "Num_TR_U";
+            const long double wert = soll.w[static_cast<size_t>(i)];
+            EXPECT_NEAR(*slots[i], static_cast<double>(wert), 1e-9 * std::max(1.0, std::fabs(static_cast<double>(wert))))
+                << feld << ", " << name;
+            if (typ.count(f))
+                continue;  // its text: as typed, in the format of the rounding (the callers check)
+            const std::string t = Text(feld);
             const size_t punkt = t.find('.');
-            const int stellen = istGetippt ? typ->second.second
-                                : punkt == std::string::npos ? 0
-                                                             : static_cast<int>(t.size() - punkt - 1);
-            halb.w[i] = HalbeEinheit(stellen);
-            voll.w[i] = istGetippt ? gezeigt.w[i] : *slots[i];
-            vollHalb.w[i] = istGetippt ? halb.w[i] : 0;
+            const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1);
+            ASSERT_FALSE(t.empty()) << feld << ", " << name;
+            EXPECT_NEAR(static_cast<double>(*TextZuZahl(t, '.')), static_cast<double>(wert),
+                        HalbeEinheit(stellen) + 1e-9)
+                << feld << " shows " << t << ", " << name;
         }
-        EXPECT_EQ(test::TrapezWidersprueche(gezeigt, halb), "") << "shown, " << name;
-        EXPECT_EQ(test::TrapezWidersprueche(voll, vollHalb), "") << "at full precision, " << name;
+    }
+
+    // The carried block states the volume as the area times the body length:
+    // on the numbers it shows, within their rounding.
+    void VolumenZeileStimmt(const std::string& block, const std::string& name) const
+    {
+        const auto zahl = [&](const std::vector<std::string>& anfaenge) -> std::pair<long double, int> {
+            for (const std::string& a : anfaenge) {
+                const size_t p = block.find(a);
+                if (p == std::string::npos)
+                    continue;
+                const size_t ende = block.find('\n', p);
+                const std::string t = block.substr(p + a.size(), ende - p - a.size());
+                const size_t punkt = t.find('.');
+                return {*TextZuZahl(t, '.'), punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1)};
+            }
+            ADD_FAILURE() << "no line " << anfaenge[0] << " in " << block << ", " << name;
+            return {0, 0};
+        };
+        const auto [flaeche, fs] = zahl({"Fläche A = ", "Area A = "});
+        const auto [laenge, ls] = zahl({"Länge des Körpers = ", "Length of the body = "});
+        const auto [volumen, vs] = zahl({"Volumen des Körpers = ", "Volume of the body = "});
+        EXPECT_NEAR(static_cast<double>(volumen), static_cast<double>(flaeche * laenge),
+                    HalbeEinheit(vs) + HalbeEinheit(fs) * static_cast<double>(laenge)
+                        + HalbeEinheit(ls) * static_cast<double>(flaeche) + 1e-9)
+            << name;
     }
 
     FakeMeldungen boxen;
@@ -556,23 +652,22 @@ INSTANTIATE_TEST_SUITE_P(
                           {{"Num_TR_L1", "10"}, {"Num_TR_LM", "8"}, {"Num_TR_L2", "6.001"}},
                           {"Num_TR_L1", "Num_TR_L2"}, nullptr,
                           {{"Num_TR_Breit", "4"}},
-                          {{"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.001"}, {"Num_TR_A", "32.002"}}},
+                          {{"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.001"}, {"Num_TR_A", "32.000"}}},
         UeberbestimmtFall{"FlaecheDE", "DE",
                           {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "30"}},
                           {"Num_TR_LM", "Num_TR_Breit"}, kFlaecheDe},
         UeberbestimmtFall{"FlaecheEN", "EN",
                           {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "30"}},
                           {"Num_TR_LM", "Num_TR_Breit"}, kFlaecheEn},
-        // The area eight units of its last digit beside Lm b: the trapeze
-        // shown lies within the rounding of all of them (Lm and b each
-        // 0.0003 up, the area 0.0003 down), so L2 is 2 Lm - L1 = 6.0006 and
-        // the isosceles angle atan(4.0003 / 1.9997) = 63.440.
+        // The area four units of its last digit beside Lm b agrees within
+        // the rounding of all three and stays as typed; L2 is 2 Lm - L1 from
+        // the typed values, and the isosceles angle atan(4 / 2).
         UeberbestimmtFall{"FlaecheAufDieStellen", "DE",
                           {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "32.004"}},
                           {"Num_TR_LM", "Num_TR_Breit"}, nullptr,
                           {{"Num_TR_L1", "10"}},
-                          {{"Num_TR_A", "32.004"}, {"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.001"},
-                           {"Num_TR_Alpha", "63.440"}}},
+                          {{"Num_TR_A", "32.004"}, {"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.000"},
+                           {"Num_TR_Alpha", "63.435"}}},
         UeberbestimmtFall{"StreckenEN", "EN",
                           {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "1"}},
                           {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"},
@@ -589,18 +684,20 @@ INSTANTIATE_TEST_SUITE_P(
 // typed in two orders, each with one value too many: Lm beside both sides,
 // the area beside Lm and b (also with both angles), both runs beside both
 // sides, an angle beside its supplement (Alpha and Delta, Beta and Gamma).
-// The value compared is the true one rounded, or the last value at the very
-// edge of the range the others give while each lies within half a unit of
-// its last digit: the set stands, the value still missing gives the result,
-// and every typed value reads as typed, in its field and in the carried
-// position-list block, also after a change of the rounding (then in the new
-// format). Every value the page derives (L1, L2, Lm, A, b, X1, X2 and the
-// angles) fits every typed value within its rounding, as shown and at full
-// precision, before and after the change. Three units beyond that edge the
-// value typed last of the set is refused: it goes and keeps the focus, the
-// rest stays, nothing can be carried.
+// The value compared is the true one rounded, one or two units of its last
+// digit off that (as far as the range the others give allows), or the last
+// value at the very edge of that range, while each of the others lies within
+// half a unit of its last digit: the set stands, the value still missing
+// gives the result, and every typed value reads as typed, in its field and
+// in the carried position-list block, also after a change of the rounding
+// (then in the new format). Every value the page computes (L1, L2, Lm, A, b,
+// X1, X2, the angles and U) is the formula of its case on the typed values
+// as typed, at full precision and as shown, before and after the change; the
+// block's volume is the area it shows times the length it shows. Three
+// units beyond that edge the value typed last of the set is refused: it goes
+// and keeps the focus, the rest stays, nothing can be carried.
 enum class TrapezSatz { MittlereSeite, Flaeche, Strecken, AlphaDelta, BetaGamma, WinkelFlaeche };
-enum class Lage { Gerundet, Rand, Jenseits };
+enum class Lage { Gerundet, Daneben, Rand, Jenseits };
 
 struct TrapezZufallsFall {
     TrapezSatz satz;
@@ -612,7 +709,7 @@ struct TrapezZufallsFall {
 std::string FallName(const TrapezZufallsFall& c)
 {
     const char* satz[] = {"MeanSide", "Area", "Runs", "AlphaDelta", "BetaGamma", "AnglesArea"};
-    const char* lage[] = {"Rounded", "AtTheEdge", "BeyondTheEdge"};
+    const char* lage[] = {"Rounded", "UnitsOff", "AtTheEdge", "BeyondTheEdge"};
     return std::string(satz[static_cast<int>(c.satz)]) + std::to_string(c.stellen) + "DecimalsSeed"
            + std::to_string(c.saat) + lage[static_cast<int>(c.lage)];
 }
@@ -703,7 +800,13 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
     // Odd seeds go to the upper end, even ones to the lower.
     const int seite = c.saat % 2 == 1 ? 1 : -1;
     long double wert = wahr;
-    if (c.lage != Lage::Gerundet) {
+    if (c.lage == Lage::Daneben) {
+        // One or two units off the rounded true value, within the range.
+        const long double gerundet = std::round(wahr / einheit) * einheit;
+        const long double weg = gerundet + seite * static_cast<long double>(c.saat) * einheit;
+        wert = std::clamp(weg, std::ceil((unten - halb) / einheit) * einheit,
+                          std::floor((oben + halb) / einheit) * einheit);
+    } else if (c.lage != Lage::Gerundet) {
         const long double rand =
             seite > 0 ? std::floor((oben + halb) / einheit) * einheit : std::ceil((unten - halb) / einheit) * einheit;
         wert = c.lage == Lage::Rand ? rand : rand + seite * 3 * einheit;
@@ -805,12 +908,9 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         ASSERT_TRUE(Frei("BitBtnTrapez")) << name;
         std::vector<Eingabe> getippt = reihe;
         getippt.push_back(dazu);
-        // A typed value's slot holds it as typed. What the page derives
-        // follows from one trapeze within the rounding of every typed value
-        // (the lengths at the decimals of the rounding, the angles at the
-        // three of their fields), not from the values one case used: every
-        // value shown fits every typed one, in the fields and at full
-        // precision.
+        // A typed value's slot holds it as typed, and every value the page
+        // computes follows from the typed values as typed, by the formulas
+        // of its cases: the extra value only had to agree.
         if (c.satz == TrapezSatz::Flaeche || c.satz == TrapezSatz::WinkelFlaeche) {
             EXPECT_NEAR(G.FlaecheA, static_cast<double>(*TextZuZahl(text(wert), '.')), 1e-9) << name;
         }
@@ -821,16 +921,18 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
                                    || n.find("Gamma") != std::string::npos || n.find("Delta") != std::string::npos;
             getipptStellen[n] = {t, istWinkel ? 3 : c.stellen};
         }
-        ZeigtEinTrapez(getipptStellen, name);
+        FolgtAusGetipptem(getipptStellen, name);
 
         // Every typed value as typed in its field; the first order carries
         // the page as it stands.
         for (const auto& [feld, t] : getippt)
             EXPECT_EQ(Text(feld), t) << feld << ", " << name;
         if (nr == 0) {
+            Tippen("Num_Tr_lang", QStringLiteral("12.5"));
             const std::string block = Uebertragen();
             for (const auto& [feld, t] : getippt)
                 EXPECT_NE(block.find(Zeile(feld, t)), std::string::npos) << Zeile(feld, t) << block;
+            VolumenZeileStimmt(block, name);
             continue;
         }
         // The other order changes the rounding first: every typed value in
@@ -848,8 +950,8 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
             EXPECT_NE(block.find(Zeile(feld, erwartet)), std::string::npos) << Zeile(feld, erwartet) << block;
         }
         EXPECT_TRUE(boxen.boxen.empty()) << name;
-        // The derived values in the new format fit as well.
-        ZeigtEinTrapez(getipptStellen, name + " at " + std::to_string(neu) + " decimals");
+        // The derived values in the new format as well.
+        FolgtAusGetipptem(getipptStellen, name + " at " + std::to_string(neu) + " decimals");
     }
 }
 
@@ -860,7 +962,7 @@ std::vector<TrapezZufallsFall> TrapezZufallsFaelle()
                             TrapezSatz::AlphaDelta, TrapezSatz::BetaGamma, TrapezSatz::WinkelFlaeche})
         for (int stellen : {2, 3, 4, 8})
             for (unsigned saat : {1u, 2u})
-                for (Lage lage : {Lage::Gerundet, Lage::Rand, Lage::Jenseits})
+                for (Lage lage : {Lage::Gerundet, Lage::Daneben, Lage::Rand, Lage::Jenseits})
                     faelle.push_back({satz, stellen, saat, lage});
     return faelle;
 }
@@ -876,7 +978,7 @@ INSTANTIATE_TEST_SUITE_P(Trapez, TrapezZufall, ::testing::ValuesIn(TrapezZufalls
 // that give it to the fourth is refused when all are judged at four). Every
 // typed value reads as typed at the end, in the rounding then and at eight
 // decimals (a value typed at four and shown at two comes back whole), and
-// every value the page derives fits every typed one.
+// every value the page computes is its case's formula on the typed values.
 struct TippSchritt {
     int runden;        // above 0: the rounding chosen here
     const char* feld;  // else the field typed, and its text
@@ -928,7 +1030,7 @@ TEST_P(TrapezRundungsWechsel, TrueTrapezeStandsAndTypedValuesReadAsTyped)
             EXPECT_EQ(Text(feld.c_str()), FormatiereZahl(wert, IstWinkelFeld(feld) ? 3 : runden, '.'))
                 << feld << " at " << runden << " decimals";
         }
-        ZeigtEinTrapez(getippt, std::string(c.name) + " at " + std::to_string(runden) + " decimals");
+        FolgtAusGetipptem(getippt, std::string(c.name) + " at " + std::to_string(runden) + " decimals");
     }
     EXPECT_TRUE(boxen.boxen.empty());
 }
@@ -1056,6 +1158,200 @@ TEST_F(TrapezSeite, TypingOverAndEmptyingRedrivesTheRest)
     EXPECT_EQ(Text("Num_TR_Alpha"), "60.000");
     EXPECT_EQ(Text("Num_TR_X1"), "1.732");
     EXPECT_TRUE(boxen.boxen.empty());
+}
+
+
+// ---- Every refusal, and the way out of it -------------------------------------------
+
+// Each refusal of the page, typed as a user would, in both languages. After
+// the box: the message names a value the user typed (or the one computed
+// that does not fit), the focus is in a field that takes input, and leaving
+// it unchanged brings no box back. A click on NEW then clears the page with
+// no box on the way, and a true trapeze typed next gives its result.
+struct AblehnungsFall {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> eingaben;  // field, text, in this order
+    const char* nennt;    // what the message names ("" : the area, named in the language)
+    bool getipptGenannt;  // the name is that of a typed field
+    bool geleert;         // the page is cleared (else the named or last value goes)
+};
+
+struct AblehnungsParameter {
+    AblehnungsFall fall;
+    bool englisch;
+};
+
+class TrapezAblehnung : public TrapezSeite, public ::testing::WithParamInterface<AblehnungsParameter> {
+protected:
+    bool FokusNimmtEingabe() const
+    {
+        for (const char* n : kEingaben)
+            if (HatFokus(n))
+                return !Gesperrt(n);
+        return false;
+    }
+};
+
+TEST_P(TrapezAblehnung, MessageNamesWhatWasTypedAndNothingTraps)
+{
+    const AblehnungsFall& c = GetParam().fall;
+    if (GetParam().englisch)
+        f->ENEnglisch1Click(nullptr);
+    Starten();
+    boxen.boxen.clear();
+    for (const auto& [feld, text] : c.eingaben)
+        Tippen(feld, N(text));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    // Named in either case ("alpha or beta" in the English of two right angles).
+    const auto klein = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char z) { return static_cast<char>(std::tolower(z)); });
+        return t;
+    };
+    const std::string nennt = *c.nennt ? c.nennt : GetParam().englisch ? "area" : "Fläche";
+    EXPECT_NE(klein(BoxText()).find(klein(nennt)), std::string::npos) << BoxText();
+    if (c.getipptGenannt && *c.nennt) {
+        const bool getippt = std::any_of(c.eingaben.begin(), c.eingaben.end(), [&](const auto& e) {
+            return std::string(e.first).find(c.nennt) != std::string::npos
+                   || (std::string(c.nennt) == "Lm" && std::string(e.first) == "Num_TR_LM");
+        });
+        EXPECT_TRUE(getippt) << c.nennt << " was not typed";
+    }
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_TRUE(FokusNimmtEingabe()) << "focus in " << fokus->objectName().toStdString();
+    if (c.geleert) {
+        EXPECT_TRUE(HatFokus("Num_TR_L1"));
+    }
+
+    // Leaving the field unchanged: the message does not come back.
+    QTest::keyClick(fokus, Qt::Key_Tab);
+    Abarbeiten();
+    EXPECT_EQ(boxen.boxen.size(), 1u) << BoxText(boxen.boxen.size() - 1);
+
+    // Back into a field the refusal left, then NEW: its exit runs on the way
+    // and brings no box either.
+    Betreten("Num_TR_L1");
+    Klick("Button_NEU_Trapez");
+    EXPECT_EQ(boxen.boxen.size(), 1u) << BoxText(boxen.boxen.size() - 1);
+    for (const char* n : kEingaben) {
+        EXPECT_EQ(Text(n), "") << n;
+        EXPECT_FALSE(Gesperrt(n)) << n;
+    }
+    EXPECT_EQ(G.ModulBerechnet, 0);
+    EXPECT_TRUE(HatFokus("Num_TR_L1"));
+
+    Gleichschenklig();
+    EXPECT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(Text("Num_TR_A"), "32.000");
+}
+
+const AblehnungsFall kAblehnungen[] = {
+    {"AlphaAbove90", {{"Num_TR_Alpha", "95"}}, "Alpha", true, false},
+    {"BetaAbove90", {{"Num_TR_Beta", "95"}}, "Beta", true, false},
+    {"GammaBelow90", {{"Num_TR_Gamma", "45"}}, "Gamma", true, false},
+    {"GammaAbove180", {{"Num_TR_Gamma", "190"}}, "Gamma", true, false},
+    {"DeltaBelow90", {{"Num_TR_Delta", "45"}}, "Delta", true, false},
+    {"DeltaAbove180", {{"Num_TR_Delta", "190"}}, "Delta", true, false},
+    {"TwoRightAngles", {{"Num_TR_L1", "10"}, {"Num_TR_Breit", "4"}, {"Num_TR_Alpha", "90"}, {"Num_TR_Beta", "90"}},
+     "Beta", true, true},
+    {"AlphaTooSmall", {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_Alpha", "40"}, {"Num_TR_Breit", "4"}},
+     "Alpha", true, false},
+    {"BetaTooSmall", {{"Num_TR_Beta", "10"}, {"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_Breit", "4"}},
+     "Beta", true, false},
+    // The run from the area's sides too long: the message names the run,
+    // never the angle that follows from it.
+    {"RunTooLongForTheSidesFromTheArea",
+     {{"Num_TR_A", "8620.993"}, {"Num_TR_Breit", "43.053"}, {"Num_TR_X1", "217.383"}, {"Num_TR_L2", "91.784"}},
+     "X1", true, false},
+    {"L2AboveL1", {{"Num_TR_L1", "5"}, {"Num_TR_L2", "8"}}, "L2", true, true},
+    {"LmAboveL1", {{"Num_TR_L1", "5"}, {"Num_TR_LM", "8"}}, "Lm", true, true},
+    {"LmBelowL2", {{"Num_TR_L2", "5"}, {"Num_TR_LM", "4"}}, "Lm", true, true},
+    {"EqualSides", {{"Num_TR_L1", "5"}, {"Num_TR_L2", "5"}}, "L1", true, true},
+    {"LmEqualToL1", {{"Num_TR_L1", "10"}, {"Num_TR_LM", "10"}}, "Lm", true, false},
+    {"LmEqualToL2", {{"Num_TR_L2", "5"}, {"Num_TR_LM", "5"}}, "Lm", true, false},
+    {"LmTooSmall", {{"Num_TR_L1", "10"}, {"Num_TR_LM", "4"}}, "Lm", true, false},
+    {"L2PlusX1AboveL1", {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "5"}}, "X1", true, true},
+    {"L2PlusX2AboveL1", {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X2", "5"}}, "X2", true, true},
+    {"RunsDoNotAddUp", {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "1"}}, "X2", true,
+     false},
+    {"L1FromZeroRunsTooSmall", {{"Num_TR_L2", "6"}, {"Num_TR_X1", "0"}, {"Num_TR_X2", "0"}}, "L1", false, true},
+    {"L2FromRunsTooSmall", {{"Num_TR_L1", "6"}, {"Num_TR_X1", "3"}, {"Num_TR_X2", "3"}}, "L2", false, true},
+    {"AreaTooLargeForTheAngles",
+     {{"Num_TR_L1", "10"}, {"Num_TR_Alpha", "60"}, {"Num_TR_Beta", "60"}, {"Num_TR_A", "50"}}, "", true, false},
+    // L2 follows from the angles and was never typed: the value typed last
+    // goes, not L2.
+    {"L2TooSmallForTheAngles",
+     {{"Num_TR_Alpha", "45"}, {"Num_TR_Beta", "45"}, {"Num_TR_L1", "10"}, {"Num_TR_Breit", "6"}}, "L2", false,
+     false},
+    {"L2BelowZeroFromLm", {{"Num_TR_LM", "2"}, {"Num_TR_Breit", "4"}, {"Num_TR_Alpha", "45"}, {"Num_TR_Beta", "45"}},
+     "L2", false, true},
+    {"L2BelowZeroFromTheArea",
+     {{"Num_TR_Breit", "4"}, {"Num_TR_A", "8"}, {"Num_TR_Alpha", "45"}, {"Num_TR_Beta", "45"}}, "L2", false, true},
+    {"LmNotHalfOfTheSides", {{"Num_TR_L1", "10"}, {"Num_TR_LM", "8"}, {"Num_TR_L2", "5"}}, "Lm", true, false},
+    {"AreaNotLmTimesB", {{"Num_TR_A", "30"}, {"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}}, "Lm", true, false},
+    {"AlphaDeltaDoNotAddUp", {{"Num_TR_Alpha", "60"}, {"Num_TR_Delta", "100"}}, "Delta", true, false},
+};
+
+std::vector<AblehnungsParameter> AblehnungsParameterListe()
+{
+    std::vector<AblehnungsParameter> v;
+    for (const AblehnungsFall& c : kAblehnungen)
+        for (bool englisch : {false, true})
+            v.push_back({c, englisch});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trapez, TrapezAblehnung, ::testing::ValuesIn(AblehnungsParameterListe()),
+                         [](const auto& i) {
+                             return std::string(i.param.fall.name) + (i.param.englisch ? "English" : "German");
+                         });
+
+// The trap of the run from the area's sides: after the box the short side
+// typed last is emptied and focused, the rest stays typed, and a corrected
+// short side gives the trapeze.
+TEST_F(TrapezSeite, RunTooLongForTheAreaEmptiesTheSideTypedLast)
+{
+    Starten();
+    Tippen("Num_TR_A", QStringLiteral("8620.993"));
+    Tippen("Num_TR_Breit", QStringLiteral("43.053"));
+    Tippen("Num_TR_X1", QStringLiteral("217.383"));
+    Tippen("Num_TR_L2", QStringLiteral("91.784"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_NE(BoxText().find("Die Seiten L2 + X1 ist größer wie die Seite L1 !"), std::string::npos) << BoxText();
+    EXPECT_TRUE(HatFokus("Num_TR_L2"));
+    EXPECT_EQ(Text("Num_TR_L2"), "");
+    EXPECT_EQ(Text("Num_TR_X1"), "217.383");
+    EXPECT_EQ(Text("Num_TR_A"), "8620.993");
+    EXPECT_TRUE(Gesperrt("Num_TR_Alpha"));
+    // A short side that leaves the run its room: A = Lm b gives L1, the
+    // run gives Alpha, Beta follows.
+    Tippen("Num_TR_L2", QStringLiteral("80"));
+    EXPECT_EQ(boxen.boxen.size(), 1u) << BoxText(boxen.boxen.size() - 1);
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_NEAR(G.Wert1, 2 * 8620.993 / 43.053 - 80, 1e-9);
+    EXPECT_EQ(Text("Num_TR_X1"), "217.383");
+}
+
+// After L2 too small for the angles, the height typed last is asked for
+// again; a short side typed instead gives the trapeze from the angles, and
+// no message blames runs nobody typed.
+TEST_F(TrapezSeite, L2TooSmallThenTheShortSideTyped)
+{
+    Starten();
+    Tippen("Num_TR_Alpha", QStringLiteral("45"));
+    Tippen("Num_TR_Beta", QStringLiteral("45"));
+    Tippen("Num_TR_L1", QStringLiteral("10"));
+    Tippen("Num_TR_Breit", QStringLiteral("6"));
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_TRUE(HatFokus("Num_TR_Breit"));
+    EXPECT_EQ(Text("Num_TR_Breit"), "");
+    EXPECT_EQ(Text("Num_TR_L2"), "");
+    Tippen("Num_TR_L2", QStringLiteral("2"));
+    EXPECT_EQ(boxen.boxen.size(), 1u) << BoxText(boxen.boxen.size() - 1);
+    EXPECT_EQ(G.ModulBerechnet, 1);
+    EXPECT_EQ(Text("Num_TR_Breit"), "4.000");
 }
 
 }  // namespace

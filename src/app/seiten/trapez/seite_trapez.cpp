@@ -51,10 +51,27 @@ TF FeldVon(QObject* sender)
     return TF::Keins;
 }
 
+// The field a refusal gave the focus to, until it is entered: the user is
+// to type there again, so its jump on to the next value does not apply.
+TF g_meldungsFokus = TF::Keins;
+
 void Fokus(TF f)
 {
     if (f != TF::Keins)
         FokusWennSichtbar(Name(f));
+}
+
+// Entering a field whose value follows from those already known jumps on
+// to `ziel`, unless a refusal asked for this field, or `ziel` takes no input.
+void Weiterspringen(TF feld, const char* ziel)
+{
+    if (feld != TF::Keins && g_meldungsFokus == feld) {
+        g_meldungsFokus = TF::Keins;
+        return;
+    }
+    if (const TNumEdit* z = Feld(ziel); z && z->isReadOnly())
+        return;
+    FokusAuf(ziel);
 }
 
 void SkizzeNeu() { Neuzeichnen("PaintBoxTrapez"); }
@@ -198,6 +215,7 @@ void Num_TR_L1Exit(QObject* sender)
         WerteSpeichern(r.werte);
         G.ModulBerechnet = 0;
         MeldungZeigen(r);
+        g_meldungsFokus = r.fokus;
         Fokus(r.fokus);
         return;
     }
@@ -248,26 +266,31 @@ void TrapezSeiteVerbinden(TForm1* f)
         fokus::SetOnExit(e, [e] { Num_TR_L1Exit(e); });
         const TF feld = static_cast<TF>(i);
         if (feld == TF::Lm)
-            fokus::SetOnEnter(e, [e] {
+            fokus::SetOnEnter(e, [e, feld] {
                 TrapezFeldMarkieren(e);
                 if (G.Wert1 > 0 && G.Wert2 > 0 && G.ModulBerechnet == 0)
-                    FokusAuf("Num_TR_Breit");
+                    Weiterspringen(feld, "Num_TR_Breit");
+                g_meldungsFokus = TF::Keins;
             });
         else if (feld == TF::A || feld == TF::X1 || feld == TF::X2 || feld == TF::U)
-            fokus::SetOnEnter(e, [e] {
+            fokus::SetOnEnter(e, [e, feld] {
                 TrapezFeldMarkieren(e);
                 if (G.Wert3 > 0 && G.Wert4 > 0 && G.ModulBerechnet == 0)
-                    FokusAuf("Num_TR_Alpha");
+                    Weiterspringen(feld, "Num_TR_Alpha");
+                g_meldungsFokus = TF::Keins;
             });
         else
-            fokus::SetOnEnter(e, [e] { TrapezFeldMarkieren(e); });
+            fokus::SetOnEnter(e, [e] {
+                TrapezFeldMarkieren(e);
+                g_meldungsFokus = TF::Keins;
+            });
     }
     if (TNumEdit* e = Feld("Num_Tr_lang")) {
         fokus::SetOnExit(e, [e] { Num_TR_L1Exit(e); });
         fokus::SetOnEnter(e, [e] {
             TrapezFeldMarkieren(e);
             if (G.Wert3 > 0 && G.Wert4 > 0 && G.ModulBerechnet == 0)
-                FokusAuf("Num_TR_Alpha");
+                Weiterspringen(TF::Keins, "Num_TR_Alpha");
         });
     }
     if (TNumEdit* e = Feld("Num_TR_Delta"))
@@ -280,6 +303,7 @@ void TrapezSeiteVerbinden(TForm1* f)
 
 void TrapezNeu(QObject*)
 {
+    g_meldungsFokus = TF::Keins;
     TrapezWerteLoeschen();
     Getippt().Vergessen();
     for (int i = 0; i < TrapezFeldAnzahl; ++i)
