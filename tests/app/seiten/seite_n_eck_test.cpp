@@ -404,6 +404,9 @@ TEST_F(NEckSeite, BodyLengthOpensWithTheEllipseResultAfterThePolygon)
 
 // ---- limits ------------------------------------------------------------------------
 
+// An emptied field takes its default on leaving; a typed count or start
+// angle beyond the limits the captions name is refused with a beep and kept
+// for the user to correct, and no list follows from it.
 struct GrenzFall {
     const char* name;
     int modul;
@@ -411,33 +414,67 @@ struct GrenzFall {
     const char* getippt;
     bool gon;
     const char* danach;
+    bool erlaubt;
 };
 
 class Grenzen : public NEckSeite, public ::testing::WithParamInterface<GrenzFall> {};
 
-TEST_P(Grenzen, LeavingTheFieldHoldsTheValue)
+TEST_P(Grenzen, LeavingTheFieldRefusesWhatIsBeyondTheLimits)
 {
     const GrenzFall& c = GetParam();
+    FakeMeldungen boxen;
     if (c.gon)
         f->Vollkreis400Click(nullptr);
     Modul(c.modul);
     Tippen(c.feld, Q(c.getippt));
     EXPECT_FALSE(Text(c.feld).isEmpty());
     EXPECT_EQ(Feld(c.feld)->Wert(), QString(Q(c.danach)).toDouble());
+    EXPECT_EQ(boxen.beeps, c.erlaubt ? 0 : 1);
+    EXPECT_TRUE(boxen.boxen.empty());
+    // The spin buttons do not jump onto the limit either.
+    f->Komp<TSpinButton>(Q(std::string(c.feld) == "Num_nChi" ? "SpinButton_nChi" : "SpinButton_nAnzahl"))
+        ->KlickOben();
+    Abarbeiten();
+    if (!c.erlaubt) {
+        EXPECT_EQ(Feld(c.feld)->Wert(), QString(Q(c.danach)).toDouble());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Grenzen,
-    ::testing::Values(GrenzFall{"PolygonZweiEcken", 1, "Num_nAnzahl", "2", false, "3"},
-                      GrenzFall{"PolygonLeereAnzahl", 1, "Num_nAnzahl", "", false, "3"},
-                      GrenzFall{"Polygon601Ecken", 1, "Num_nAnzahl", "601", false, "600"},
-                      GrenzFall{"EllipseNeunzehnPunkte", 24, "Num_nAnzahl", "19", false, "20"},
-                      GrenzFall{"Ellipse601Punkte", 24, "Num_nAnzahl", "601", false, "600"},
-                      GrenzFall{"Chi120Grad", 1, "Num_nChi", "120", false, "90"},
-                      GrenzFall{"ChiMinus120Grad", 1, "Num_nChi", "-120", false, "-90"},
-                      GrenzFall{"Chi120Gon", 1, "Num_nChi", "120", true, "100"},
-                      GrenzFall{"LeererChi", 1, "Num_nChi", "", false, "0"}),
+    ::testing::Values(GrenzFall{"PolygonZweiEcken", 1, "Num_nAnzahl", "2", false, "2", false},
+                      GrenzFall{"PolygonDreiEcken", 1, "Num_nAnzahl", "3", false, "3", true},
+                      GrenzFall{"PolygonLeereAnzahl", 1, "Num_nAnzahl", "", false, "3", true},
+                      GrenzFall{"Polygon601Ecken", 1, "Num_nAnzahl", "601", false, "601", false},
+                      GrenzFall{"Polygon600Ecken", 1, "Num_nAnzahl", "600", false, "600", true},
+                      GrenzFall{"EllipseNeunzehnPunkte", 24, "Num_nAnzahl", "19", false, "19", false},
+                      GrenzFall{"EllipseLeereAnzahl", 24, "Num_nAnzahl", "", false, "20", true},
+                      GrenzFall{"Ellipse601Punkte", 24, "Num_nAnzahl", "601", false, "601", false},
+                      GrenzFall{"Chi120Grad", 1, "Num_nChi", "120", false, "120", false},
+                      GrenzFall{"ChiMinus120Grad", 1, "Num_nChi", "-120", false, "-120", false},
+                      GrenzFall{"ChiMinus90Grad", 1, "Num_nChi", "-90", false, "-90", true},
+                      GrenzFall{"Chi120Gon", 1, "Num_nChi", "120", true, "120", false},
+                      GrenzFall{"Chi100Gon", 1, "Num_nChi", "100", true, "100", true},
+                      GrenzFall{"LeererChi", 1, "Num_nChi", "", false, "0", true}),
     [](const ::testing::TestParamInfo<GrenzFall>& i) { return std::string(i.param.name); });
+
+TEST_F(NEckSeite, RefusedAngleOrCountGivesNoListUntilCorrected)
+{
+    FakeMeldungen boxen;
+    Modul(1);
+    Tippen("Num_nDurchmesser", Q("100"));
+    Klick(f->Button_nText);
+    ASSERT_FALSE(Liste().isEmpty());
+    Tippen("Num_nChi", Q("95"));
+    EXPECT_TRUE(Liste().isEmpty()) << "no list from a refused start angle";
+    EXPECT_EQ(Text("Num_nChi"), Q("95.000"));
+    Tippen("Num_nChi", Q("45"));
+    EXPECT_FALSE(Liste().isEmpty());
+    Tippen("Num_nAnzahl", Q("601"));
+    EXPECT_TRUE(Liste().isEmpty()) << "no list from a refused count";
+    EXPECT_EQ(Text("Num_nAnzahl"), Q("601"));
+    EXPECT_EQ(boxen.beeps, 2);
+}
 
 TEST_F(NEckSeite, DefaultsWaitUntilTheFieldIsLeft)
 {
@@ -745,7 +782,9 @@ TEST_F(NEckSeite, AnUndrawableCountClearsThePolygonFigure)
     EXPECT_EQ(RotIn(box, -ganz, -ganz, ganz, ganz), 0);
     QTest::keyClick(Feld("Num_nAnzahl"), Qt::Key_Tab);
     Abarbeiten();
-    EXPECT_EQ(Text("Num_nAnzahl"), Q("3"));
+    EXPECT_EQ(Text("Num_nAnzahl"), Q("2")) << "refused, kept for the user to correct";
+    EXPECT_EQ(RotIn(box, -ganz, -ganz, ganz, ganz), 0);
+    Eintippen("Num_nAnzahl", Q("3"));
     EXPECT_GT(RotIn(box, -ganz, -ganz, ganz, ganz), 0);
 }
 
