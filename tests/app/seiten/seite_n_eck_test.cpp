@@ -124,6 +124,9 @@ struct PolygonFall {
     const char* wert;
     const char* D, *d, *alpha, *s, *A;
     const char* anzahlDanach;
+    // A count beyond 3..600 is refused and kept: nothing is computed until
+    // the user types this one over it.
+    const char* korrektur = nullptr;
 };
 
 class PolygonBerechnen : public NEckSeite, public ::testing::WithParamInterface<PolygonFall> {};
@@ -134,6 +137,12 @@ TEST_P(PolygonBerechnen, LeavingTheMeasureComputesAndLocks)
     Modul(1);
     Tippen("Num_nAnzahl", Q(c.anzahl));
     Tippen(c.feld, Q(c.wert));
+    if (c.korrektur) {
+        EXPECT_EQ(Text("Num_nAnzahl"), Q(c.anzahl));
+        EXPECT_EQ(Text("Num_nAlpha"), Q(""));
+        EXPECT_FALSE(f->Widget(Q("BitBtnNeck"))->isEnabled());
+        Tippen("Num_nAnzahl", Q(c.korrektur));
+    }
     EXPECT_EQ(Text("Num_nAnzahl"), Q(c.anzahlDanach));
     EXPECT_EQ(Text("Num_nDurchmesser"), Q(c.D));
     EXPECT_EQ(Text("Num_nInnkreis"), Q(c.d));
@@ -145,7 +154,9 @@ TEST_P(PolygonBerechnen, LeavingTheMeasureComputesAndLocks)
         EXPECT_TRUE(Feld(n)->isReadOnly()) << n;
     }
     EXPECT_TRUE(f->Widget(Q("BitBtnNeck"))->isEnabled());
-    EXPECT_EQ(Fokus(), Q("Button_nNeu"));
+    if (!c.korrektur) {
+        EXPECT_EQ(Fokus(), Q("Button_nNeu"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "50.000", "6495.259", "6"},
         PolygonFall{"QuadratAusD", "4", "Num_nDurchmesser", "100", "100.000", "70.711", "90.000", "70.711",
                     "5000.000", "4"},
-        // Two corners are held at three on leaving the count, on both paths.
-        PolygonFall{"ZweiEckenWerdenDreiAusSchluesselweite", "2", "Num_nInnkreis", "5", "10.000", "5.000",
-                    "120.000", "8.660", "32.476", "3"},
-        PolygonFall{"ZuVieleEckenWerden600", "700", "Num_nDurchmesser", "100", "100.000", "99.999", "0.600",
-                    "0.524", "7853.838", "600"}),
+        // A count beyond the limits waits for its correction, on both paths.
+        PolygonFall{"ZweiEckenBisDreiGetipptAusSchluesselweite", "2", "Num_nInnkreis", "5", "10.000", "5.000",
+                    "120.000", "8.660", "32.476", "3", "3"},
+        PolygonFall{"ZuVieleEckenBis600GetipptAusD", "700", "Num_nDurchmesser", "100", "100.000", "99.999", "0.600",
+                    "0.524", "7853.838", "600", "600"}),
     [](const ::testing::TestParamInfo<PolygonFall>& i) { return std::string(i.param.name); });
 
 TEST_F(NEckSeite, PolygonListFillsTheTextPage)
@@ -470,10 +481,16 @@ TEST_F(NEckSeite, RefusedAngleOrCountGivesNoListUntilCorrected)
     EXPECT_EQ(Text("Num_nChi"), Q("95.000"));
     Tippen("Num_nChi", Q("45"));
     EXPECT_FALSE(Liste().isEmpty());
+    ASSERT_TRUE(f->Widget(Q("BitBtnNeck"))->isEnabled());
     Tippen("Num_nAnzahl", Q("601"));
     EXPECT_TRUE(Liste().isEmpty()) << "no list from a refused count";
     EXPECT_EQ(Text("Num_nAnzahl"), Q("601"));
     EXPECT_EQ(boxen.beeps, 2);
+    EXPECT_FALSE(f->Widget(Q("BitBtnNeck"))->isEnabled()) << "nothing to carry";
+    Tippen("Num_nAnzahl", Q("12"));
+    EXPECT_FALSE(Liste().isEmpty());
+    EXPECT_TRUE(f->Widget(Q("BitBtnNeck"))->isEnabled());
+    EXPECT_EQ(Text("Num_nAlpha"), Q("30.000")) << "the results follow the corrected count";
 }
 
 TEST_F(NEckSeite, DefaultsWaitUntilTheFieldIsLeft)

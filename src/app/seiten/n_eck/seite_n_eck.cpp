@@ -67,10 +67,15 @@ void Num_nAnzahlExit()
         f->SetWert(N_EckAnzahlGrenzen(G.ModulNr).unten);
     if (!AnzahlErlaubt()) {
         MessageBeep();
+        // The results shown belong to the count before: nothing to carry
+        // until the count is corrected.
+        Frei("BitBtnNeck", false);
         N_EckListeAuffrischen();
         return;
     }
     if (G.ModulNr == ModulEllipse) {
+        if (G.ModulBerechnet == 1)
+            Frei("BitBtnNeck", true);
         if (TextSeiteZeigt() && G.ModulBerechnet == 1)
             EllipseTextZeigen();
     } else if (G.ModulNr == ModulN_Eck) {
