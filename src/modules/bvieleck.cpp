@@ -323,6 +323,12 @@ BVieleckRahmen BVieleckVorschauRahmen(const SharedState& g, int32_t n, double en
 
 double BVieleckWinkelGrenze(bool vollkreis360) { return vollkreis360 ? 360.0 : 400.0; }
 
+bool BVieleckWinkelErlaubt(double winkel, bool vollkreis360)
+{
+    const double g = BVieleckWinkelGrenze(vollkreis360);
+    return std::isfinite(winkel) && winkel >= -g && winkel <= g;
+}
+
 std::string BVieleckWinkelHinweisText(bool vollkreis360, bool englisch)
 {
     return (vollkreis360 ? kHinweisGrad : kHinweisGon).Text(englisch);

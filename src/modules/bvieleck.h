@@ -130,6 +130,11 @@ BVieleckRahmen BVieleckVorschauRahmen(const SharedState& g, int32_t n, double en
 // The PLUS angle field's limits: -360..360 degrees, -400..400 gon.
 double BVieleckWinkelGrenze(bool vollkreis360);
 
+// Whether a PLUS angle in the user's unit lies within those limits (the
+// limits included). An angle beyond them is refused, never moved onto the
+// limit: 450 degrees held at 360 would be a different direction.
+bool BVieleckWinkelErlaubt(double winkel, bool vollkreis360);
+
 // Label_BV: the angle range of the PLUS input in the language and unit.
 std::string BVieleckWinkelHinweisText(bool vollkreis360, bool englisch);
 

@@ -299,4 +299,6 @@ double SpinSchritt(double wert, bool hoch, Grenzen g)
     return Begrenzen(hoch ? wert + 1.0 : wert - 1.0, g);
 }
 
+bool ImBereich(double wert, Grenzen g) { return std::isfinite(wert) && wert >= g.unten && wert <= g.oben; }
+
 }  // namespace cf

@@ -205,4 +205,9 @@ double Begrenzen(double wert, Grenzen g);
 // A spin button's step: +1 (hoch) or -1, then held within the limits.
 double SpinSchritt(double wert, bool hoch, Grenzen g);
 
+// Whether a value lies within the limits, both included. A typed value
+// beyond them is refused and kept for the user to correct, never moved onto
+// the limit.
+bool ImBereich(double wert, Grenzen g);
+
 }  // namespace cf

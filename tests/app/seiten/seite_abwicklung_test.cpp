@@ -183,13 +183,36 @@ TEST_F(Abwicklung, TooSmallDiameterIsRefusedZeroSimplyEmpties)
     EXPECT_TRUE(boxen.boxen[1].text.contains(QStringLiteral("Der Umfang  ist zu klein.")));
 }
 
-TEST_F(Abwicklung, DivisionsAreHeldOnLeaving)
+// A typed count beyond 6..400 is refused with a beep and kept for the user
+// to correct.
+TEST_F(Abwicklung, DivisionsBeyondTheLimitsAreRefusedAndKept)
 {
+    FakeMeldungen boxen;
     Starten();
-    for (auto [getippt, erwartet] : {std::pair{"5", "6"}, {"401", "400"}, {"0", "6"}, {"123", "123"}}) {
-        Tippen("NumEdit_Abwik_Teilung", QString::fromLatin1(getippt));
-        EXPECT_EQ(Text("NumEdit_Abwik_Teilung"), erwartet) << getippt;
+    struct Fall {
+        const char* getippt;
+        const char* danach;
+        int piepen;
+    };
+    for (const Fall& c : {Fall{"5", "5", 1}, Fall{"401", "401", 1}, Fall{"0", "0", 1}, Fall{"6", "6", 0}, Fall{"400", "400", 0}, Fall{"123", "123", 0}}) {
+        boxen.beeps = 0;
+        Tippen("NumEdit_Abwik_Teilung", QString::fromLatin1(c.getippt));
+        EXPECT_EQ(Text("NumEdit_Abwik_Teilung"), c.danach) << c.getippt;
+        EXPECT_EQ(boxen.beeps, c.piepen) << c.getippt;
+        f->Komp<TSpinButton>(N("SpinButton_Abwik_Teilung"))->KlickOben();
+        Abarbeiten();
+        if (c.piepen) {
+            EXPECT_EQ(Text("NumEdit_Abwik_Teilung"), c.danach) << "the spin button does not jump onto the limit";
+        }
     }
+    EXPECT_TRUE(boxen.boxen.empty());
+    // A development typed beside a refused count waits for its correction.
+    Tippen("NumEdit_Abwik_Teilung", QStringLiteral("500"));
+    Tippen("NumEdit_Abwik_D", QStringLiteral("100"));
+    Tippen("NumEdit_Abwik_Alpha", QStringLiteral("30"));
+    EXPECT_EQ(Text("NumEdit_Abwik_Hoehe"), "");
+    Tippen("NumEdit_Abwik_Teilung", QStringLiteral("12"));
+    EXPECT_FALSE(Text("NumEdit_Abwik_Hoehe").empty());
     auto* spin = f->Komp<TSpinButton>(N("Spin_ChiAbwik"));
     Tippen("Num_ChiAbwik", QStringLiteral("359"));
     spin->KlickOben();

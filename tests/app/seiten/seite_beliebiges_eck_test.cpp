@@ -6,6 +6,7 @@
 
 #include "app/fenster/spezial.h"
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "platform/testdienste.h"
 #include "widgets/kleinwidgets.h"
 #include "widgets/notebook.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace cf::test {
 namespace {
@@ -250,31 +253,144 @@ TEST_F(BVieleckSeite, PlusLineFromTheLastCorner)
     EXPECT_EQ(Text("Num_Actuell_X"), "");
 }
 
+// ---- Lines by length and angle ----------------------------------------------------
+
+struct Linie {
+    const char* laenge;
+    const char* winkel;
+};
+
+struct KettenFall {
+    const char* name;
+    int stellen;
+    std::vector<Linie> linien;
+};
+
+// The polygon of lines from (0, 0), worked out here from the typed values.
+struct Kette {
+    std::vector<long double> x{0}, y{0};
+    long double Flaeche() const
+    {
+        long double s = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const size_t j = (i + 1) % x.size();
+            s += (x[i] - x[j]) * (y[i] + y[j]);
+        }
+        return std::fabs(s) / 2;
+    }
+    long double Umfang() const
+    {
+        long double u = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const size_t j = (i + 1) % x.size();
+            u += std::hypot(x[j] - x[i], y[j] - y[i]);
+        }
+        return u;
+    }
+};
+
+const KettenFall kKetten[] = {
+    {"Sechseck3", 3, {{"50", "0"}, {"50", "60"}, {"50", "120"}, {"50", "180"}, {"50", "240"}}},
+    {"Sechseck2", 2, {{"50", "0"}, {"50", "60"}, {"50", "120"}, {"50", "180"}, {"50", "240"}}},
+    {"Sechseck4", 4, {{"50", "0"}, {"50", "60"}, {"50", "120"}, {"50", "180"}, {"50", "240"}}},
+    {"Schief2", 2, {{"33.33", "17.3"}, {"12.7", "101.27"}, {"40.01", "200.125"}, {"25.5", "-47.3333"}}},
+    {"Schief3", 3, {{"33.33", "17.3"}, {"12.7", "101.27"}, {"40.01", "200.125"}, {"25.5", "-47.3333"}}},
+    {"Schief4", 4, {{"33.33", "17.3"}, {"12.7", "101.27"}, {"40.01", "200.125"}, {"25.5", "-47.3333"}}},
+};
+
+class BVieleckKette : public BVieleckSeite, public ::testing::WithParamInterface<KettenFall> {};
+
+// Each line starts from the corner the last one reached, not from that
+// corner as the start fields show it: area and circumference are those of
+// the typed lines, while the fields show the corners rounded.
+TEST_P(BVieleckKette, LinesStartFromTheExactCorner)
+{
+    const KettenFall& c = GetParam();
+    Starten();
+    RundungWaehlen(f, c.stellen);
+    TabKlick(1);
+    Ecke("0", "0");
+    Kette k;
+    for (const Linie& l : c.linien) {
+        TabKlick(2);
+        EXPECT_EQ(Text("Num_Eck_X"), FormatiereZahl(k.x.back(), c.stellen, '.'));
+        EXPECT_EQ(Text("Num_Eck_Y"), FormatiereZahl(k.y.back(), c.stellen, '.'));
+        TippenOhneVerlassen("Num_Radius_BL", QString::fromLatin1(l.laenge));
+        Tippen("NumEdit_Spinbl", QString::fromLatin1(l.winkel));
+        const long double laenge = std::stold(l.laenge), bogen = std::stold(l.winkel) * 3.14159265358979323846L / 180;
+        k.x.push_back(k.x.back() + laenge * std::cos(bogen));
+        k.y.push_back(k.y.back() + laenge * std::sin(bogen));
+        EXPECT_EQ(Text("Num_Actuell_X"), FormatiereZahl(k.x.back(), c.stellen, '.'));
+        EXPECT_EQ(Text("Num_Actuell_Y"), FormatiereZahl(k.y.back(), c.stellen, '.'));
+        Klick("But_Plus_WertOK");
+    }
+    Klick("Button_B_eck_rechnen");
+    ASSERT_TRUE(G.BVieleckGeschlossen);
+    EXPECT_NEAR(G.BVieleckFlaeche, static_cast<double>(k.Flaeche()), 1e-7);
+    EXPECT_NEAR(G.BVieleckUmfang, static_cast<double>(k.Umfang()), 1e-9);
+    EXPECT_EQ(Text("NumEdit_Flaeche"), FormatiereZahl(k.Flaeche(), c.stellen, '.'));
+    EXPECT_EQ(Text("NumEdit_Gesmtumfang"), FormatiereZahl(k.Umfang(), c.stellen, '.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckKette, ::testing::ValuesIn(kKetten),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BVieleckSeite, HexagonOfSide50ShowsItsTrueAreaAndCircumference)
+{
+    Starten();
+    TabKlick(1);
+    Ecke("0", "0");
+    for (const char* winkel : {"0", "60", "120", "180", "240"}) {
+        TabKlick(2);
+        TippenOhneVerlassen("Num_Radius_BL", QStringLiteral("50"));
+        Tippen("NumEdit_Spinbl", QString::fromLatin1(winkel));
+        Klick("But_Plus_WertOK");
+    }
+    Klick("Button_B_eck_rechnen");
+    EXPECT_EQ(Text("NumEdit_Flaeche"), "6495.191");
+    EXPECT_EQ(Text("NumEdit_Gesmtumfang"), "300.000");
+}
+
+// ---- The angle field ------------------------------------------------------------------
+
 struct WinkelFall {
     const char* name;
     bool gon;
     const char* getippt;
     const char* nachVerlassen;
+    bool erlaubt;
 };
 
 const WinkelFall kWinkelFaelle[] = {
-    {"GradUeber360", false, "361", "360.0000"},
-    {"GradUnterMinus360", false, "-500", "-360.0000"},
-    {"GonUeber400", true, "450", "400.0000"},
-    {"GonUnterMinus400", true, "-401", "-400.0000"},
-    {"MinusFuenfundvierzig", false, "-45", "-45.0000"},
-    {"Leer", false, "", "0.0000"},
+    {"Grad450", false, "450", "450.0000", false},
+    {"GradMinus450", false, "-450", "-450.0000", false},
+    {"Grad361", false, "361", "361.0000", false},
+    {"Grad360", false, "360", "360.0000", true},
+    {"GradMinus360", false, "-360", "-360.0000", true},
+    {"Grad359Komma9999", false, "359.9999", "359.9999", true},
+    {"Grad360Komma0001", false, "360.0001", "360.0001", false},
+    {"Gon400", true, "400", "400.0000", true},
+    {"GonMinus400", true, "-400", "-400.0000", true},
+    {"Gon401", true, "401", "401.0000", false},
+    {"GonMinus401", true, "-401", "-401.0000", false},
+    {"Gon360", true, "360", "360.0000", true},
+    {"MinusFuenfundvierzig", false, "-45", "-45.0000", true},
+    {"Leer", false, "", "0.0000", true},
 };
 
 class BVieleckWinkelfeld : public BVieleckSeite, public ::testing::WithParamInterface<WinkelFall> {};
 
-TEST_P(BVieleckWinkelfeld, TypedFreelyHeldOnExit)
+// An angle beyond the range of the hint is refused with a beep and kept for
+// the user to correct; it gives no end point and no line. One within the
+// range gives its line.
+TEST_P(BVieleckWinkelfeld, OutOfRangeRefusedAndKept)
 {
     const WinkelFall& c = GetParam();
     Starten(c.gon);
     TabKlick(1);
     Ecke("0", "0");
     TabKlick(2);
+    TippenOhneVerlassen("Num_Radius_BL", QStringLiteral("10"));
     TNumEdit* w = Feld("NumEdit_Spinbl");
     w->setFocus(Qt::TabFocusReason);
     Abarbeiten();
@@ -288,6 +404,35 @@ TEST_P(BVieleckWinkelfeld, TypedFreelyHeldOnExit)
     QTest::keyClick(w, Qt::Key_Tab);
     Abarbeiten();
     EXPECT_EQ(Text("NumEdit_Spinbl"), c.nachVerlassen);
+    EXPECT_EQ(boxen.beeps, c.erlaubt ? 0 : 1);
+    EXPECT_EQ(Text("Num_Actuell_X").empty(), !c.erlaubt);
+
+    // The take-over follows the same judgement; a refused angle stays for
+    // correction and the focus goes to it.
+    Klick("But_Plus_WertOK");
+    if (c.erlaubt) {
+        EXPECT_EQ(G.BVieleckAnzahl, 2);
+        const double grad = c.gon ? std::stod(c.nachVerlassen) * 0.9 : std::stod(c.nachVerlassen);
+        EXPECT_NEAR(G.BVieleckEcken[1].Angle, grad, 1e-9);
+        return;
+    }
+    EXPECT_EQ(G.BVieleckAnzahl, 1);
+    EXPECT_EQ(Tabs()->ActivePageIndex(), 2);
+    EXPECT_EQ(Text("NumEdit_Spinbl"), c.nachVerlassen);
+    EXPECT_EQ(QApplication::focusWidget(), w);
+    EXPECT_TRUE(boxen.boxen.empty());
+
+    // Spinning does not jump onto the limit either.
+    f->Komp<TSpinButton>(N("SpinButton_bn"))->KlickOben();
+    f->Komp<TSpinButton>(N("SpinButton_bn"))->KlickUnten();
+    Abarbeiten();
+    EXPECT_EQ(Text("NumEdit_Spinbl"), c.nachVerlassen);
+
+    // The corrected angle gives its line.
+    Tippen("NumEdit_Spinbl", QStringLiteral("90"));
+    EXPECT_FALSE(Text("Num_Actuell_X").empty());
+    Klick("But_Plus_WertOK");
+    EXPECT_EQ(G.BVieleckAnzahl, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckWinkelfeld, ::testing::ValuesIn(kWinkelFaelle),

@@ -145,8 +145,6 @@ TEST_F(Lochkreis, CountIsRetypedFreelyAndTakesItsDefaultsOnLeaving)
     Abarbeiten();
     EXPECT_EQ(Text("Num_GL_Anzahl"), "12");
 
-    Tippen("Num_GL_Anzahl", QStringLiteral("700"));
-    EXPECT_EQ(Text("Num_GL_Anzahl"), "600");
 
     // Emptied and left: one hole, no pitch, the wider start-angle range.
     Feld("Num_GL_Anzahl")->setFocus(Qt::TabFocusReason);
@@ -209,41 +207,83 @@ TEST_F(Lochkreis, SpinButtonsHoldTheirLimits)
     Tippen("Num_GL_Chi", QStringLiteral("-355"));
     Spin("SpinButton_GL_Chi", false, 10);
     EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), -360.0);
+    FakeMeldungen boxen;
     Tippen("Num_GL_Anzahl", QStringLiteral("599"));
-    EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), -90.0) << "more holes narrow the range";
+    EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), -360.0)
+        << "more holes narrow the range, and the angle typed for one hole waits for its correction";
+    EXPECT_EQ(boxen.beeps, 1);
     Spin("SpinButton_GL_Anzahl", true, 3);
     EXPECT_EQ(Text("Num_GL_Anzahl"), "600");
 }
 
-// Leaving the start angle keeps both ends of the range in the field's unit.
+// The start angle's range is that of the caption, in the field's unit; an
+// angle beyond it is refused with a beep and kept for the user to correct,
+// and no pitch, list or carry follows from it.
 struct ChiFall {
     const char* name;
     bool gon;
     const char* anzahl;
     const char* getippt;
-    double erwartet;
+    double wert;
+    bool erlaubt;
 };
 
 class LochkreisChi : public Lochkreis, public ::testing::WithParamInterface<ChiFall> {};
 
-TEST_P(LochkreisChi, ExitClampsInTheFieldsUnit)
+TEST_P(LochkreisChi, OutOfRangeRefusedAndKept)
 {
     const ChiFall& c = GetParam();
+    FakeMeldungen boxen;
     Starten(c.gon);
+    Klick("Button_GL_Text");
     Tippen("Num_GL_Anzahl", QString::fromLatin1(c.anzahl));
     Tippen("Num_GL_Chi", QString::fromLatin1(c.getippt));
-    EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), c.erwartet);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), c.wert);
+    EXPECT_EQ(boxen.beeps, c.erlaubt ? 0 : 1);
+    Tippen("Num_GL_D", QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), c.wert);
+    if (std::string(c.anzahl) != "1") {  // one hole has no pitch
+        EXPECT_EQ(Text("Num_GL_Alpha").empty(), !c.erlaubt);
+    }
+    EXPECT_EQ(Liste().isEmpty(), !c.erlaubt);
+    EXPECT_EQ(Frei("BitBtn_GL_in_POS"), c.erlaubt);
+    EXPECT_TRUE(boxen.boxen.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, LochkreisChi,
-    ::testing::Values(ChiFall{"Grad_ueber_90", false, "6", "120", 90}, ChiFall{"Grad_unter_minus90", false, "6", "-120", -90},
-                      ChiFall{"Gon_95_bleibt", true, "6", "-95", -95},
-                      ChiFall{"Gon_unter_minus100", true, "6", "-105", -100}, ChiFall{"Gon_ueber_100", true, "6", "150", 100},
-                      ChiFall{"EinLoch_minus300_bleibt", false, "1", "-300", -300},
-                      ChiFall{"EinLoch_ueber_360", false, "1", "500", 360},
-                      ChiFall{"EinLoch_Gon_unter_minus400", true, "1", "-450", -400}),
+    ::testing::Values(ChiFall{"Grad_ueber_90", false, "6", "120", 120, false},
+                      ChiFall{"Grad_unter_minus90", false, "6", "-120", -120, false},
+                      ChiFall{"Grad_90", false, "6", "90", 90, true},
+                      ChiFall{"Gon_95_bleibt", true, "6", "-95", -95, true},
+                      ChiFall{"Gon_unter_minus100", true, "6", "-105", -105, false},
+                      ChiFall{"Gon_ueber_100", true, "6", "150", 150, false},
+                      ChiFall{"EinLoch_minus300_bleibt", false, "1", "-300", -300, true},
+                      ChiFall{"EinLoch_ueber_360", false, "1", "500", 500, false},
+                      ChiFall{"EinLoch_Gon_400", true, "1", "400", 400, true},
+                      ChiFall{"EinLoch_Gon_unter_minus400", true, "1", "-450", -450, false}),
     [](const ::testing::TestParamInfo<ChiFall>& i) { return std::string(i.param.name); });
+
+TEST_F(Lochkreis, CountBeyondItsLimitIsRefusedAndKept)
+{
+    FakeMeldungen boxen;
+    Starten();
+    Tippen("Num_GL_D", QStringLiteral("100"));
+    ASSERT_FALSE(Text("Num_GL_Alpha").empty());
+    Klick("Button_GL_Neu");
+    Tippen("Num_GL_Anzahl", QStringLiteral("700"));
+    EXPECT_EQ(Text("Num_GL_Anzahl"), "700");
+    EXPECT_EQ(boxen.beeps, 1);
+    Tippen("Num_GL_D", QStringLiteral("100"));
+    EXPECT_EQ(Text("Num_GL_Alpha"), "");
+    EXPECT_FALSE(Frei("BitBtn_GL_in_POS"));
+    Spin("SpinButton_GL_Anzahl", false);
+    EXPECT_EQ(Text("Num_GL_Anzahl"), "700") << "the spin button does not jump onto the limit";
+    // Corrected, the bolt circle follows.
+    Tippen("Num_GL_Anzahl", QStringLiteral("600"));
+    EXPECT_EQ(Text("Num_GL_Alpha"), "0.600");
+    EXPECT_TRUE(Frei("BitBtn_GL_in_POS"));
+}
 
 TEST_F(Lochkreis, ViewButtonsActAsARadioGroup)
 {

@@ -124,6 +124,9 @@ struct PolygonFall {
     const char* wert;
     const char* D, *d, *alpha, *s, *A;
     const char* anzahlDanach;
+    // A count beyond 3..600 is refused and kept: nothing is computed until
+    // the user types this one over it.
+    const char* korrektur = nullptr;
 };
 
 class PolygonBerechnen : public NEckSeite, public ::testing::WithParamInterface<PolygonFall> {};
@@ -134,6 +137,12 @@ TEST_P(PolygonBerechnen, LeavingTheMeasureComputesAndLocks)
     Modul(1);
     Tippen("Num_nAnzahl", Q(c.anzahl));
     Tippen(c.feld, Q(c.wert));
+    if (c.korrektur) {
+        EXPECT_EQ(Text("Num_nAnzahl"), Q(c.anzahl));
+        EXPECT_EQ(Text("Num_nAlpha"), Q(""));
+        EXPECT_FALSE(f->Widget(Q("BitBtnNeck"))->isEnabled());
+        Tippen("Num_nAnzahl", Q(c.korrektur));
+    }
     EXPECT_EQ(Text("Num_nAnzahl"), Q(c.anzahlDanach));
     EXPECT_EQ(Text("Num_nDurchmesser"), Q(c.D));
     EXPECT_EQ(Text("Num_nInnkreis"), Q(c.d));
@@ -145,7 +154,9 @@ TEST_P(PolygonBerechnen, LeavingTheMeasureComputesAndLocks)
         EXPECT_TRUE(Feld(n)->isReadOnly()) << n;
     }
     EXPECT_TRUE(f->Widget(Q("BitBtnNeck"))->isEnabled());
-    EXPECT_EQ(Fokus(), Q("Button_nNeu"));
+    if (!c.korrektur) {
+        EXPECT_EQ(Fokus(), Q("Button_nNeu"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "50.000", "6495.259", "6"},
         PolygonFall{"QuadratAusD", "4", "Num_nDurchmesser", "100", "100.000", "70.711", "90.000", "70.711",
                     "5000.000", "4"},
-        // Two corners are held at three on leaving the count, on both paths.
-        PolygonFall{"ZweiEckenWerdenDreiAusSchluesselweite", "2", "Num_nInnkreis", "5", "10.000", "5.000",
-                    "120.000", "8.660", "32.476", "3"},
-        PolygonFall{"ZuVieleEckenWerden600", "700", "Num_nDurchmesser", "100", "100.000", "99.999", "0.600",
-                    "0.524", "7853.838", "600"}),
+        // A count beyond the limits waits for its correction, on both paths.
+        PolygonFall{"ZweiEckenBisDreiGetipptAusSchluesselweite", "2", "Num_nInnkreis", "5", "10.000", "5.000",
+                    "120.000", "8.660", "32.476", "3", "3"},
+        PolygonFall{"ZuVieleEckenBis600GetipptAusD", "700", "Num_nDurchmesser", "100", "100.000", "99.999", "0.600",
+                    "0.524", "7853.838", "600", "600"}),
     [](const ::testing::TestParamInfo<PolygonFall>& i) { return std::string(i.param.name); });
 
 TEST_F(NEckSeite, PolygonListFillsTheTextPage)
@@ -404,6 +415,9 @@ TEST_F(NEckSeite, BodyLengthOpensWithTheEllipseResultAfterThePolygon)
 
 // ---- limits ------------------------------------------------------------------------
 
+// An emptied field takes its default on leaving; a typed count or start
+// angle beyond the limits the captions name is refused with a beep and kept
+// for the user to correct, and no list follows from it.
 struct GrenzFall {
     const char* name;
     int modul;
@@ -411,33 +425,73 @@ struct GrenzFall {
     const char* getippt;
     bool gon;
     const char* danach;
+    bool erlaubt;
 };
 
 class Grenzen : public NEckSeite, public ::testing::WithParamInterface<GrenzFall> {};
 
-TEST_P(Grenzen, LeavingTheFieldHoldsTheValue)
+TEST_P(Grenzen, LeavingTheFieldRefusesWhatIsBeyondTheLimits)
 {
     const GrenzFall& c = GetParam();
+    FakeMeldungen boxen;
     if (c.gon)
         f->Vollkreis400Click(nullptr);
     Modul(c.modul);
     Tippen(c.feld, Q(c.getippt));
     EXPECT_FALSE(Text(c.feld).isEmpty());
     EXPECT_EQ(Feld(c.feld)->Wert(), QString(Q(c.danach)).toDouble());
+    EXPECT_EQ(boxen.beeps, c.erlaubt ? 0 : 1);
+    EXPECT_TRUE(boxen.boxen.empty());
+    // The spin buttons do not jump onto the limit either.
+    f->Komp<TSpinButton>(Q(std::string(c.feld) == "Num_nChi" ? "SpinButton_nChi" : "SpinButton_nAnzahl"))
+        ->KlickOben();
+    Abarbeiten();
+    if (!c.erlaubt) {
+        EXPECT_EQ(Feld(c.feld)->Wert(), QString(Q(c.danach)).toDouble());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Grenzen,
-    ::testing::Values(GrenzFall{"PolygonZweiEcken", 1, "Num_nAnzahl", "2", false, "3"},
-                      GrenzFall{"PolygonLeereAnzahl", 1, "Num_nAnzahl", "", false, "3"},
-                      GrenzFall{"Polygon601Ecken", 1, "Num_nAnzahl", "601", false, "600"},
-                      GrenzFall{"EllipseNeunzehnPunkte", 24, "Num_nAnzahl", "19", false, "20"},
-                      GrenzFall{"Ellipse601Punkte", 24, "Num_nAnzahl", "601", false, "600"},
-                      GrenzFall{"Chi120Grad", 1, "Num_nChi", "120", false, "90"},
-                      GrenzFall{"ChiMinus120Grad", 1, "Num_nChi", "-120", false, "-90"},
-                      GrenzFall{"Chi120Gon", 1, "Num_nChi", "120", true, "100"},
-                      GrenzFall{"LeererChi", 1, "Num_nChi", "", false, "0"}),
+    ::testing::Values(GrenzFall{"PolygonZweiEcken", 1, "Num_nAnzahl", "2", false, "2", false},
+                      GrenzFall{"PolygonDreiEcken", 1, "Num_nAnzahl", "3", false, "3", true},
+                      GrenzFall{"PolygonLeereAnzahl", 1, "Num_nAnzahl", "", false, "3", true},
+                      GrenzFall{"Polygon601Ecken", 1, "Num_nAnzahl", "601", false, "601", false},
+                      GrenzFall{"Polygon600Ecken", 1, "Num_nAnzahl", "600", false, "600", true},
+                      GrenzFall{"EllipseNeunzehnPunkte", 24, "Num_nAnzahl", "19", false, "19", false},
+                      GrenzFall{"EllipseLeereAnzahl", 24, "Num_nAnzahl", "", false, "20", true},
+                      GrenzFall{"Ellipse601Punkte", 24, "Num_nAnzahl", "601", false, "601", false},
+                      GrenzFall{"Chi120Grad", 1, "Num_nChi", "120", false, "120", false},
+                      GrenzFall{"ChiMinus120Grad", 1, "Num_nChi", "-120", false, "-120", false},
+                      GrenzFall{"ChiMinus90Grad", 1, "Num_nChi", "-90", false, "-90", true},
+                      GrenzFall{"Chi120Gon", 1, "Num_nChi", "120", true, "120", false},
+                      GrenzFall{"Chi100Gon", 1, "Num_nChi", "100", true, "100", true},
+                      GrenzFall{"LeererChi", 1, "Num_nChi", "", false, "0", true}),
     [](const ::testing::TestParamInfo<GrenzFall>& i) { return std::string(i.param.name); });
+
+TEST_F(NEckSeite, RefusedAngleOrCountGivesNoListUntilCorrected)
+{
+    FakeMeldungen boxen;
+    Modul(1);
+    Tippen("Num_nDurchmesser", Q("100"));
+    Klick(f->Button_nText);
+    ASSERT_FALSE(Liste().isEmpty());
+    Tippen("Num_nChi", Q("95"));
+    EXPECT_TRUE(Liste().isEmpty()) << "no list from a refused start angle";
+    EXPECT_EQ(Text("Num_nChi"), Q("95.000"));
+    Tippen("Num_nChi", Q("45"));
+    EXPECT_FALSE(Liste().isEmpty());
+    ASSERT_TRUE(f->Widget(Q("BitBtnNeck"))->isEnabled());
+    Tippen("Num_nAnzahl", Q("601"));
+    EXPECT_TRUE(Liste().isEmpty()) << "no list from a refused count";
+    EXPECT_EQ(Text("Num_nAnzahl"), Q("601"));
+    EXPECT_EQ(boxen.beeps, 2);
+    EXPECT_FALSE(f->Widget(Q("BitBtnNeck"))->isEnabled()) << "nothing to carry";
+    Tippen("Num_nAnzahl", Q("12"));
+    EXPECT_FALSE(Liste().isEmpty());
+    EXPECT_TRUE(f->Widget(Q("BitBtnNeck"))->isEnabled());
+    EXPECT_EQ(Text("Num_nAlpha"), Q("30.000")) << "the results follow the corrected count";
+}
 
 TEST_F(NEckSeite, DefaultsWaitUntilTheFieldIsLeft)
 {
@@ -745,7 +799,9 @@ TEST_F(NEckSeite, AnUndrawableCountClearsThePolygonFigure)
     EXPECT_EQ(RotIn(box, -ganz, -ganz, ganz, ganz), 0);
     QTest::keyClick(Feld("Num_nAnzahl"), Qt::Key_Tab);
     Abarbeiten();
-    EXPECT_EQ(Text("Num_nAnzahl"), Q("3"));
+    EXPECT_EQ(Text("Num_nAnzahl"), Q("2")) << "refused, kept for the user to correct";
+    EXPECT_EQ(RotIn(box, -ganz, -ganz, ganz, ganz), 0);
+    Eintippen("Num_nAnzahl", Q("3"));
     EXPECT_GT(RotIn(box, -ganz, -ganz, ganz, ganz), 0);
 }
 

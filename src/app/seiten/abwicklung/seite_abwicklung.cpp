@@ -50,6 +50,13 @@ double AlphaGrad() { return GonInGrad(Wert("NumEdit_Abwik_Alpha"), Vollkreis360(
 double ChiGrad() { return GonInGrad(Wert("Num_ChiAbwik"), Vollkreis360()); }
 int Teilung() { return AnzahlAusWert(Wert("NumEdit_Abwik_Teilung")); }
 
+// A typed division count beyond its limits gives no development.
+bool TeilungErlaubt()
+{
+    const TNumEdit* t = Feld("NumEdit_Abwik_Teilung");
+    return !t || !t->Getippt() || ImBereich(Wert("NumEdit_Abwik_Teilung"), AbwicklungTeilungGrenzen());
+}
+
 // The diameter at full precision: the typed one, or the one the last result
 // derived from a typed circumference; the field's rounded text only when
 // neither stands.
@@ -64,6 +71,10 @@ double Durchmesser()
 
 void ListeSchreiben()
 {
+    if (!TeilungErlaubt()) {
+        MemoSchreiben("Memo_Abwik", {});
+        return;
+    }
     AbwicklungKoordinatenListe(Teilung(), Durchmesser() / 2, AlphaGrad(), ChiGrad());
 }
 
@@ -93,7 +104,7 @@ void AbwicklungSeiteBerechnen(bool fokusFrei)
     e.d = static_cast<double>(g.Wert(kD));
     e.umfang = static_cast<double>(g.Wert(kU));
     e.alpha = Wert("NumEdit_Abwik_Alpha");
-    e.teilung = Wert("NumEdit_Abwik_Teilung");
+    e.teilung = TeilungErlaubt() ? Wert("NumEdit_Abwik_Teilung") : 0;
     e.vollkreis360 = Vollkreis360();
     e.umfangZuletzt = g.Zuletzt() == kU;
     if (const TNumEdit* d = Feld("NumEdit_Abwik_D"))
@@ -166,8 +177,12 @@ void NumEdit_Abwik_TeilungExit()
 {
     if (G.ModulNr != ModulAbwicklung)
         return;
-    const double n = Wert("NumEdit_Abwik_Teilung");
-    Setzen("NumEdit_Abwik_Teilung", Begrenzen(n, AbwicklungTeilungGrenzen()));
+    // Only an emptied count takes the lowest one; a typed count beyond the
+    // limits is refused and kept for the user to correct.
+    if (Leer("NumEdit_Abwik_Teilung"))
+        Setzen("NumEdit_Abwik_Teilung", AbwicklungTeilungGrenzen().unten);
+    else if (!TeilungErlaubt())
+        MessageBeep();
     Check_Abwicklung();
     if (!HatFokus("Button_Neu_Abwik"))
         FokusWennSichtbar("NumEdit_Abwik_D");
@@ -182,6 +197,10 @@ void ChiGeaendert()
 
 void SpinTeilung(bool hoch)
 {
+    if (!Leer("NumEdit_Abwik_Teilung") && !TeilungErlaubt()) {
+        MessageBeep();
+        return;
+    }
     Setzen("NumEdit_Abwik_Teilung", SpinSchritt(Wert("NumEdit_Abwik_Teilung"), hoch, AbwicklungTeilungGrenzen()));
 }
 

@@ -9,6 +9,7 @@
 #include "core/zahlen.h"
 #include "drawing/bvieleck_figur.h"
 #include "modules/bvieleck.h"
+#include "platform/meldung.h"
 #include "widgets/fokus.h"
 #include "widgets/kleinwidgets.h"
 #include "widgets/meldungstexte.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace cf {
 
@@ -167,18 +170,20 @@ double PlusWinkel()
     return Leer("NumEdit_Spinbl") ? 0.0 : Wert("NumEdit_Spinbl");
 }
 
-void PlusWinkelHalten()
+// An angle beyond the range the hint names is refused, not moved onto the
+// limit: 450 degrees is not the direction of 360. The field keeps what was
+// typed for the user to correct, and no end point follows from it.
+bool PlusWinkelErlaubt() { return BVieleckWinkelErlaubt(PlusWinkel(), Vollkreis360()); }
+
+void PlusWinkelPruefen()
 {
     TNumEdit* w = Feld("NumEdit_Spinbl");
     if (!w)
         return;
     if (w->text().isEmpty())
         VorgabeSchreiben(w, 0);
-    const double g = BVieleckWinkelGrenze(Vollkreis360());
-    const double v = static_cast<double>(w->Wert());
-    const double gehalten = Begrenzen(v, Grenzen{-g, g});
-    if (gehalten != v)
-        w->SetWert(gehalten);
+    if (!PlusWinkelErlaubt())
+        MessageBeep();
 }
 
 void PlusSpin(bool hoch)
@@ -186,8 +191,26 @@ void PlusSpin(bool hoch)
     TNumEdit* w = Feld("NumEdit_Spinbl");
     if (!w)
         return;
+    // Spinning stops at the limit; a typed angle beyond it waits for the
+    // user's correction rather than jumping onto the limit.
+    if (!PlusWinkelErlaubt()) {
+        MessageBeep();
+        return;
+    }
     const double g = BVieleckWinkelGrenze(Vollkreis360());
     w->SetWert(SpinSchritt(PlusWinkel(), hoch, Grenzen{-g, g}));
+}
+
+// The start point of the next line. Num_Eck_X/Y show the last corner in the
+// rounding mask; a line started from those texts would carry their rounding
+// into every later corner, so the line starts from the corner as the table
+// holds it. A value the user typed into the field counts as typed.
+double StartWert(const char* name, double ecke)
+{
+    const TNumEdit* e = Feld(name);
+    if (G.BVieleckAnzahl <= 0 || (e && e->Getippt()))
+        return Wert(name);
+    return ecke;
 }
 
 void PlusGeaendert()
@@ -416,8 +439,15 @@ void BVieleckPlusBerechnen()
         return;
     Neuzeichnen("PaintBox_PlusEingabe");
     const double laenge = Wert("Num_Radius_BL");
+    if (!PlusWinkelErlaubt()) {
+        Leere("Num_Actuell_X");
+        Leere("Num_Actuell_Y");
+        return;
+    }
     if (laenge > 0) {
-        BVieleckEndpunkt(G, GonInGrad(PlusWinkel()), laenge, Wert("Num_Eck_X"), Wert("Num_Eck_Y"));
+        const BVieleckEcke& letzte = G.BVieleckEcken[std::max(G.BVieleckAnzahl, 1)];
+        BVieleckEndpunkt(G, GonInGrad(PlusWinkel()), laenge, StartWert("Num_Eck_X", letzte.X),
+                         StartWert("Num_Eck_Y", letzte.Y));
         ZahlZeigen("Num_Actuell_X", G.BVieleckEndX);
         ZahlZeigen("Num_Actuell_Y", G.BVieleckEndY);
     }
@@ -425,7 +455,14 @@ void BVieleckPlusBerechnen()
 
 void BVieleckPlusUebernehmen()
 {
-    if (G.BVieleckGeschlossen || Leer("Num_Actuell_X") || Leer("Num_Actuell_Y"))
+    if (G.BVieleckGeschlossen)
+        return;
+    if (!PlusWinkelErlaubt()) {
+        MessageBeep();
+        FokusWennSichtbar("NumEdit_Spinbl");
+        return;
+    }
+    if (Leer("Num_Actuell_X") || Leer("Num_Actuell_Y"))
         return;
     G.BVieleckPlusAktiv = 1;
     if (TPageControl* t = Tabs(); t && t->ActivePageIndex() > 0)
@@ -479,7 +516,7 @@ void BVieleckSeiteVerbinden(TForm1* f)
             e->OnChange = [] { BVieleckEingabePruefen(); };
     if (TNumEdit* w = Feld("NumEdit_Spinbl")) {
         w->OnChange = [] { PlusGeaendert(); };
-        fokus::SetOnExit(w, [] { PlusWinkelHalten(); });
+        fokus::SetOnExit(w, [] { PlusWinkelPruefen(); });
     }
     if (TNumEdit* l = Feld("Num_Radius_BL")) {
         l->OnChange = [] { PlusGeaendert(); };

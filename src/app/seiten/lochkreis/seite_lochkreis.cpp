@@ -59,6 +59,20 @@ void Lochkreis_Berechnen()
     }
 }
 
+// The count and the start angle within the limits their captions name (the
+// angle's range follows the count); an empty field waits for the default its
+// exit gives. A typed value beyond the limits is refused: it stays for the
+// user to correct, and no pitch or list follows from it.
+bool AnzahlErlaubt() { return Leer("Num_GL_Anzahl") || ImBereich(Wert("Num_GL_Anzahl"), LochkreisAnzahlGrenzen()); }
+
+bool ChiErlaubt()
+{
+    return Leer("Num_GL_Chi") ||
+           ImBereich(Wert("Num_GL_Chi"), LochkreisChiGrenzen(Vollkreis360(), Wert("Num_GL_Anzahl")));
+}
+
+bool Erlaubt() { return AnzahlErlaubt() && ChiErlaubt(); }
+
 void FigurGeaendert()
 {
     Neuzeichnen("PaintBox_Lochkreis");
@@ -69,14 +83,14 @@ void FigurGeaendert()
 
 void Num_GL_AnzahlExit()
 {
-    // The count's defaults are applied when the field is left, so the user can
-    // delete the count and type a new one.
+    // The count's default is applied when the field is left, so the user can
+    // delete the count and type a new one. A typed count beyond the limits,
+    // or one that leaves the start angle beyond its range, is refused.
     TNumEdit* a = Feld("Num_GL_Anzahl");
-    const Grenzen g = LochkreisAnzahlGrenzen();
-    if (a->text().isEmpty() || a->Wert() < g.unten)
+    if (a->text().isEmpty())
         a->setText(QStringLiteral("1"));
-    else if (a->Wert() > g.oben)
-        a->SetWert(g.oben);
+    if (!Erlaubt())
+        MessageBeep();
     Check_GLochkreis();
 }
 
@@ -91,18 +105,20 @@ void Num_GL_ChiExit()
     TNumEdit* c = Feld("Num_GL_Chi");
     if (c->text().isEmpty())
         VorgabeSchreiben(c, 0);
-    // The limits are those of the field's own unit, as for the spin button;
-    // the caption states both ends, so both are kept.
-    const double wert = static_cast<double>(c->Wert());
-    const double gehalten = Begrenzen(wert, LochkreisChiGrenzen(Vollkreis360(), Wert("Num_GL_Anzahl")));
-    if (gehalten != wert)
-        c->SetWert(gehalten);
+    if (!ChiErlaubt())
+        MessageBeep();
     Check_GLochkreis();
 }
 
+// Spinning stops at the limits; a typed value beyond them waits for the
+// user's correction rather than jumping onto a limit.
 void SpinAnzahl(bool hoch)
 {
     TNumEdit* a = Feld("Num_GL_Anzahl");
+    if (!AnzahlErlaubt()) {
+        MessageBeep();
+        return;
+    }
     Setzen("Num_GL_Anzahl", SpinSchritt(static_cast<double>(a->Wert()), hoch, LochkreisAnzahlGrenzen()));
     Check_GLochkreis();
 }
@@ -110,8 +126,22 @@ void SpinAnzahl(bool hoch)
 void SpinChi(bool hoch)
 {
     TNumEdit* c = Feld("Num_GL_Chi");
+    if (!ChiErlaubt()) {
+        MessageBeep();
+        return;
+    }
     const Grenzen g = LochkreisChiGrenzen(Vollkreis360(), Wert("Num_GL_Anzahl"));
     Setzen("Num_GL_Chi", SpinSchritt(static_cast<double>(c->Wert()), hoch, g));
+}
+
+// A refused count or start angle: the pitch and the list of the values
+// before it go, and there is nothing to carry until it is corrected.
+void Verweigert()
+{
+    G.LochkreisAlpha = 0;
+    Leere("Num_GL_Alpha");
+    MemoSchreiben("Memo_GL", {});
+    Frei("BitBtn_GL_in_POS", false);
 }
 
 }  // namespace
@@ -120,6 +150,10 @@ void SpinChi(bool hoch)
 
 void Check_GLochkreis()
 {
+    if (!Erlaubt()) {
+        Verweigert();
+        return;
+    }
     if (Wert("Num_GL_D") > 0 && Wert("Num_GL_Anzahl") >= 1) {
         Lochkreis_Berechnen();
         if (TextSeiteZeigt())
@@ -132,12 +166,6 @@ void LochkreisAnzahlGeaendert()
     TNumEdit* a = Feld("Num_GL_Anzahl");
     if (!a)
         return;
-    const Grenzen g = LochkreisAnzahlGrenzen();
-    if (a->Wert() > g.oben) {
-        // The new text comes back through this handler.
-        a->SetWert(g.oben);
-        return;
-    }
     const double anzahl = static_cast<double>(a->Wert());
     const bool teilung = LochkreisTeilungSichtbar(anzahl);
     for (const char* n : {"Num_GL_Alpha", "Bevel_GL_Alpha", "Label_GL_Alpha", "BitBtn39"})
@@ -145,13 +173,6 @@ void LochkreisAnzahlGeaendert()
     SprachTextSetzen("Label_GL_14", [anzahl](bool englisch) {
         return LochkreisChiBeschriftung(Vollkreis360(), anzahl, englisch ? "EN" : "DE");
     });
-    // While the count is being retyped (empty) the start angle keeps its range.
-    if (teilung && !a->text().isEmpty()) {
-        const double chi = Wert("Num_GL_Chi");
-        const double gehalten = Begrenzen(chi, LochkreisChiGrenzen(Vollkreis360(), anzahl));
-        if (gehalten != chi)
-            Setzen("Num_GL_Chi", gehalten);
-    }
     FigurGeaendert();
 }
 
@@ -168,7 +189,9 @@ void LochkreisTextZeigen()
             e->setText(QStringLiteral("0"));
             e->Verlassen();
         }
-    if (Wert("Num_GL_D") > 0)
+    if (!Erlaubt())
+        MemoSchreiben("Memo_GL", {});
+    else if (Wert("Num_GL_D") > 0)
         LochkreisKoordinatenListe(Wert("Num_GL_Anzahl"), GonInGrad(Wert("Num_GL_Chi"), Vollkreis360()),
                                   Wert("Num_GL_D"), Wert("NumEdit_GL_X"), Wert("NumEdit_GL_Y"));
     FokusWennSichtbar("Button_GL_Grafik");
@@ -192,7 +215,9 @@ void LochkreisKoordinatenZeigen()
 
 void LochkreisListeAuffrischen()
 {
-    if (TextSeiteZeigt() && Wert("Num_GL_D") > 0)
+    if (TextSeiteZeigt() && !Erlaubt())
+        MemoSchreiben("Memo_GL", {});
+    else if (TextSeiteZeigt() && Wert("Num_GL_D") > 0)
         LochkreisKoordinatenListe(Wert("Num_GL_Anzahl"), GonInGrad(Wert("Num_GL_Chi"), Vollkreis360()),
                                   Wert("Num_GL_D"), Wert("NumEdit_GL_X"), Wert("NumEdit_GL_Y"));
 }

@@ -61,17 +61,24 @@ void Num_nAnzahlExit()
     TNumEdit* f = Feld("Num_nAnzahl");
     if (!f)
         return;
-    if (f->Wert() > 600)
-        f->SetWert(600);
+    // Only an emptied count takes the lowest one; a typed count beyond the
+    // limits is refused and kept.
+    if (f->text().isEmpty())
+        f->SetWert(N_EckAnzahlGrenzen(G.ModulNr).unten);
+    if (!AnzahlErlaubt()) {
+        MessageBeep();
+        // The results shown belong to the count before: nothing to carry
+        // until the count is corrected.
+        Frei("BitBtnNeck", false);
+        N_EckListeAuffrischen();
+        return;
+    }
     if (G.ModulNr == ModulEllipse) {
-        if (f->Wert() < 20)
-            f->SetWert(20);
+        if (G.ModulBerechnet == 1)
+            Frei("BitBtnNeck", true);
         if (TextSeiteZeigt() && G.ModulBerechnet == 1)
             EllipseTextZeigen();
     } else if (G.ModulNr == ModulN_Eck) {
-        // An emptied count has the value 0, so one test covers both.
-        if (f->Wert() < 3)
-            f->SetWert(3);
         N_EckGrafikNeuzeichnen();
     }
     Check_nBerechnen();
@@ -102,11 +109,17 @@ void MarkierungSetzen(int nr)
 
 // ---- spin buttons --------------------------------------------------------------
 
+// Spinning stops at the limits; a typed value beyond them waits for the
+// user's correction rather than jumping onto a limit.
 void SpinAnzahl(bool hoch)
 {
     TNumEdit* f = Feld("Num_nAnzahl");
     if (!f)
         return;
+    if (!AnzahlErlaubt()) {
+        MessageBeep();
+        return;
+    }
     // Writing the value fires the field's change handler: figure and list.
     f->SetWert(SpinSchritt(static_cast<double>(f->Wert()), hoch, N_EckAnzahlGrenzen(G.ModulNr)));
     n_Berechnen();
@@ -120,6 +133,10 @@ void SpinChi(bool hoch)
     TNumEdit* f = Feld("Num_nChi");
     if (!f)
         return;
+    if (!ChiErlaubt()) {
+        MessageBeep();
+        return;
+    }
     f->SetWert(SpinSchritt(static_cast<double>(f->Wert()), hoch, N_EckChiGrenzen(G.Vollkreis360Aktiv != 0)));
 }
 
@@ -163,7 +180,7 @@ bool N_EckVomDurchmesser() { return g_vomDurchmesser; }
 
 void Check_nBerechnen()
 {
-    if (G.ModulBerechnet == 1)
+    if (G.ModulBerechnet == 1 || !AnzahlErlaubt())
         return;
     if (G.ModulNr == ModulN_Eck)
         N_EckEingabePruefen();
@@ -173,6 +190,8 @@ void Check_nBerechnen()
 
 void n_Berechnen()
 {
+    if (!AnzahlErlaubt())
+        return;
     if (G.ModulNr == ModulN_Eck)
         N_EckBerechnen();
     else if (G.ModulNr == ModulEllipse)
@@ -232,12 +251,8 @@ void N_EckBerechnen()
 
 void N_EckChiPruefen()
 {
-    if (TNumEdit* f = Feld("Num_nChi")) {
-        const double wert = static_cast<double>(f->Wert());
-        const double begrenzt = Begrenzen(wert, N_EckChiGrenzen(G.Vollkreis360Aktiv != 0));
-        if (begrenzt != wert)
-            f->SetWert(begrenzt);
-    }
+    if (!ChiErlaubt())
+        MessageBeep();
     Check_nBerechnen();
 }
 

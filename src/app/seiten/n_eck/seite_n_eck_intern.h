@@ -5,7 +5,10 @@
 #include "app/seiten/seite_werkzeug.h"
 #include "app/fenster/spezial.h"
 
+#include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "modules/meldung_id.h"
+#include "modules/n_eck.h"
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
@@ -37,6 +40,19 @@ inline bool SeiteAktiv() { return seite::HauptSeiteIst("N_Eck"); }
 inline bool TextSeiteZeigt()
 {
     return seite::InnereSeiteIst("NotebookN_Eck", "Text");
+}
+
+// The count and the start angle within the limits their captions name; an
+// empty field waits for the default its exit gives. A typed value beyond the
+// limits is refused: it stays for the user to correct, and nothing is
+// computed or listed from it.
+inline bool AnzahlErlaubt()
+{
+    return Leer("Num_nAnzahl") || ImBereich(Wert("Num_nAnzahl"), N_EckAnzahlGrenzen(G.ModulNr));
+}
+inline bool ChiErlaubt()
+{
+    return Leer("Num_nChi") || ImBereich(Wert("Num_nChi"), N_EckChiGrenzen(G.Vollkreis360Aktiv != 0));
 }
 
 }  // namespace cf::n_eck

@@ -46,6 +46,12 @@ void MitteVorbelegen()
 void ListeSchreiben()
 {
     MitteVorbelegen();
+    // No list of a refused count or start angle.
+    if (!AnzahlErlaubt() || !ChiErlaubt()) {
+        if (SeiteAktiv())
+            MemoSchreiben("Memo1", {});
+        return;
+    }
     const double chi = GonInGrad(Wert("Num_nChi"));
     // A diameter the module derived goes in unrounded: the points of a
     // rounded one would be off in the shown digits.
