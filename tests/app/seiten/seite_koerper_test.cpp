@@ -341,7 +341,7 @@ TEST_F(Koerper, HollowCylinderInnerDiameterTooLargeInEnglish)
     Starten("ToolButt_Hohlzylinder");
     Eingeben({{2, "4"}, {3, "5"}});
     ASSERT_EQ(m.boxen.size(), 1u);
-    EXPECT_EQ(m.boxen[0].text.toStdString(), "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !");
+    EXPECT_EQ(m.boxen[0].text.toStdString(), "Sorry!\n\rThe inner diameter is too large.\n\rPlease enter a new value!");
     EXPECT_EQ(ZText(2), "4.000");
     EXPECT_EQ(G.ModulBerechnet, 0);
     G.Sprache = "DE";
@@ -561,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
         StumpfAblehnung{"PyramidenstumpfLaengeDe", "ToolButt_Pyramidenstumpf", "DE", {{1, "4"}, {4, "4"}},
                         "Die Seite L2 muß kleiner\n\rwie die Seite L1 sein !"},
         StumpfAblehnung{"PyramidenstumpfFlaecheEn", "ToolButt_Pyramidenstumpf", "EN", {{3, "4"}, {6, "9"}},
-                        "The area A2 must be less\n\ras the area A1!"}),
+                        "The area A2 must be smaller\n\rthan the area A1 !"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Koerper, TruncatedConeWaitsForAThirdValue)

@@ -96,10 +96,10 @@ TEST_F(Traeger, SizeShowsItsWeightPerMetreInTheLanguageAndSeparator)
     G.Sprache = "EN";
     SetzeSystemDezimalTrenner(',');
     Waehlen("ListBox2", 11);
-    EXPECT_EQ(Label(), "The weight of the beam 3,770 Kg/m");
+    EXPECT_EQ(Label(), "The weight of the beam is 3,770 kg/m");
     SetzeSystemDezimalTrenner('.');
     Waehlen("ListBox2", 11);
-    EXPECT_EQ(Label(), "The weight of the beam 3.770 Kg/m");
+    EXPECT_EQ(Label(), "The weight of the beam is 3.770 kg/m");
 
     Waehlen("ListBox1", 5);
     EXPECT_EQ(Label(), "");
@@ -266,8 +266,8 @@ TEST_F(Traeger, LanguageSwitchRebuildsTheFamiliesAndEmptiesTheLabel)
     TListBox* familien = Liste("ListBox1");
     ASSERT_EQ(familien->count(), StahlprofilFamilienAnzahl);
     EXPECT_EQ(familien->item(0)->text(), N("I - beam"));
-    EXPECT_EQ(familien->item(7)->text(), N("L - Angle Iron"));
-    EXPECT_EQ(familien->item(8)->text(), N("L - Angle Iron"));
+    EXPECT_EQ(familien->item(7)->text(), N("L - Unequal angle iron, round-edged"));
+    EXPECT_EQ(familien->item(8)->text(), N("L - Equal angle iron, round-edged"));
     EXPECT_EQ(familien->ItemIndex(), -1);
     EXPECT_EQ(Label(), "");
 
