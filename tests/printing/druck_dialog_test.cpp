@@ -141,12 +141,12 @@ TEST(DialogHints, OddRowsOfTheHintTable)
 {
     ResetGemeinsam();
     G.Sprache = "EN";
-    // Circles and lines show an empty hint in English.
+    // Circles and lines have an English hint of their own.
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckPyramide)).hinweis,
               "If you want the pyramid printed with lateral surface, you must turn on this option.");
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckKreisGerade)).hinweis, "If you want the points \"P1\" + \"P2\" printed with your inputs, you must turn on this option.");
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckN_Eck))
-                  .hinweis.rfind("If you want to print out the text for regular polygon, you need", 0),
+                  .hinweis.rfind("If you also want to print the text of the regular polygon, the text field", 0),
               0u);
     DruckDialogEingabe e = Eingabe(&DruckEinheitenumrechnung);
     e.druckSeiteSichtbar = true;
@@ -247,7 +247,7 @@ TEST(DialogVariantsText, SizeOfThePrintInWholeMillimetres)
     e = Eingabe(&DruckAbwicklung);
     e.abwikD = 100;
     e.abwikAlpha = 50;
-    EXPECT_NE(DruckDialogBerechnen(e).hinweis.find("314 mm to 100 mm"), std::string::npos);
+    EXPECT_NE(DruckDialogBerechnen(e).hinweis.find("314 mm by 100 mm"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- the form
@@ -442,9 +442,9 @@ TEST_F(PrintForm, DegreeMinutePageLabelsTheUnits)
         form.Notebookform2->show();
         form.show();
         const bool en = G.Sprache == "EN";
-        EXPECT_EQ(form.findChild<QLabel*>("Label4")->text(), en ? "degree" : "Grad");
-        EXPECT_EQ(form.findChild<QLabel*>("Label5")->text(), en ? "minute" : "Minute");
-        EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), en ? "second" : "Sekunde");
+        EXPECT_EQ(form.findChild<QLabel*>("Label4")->text(), en ? "Degrees" : "Grad");
+        EXPECT_EQ(form.findChild<QLabel*>("Label5")->text(), en ? "Minutes" : "Minute");
+        EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), en ? "Seconds" : "Sekunde");
         form.hide();
     }
 }

@@ -163,7 +163,7 @@ TEST_P(PrintPage, CircleSegmentFiveBoxesUnderTheSketch)
     PositionenPruefen({{"Radius", En() ? 143. : 144., 26},
                        {En() ? "Angle" : "Winkel", 140, 41},
                        {En() ? "Chord" : "Sehnenlänge", 139, 56},
-                       {En() ? "Length" : "Bogenlänge", En() ? 135. : 140., 71},
+                       {En() ? "Arc" : "Bogenlänge", En() ? 135. : 140., 71},
                        {En() ? "Height" : "Höhe", En() ? 143. : 144., 86},
                        {"10.000", 115, 32},
                        {"60.000", 115, 47},
