@@ -153,8 +153,8 @@ std::vector<std::string> Unbekannt(const std::map<QString, std::string>& texte)
 TEST(Rechtschreibung, DerPrueferFindetFalschGeschriebenesUndKenntDieSymbole)
 {
     const std::map<QString, std::string> texte = {
-        {QStringLiteral("Area"), "triangle"},
-        {QStringLiteral("F - Key assignment"), "menu"},
+        {QStringLiteral("Aera"), "triangle"},
+        {QStringLiteral("F - Key assignmen"), "menu"},
         {QStringLiteral("Center X-axis"), "bolt circle"},
         {QStringLiteral("Sqrt( ( D1 * D1 ) + ( L1 * 3,14159 ) )"), "formula"},
         {QStringLiteral("Area of circular segment :"), "segment"},

@@ -185,7 +185,7 @@ const Refusal kRefusals[] = {
     {"RightCTooSmall", ModulRechtwDreieck, {{"NumEditSeiteA", "5"}, {"NumEditSeiteC", "5"}}, "NumEditAlpha",
         "Die Seite C ist zu klein.", "The side C is too small.", {"NumEditSeiteC"}, {"NumEditSeiteA"}, "NumEditSeiteC"},
     {"RightTwoAngles", ModulRechtwDreieck, {{"NumEditAlpha", "30"}, {"NumEditBeta", "40"}}, "NumEditSeiteA",
-        "Rechtwinkliges Dreieck berechnen.", "With two angles can be calculated no Right Triangle.",
+        "Rechtwinkliges Dreieck berechnen.", "No right triangle can be calculated",
         {"NumEditAlpha", "NumEditBeta"}, {}, "NumEditAlpha"},
     {"RightAlphaTooLarge", ModulRechtwDreieck, {{"NumEditSeiteA", "3"}, {"NumEditAlpha", "90"}}, "NumEditSeiteB",
         "ACHTUNG!\n\rDer Winkel Alpha ist zu groß!\n\rBitte neuen Wert eingeben !",

@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Nautical mile = 1.000"},
         Uebertrag{"Area_DE", "DE", "ButtonFlaeche", "Einheitenumrechnung - Fläche",
                   "Quadratkilometer - km² = 1.000"},
-        Uebertrag{"Volume_EN", "EN", "ButtonVolumen", "Unit conversion - Volume", "Cubic meters - m³ = 1.000"},
+        Uebertrag{"Volume_EN", "EN", "ButtonVolumen", "Unit conversion - Volume", "Cubic meter - m³ = 1.000"},
         Uebertrag{"Pressure_DE", "DE", "ButtonDruck", "Einheitenumrechnung - Druck", "kp / m² = 1.000"},
         Uebertrag{"Pressure_EN", "EN", "ButtonDruck", "Unit conversion - Pressure", "kp / m² = 1.000"}),
     [](const ::testing::TestParamInfo<Uebertrag>& i) { return std::string(i.param.name); });

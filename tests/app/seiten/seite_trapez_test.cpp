@@ -275,7 +275,7 @@ TEST_F(TrapezSeite, EnglishRefusalInGon)
     boxen.boxen.clear();  // the switch's own notice
     Tippen("Num_TR_Alpha", QStringLiteral("105"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    EXPECT_NE(BoxText().find("The angle Alpha must be smaller or equal to 100 gon !"), std::string::npos)
+    EXPECT_NE(BoxText().find("The angle Alpha must be less than or equal to 100 gon !"), std::string::npos)
         << BoxText();
     EXPECT_TRUE(HatFokus("Num_TR_Alpha"));
 }
