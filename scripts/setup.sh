@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(qt6-base-dev qt6-translations-l10n cmake ninja-build g++ pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev libgl-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils)
+          fonts-liberation2 fonts-dejavu-core poppler-utils
+          hunspell hunspell-en-us)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -80,7 +80,7 @@ const std::vector<ModulZeile>& ModulTabelle()
         // No help context of its own: the notebook keeps the previous one, and
         // F1 reaches the page's own context first.
         {ModulTraeger,
-         "Profile aus Stahl(Kg/m)", "Steel beam (Kg/m)", "Profile aus Stahl (Kg/m)", nullptr, "ToolButt_Button_KG", "ProfileausStahl", "Traeger", nullptr, nullptr, 0,
+         "Profile aus Stahl(Kg/m)", "Steel profiles (kg/m)", "Profile aus Stahl (Kg/m)", nullptr, "ToolButt_Button_KG", "ProfileausStahl", "Traeger", nullptr, nullptr, 0,
          &TraegerEinrichten, &TraegerNeu, "NumEditGewichtMeter", nullptr, nullptr, nullptr,
          KeinBauer, nullptr, nullptr, nullptr},
         {ModulKreis,
@@ -151,7 +151,7 @@ const std::vector<ModulZeile>& ModulTabelle()
          "PageControlNotebook_BL", "TSGrafik", 1001, &BVieleckAnzeigen, &BVieleckNeu, "SpinEdit_Lang", &BVieleckVollkreis,
          nullptr, "Memo_Be", CF_BAUER(PosListeBVieleck, "BitBtn_inPOSListe1"), nullptr, &BVieleckDruckSammeln, &DruckBeliebigesN_Eck},
         {ModulKreisGerade,
-         "Kreise und Geraden zueinander", "Circles and lines with each other", nullptr, nullptr, "ToolButt_Riemen", "Kreiseund1", "Riemen", nullptr, nullptr, 1026,
+         "Kreise und Geraden zueinander", "Circles and lines", nullptr, nullptr, "ToolButt_Riemen", "Kreiseund1", "Riemen", nullptr, nullptr, 1026,
          &KreisGeradeEinrichten, &KreisGeradeNeu, nullptr, nullptr, &KreisGeradeErgebnisAuffrischen, nullptr,
          CF_BAUER(KreisGeradeInViewer, "BitBtnRiemen1"), nullptr, &KreisGeradeDruckSammeln, &DruckKreisGerade},
         {ModulDichte,

@@ -18,7 +18,7 @@ constexpr double kPi = 3.141592653589793;
 // Labels of the help sketch; "Alpha" and the axis names read the same in both
 // languages.
 const TextPaar kDurchmesser{"Ø  Durchmesser D", "Ø  Diameter D"};
-const TextPaar kHoehe{"Höhe", "Hight"};
+const TextPaar kHoehe{"Höhe", "Height"};
 
 // Where the development lies on its surface, in device pixels.
 struct AbwicklungRahmen {

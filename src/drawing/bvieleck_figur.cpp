@@ -13,12 +13,12 @@ namespace {
 
 const TextPaar kVorschauZweiLinien{"Vorschau erst ab zwei Linien", "Preview only from two lines"};
 const TextPaar kVorschauGeschlossen{"Das N-Eck ist geschlossen", "The polygon is closed"};
-const TextPaar kUeberschneiden1{"Es dürfen sich keine Linien überschneiden", "There are no lines may overlap, otherwise"};
-const TextPaar kUeberschneiden2{"ansonsten wird das Rechenergebniss verfälscht !", "the calculation result is corrupted !"};
-const TextPaar kEinPunkt1{"Der Startpunkt wird nach der nächsten", "The start point is after the next"};
-const TextPaar kEinPunkt2{"Eingabe durch einen Kreis gekennzeichnet !", "Input by a circle!"};
-const TextPaar kKeinPunkt1{"Dies ist Ihr Startpunkt. Sie müssen", "This is your starting point. You must determine"};
-const TextPaar kKeinPunkt2{"Ihn jetzt bestimmen - Z.B.  X=0  Y=0 ", "him now - For example, X = 0 Y = 0"};
+const TextPaar kUeberschneiden1{"Es dürfen sich keine Linien überschneiden", "No lines may overlap each other,"};
+const TextPaar kUeberschneiden2{"ansonsten wird das Rechenergebniss verfälscht !", "otherwise the result will be wrong !"};
+const TextPaar kEinPunkt1{"Der Startpunkt wird nach der nächsten", "After the next input the starting point"};
+const TextPaar kEinPunkt2{"Eingabe durch einen Kreis gekennzeichnet !", "is marked by a circle !"};
+const TextPaar kKeinPunkt1{"Dies ist Ihr Startpunkt. Sie müssen", "This is your starting point. You must"};
+const TextPaar kKeinPunkt2{"Ihn jetzt bestimmen - Z.B.  X=0  Y=0 ", "set it now - for example X=0  Y=0"};
 
 constexpr double kGrenzeGross = 400;
 constexpr double kGrenzeKlein = 300;

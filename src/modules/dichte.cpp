@@ -23,12 +23,12 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Bismut", "Bismuth", A::Wert, "9,8", 9.8f},  // 7
     {"Blei", "Lead", A::Wert, "11,34", 11.34f},  // 8
     {"Bor", "Boron", A::Wert, "2,54", 2.54f},  // 9
-    {"Brom-flüssig", "Bromo-liquid", A::Wert, "3,12", 3.12f},  // 10
+    {"Brom-flüssig", "Bromine, liquid", A::Wert, "3,12", 3.12f},  // 10
     {"Cadmium", "Cadmium", A::Wert, "8,64", 8.64f},  // 11
     {"Calzium", "Calcium", A::Wert, "1,545", 1.545f},  // 12
     {"Cäsium", "Cesium", A::Wert, "1,9", 1.9f},  // 13
     {"Cer", "Cerium", A::Wert, "6,8", 6.8f},  // 14
-    {"Chrom", "Chrome", A::Wert, "7,2", 7.2f},  // 15
+    {"Chrom", "Chromium", A::Wert, "7,2", 7.2f},  // 15
     {"Cobalt", "Cobalt", A::Wert, "8,9", 8.9f},  // 16
     {"CuAl-Legierung", "CuAl alloy", A::Bereich, nullptr, 0.0f},  // 17
     {"CuSn-Legierung", "CuSn alloy", A::Bereich, nullptr, 0.0f},  // 18
@@ -50,7 +50,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Hafnium", "Hafnium", A::Wert, "13,3", 13.3f},  // 34
     {"Hartmetall(K20)", "Carbide (K20)", A::Wert, "14,8", 14.8f},  // 35
     {"Holmium", "Holmium", A::Wert, "8,76", 8.76f},  // 36
-    {"Holz (Lufttrocken) siehe-Ende-Tabelle", "Wood (dry air) see end table", A::Bereich, nullptr, 0.0f},  // 37
+    {"Holz (Lufttrocken) siehe-Ende-Tabelle", "Wood (air dry) see end of table", A::Bereich, nullptr, 0.0f},  // 37
     {"Indium", "Indium", A::Wert, "7,3", 7.3f},  // 38
     {"Iridium", "Iridium", A::Wert, "22,42", 22.42f},  // 39
     {"Jod", "Iodine", A::Wert, "4,93", 4.93f},  // 40
@@ -89,17 +89,17 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Polypropyhlen(PP)", "Polypropylene (PP)", A::Wert, "0,91", 0.91f},  // 73
     {"Polystyrol(PS)", "Polystyrene (PS)", A::Wert, "1,05", 1.05f},  // 74
     {"Polytetrafluorethylen(PTFE)", "Polytetrafluoroethylene (PTFE)", A::Wert, "2,20", 2.20f},  // 75
-    {"Polyvinylchlorid, weich(PVC-P)", "Polyvinylchloride, soft (PVC-P)", A::Bereich, nullptr, 0.0f},  // 76
-    {"Polyvinylchlorid, hart(PVC-U)", "Polyvinylchloride, hard (PVC-U)", A::Wert, "1,38", 1.38f},  // 77
+    {"Polyvinylchlorid, weich(PVC-P)", "Polyvinyl chloride, soft (PVC-P)", A::Bereich, nullptr, 0.0f},  // 76
+    {"Polyvinylchlorid, hart(PVC-U)", "Polyvinyl chloride, hard (PVC-U)", A::Wert, "1,38", 1.38f},  // 77
     {"Styrol/Acrylnitril Copolymer(SAN)", "Styrene / acrylonitrile copolymer (SAN)", A::Wert, "1,08", 1.08f},  // 78
-    {"Styrol/Butadien Copolymer(S/B)", "Styrene / butadiene copolymer (PS / B)", A::Wert, "1,05", 1.05f},  // 79
+    {"Styrol/Butadien Copolymer(S/B)", "Styrene / butadiene copolymer (S/B)", A::Wert, "1,05", 1.05f},  // 79
     {"Porzellan", "Porcelain", A::Bereich, nullptr, 0.0f},  // 80
     {"Praseodym", "Praseodymium", A::Wert, "6,5", 6.5f},  // 81
     {"Protactinium", "Protactinium", A::Wert, "15,37", 15.37f},  // 82
-    {"Quarz, Flint", "Quartz, Flint", A::Bereich, nullptr, 0.0f},  // 83
+    {"Quarz, Flint", "Quartz, flint", A::Bereich, nullptr, 0.0f},  // 83
     {"Quecksilber", "Mercury", A::Wert, "13,55", 13.55f},  // 84
     {"Radium", "Radium", A::Wert, "5,0", 5.0f},  // 85
-    {"Rhenium", "Rhenium ", A::Wert, "21,4", 21.4f},  // 86
+    {"Rhenium", "Rhenium", A::Wert, "21,4", 21.4f},  // 86
     {"Rhodium", "Rhodium", A::Wert, "12,5", 12.5f},  // 87
     {"Rubidium", "Rubidium", A::Wert, "1,52", 1.52f},  // 88
     {"Ruthenium", "Ruthenium", A::Wert, "12,2", 12.2f},  // 89
@@ -110,8 +110,8 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Selen, rot", "Selenium, red", A::Wert, "4,4", 4.4f},  // 94
     {"Silber", "Silver", A::Wert, "10,5", 10.5f},  // 95
     {"Silicium", "Silicon", A::Wert, "2,33", 2.33f},  // 96
-    {"Siliciumkarbit", "Silicon Carbide", A::Wert, "3,21", 3.21f},  // 97
-    {"Stahl unlegiert", "Steel unalloyed ", A::Wert, "7,85", 7.85f},  // 98
+    {"Siliciumkarbit", "Silicon carbide", A::Wert, "3,21", 3.21f},  // 97
+    {"Stahl unlegiert", "Steel, unalloyed", A::Wert, "7,85", 7.85f},  // 98
     {"Stahl, X 12 CrNi 188", "Steel, X 12 CrNi 188", A::Wert, "7,9", 7.9f},  // 99
     {"Steinkohle", "Hard coal", A::Wert, "1,35", 1.35f},  // 100
     {"Strontium", "Strontium", A::Wert, "2,63", 2.63f},  // 101
@@ -139,26 +139,26 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Arve (Waldfrisch)", "Swiss stone pine (forest fresh)", A::Wert, "0,75", 0.75f},  // 123
     {"Birke (Lufttrocken)", "Birch (air dry)", A::Wert, "0,65", 0.65f},  // 124
     {"Birke (Waldfrisch)", "Birch (forest fresh)", A::Wert, "0,90", 0.90f},  // 125
-    {"Birnbaum (Lufttrocken)", "Pear tree (air dry)", A::Wert, "0,72", 0.72f},  // 126
+    {"Birnbaum (Lufttrocken)", "Pear (air dry)", A::Wert, "0,72", 0.72f},  // 126
     {"Buche (Lufttrocken)", "Beech (air dry)", A::Wert, "0,72", 0.72f},  // 127
     {"Buche (Waldfrisch)", "Beech (forest fresh)", A::Wert, "1,00", 1.00f},  // 128
     {"Eiche (Lufttrocken)", "Oak (air dry)", A::Wert, "0,63", 0.63f},  // 129
     {"Eiche (Waldfrisch)", "Oak (forest fresh)", A::Wert, "1,00", 1.00f},  // 130
-    {"Erle (Lufttrocken)", "Alder (Dry air)", A::Wert, "0,55", 0.55f},  // 131
+    {"Erle (Lufttrocken)", "Alder (air dry)", A::Wert, "0,55", 0.55f},  // 131
     {"Esche (Lufttrocken)", "Ash (air dry)", A::Wert, "0,69", 0.69f},  // 132
     {"Esche (Waldfrisch)", "Ash (forest fresh)", A::Wert, "0,85", 0.85f},  // 133
     {"Fichte (Lufttrocken)", "Spruce (air dry)", A::Wert, "0,47", 0.47f},  // 134
     {"Fichte (Waldfrisch)", "Spruce (forest fresh)", A::Wert, "0,84", 0.84f},  // 135
     {"Föhre (Lufttrocken)", "Scots pine (air dry)", A::Wert, "0,52", 0.52f},  // 136
     {"Föhre (Waldfrisch)", "Scots pine (forest fresh)", A::Wert, "0,85", 0.85f},  // 137
-    {"Kirschbaum (Lufttrocken)", "Cherrywood (air dry)", A::Wert, "0,60", 0.60f},  // 138
-    {"Kirschbaum (Waldfrisch)", "Cherrywood (forest fresh)", A::Wert, "0,80", 0.80f},  // 139
+    {"Kirschbaum (Lufttrocken)", "Cherry (air dry)", A::Wert, "0,60", 0.60f},  // 138
+    {"Kirschbaum (Waldfrisch)", "Cherry (forest fresh)", A::Wert, "0,80", 0.80f},  // 139
     {"Lärche (Lufttrocken)", "Larch (air dry)", A::Wert, "0,60", 0.60f},  // 140
     {"Lärche (Waldfrisch)", "Larch (forest fresh)", A::Wert, "0,80", 0.80f},  // 141
-    {"Linde (Lufttrocken)", "Linden trees (air dry)", A::Wert, "0,53", 0.53f},  // 142
-    {"Linde (Waldfrisch)", "Linden trees (forest fresh)", A::Wert, "0,80", 0.80f},  // 143
-    {"Nussbaum (Lufttrocken)", "Walnut-tree (air dry)", A::Wert, "0,70", 0.70f},  // 144
-    {"Nussbaum (Waldfrisch)", "Walnut-tree (forest fresh)", A::Wert, "0,90", 0.90f},  // 145
+    {"Linde (Lufttrocken)", "Linden (air dry)", A::Wert, "0,53", 0.53f},  // 142
+    {"Linde (Waldfrisch)", "Linden (forest fresh)", A::Wert, "0,80", 0.80f},  // 143
+    {"Nussbaum (Lufttrocken)", "Walnut (air dry)", A::Wert, "0,70", 0.70f},  // 144
+    {"Nussbaum (Waldfrisch)", "Walnut (forest fresh)", A::Wert, "0,90", 0.90f},  // 145
     {"Pappel (Lufttrocken)", "Poplar (air dry)", A::Wert, "0,56", 0.56f},  // 146
     {"Pappel (Waldfrisch)", "Poplar (forest fresh)", A::Wert, "0,85", 0.85f},  // 147
     {"Tanne (Lufttrocken)", "Fir (air dry)", A::Wert, "0,50", 0.50f},  // 148
@@ -166,37 +166,37 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Ulme (Lufttrocken)", "Elm (air dry)", A::Wert, "0,68", 0.68f},  // 150
     {"Ulme (Waldfrisch)", "Elm (forest fresh)", A::Wert, "0,90", 0.90f},  // 151
     {"", "", A::Keine, nullptr, 0.0f},  // 152
-    {"Holzwerkstoffe:", "Engineered Wood:", A::Keine, nullptr, 0.0f},  // 153
+    {"Holzwerkstoffe:", "Engineered wood:", A::Keine, nullptr, 0.0f},  // 153
     {"==============", "==============", A::Keine, nullptr, 0.0f},  // 154
-    {"3+5-Schichtplatten aus Fichte/Tanne", "3 + 5-layer boards made of spruce / fir", A::Bereich, nullptr, 0.0f},  // 155
+    {"3+5-Schichtplatten aus Fichte/Tanne", "3- and 5-layer boards of spruce / fir", A::Bereich, nullptr, 0.0f},  // 155
     {"Funiersperrholz", "Plywood", A::Bereich, nullptr, 0.0f},  // 156
-    {"MDF ( Mitteldichte Faserplatte )", "MDF (medium density fibreboard)", A::Bereich, nullptr, 0.0f},  // 157
+    {"MDF ( Mitteldichte Faserplatte )", "MDF (medium density fiberboard)", A::Bereich, nullptr, 0.0f},  // 157
     {"OSB ( Oriented Strand Board)", "OSB ( Oriented Strand Board)", A::Bereich, nullptr, 0.0f},  // 158
-    {"Spanplatten", "Particle Board", A::Bereich, nullptr, 0.0f},  // 159
+    {"Spanplatten", "Particle board", A::Bereich, nullptr, 0.0f},  // 159
 }};
 
 // Row, lower bound, English and German label text.
 constexpr std::array<DichteBereich, 20> kBereiche = {{
-    {3, 2.1f, "The density is between 2.1 ... 2.8 kg/dm", "Die Dichte liegt zwischen 2,1 ... 2,8 kg/dm³"},
-    {6, 1.8f, "The density is between 1,8 ... 2,2 kg/dm³", "Die Dichte liegt zwischen 1,8 ... 2,2 kg/dm³"},
-    {17, 7.4f, "The density is between 7,4 ... 7,7 kg/dm³", "Die Dichte liegt zwischen 7,4 ... 7,7 kg/dm³"},
-    {18, 7.4f, "The density is between 7,4 ... 8,9 kg/dm³", "Die Dichte liegt zwischen 7,4 ... 8,9 kg/dm³"},
-    {19, 8.4f, "The density is between 8,4 ... 8,7 kg/dm³", "Die Dichte liegt zwischen 8,4 ... 8,7 kg/dm³"},
-    {26, 0.92f, "The density is between 0,92 ... 0,94 kg/dm³", "Die Dichte liegt zwischen 0,92 ... 0,94 kg/dm³"},
-    {31, 2.4f, "The density is between 2,4 ... 2,7 kg/dm³", "Die Dichte liegt zwischen 2,4 ... 2,7 kg/dm³"},
-    {37, 0.2f, "The density is between 0,20 ... 0,72 kg/dm³", "Die Dichte liegt zwischen 0,20 ... 0,72 kg/dm³"},
-    {45, 1.6f, "The density is between 1,6 ... 1,9 kg/dm³", "Die Dichte liegt zwischen 1,6 ... 1,9 kg/dm³"},
-    {47, 0.1f, "The density is between 0,1 ... 0,3 kg/dm³", "Die Dichte liegt zwischen 0,1 ... 0,3 kg/dm³"},
-    {48, 3.9f, "The density is between 3,9 ... 4,0 kg/dm³", "Die Dichte liegt zwischen 3,9 ... 4,0 kg/dm³"},
-    {76, 1.2f, "The density is between 1,2 ... 1,35 kg/dm³", "Die Dichte liegt zwischen 1,2 ... 1,35 kg/dm³"},
-    {80, 2.3f, "The density is between 2,3 ... 2,5 kg/dm³", "Die Dichte liegt zwischen 2,3 ... 2,5 kg/dm³"},
-    {83, 2.1f, "The density is between 2,1 ... 2,5 kg/dm³", "Die Dichte liegt zwischen 2,1 ... 2,5 kg/dm³"},
-    {92, 0.06f, "The density is between 0,06 ... 0,25 kg/dm³", "Die Dichte liegt zwischen 0,06 ... 0,25 kg/dm³"},
-    {155, 0.43f, "The density is between 0,43 ... 0,45 kg/dm³", "Die Dichte liegt zwischen 0,43 ... 0,45 kg/dm³"},
-    {156, 0.4f, "The density is between 0,40 ... 0,80 kg/dm³", "Die Dichte liegt zwischen 0,40 ... 0,80 kg/dm³"},
-    {157, 0.6f, "The density is between 0,60 ... 0,90 kg/dm³", "Die Dichte liegt zwischen 0,60 ... 0,90 kg/dm³"},
-    {158, 0.67f, "The density is between 0,67 ... 0,73 kg/dm³", "Die Dichte liegt zwischen 0,67 ... 0,73 kg/dm³"},
-    {159, 0.45f, "The density is between 0,45 ... 0,75 kg/dm³", "Die Dichte liegt zwischen 0,45 ... 0,75 kg/dm³"},
+    {3, 2.1f, "The density is between 2.1 ... 2.8 kg/dm³", "Die Dichte liegt zwischen 2,1 ... 2,8 kg/dm³"},
+    {6, 1.8f, "The density is between 1.8 ... 2.2 kg/dm³", "Die Dichte liegt zwischen 1,8 ... 2,2 kg/dm³"},
+    {17, 7.4f, "The density is between 7.4 ... 7.7 kg/dm³", "Die Dichte liegt zwischen 7,4 ... 7,7 kg/dm³"},
+    {18, 7.4f, "The density is between 7.4 ... 8.9 kg/dm³", "Die Dichte liegt zwischen 7,4 ... 8,9 kg/dm³"},
+    {19, 8.4f, "The density is between 8.4 ... 8.7 kg/dm³", "Die Dichte liegt zwischen 8,4 ... 8,7 kg/dm³"},
+    {26, 0.92f, "The density is between 0.92 ... 0.94 kg/dm³", "Die Dichte liegt zwischen 0,92 ... 0,94 kg/dm³"},
+    {31, 2.4f, "The density is between 2.4 ... 2.7 kg/dm³", "Die Dichte liegt zwischen 2,4 ... 2,7 kg/dm³"},
+    {37, 0.2f, "The density is between 0.20 ... 0.72 kg/dm³", "Die Dichte liegt zwischen 0,20 ... 0,72 kg/dm³"},
+    {45, 1.6f, "The density is between 1.6 ... 1.9 kg/dm³", "Die Dichte liegt zwischen 1,6 ... 1,9 kg/dm³"},
+    {47, 0.1f, "The density is between 0.1 ... 0.3 kg/dm³", "Die Dichte liegt zwischen 0,1 ... 0,3 kg/dm³"},
+    {48, 3.9f, "The density is between 3.9 ... 4.0 kg/dm³", "Die Dichte liegt zwischen 3,9 ... 4,0 kg/dm³"},
+    {76, 1.2f, "The density is between 1.2 ... 1.35 kg/dm³", "Die Dichte liegt zwischen 1,2 ... 1,35 kg/dm³"},
+    {80, 2.3f, "The density is between 2.3 ... 2.5 kg/dm³", "Die Dichte liegt zwischen 2,3 ... 2,5 kg/dm³"},
+    {83, 2.1f, "The density is between 2.1 ... 2.5 kg/dm³", "Die Dichte liegt zwischen 2,1 ... 2,5 kg/dm³"},
+    {92, 0.06f, "The density is between 0.06 ... 0.25 kg/dm³", "Die Dichte liegt zwischen 0,06 ... 0,25 kg/dm³"},
+    {155, 0.43f, "The density is between 0.43 ... 0.45 kg/dm³", "Die Dichte liegt zwischen 0,43 ... 0,45 kg/dm³"},
+    {156, 0.4f, "The density is between 0.40 ... 0.80 kg/dm³", "Die Dichte liegt zwischen 0,40 ... 0,80 kg/dm³"},
+    {157, 0.6f, "The density is between 0.60 ... 0.90 kg/dm³", "Die Dichte liegt zwischen 0,60 ... 0,90 kg/dm³"},
+    {158, 0.67f, "The density is between 0.67 ... 0.73 kg/dm³", "Die Dichte liegt zwischen 0,67 ... 0,73 kg/dm³"},
+    {159, 0.45f, "The density is between 0.45 ... 0.75 kg/dm³", "Die Dichte liegt zwischen 0,45 ... 0,75 kg/dm³"},
 }};
 // clang-format on
 

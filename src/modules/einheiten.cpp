@@ -13,7 +13,7 @@ constexpr long double kG = 980665;
 constexpr long double kAtm = 101325;
 
 const std::vector<EinheitZeile> kLaenge = {
-    {{"Km", "Km"}, 1, 1, 3},
+    {{"Km", "km"}, 1, 1, 3},
     {{"m", "m"}, 1, 1, 0},
     {{"dm", "dm"}, 1, 1, -1},
     {{"cm", "cm"}, 1, 1, -2},
@@ -30,14 +30,14 @@ const std::vector<EinheitZeile> kLaengeEnglisch = {
     {{"Landmeile", "Country mile"}, 75, 1, 2},
     {{"meter", "meter"}, 1, 1, 0},
     {{"foot", "foot"}, 3048, 1, -4},
-    {{"jard", "jard"}, 9144, 1, -4},
+    {{"jard", "yard"}, 9144, 1, -4},
     {{"mile", "mile"}, 1609344, 1, -3},
 };
 
 const std::vector<EinheitZeile> kFlaeche = {
-    {{"Quadratkilometer - km²", "Square kilometers - km²"}, 1, 1, 6},
+    {{"Quadratkilometer - km²", "Square kilometer - km²"}, 1, 1, 6},
     {{"Hektar - ha", "Hectare - ha"}, 1, 1, 4},
-    {{"Ar - a", "Ar - a"}, 1, 1, 2},
+    {{"Ar - a", "Are - a"}, 1, 1, 2},
     {{"Quadratmeter - m²", "Square meter - m²"}, 1, 1, 0},
     {{"Quadratdezimeter - dm²", "Square decimeter - dm²"}, 1, 1, -2},
     {{"Quadratzentimeter - cm²", "Square centimeter - cm²"}, 1, 1, -4},
@@ -45,8 +45,8 @@ const std::vector<EinheitZeile> kFlaeche = {
 };
 
 const std::vector<EinheitZeile> kVolumen = {
-    {{"Kubikmeter - m³", "Cubic meters - m³"}, 1, 1, 0},
-    {{"Hektoliter - hl", "Hectolitre - hl"}, 1, 1, -1},
+    {{"Kubikmeter - m³", "Cubic meter - m³"}, 1, 1, 0},
+    {{"Hektoliter - hl", "Hectoliter - hl"}, 1, 1, -1},
     {{"Liter - l", "Liter - l"}, 1, 1, -3},
     {{"Kubikdezimeter - dm³", "Cubic decimeter - dm³"}, 1, 1, -3},
     {{"Kubikzentimeter - cm³", "Cubic centimeter - cm³"}, 1, 1, -6},

@@ -29,7 +29,7 @@ const TextPaar kLochkreisKopf{"Ein Regelmäßiger Lochkreis mit %1 Bohrungen", "
 // %1 the pitch.
 const TextPaar kAbwicklungKopf{"Eine Abwicklung mit einer %1 Teilung", "A cylindrical development with a %1 pitch"};
 // %1 the axis letter.
-const TextPaar kMittelpunktAchse{"Mittelpunkt %1-Achse", "Centre %1-axis"};
+const TextPaar kMittelpunktAchse{"Mittelpunkt %1-Achse", "Center %1-axis"};
 
 bool Englisch(const ListenFormat& f) { return f.sprache == "EN"; }
 

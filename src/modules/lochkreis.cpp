@@ -13,10 +13,10 @@ namespace {
 
 // Captions of the start-angle range: a single hole may start anywhere on the
 // full circle, several holes only within a quarter.
-const TextPaar kChiEinLochGrad{"Winkel Chi -360° bis 360°", "Chi angle -360 ° to 360 °"};
+const TextPaar kChiEinLochGrad{"Winkel Chi -360° bis 360°", "Chi angle -360° to 360°"};
 const TextPaar kChiEinLochGon{"Winkel Chi -400 bis 400", "Chi angle -400 to 400"};
-const TextPaar kChiGrad{"Winkel Chi von -90° bis 90°", "Chi angle -90 ° to 90 °"};
-const TextPaar kChiGon{"Winkel Chi von -100 bis 100", "Chi angle -100 to 100"};
+const TextPaar kChiGrad{"Winkel Chi von -90° bis 90°", "Chi angle from -90° to 90°"};
+const TextPaar kChiGon{"Winkel Chi von -100 bis 100", "Chi angle from -100 to 100"};
 
 }  // namespace
 

@@ -165,7 +165,7 @@ enum class MeldungArt {
     // "Fehlermeldung").
     InfoBox,
     // The text is the module's own sentence, framed by the standard error box
-    // (`Fehlermeldung`: "Sorry !" ... "Please enter new values !").
+    // (`Fehlermeldung`: "Sorry!" ... "Please enter new values!").
     Fehlermeldung,
     // The text is the whole box, a notice (flags 64, caption "Error message"
     // / "Hinweis").

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kMindestMass = 0.0001;
 
-const TextPaar kChiGrad{"Winkel Chi von -90° bis 90°", "Chi angle of -90° to 90°"};
-const TextPaar kChiGon{"Winkel Chi von -100 bis 100", "Chi angle of -100 to 100"};
+const TextPaar kChiGrad{"Winkel Chi von -90° bis 90°", "Chi angle from -90° to 90°"};
+const TextPaar kChiGon{"Winkel Chi von -100 bis 100", "Chi angle from -100 to 100"};
 
 }  // namespace
 

@@ -10,8 +10,8 @@ namespace cf {
 
 namespace {
 
-// The family list in both languages. English shows both angle families as
-// "L - Angle Iron"; the German Z caption has two blanks after the dash.
+// The family list in both languages. The German Z caption has two blanks
+// after the dash.
 const TextPaar kFamilien[StahlprofilFamilienAnzahl] = {
     {"I - schmale I-Träger", "I - beam"},
     {"IPE - mittelbreite I-Träger", "IPE - beam"},
@@ -20,15 +20,15 @@ const TextPaar kFamilien[StahlprofilFamilienAnzahl] = {
     {"IPBv - breite I-Träger", "IPBv - beam"},
     {"TPS - scharfkantiger T-Stahl", "TPS - beam"},
     {"Z -  rundkantiger Z-Stahl", "Z - beam"},
-    {"L - ungleichschenkliger rundkantiger Winkelstahl", "L - Angle Iron"},
-    {"L - gleichschenkliger rundkantiger Winkelstahl", "L - Angle Iron"},
-    {"LS - gleichschenkliger scharfkantiger Winkelstahl", "LS - Angle Iron"},
+    {"L - ungleichschenkliger rundkantiger Winkelstahl", "L - Unequal angle iron, round-edged"},
+    {"L - gleichschenkliger rundkantiger Winkelstahl", "L - Equal angle iron, round-edged"},
+    {"LS - gleichschenkliger scharfkantiger Winkelstahl", "LS - Equal angle iron, sharp-edged"},
     {"T - rundkantiger hochstetiger T-Stahl", "T - beam"},
     {"TB - rundkantiger breitfüßiger T-Stahl", "TB - beam"},
     {"C - rundkantiger U-Stahl", "C - Steel channel"},
 };
 
-const TextPaar kBeschriftung{"Das Gewicht des Trägers beträgt %1 Kg/m", "The weight of the beam %1 Kg/m"};
+const TextPaar kBeschriftung{"Das Gewicht des Trägers beträgt %1 Kg/m", "The weight of the beam is %1 kg/m"};
 
 // Size text, kg per metre; the size lists show the rows in this order.
 // clang-format off

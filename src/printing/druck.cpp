@@ -44,23 +44,23 @@ int TruncI(double v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v))
 
 // The form's own texts. The controls are created with their German captions;
 // the show handler sets the language's.
-constexpr TextPaar kKeinObjekt = {"Es liegt kein Objekt zum Drucken vor.", "There is no object for printing."};
+constexpr TextPaar kKeinObjekt = {"Es liegt kein Objekt zum Drucken vor.", "There is nothing to print."};
 constexpr TextPaar kNochNichts = {"Für dieses Modul gibt es noch nichts zu drucken.",
                                   "There is nothing to print for this module yet."};
 constexpr TextPaar kDruckenKnopf = {"Drucken", "Print"};
-constexpr TextPaar kEinrichtenKnopf = {"Drucker &einrichten", "Setting - Printer"};
+constexpr TextPaar kEinrichtenKnopf = {"Drucker &einrichten", "Printer setup"};
 constexpr TextPaar kHilfeKnopf = {"Hilfe", "Help"};
-constexpr TextPaar kAbbruchKnopf = {"&Abbruch", "&Abort"};
+constexpr TextPaar kAbbruchKnopf = {"&Abbruch", "&Cancel"};
 constexpr TextPaar kOkKnopf = {"&OK", "&OK"};
 constexpr TextPaar kStrichstaerke = {"Strichstärke der Grafik", "Line width of the graphic"};
-constexpr TextPaar kTastenTitel = {"F-Tastenbelegung", "Key assignmen"};
+constexpr TextPaar kTastenTitel = {"F-Tastenbelegung", "Key assignment"};
 constexpr TextPaar kFehlerTitel = {"Drucken", "Print"};
 // F2 .. F11; "F4-" without a blank before the dash, as the page always showed it.
 constexpr TextPaar kTastenLabel[TastenAnzahl] = {
-    {"F2 - Taste", "F2 - Button"}, {"F3 - Taste", "F3 - Button"},   {"F4- Taste", "F4- Button"},
-    {"F5 - Taste", "F5 - Button"}, {"F6 - Taste", "F6 - Button"},   {"F7 - Taste", "F7 - Button"},
-    {"F8 - Taste", "F8 - Button"}, {"F9 - Taste", "F9 - Button"},   {"F10 - Taste", "F10 - Button"},
-    {"F11 - Taste", "F11 - Button"},
+    {"F2 - Taste", "F2 - Key"}, {"F3 - Taste", "F3 - Key"},   {"F4- Taste", "F4- Key"},
+    {"F5 - Taste", "F5 - Key"}, {"F6 - Taste", "F6 - Key"},   {"F7 - Taste", "F7 - Key"},
+    {"F8 - Taste", "F8 - Key"}, {"F9 - Taste", "F9 - Key"},   {"F10 - Taste", "F10 - Key"},
+    {"F11 - Taste", "F11 - Key"},
 };
 
 }  // namespace
@@ -139,7 +139,7 @@ QString Anzeige(const std::string& text)
 const char* const kTastenLabelNamen[TastenAnzahl] = {"LabelF2", "Label2", "Label6",  "Label12", "Label13",
                                                 "Label7",  "Label8", "Label9", "Label10", "Label11"};
 
-const TextPaar kUmkreisRadius{"Radius r des Umkreises", "Radius r of the circumference"};
+const TextPaar kUmkreisRadius{"Radius r des Umkreises", "Radius r of the circumcircle"};
 const TextPaar kUmkreisTitel{"Umkreis", "Circumcircle"};
 
 // The line width for printed figures. Any number of up to three digits may

@@ -22,30 +22,30 @@ constexpr int kMaxBlaetter = 8;
 
 constexpr TextPaar kSchnittpunkte = {"Anzahl Schnittpunkte", "Number of cutting points"};
 constexpr TextPaar kDurchmesserUndWinkel = {"Es müssen Durchmesser und Winkel Alpha eingegeben sein.",
-                                            "It must be specified diameter and angle alpha."};
+                                            "Diameter and angle alpha must be entered."};
 constexpr TextPaar kWinkelZuGross = {"Der Winkel Alpha muss kleiner als 90 Grad sein.",
                                      "The angle alpha must be smaller than 90 degrees."};
 constexpr TextPaar kNichtDruckbar = {"Mit diesen Werten kann keine Abwicklung gedruckt werden.",
-                                     "With these values no development can be printed."};
+                                     "No development can be printed with these values."};
 constexpr TextPaar kZuGross = {"Die zu druckende Abwicklung ist zu groß um sie in Originalgröße auszudrucken.",
-                               "The settlement to be printed is too large to print them in original size."};
+                               "The development is too large to be printed in original size."};
 
 // The print dialog. The sheet hints take the sheet count (%1) and the size
 // of the development in whole millimetres (%2 by %3).
 constexpr TextPaar kVarianten[2] = {
-    {"Mit Koordinaten + Eingabefeldern", "With coordinate + input fields"},
-    {"Nur Grafik ( Originalgröße bis 8 Blätter )", "Only graphic (Original Size to 8 leaves)"},
+    {"Mit Koordinaten + Eingabefeldern", "With coordinates + input fields"},
+    {"Nur Grafik ( Originalgröße bis 8 Blätter )", "Graphic only ( original size up to 8 sheets )"},
 };
 constexpr TextPaar kBlaetter = {
     "Es werden %1 Blatt (Blätter) benötigt um die Abwicklung in Originalgröße auszudrucken. Die größe des "
     "Ausdrucks wäre ca. :\n\r%2 mm auf %3 mm",
-    "There are %1 leaf (leaves) needed for the settlement in full size print. If the size of the expression "
-    "approximately :\n\r%2 mm to %3 mm"};
+    "%1 sheet(s) are needed to print the development in original size. The size of the print would be "
+    "approximately :\n\r%2 mm by %3 mm"};
 constexpr TextPaar kBlaetterZuGross = {
     "Die zu druckende Abwicklung ist zu groß um sie in Originalgröße auszudrucken. Die größe des Ausdrucks wäre "
     "ca. :\n\r%2 mm auf %3 mm",
-    "The settlement to be printed is too large to print them in original size. If the size of the expression "
-    "approximately :\n\r%2 mm to %3 mm"};
+    "The development is too large to be printed in original size. The size of the print would be "
+    "approximately :\n\r%2 mm by %3 mm"};
 
 void AbwicklungDialog(const DruckDialogEingabe& e, DruckDialogZustand& z)
 {

@@ -12,17 +12,17 @@ namespace cf {
 namespace {
 
 constexpr TextPaar kZuWenigKoordinaten = {"Es liegen zu wenig Koordinaten des Beliebigen N-Ecks vor.",
-                                          "There are too few coordinates."};
+                                          "There are too few coordinates of the polygon."};
 constexpr TextPaar kVieleckVarianten[3] = {
-    {"Mit Koordinaten + Eingabefeldern + Grafik", "With coordinate + entry fields + Graphics"},
-    {"Mit Eingabefeldern + Grafik ", "Entry fields + Graphics"},
-    {"Nur Grafik ( Skaliert auf Druckbereich )", "Only Graphics ( Scales to print area )"},
+    {"Mit Koordinaten + Eingabefeldern + Grafik", "With coordinates + input fields + graphic"},
+    {"Mit Eingabefeldern + Grafik ", "With input fields + graphic"},
+    {"Nur Grafik ( Skaliert auf Druckbereich )", "Graphic only ( scaled to the print area )"},
 };
 constexpr TextPaar kStrichstaerke = {"Strichstärke der Grafik", "Line width of the graphic"};
 
 // The five labels of the page are the routine's own texts.
 constexpr TextPaar kFlaeche = {"Fläche", "Area"};
-constexpr TextPaar kUmfang = {"Gesamtumfang", "Outline"};
+constexpr TextPaar kUmfang = {"Gesamtumfang", "Perimeter"};
 constexpr TextPaar kEcken = {"Anzahl der Ecken", "Number of corners"};
 constexpr TextPaar kLaenge = {"Gesamtlänge des Objekts", "Total length of the object"};
 constexpr TextPaar kBreite = {"Gesamtbreite des Objekts", "Total width of the object"};
@@ -50,7 +50,7 @@ void VieleckDialog(const DruckDialogEingabe& e, DruckDialogZustand& z)
 }  // namespace
 
 const DruckModul DruckBeliebigesN_Eck = {
-    {"Beliebiges N-Eck\n\rBitte Optionen zum Ausdrucken wählen.", "Any polygon\n\rPlease select Options to print."},
+    {"Beliebiges N-Eck\n\rBitte Optionen zum Ausdrucken wählen.", "Any polygon\n\rPlease select options to print."},
     {},
     {},
     &TForm2::BL_NECKDrucken,

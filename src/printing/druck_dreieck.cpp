@@ -13,7 +13,7 @@ namespace {
 const TextPaar kOption{"Mit Höhe und Fläche", "With height and area"};
 const TextPaar kHinweis{
     "Wenn Sie das Dreieck mit Höhe und Fläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-    "If you want to print the triangle with height and area, so you must turn on this option."};
+    "If you want the triangle printed with height and area, you must turn on this option."};
 
 BoxZeile LinkeSpalte(int oben, const std::string& label, int labelX, const std::string& wert)
 {

@@ -24,7 +24,7 @@ using namespace cf;
 namespace {
 
 constexpr TextPaar kGradMinuteTitel = {"Grad - Minute - Grad", "Degree-minute-degree"};
-constexpr TextPaar kGradMinuteFelder[3] = {{"Grad", "degree"}, {"Minute", "minute"}, {"Sekunde", "second"}};
+constexpr TextPaar kGradMinuteFelder[3] = {{"Grad", "Degrees"}, {"Minute", "Minutes"}, {"Sekunde", "Seconds"}};
 
 // The three angles: button caption, field caption, prefix of the text.
 struct Winkel {
@@ -34,9 +34,9 @@ struct Winkel {
     double (*wert)();
 };
 const std::array<Winkel, 3> kWinkel = {{
-    {"Alpha", {"Dezimalwert Winkel Alpha", "Decimal angle alpha"}, "Alpha = ", [] { return G.AlphaWinkel; }},
-    {"Beta", {"Dezimalwert Winkel Beta", "Decimal angle beta"}, "Beta = ", [] { return G.BetaWinkel; }},
-    {"Gamma", {"Dezimalwert Winkel Gamma", "Decimal angle gamma"}, "Gamma = ", [] { return G.GammaWinkel; }},
+    {"Alpha", {"Dezimalwert Winkel Alpha", "Decimal value of angle alpha"}, "Alpha = ", [] { return G.AlphaWinkel; }},
+    {"Beta", {"Dezimalwert Winkel Beta", "Decimal value of angle beta"}, "Beta = ", [] { return G.BetaWinkel; }},
+    {"Gamma", {"Dezimalwert Winkel Gamma", "Decimal value of angle gamma"}, "Gamma = ", [] { return G.GammaWinkel; }},
 }};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }

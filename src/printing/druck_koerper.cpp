@@ -113,43 +113,43 @@ DruckAusgang KoerperDrucken(const KoerperDruck& e, bool mitOberflaeche)
 
 const DruckModul DruckPrisma = {
     {"Prisma", "Prism"},
-    {"Mit Oberfläche ausdrucken", "With print surface"},
+    {"Mit Oberfläche ausdrucken", "Print with surface area"},
     {"Wenn Sie die Oberfläche ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to print the surface, so you must turn on this option."},
+     "If you want the surface area printed, you must turn on this option."},
     &TForm2::PrismaDrucken};
 const DruckModul DruckZylinder = {{"Zylinder", "Cylinder"},
-                                  {"Oberfläche + Mantel", "Curved surface area + surface area"},
+                                  {"Oberfläche + Mantel", "Surface area + lateral surface"},
                                   {"Wenn Sie den Zylinder mit Oberfläche und Mantel ausgedruckt haben möchten, so "
                                    "müssen Sie diese Option einschalten.",
-                                   "If you want to have printed out the cylinder with surface area + curved surface "
-                                   "area, so you must turn on this option."},
+                                   "If you want the cylinder printed with surface area and lateral surface, you "
+                                   "must turn on this option."},
                                   &TForm2::ZylinderDrucken};
 const DruckModul DruckHohlzylinder = {{"Hohlzylinder", "Hollow cylinder"}, {}, {}, &TForm2::HohlzylinderDrucken};
 const DruckModul DruckPyramide = {
     {"Pyramide", "Pyramid"},
-    {"Mit Mantel ausdrucken", "Curved surface area"},
+    {"Mit Mantel ausdrucken", "Print with lateral surface"},
     {"Wenn Sie die Pyramide mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to have printed out the pyramid with curved surface area, so you must turn on this option."},
+     "If you want the pyramid printed with lateral surface, you must turn on this option."},
     &TForm2::PyramideDrucken};
 const DruckModul DruckKegel = {
     {"Kegel", "Cone"},
-    {"Oberfläche + Mantel", "Curved surface area + surface area"},
+    {"Oberfläche + Mantel", "Surface area + lateral surface"},
     {"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
-     "If you want to have printed out the cone with surface area + curved surface area, so you must turn on this "
-     "option."},
+     "If you want the cone printed with surface area and lateral surface, you must turn on this option."},
     &TForm2::KegelDrucken};
 const DruckModul DruckKugel = {{"Kugel", "Ball"}, {}, {}, &TForm2::KugelDrucken};
-// The truncated bodies' hints were never written in English.
 const DruckModul DruckKegelstumpf = {{"Kegelstumpf", "Truncated cone"},
-                                     {"Mit Mantel + Oberfläche", "Curved surface area + surface area"},
+                                     {"Mit Mantel + Oberfläche", "Surface area + lateral surface"},
                                      {"Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so "
                                       "müssen Sie diese Option einschalten.",
-                                      ""},
+                                      "If you want the truncated cone printed with lateral surface and surface area, "
+                                      "you must turn on this option."},
                                      &TForm2::KegelabschnittDrucken};
 const DruckModul DruckPyramidenstumpf = {
     {"Pyramidenstumpf", "Truncated pyramid"},
-    {"Mit Mantel ausdrucken", "Curved surface area"},
-    {"Wenn Sie den Pyramidenstumpf mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.", ""},
+    {"Mit Mantel ausdrucken", "Print with lateral surface"},
+    {"Wenn Sie den Pyramidenstumpf mit Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
+     "If you want the truncated pyramid printed with lateral surface, you must turn on this option."},
     &TForm2::PyramidenstumpfDrucken};
 
 }  // namespace cf

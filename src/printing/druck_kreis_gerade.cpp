@@ -57,12 +57,12 @@ DruckAusgang GeradKreisDrucken(const KreisGeradeDruck& e, bool mitPunkten)
     return Abschliessen(s, true);
 }
 
-// The English hint was only ever empty.
-const DruckModul DruckKreisGerade = {{"Gerade zwischen zwei Kreisen", "Circles and lines with each other"},
+const DruckModul DruckKreisGerade = {{"Gerade zwischen zwei Kreisen", "Circles and lines"},
                                      {"Koordinaten von \"P1\" + \"P2\"", "Coordinates of \"P1\" + \"P2\""},
                                      {"Wenn Sie zu Ihren Eingaben die Punkte \"P1\" + \"P2\" ausgedrucken möchten, so "
                                       "müssen Sie diese Option einschalten.",
-                                      ""},
+                                      "If you want the points \"P1\" + \"P2\" printed with your inputs, you must "
+                                      "turn on this option."},
                                      &TForm2::GeradKreisDrucken};
 
 }  // namespace cf

@@ -48,9 +48,9 @@ cf::DruckAusgang TForm2::KreisabschnittDrucken()
 namespace {
 
 const cf::TextPaar kSeitenTitel{"Fläche Kreisabschnitt und Kreisausschnitt",
-                                "Area circle portion and circular section"};
-const cf::TextPaar kLabelAbschnitt{"Fläche des Kreisabschnitts", "Area of the circle portion"};
-const cf::TextPaar kLabelAusschnitt{"Fläche des Kreisausschnitts", "Area of the circular section"};
+                                "Area of circular segment and circular sector"};
+const cf::TextPaar kLabelAbschnitt{"Fläche des Kreisabschnitts", "Area of the circular segment"};
+const cf::TextPaar kLabelAusschnitt{"Fläche des Kreisausschnitts", "Area of the circular sector"};
 
 // The captions of the two fields, by the names of their labels.
 const std::pair<const char*, const cf::TextPaar*> kLabels[] = {{"Label20", &kLabelAbschnitt},

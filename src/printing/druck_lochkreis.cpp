@@ -11,7 +11,7 @@ namespace cf {
 
 namespace {
 
-constexpr TextPaar kWinkelChi = {"Winkel Chi", "Chi angel"};
+constexpr TextPaar kWinkelChi = {"Winkel Chi", "Chi angle"};
 constexpr TextPaar kAnzahlLoecher = {"Anzahl der Löcher", "Number of holes"};
 constexpr TextPaar kOhneListe = {
     "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müßen Sie nach einer Berechnung Werte im Textfeld "
@@ -34,7 +34,7 @@ size_t Memo_GLZeilen(const DruckDaten& d) { return d.lochkreis.Memo_GL.size(); }
 
 const DruckModul DruckLochkreis = {
     {"Lochkreis", "Regular bolt circle calculation"},
-    {"Mit Text Ausdrucken", "With Text Print"},
+    {"Mit Text Ausdrucken", "Print with text"},
     {"Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müßen Sie diese Option einschalten.",
      "If you want to print out the text from regular bolt circle calculation to the graphic, you must enable "
      "this option."},

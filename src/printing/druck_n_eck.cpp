@@ -16,37 +16,37 @@ namespace cf {
 
 namespace {
 
-constexpr TextPaar kWinkelChi = {"Winkel Chi", "Chi angel"};
+constexpr TextPaar kWinkelChi = {"Winkel Chi", "Chi angle"};
 constexpr TextPaar kAnzahlEcken = {"Anzahl der Ecken", "Number of corners"};
 constexpr TextPaar kBeideDurchmesser = {"Es müssen beide Durchmesser angegeben sein.",
-                                        "It must be specified both in diameter."};
+                                        "Both diameters must be entered."};
 constexpr TextPaar kEllipseZuGross = {"Die zu druckende Ellipse ist zu groß um sie in Originalgröße auszudrucken.",
-                                      "The ellipse to be printed is too large to print them in original size."};
+                                      "The ellipse is too large to be printed in original size."};
 
 // The print dialog. The sheet hints take the sheet count (%1) and the size
 // of the ellipse in whole millimetres (%2 by %3).
 constexpr TextPaar kN_EckOhneListe = {
     "Wenn Sie auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müßen Sie nach einer Berechnung Werte im "
     "Textfeld stehen haben ( Button &Text anzeigen ).",
-    "If you want to print out the text for regular polygon, you need according to a calculation of values in the "
-    "text field have (Button)-Show text-."};
+    "If you also want to print the text of the regular polygon, the text field must hold values after a "
+    "calculation ( button &Show text )."};
 constexpr TextPaar kEllipseTitel = {"Ellipse\n\rBitte Optionen zum Ausdrucken wählen",
                                     "Ellipse\n\rPlease select options to print"};
 constexpr TextPaar kEllipseVarianten[3] = {
-    {"Mit Koordinaten + Eingabefeldern + Anfangspunkt", "With coordinate + input fields + starting point"},
-    {"Nur Grafik ( Originalgröße bis 4 Blätter )", "Only graphic ( size to 4 leaves )"},
-    {"Nur Grafik ( Skaliert auf Druckbereich )", "Only graphic ( Scales on pressure range )"},
+    {"Mit Koordinaten + Eingabefeldern + Anfangspunkt", "With coordinates + input fields + starting point"},
+    {"Nur Grafik ( Originalgröße bis 4 Blätter )", "Graphic only ( original size up to 4 sheets )"},
+    {"Nur Grafik ( Skaliert auf Druckbereich )", "Graphic only ( scaled to the print area )"},
 };
 constexpr TextPaar kEllipseBlaetter = {
     "Es werden %1 Blatt (Blätter) benötigt um die Ellipse in Originalgröße auszudrucken. Die größe des Ausdrucks "
     "wäre ca. :\n\r%2 mm auf %3 mm",
-    "There are %1 sheets (leaves) needed around the ellipse full size print.If the size of the expression "
-    "approximately :\n\r%2 mm to %3 mm"};
+    "%1 sheet(s) are needed to print the ellipse in original size. The size of the print would be "
+    "approximately :\n\r%2 mm by %3 mm"};
 constexpr TextPaar kEllipseBlaetterZuGross = {
     "Die zu druckende Ellipse ist zu groß um sie in Originalgröße auszudrucken. Die größe des Ausdrucks wäre ca. "
     ":\n\r%2 mm auf %3 mm",
-    "The ellipse to be printed is too large to print them in original size.If the size of the expression "
-    "approximately :\n\r%2 mm to %3 mm"};
+    "The ellipse is too large to be printed in original size. The size of the print would be "
+    "approximately :\n\r%2 mm by %3 mm"};
 
 // Full-size prints of the ellipse go on up to 4 landscape sheets.
 constexpr int kEllipseMaxBlaetter = 4;
@@ -107,10 +107,10 @@ size_t Memo1Zeilen(const DruckDaten& d) { return d.nEck.Memo1.size(); }
 // ---------------------------------------------------------------- rows
 const DruckModul DruckN_Eck = {
     {"Regelmäßiges N-Eck", "Regular polygon"},
-    {"Mit Text Ausdrucken", "With Text Print"},
+    {"Mit Text Ausdrucken", "Print with text"},
     {"Wenn Sie zur Grafik auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müßen Sie diese Option "
      "einschalten.",
-     "If you want to print out the text for regular polygon to the graphic, you must enable this option."},
+     "If you want to print the text of the regular polygon with the graphic, you must turn on this option."},
     &TForm2::N_ECKDrucken,
     N_EckDialog,
     Memo1Zeilen,

@@ -129,8 +129,8 @@ RechenwegFall Bauen(const Fall& f, const DreieckRechenwegTexte& t)
 }
 
 const TextPaar kUmkreis{"Umkreis :", "Circumcircle :"};
-const TextPaar kInnkreis{"Innkreis :", "Inscribed circles :"};
-const TextPaar kPrisma{"Grundfläche x Länge :", "Area x length :"};
+const TextPaar kInnkreis{"Innkreis :", "Incircle :"};
+const TextPaar kPrisma{"Grundfläche x Länge :", "Base area x length :"};
 
 }  // namespace
 

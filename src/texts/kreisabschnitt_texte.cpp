@@ -16,10 +16,10 @@ struct Formel {
 };
 
 // clang-format off
-const Formel k1{{" = Sehne / 2 / Sin( Alpha / 2 )", " = Tendon / 2 / Sin( Alpha / 2 )"},
+const Formel k1{{" = Sehne / 2 / Sin( Alpha / 2 )", " = Chord / 2 / Sin( Alpha / 2 )"},
                 " = %3 / 2 / Sin( %2 / 2 )"};
 const Formel k2{{" = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
-                 " = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )"},
+                 " = r - Sqrt ( r * r - (( Chord / 2 ) * ( Chord / 2)) )"},
                 " = %1 - Sqrt ( %1 * %1 - (( %3 / 2 ) * ( %3 / 2 )) )"};
 const Formel k3{{" = ( r * Pi * Alpha ) / %6", " = ( r * Pi * Alpha ) / %6"},
                 " = ( %1 * 3,14159 * %2 ) / %6"};
@@ -28,20 +28,20 @@ const Formel k4{{" = r * 2 * Sin( Alpha / 2 )", " = r * 2 * Sin( Alpha / 2 )"},
 const Formel k5{{" = Höhe h / ( 1 - Cos( Alpha / 2 ))", " = Height h / ( 1 - Cos( Alpha / 2 ))"},
                 " = %5 / ( 1 - Cos( %2 / 2 ))"};
 const Formel k6{{" = ( Höhe / 2 ) + ( Sehne * Sehne / ( 8 * Höhe ))",
-                 " = ( Height / 2 ) + ( Tendon * Tendon / ( 8 * Height ))"},
+                 " = ( Height / 2 ) + ( Chord * Chord / ( 8 * Height ))"},
                 " = ( %5 / 2 ) + ( %3 * %3 / ( 8 * %5 ))"};
-const Formel k7{{" = 2 * Arcsin( Sehne / ( r * 2))", " = 2 * Arcsin( Tendon / ( r * 2))"},
+const Formel k7{{" = 2 * Arcsin( Sehne / ( r * 2))", " = 2 * Arcsin( Chord / ( r * 2))"},
                 " = 2 * Arcsin( %3 / ( %1 * 2 ))"};
 const Formel k8{{" = 2 * Sqrt( 2 * Höhe * r - Höhe * Höhe )", " = 2 * Sqrt( 2 * Height * r - Height * Height )"},
                 " = 2 * Sqrt( 2 * %5 * %1 - %5 * %5 )"};
-const Formel k9{{" = 2 * Arcsin( Sehne / ( r * 2 ))", " = 2 * Arcsin( Tendon / ( r * 2 ))"},
+const Formel k9{{" = 2 * Arcsin( Sehne / ( r * 2 ))", " = 2 * Arcsin( Chord / ( r * 2 ))"},
                 " = 2 * Arcsin( %3 / ( %1 * 2 ))"};
-const Formel k10{{" = ( Bogenmaß * %6 ) / ( Alpha * Pi )", " = ( Radian measure * %6 ) / ( Alpha * Pi )"},
+const Formel k10{{" = ( Bogenmaß * %6 ) / ( Alpha * Pi )", " = ( Arc length * %6 ) / ( Alpha * Pi )"},
                  " = ( %4 * %6 ) / ( %2 * 3,14159 )"};
 const Formel k11{{" = r - Sqrt( r * r - (( Sehne / 2) * ( Sehne / 2 )) )",
-                  " = r - Sqrt( r * r - (( Tendon / 2) * ( Tendon / 2 )) )"},
+                  " = r - Sqrt( r * r - (( Chord / 2) * ( Chord / 2 )) )"},
                  " = %1 - Sqrt( %1 * %1 - (( %3 / 2 ) * ( %3 / 2 )) )"};
-const Formel k12{{" = ( Bogenmaß * %6 ) / ( r * Pi )", " = ( Radian measure * %6 ) / ( r * Pi )"},
+const Formel k12{{" = ( Bogenmaß * %6 ) / ( r * Pi )", " = ( Arc length * %6 ) / ( r * Pi )"},
                  " = ( %4 * %6 ) / ( %1 * 3,14159 )"};
 // clang-format on
 
@@ -111,29 +111,29 @@ struct FlaechenZeile {
 // areas cannot be mistaken for one another.
 const FlaechenZeile kFlaechen[4] = {
     {&KreisabschnittFlaechenFelder::abschnitt,
-     {"Fläche Kreisabschnitt :", "Area circle portion :"},
+     {"Fläche Kreisabschnitt :", "Area of circular segment :"},
      {" Formel: (( r * r * Alpha * Pi) / %1) - ( Sehne * ( r - Hoehe ) / 2 )",
-      " Formular: (( r * r * Alpha * Pi) / %1) - ( Chord length * ( r - Height ) / 2 )"},
-     {" Fläche Kreisabschnitt : = ", " Area circle portion : = "},
-     {"Volumen Kreisabschnitt :", "Volume circle portion :"}},
+      " Formula: (( r * r * Alpha * Pi) / %1) - ( Chord length * ( r - Height ) / 2 )"},
+     {" Fläche Kreisabschnitt : = ", " Area of circular segment : = "},
+     {"Volumen Kreisabschnitt :", "Volume of circular segment :"}},
     {&KreisabschnittFlaechenFelder::ohneAbschnitt,
-     {"Fläche ohne Kreisabschnitt :", "Area without circle portion :"},
+     {"Fläche ohne Kreisabschnitt :", "Area without circular segment :"},
      {" Formel: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / %1 )-( Sehne * ( r - Hoehe ) / 2 ))",
-      " Formular: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / %1 )-( Chord length * ( r - "
+      " Formula: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / %1 )-( Chord length * ( r - "
       "Height ) / 2 ))"},
-     {" Fläche ohne Kreisabschnitt : = ", " Area without circle portion : = "},
-     {"Volumen ohne Kreisabschnitt :", "Volume without circle portion :"}},
+     {" Fläche ohne Kreisabschnitt : = ", " Area without circular segment : = "},
+     {"Volumen ohne Kreisabschnitt :", "Volume without circular segment :"}},
     {&KreisabschnittFlaechenFelder::ausschnitt,
-     {"Fläche Kreisausschnitt :", "Area circular section :"},
-     {" Formel: ( (Bogen) * ( r + r ) ) / 4", " Formular: ( (Radian measure) * ( r + r ) ) / 4"},
-     {" Fläche Kreisausschnitt : = ", " Area circular section : = "},
-     {"Volumen Kreisausschnitt :", "Volume circular section :"}},
+     {"Fläche Kreisausschnitt :", "Area of circular sector :"},
+     {" Formel: ( (Bogen) * ( r + r ) ) / 4", " Formula: ( (Arc length) * ( r + r ) ) / 4"},
+     {" Fläche Kreisausschnitt : = ", " Area of circular sector : = "},
+     {"Volumen Kreisausschnitt :", "Volume of circular sector :"}},
     {&KreisabschnittFlaechenFelder::ohneAusschnitt,
-     {"Fläche ohne Kreisausschnitt :", "Area without circular section :"},
+     {"Fläche ohne Kreisausschnitt :", "Area without circular sector :"},
      {" Formel: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Bogen * ( r + r )) / 4)",
-      " Formular: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Radian measure * ( r + r )) / 4)"},
-     {" Fläche ohne Kreisausschnitt : = ", " Area without circular section : = "},
-     {"Volumen ohne Kreisausschnitt :", "Volume without circular section :"}},
+      " Formula: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Arc length * ( r + r )) / 4)"},
+     {" Fläche ohne Kreisausschnitt : = ", " Area without circular sector : = "},
+     {"Volumen ohne Kreisausschnitt :", "Volume without circular sector :"}},
 };
 
 }  // namespace

@@ -17,15 +17,15 @@ struct UeberschriftZeile {
 
 const std::array<UeberschriftZeile, 4> kUeberschriften{{
     {PosUeberschrift::Gegeben, {"Gegeben:", "Given:"}},
-    {PosUeberschrift::Gesucht, {"Gesucht:", "Searched:"}},
-    {PosUeberschrift::Rechenweg, {"Rechenweg:", "Calculating method:"}},
+    {PosUeberschrift::Gesucht, {"Gesucht:", "Required:"}},
+    {PosUeberschrift::Rechenweg, {"Rechenweg:", "Calculation:"}},
     {PosUeberschrift::Zeichenerklaerung, {"Zeichenerklärung:", "Explanation of symbols:"}},
 }};
 
 // %1 the volume as PosVolumenWert writes it.
 const TextPaar kVolumenZeile{"Volumen des Körpers = %1", "Volume of the body = %1"};
 // The trailing blank belongs to the title.
-const TextPaar kKeineDaten{"Es liegen keine Daten vor! ", "There are no data! "};
+const TextPaar kKeineDaten{"Es liegen keine Daten vor! ", "There is no data! "};
 
 }  // namespace
 

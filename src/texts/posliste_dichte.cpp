@@ -7,8 +7,8 @@ namespace cf {
 namespace {
 
 constexpr TextPaar kTitel{"Dichte", "Density"};
-constexpr TextPaar kStoff{"Ausgewählter Stoff = ", "Selected substance = "};
-constexpr TextPaar kGerechnet{"Gerechnet wurde mit Dichte = ", "Was calculated using density = "};
+constexpr TextPaar kStoff{"Ausgewählter Stoff = ", "Selected material = "};
+constexpr TextPaar kGerechnet{"Gerechnet wurde mit Dichte = ", "Calculated with density = "};
 constexpr TextPaar kEinheiten{"Einheiten = ", "Units = "};
 
 struct Einheit {

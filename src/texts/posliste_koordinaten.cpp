@@ -11,7 +11,7 @@ namespace cf {
 namespace {
 
 // %1 the number of corners.
-const TextPaar kBVieleckTitel{"Beliebiges Vieleck mit %1 Ecken", "Any polygons with %1 corners"};
+const TextPaar kBVieleckTitel{"Beliebiges Vieleck mit %1 Ecken", "Any polygon with %1 corners"};
 const TextPaar kEllipseTitel{"Ellipse mit %1 Ecken", "Ellipse with %1 corners"};
 const TextPaar kN_EckTitel{"Regelmäßiges Vieleck mit %1 Ecken", "Regular polygon with %1 corners"};
 const TextPaar kLochkreisTitel{"Regelmäßiger Lochkreis", "Regular bolt circle"};
@@ -21,8 +21,8 @@ const TextPaar kStartpunktZeile{"%1 ..... ( Startpunkt )", "%1 ..... ( starting 
 // %1 the memo line of the corner, %2 the length and %3 the angle of the line
 // arriving at it.
 const TextPaar kEckZeile{"%1 ..... Länge der Linie: %2 ..... Winkel: %3°",
-                         "%1 ..... length of lines: %2 ..... angle: %3°"};
-const TextPaar kGrundflaeche{"Grunfläche um das N-Eck :", "The area at the polygons :"};
+                         "%1 ..... length of the line: %2 ..... angle: %3°"};
+const TextPaar kGrundflaeche{"Grunfläche um das N-Eck :", "Area of the polygon :"};
 
 // A table value goes through its general text form of 15 significant digits
 // before the rounding mask is applied, so 2.675 stored as 2.67499999... still

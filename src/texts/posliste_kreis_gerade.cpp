@@ -8,7 +8,7 @@ namespace cf {
 
 namespace {
 
-const TextPaar kTitel{"Kreise und Geraden zueinander", "Circles and lines with each other"};
+const TextPaar kTitel{"Kreise und Geraden zueinander", "Circles and lines"};
 // The German line for "P1 below" has always said STATUS.
 const TextPaar kP1Oben{"Einstellung = P1 oben", "Setting = P1 above"};
 const TextPaar kP1Unten{"STATUS = P1 unten", "Setting = P1 below"};

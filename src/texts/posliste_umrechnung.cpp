@@ -7,10 +7,10 @@ namespace cf {
 namespace {
 
 // %1 the list's name.
-const TextPaar kEinheitenTitel{"Einheitenumrechnung - %1", "Unit Conversion - %1"};
+const TextPaar kEinheitenTitel{"Einheitenumrechnung - %1", "Unit conversion - %1"};
 
 const TextPaar kGradMinuteTitel{"Grad-Minuten-Grad", "Degree-minute-degree"};
-const TextPaar kAngabeDezimal{"Angabe in Dezimal :", "Specified in decimal :"};
+const TextPaar kAngabeDezimal{"Angabe in Dezimal :", "Decimal value :"};
 const TextPaar kVollkreis{"Vollkreis 360°", "Full circle 360°"};
 // %1 degrees, %2 minutes, %3 seconds.
 const TextPaar kGradMinuteSekunde{" Grad = %1 | Minute = %2 | Sekunde = %3",

@@ -27,7 +27,7 @@ constexpr std::array<LegendenEintrag, 9> kLegenden{{
     {"cos", "Cos", {"Cos = Cosinus", "Cos = cosine"}},
     // Not a function but how all of them read their angles.
     {kGonWort, kGonWort,
-     {"Winkelfunktionen in gon (rechter Winkel = 100)", "Angle functions in gon (right angle = 100)"}},
+     {"Winkelfunktionen in gon (rechter Winkel = 100)", "Trigonometric functions in gon (right angle = 100)"}},
 }};
 
 // The builders that wrote the shared store since it was last emptied, and

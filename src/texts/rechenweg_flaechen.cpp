@@ -21,30 +21,30 @@ std::string Sprache(const TextPaar& t, bool englisch) { return t.Text(englisch);
 // ---- Rectangle formulas ------------------------------------------------------------
 
 const TextPaar kR4{" = Sqrt( ( Eckenmaß * Eckenmaß ) - ( L * L ) )",
-                   " = Sqrt( ( width across corners * width across corners ) - ( L * L ) )"};
-const TextPaar kR5{" = Fläche / L", " = area / L"};
-const TextPaar kR6{" = ( Umfang - ( 2 * L ) ) / 2", " = ( extent - ( 2 * L ) ) / 2"};
+                   " = Sqrt( ( Diagonal * Diagonal ) - ( L * L ) )"};
+const TextPaar kR5{" = Fläche / L", " = Area / L"};
+const TextPaar kR6{" = ( Umfang - ( 2 * L ) ) / 2", " = ( Perimeter - ( 2 * L ) ) / 2"};
 const TextPaar kR7{" = Sqrt( ( Eckenmaß * Eckenmaß ) - ( b * b ) )",
-                   " = Sqrt( ( width across corners * width across corners ) - ( b * b ) )"};
+                   " = Sqrt( ( Diagonal * Diagonal ) - ( b * b ) )"};
 const TextPaar kR8{" = Fläche / b", " = Area / b"};
-const TextPaar kR9{" = ( Umfang - ( 2 * b ) ) / 2", " = ( extent - ( 2 * b ) ) / 2"};
+const TextPaar kR9{" = ( Umfang - ( 2 * b ) ) / 2", " = ( Perimeter - ( 2 * b ) ) / 2"};
 
 // ---- Parallelogram formulas ----------------------------------------------------------
 
 const TextPaar kP1{" = 2 * ( Länge L + Seitenlänge L1 )", " = 2 * ( Length L + Side length L1 )"};
 const TextPaar kP2{" = Länge L * Breite b", " = Length L * Width b"};
 const TextPaar kP3{" = Fläche / Länge L", " = Area / Length L"};
-const TextPaar kP4{" = ( Umfang / 2 ) - Länge L", " = ( Extent / 2 ) - Length L"};
-const TextPaar kP5{" = ( Umfang / 2 ) - Seitenlänge L1", " = ( Extent / 2 ) - Side length L1"};
+const TextPaar kP4{" = ( Umfang / 2 ) - Länge L", " = ( Perimeter / 2 ) - Length L"};
+const TextPaar kP5{" = ( Umfang / 2 ) - Seitenlänge L1", " = ( Perimeter / 2 ) - Side length L1"};
 const TextPaar kP6{" = Fläche / Breite b", " = Area / Width b"};
 
 // ---- Circle and annulus formulas -------------------------------------------------------
 
-const TextPaar kKreisAusA{" = Sqrt( ( 4 * Fläche ) / Pi )", " = Sqrt( ( 4 * area ) / Pi )"};
+const TextPaar kKreisAusA{" = Sqrt( ( 4 * Fläche ) / Pi )", " = Sqrt( ( 4 * Area ) / Pi )"};
 const TextPaar kRingInnen{" = Sqrt( ( D * D ) - (( 4 * Fläche ) / Pi ) )",
-                          " = Sqrt( ( D * D ) - (( 4 * area ) / Pi ) )"};
+                          " = Sqrt( ( D * D ) - (( 4 * Area ) / Pi ) )"};
 const TextPaar kRingAussen{" = Sqrt( (( 4 * Fläche ) / Pi ) + ( d * d ) )",
-                           " = Sqrt( (( 4 * area ) / Pi ) + ( d * d ) )"};
+                           " = Sqrt( (( 4 * Area ) / Pi ) + ( d * d ) )"};
 
 }  // namespace
 

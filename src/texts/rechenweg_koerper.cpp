@@ -105,12 +105,12 @@ const Formel y13{{" = ( 3 * Volumen ) / ( b * h )", " = ( 3 * Volume ) / ( b * h
 // ---- Cone ----------------------------------------------------------------------------------
 const Formel c1 = Neutral(" = Sqrt(( h * h ) + (( D * D ) / 4 ))", "= Sqrt(( %2 * %2 ) + (( %1 * %1 ) / 4 ))");
 const Formel c2 = Neutral(" = ( D * D * Pi ) / 4", "= ( %1 * %1 * 3,14159 ) / 4");
-const Formel c3{{" = ( Grundfläche A * h ) / 3", " = ( Area A * h ) / 3"}, {"= ( %4 * %2 ) / 3", "= ( %4 * %2 ) / 3"}};
+const Formel c3{{" = ( Grundfläche A * h ) / 3", " = ( Base area A * h ) / 3"}, {"= ( %4 * %2 ) / 3", "= ( %4 * %2 ) / 3"}};
 const Formel c4 = Neutral(" = Sqrt(( s * s ) - (( D * D ) / 4 ))", "= Sqrt(( %3 * %3 ) - (( %1 * %1 ) / 4 ))");
-const Formel c5{{" = ( 3 * Volumen ) / Grundfläche A", " = ( 3 * Volume ) / Area A"},
+const Formel c5{{" = ( 3 * Volumen ) / Grundfläche A", " = ( 3 * Volume ) / Base area A"},
                 {"= ( 3 * %5 ) / %4", "= ( 3 * %5 ) / %4"}};
 const Formel c6 = Neutral(" = 2 * Sqrt(( s * s ) - ( h * h ))", "= 2 * Sqrt(( %3 * %3 ) - ( %2 * %2 ))");
-const Formel c7{{" = ( Grundfläche A * h ) / 3", " = ( Arae A * h ) / 3"}, {"= ( %4 * %2 ) / 3", "= ( %4 * %2 ) / 3"}};
+const Formel c7{{" = ( Grundfläche A * h ) / 3", " = ( Base area A * h ) / 3"}, {"= ( %4 * %2 ) / 3", "= ( %4 * %2 ) / 3"}};
 const Formel c8 = Neutral(" = Sqrt(( A * 4 ) / Pi )", "= Sqrt(( %4 * 4 ) / 3,14159 )");
 const Formel c9{{" = Sqrt(( Volumen * 12 ) / ( Pi * h ))", " = Sqrt(( Volume * 12 ) / ( Pi * h ))"},
                 {"= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 ))", "= Sqrt(( %5 * 12 ) / ( 3,14159 * %2 ))"}};
@@ -121,10 +121,10 @@ const Formel c11{{" = Sqrt(( Volumen * 12 ) / ( Pi * h ))", " = Sqrt(( Volume * 
 // ---- Ball ----------------------------------------------------------------------------------
 const Formel b1 = Neutral(" = ( D * D * D * Pi) / 6 ", "= ( %2 * %2 * %2 * 3,14159 ) / 6");
 const Formel b2 = Neutral(" = D * D * Pi", "= %2 * %2 * 3,14159");
-const Formel b3{{" = Sqrt( Oberfläche O / Pi )", " = Sqrt( Surface Area O / Pi )"},
+const Formel b3{{" = Sqrt( Oberfläche O / Pi )", " = Sqrt( Surface area O / Pi )"},
                 {"= Sqrt( %3 / 3,14159 )", "= Sqrt( %3 / 3,14159 )"}};
-const Formel b4{{" = 3.te Wurzel aus (( 6 * Volumen ) / Pi )", " = 3.te root of (( 6 * Volume ) / Pi )"},
-                {"= 3.te Wurzel aus (( 6 * %4 ) / 3,14159 )", "= 3.te root of (( 6 * %4 ) / 3,14159 )"}};
+const Formel b4{{" = 3.te Wurzel aus (( 6 * Volumen ) / Pi )", " = Cube root of (( 6 * Volume ) / Pi )"},
+                {"= 3.te Wurzel aus (( 6 * %4 ) / 3,14159 )", "= Cube root of (( 6 * %4 ) / 3,14159 )"}};
 
 // ---- Truncated cone: D 1, d 2, h 3, s 4, A1 5, A2 6, V 7 -------------------------------
 const Formel k1 = Neutral(" = Sqrt( ( h * h ) + ( (( D - d ) / 2 ) * ( ( D - d ) / 2 )) )",
@@ -221,47 +221,47 @@ const std::vector<Zusatz>& Zusaetze()
 {
     static const std::vector<Zusatz> z = {
         {ModulPrisma,
-         {{{"Oberfläche :", "The surface area :"},
-           {" Formel:  2 * (( a * b ) + ( b * h ) + ( a * h ))", " Formular:  2 * (( a * b ) + ( b * h ) + ( a * h ))"},
-           {" Oberfläche = ", " The surface area = "}}}},
+         {{{"Oberfläche :", "Surface area :"},
+           {" Formel:  2 * (( a * b ) + ( b * h ) + ( a * h ))", " Formula:  2 * (( a * b ) + ( b * h ) + ( a * h ))"},
+           {" Oberfläche = ", " Surface area = "}}}},
         {ModulZylinder,
-         {{{"Mantelfläche :", "Curved surface area :"},
-           {" Formel: D * Pi * h", " Formular:  D * Pi * h"},
-           {" Mantelfläche = ", " Curved surface area = "}},
+         {{{"Mantelfläche :", "Lateral surface :"},
+           {" Formel: D * Pi * h", " Formula: D * Pi * h"},
+           {" Mantelfläche = ", " Lateral surface = "}},
           {{"Oberfläche :", "Surface area :"},
-           {" Formel: D * Pi * ( h + ( D / 2 ))", " Formular: D * Pi * ( h + ( D / 2 ))"},
+           {" Formel: D * Pi * ( h + ( D / 2 ))", " Formula: D * Pi * ( h + ( D / 2 ))"},
            {" Oberfläche = ", " Surface area = "}}}},
         {ModulPyramide,
-         {{{"Mantel :", "The surface area :"},
+         {{{"Mantel :", "Lateral surface :"},
            {" Formel: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
-            " Formular: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))"},
-           {" Mantel = ", "The surface area = "}}}},
+            " Formula: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))"},
+           {" Mantel = ", " Lateral surface = "}}}},
         {ModulKegel,
-         {{{"Mantelfläche :", "Curved surface area :"},
-           {" Formel: ( D * Pi * Seitenkante s ) / 2", " Formular: ( D * Pi * Side edge s ) / 2"},
-           {" Mantel = ", " Curved surface area = "}},
+         {{{"Mantelfläche :", "Lateral surface :"},
+           {" Formel: ( D * Pi * Seitenkante s ) / 2", " Formula: ( D * Pi * Side edge s ) / 2"},
+           {" Mantel = ", " Lateral surface = "}},
           {{"Oberfläche :", "Surface area :"},
            {" Formel: (( D * Pi ) / 2 ) * ( Sqrt(( h * h ) + ( D * D ) / 4 ) + ( D / 2 ))",
-            " Formular: (( D * Pi ) / 2 ) * ( Sqrt(( h * h ) + ( D * D ) / 4 ) + ( D / 2 ))"},
+            " Formula: (( D * Pi ) / 2 ) * ( Sqrt(( h * h ) + ( D * D ) / 4 ) + ( D / 2 ))"},
            {" Oberfläche = ", " Surface area = "}}}},
         // The whole surface is the two bases and the curved surface.
         {ModulKegelstumpf,
-         {{{"Mantelfläche :", "Curved surface area :"},
-           {" Formel: (( Pi * s ) / 2 ) * ( D + d )", " Formular: (( Pi * s ) / 2 ) * ( D + d )"},
-           {" Mantel = ", " Curved surface area = "}},
+         {{{"Mantelfläche :", "Lateral surface :"},
+           {" Formel: (( Pi * s ) / 2 ) * ( D + d )", " Formula: (( Pi * s ) / 2 ) * ( D + d )"},
+           {" Mantel = ", " Lateral surface = "}},
           {{"Oberfläche :", "Surface area :"},
            {" Formel:  (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )",
-            " Formular: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )"},
+            " Formula: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )"},
            {" Oberfläche = ", " Surface area = "}}}},
         // Each pair of opposite faces rises over half the other pair's
         // difference.
         {ModulPyramidenstumpf,
-         {{{"Mantel :", "The surface area :"},
+         {{{"Mantel :", "Lateral surface :"},
            {" Formel: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
             "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))",
-            " Formular: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+            " Formula: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
             "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))"},
-           {" Mantel = ", "The surface area = "}}}},
+           {" Mantel = ", " Lateral surface = "}}}},
     };
     return z;
 }

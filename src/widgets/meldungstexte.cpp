@@ -40,47 +40,47 @@ struct Zeile {
 // clang-format off
 const Zeile kBoxen[] = {
     {FesteMeldung::WerteFalsch,
-     {"Sorry !", "One of the values you entered is incorrect.", "Please enter new values !"},
+     {"Sorry!", "One of the values you entered is incorrect.", "Please enter new values!"},
      {"ACHTUNG!", "Einer der eingegebenen Werte", "ist falsch. Bitte neue Werte eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::FlaecheZuKlein,
-     {"Sorry !", "The area is too small.", "Please enter new values !"},
+     {"Sorry!", "The area is too small.", "Please enter new values!"},
      {"ACHTUNG!", "Die Fläche ist zu klein.", "Bitte einen neuen Wert eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::WertZuKlein,
-     {"Sorry !", "The value is too small.", "Please enter new values !"},
+     {"Sorry!", "The value is too small.", "Please enter new values!"},
      {"ACHTUNG!", "Der Wert ist zu klein.", "Bitte einen neuen Wert eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::KeinParallelogramm,
-     {"Sorry !", "The value entered can not be calculated parallelogram.", "Please enter new values !"},
+     {"Sorry!", "No parallelogram can be calculated from the values entered.", "Please enter new values!"},
      {"ACHTUNG!", "Mit den eingegebenen Werten", "kann kein Parallelogramm berechnet werden.",
       "Bitte neue Werte eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::DreieckAusserhalb,
-     {"Sorry !", "The values of the triangle are outside the valid range.", "Please enter new values !"},
+     {"Sorry!", "The values of the triangle are outside the valid range.", "Please enter new values!"},
      {"ACHTUNG!", "Die Werte von dem Dreick liegen außerhalb des", "gültigen Wertebereichs.",
       "Bitte neue Werte eingeben."},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::MindestensDreiWerte,
-     {"Sorry !", "There must be at least 3 values entered.", "Please also enter new values !"},
+     {"Sorry!", "There must be at least 3 values entered.", "Please enter more values!"},
      {"ACHTUNG!", "Es müßen mindestens 3 Werte", "eingegeben sein. Bitte noch Werte eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::DoppelteWerte,
-     {"Sorry !", "You entered twice the same values.", "Please enter new values !"},
+     {"Sorry!", "You entered the same values twice.", "Please enter new values!"},
      {"ACHTUNG!", "Sie haben zweimal die gleichen Werte", "eingegeben. Bitte neue Werte eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::WertZuGross,
-     {"Sorry !", "Your Entered value is too large.",
-      "This should not be greater than 100,000,000 and not be less -100000000.", "Please enter new values !"},
+     {"Sorry!", "The value you entered is too large.",
+      "It should not be greater than 100,000,000 or less than -100,000,000.", "Please enter new values!"},
      {"ACHTUNG!", "Ihr Eingegebener Wert ist zu Groß.", "Dieser sollte nicht größer 100.000.000 sein bzw.",
       "nicht kleiner -100.000.000 sein. Bitte neue Werte eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::LinienKreuzen,
-     {"Sorry !", "When you type an irregularity occurred.", "Two lines cross each other."},
+     {"Sorry!", "An irregularity occurred in your input.", "Two lines cross each other."},
      {"ACHTUNG!", "Bei Ihrer Eingabe trat eine unregelmäßigkeit auf.", "Zwei Linien überkreuzen sich."},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::StartpunktFehlt,
-     {"Sorry !", "You must first determine the starting point.", "For example X=0 Y=0"},
+     {"Sorry!", "You must first determine the starting point.", "For example X=0 Y=0"},
      {"ACHTUNG!", "Sie müssen erst den Startpunkt bestimmen.", "z.B. X=0 Y=0"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::VieleckGeschlossen,
@@ -89,7 +89,7 @@ const Zeile kBoxen[] = {
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::VollkreisUmschalten,
      {"INFO!", "Your switchover will not take effect until", "all input values are deleted.",
-      "If they agree, press OK, otherwise Cancel!"},
+      "If you agree, press OK, otherwise Cancel!"},
      {"ACHTUNG!", "Ihre umschaltung wird erst wirksam, wenn", "alle eingegebenen Werte gelöscht werden.",
       "Wenn sie einverstanden sind drücken Sie OK, ansonsten Abbrechen !"},
      "Note", "Hinweis", MB_OKCANCEL},
@@ -116,7 +116,7 @@ BoxInhalt FehlermeldungInhalt(const QString& text)
 {
     const QString umbruch = QLatin1String(kUmbruch);
     if (Englisch())
-        return {QStringLiteral("Sorry !") + umbruch + text + umbruch + QStringLiteral("Please enter new values !"),
+        return {QStringLiteral("Sorry!") + umbruch + text + umbruch + QStringLiteral("Please enter new values!"),
                 QString::fromUtf8(kCaptionEN), MB_ICONERROR};
     return {QStringLiteral("ACHTUNG!") + umbruch + text + umbruch + QStringLiteral("Bitte neue(n) Wert(e) eingeben !"),
             QString::fromUtf8(kCaptionDE), MB_ICONERROR};
@@ -124,12 +124,11 @@ BoxInhalt FehlermeldungInhalt(const QString& text)
 
 BoxInhalt KeinEindeutigesDreieckInhalt(const QString& winkelName)
 {
-    // The English sentence runs straight into its last line; the German one
-    // has no last line at all.
+    // The German sentence has no last line asking for new values.
     if (Englisch())
-        return {Zeilen({"Sorry !", "These details can be no clear triangle decide! In the constellation",
-                        "two sides and an angle, the specified angle, the included", " angle ( "})
-                    + winkelName + QStringLiteral(" ) must be.Please enter new values !"),
+        return {Zeilen({"Sorry!", "No unique triangle can be determined from these values! With two sides",
+                        "and an angle, the angle given must be the included angle ( "})
+                    + winkelName + QStringLiteral(" ). Please enter new values!"),
                 QString::fromUtf8(kCaptionEN), MB_ICONERROR};
     return {Zeilen({"ACHTUNG!", "Mit diesen Angaben läßt sich kein eindeutiges Dreieck bestimmen!",
                     "Bei der Konstellation zwei Seiten und ein Winkel, muß der angegebene",
@@ -142,7 +141,7 @@ BoxInhalt UmrissKreuztInhalt(const QString& satz)
 {
     const QString umbruch = QLatin1String(kUmbruch);
     if (Englisch())
-        return {QStringLiteral("Sorry !") + umbruch + satz, QString::fromUtf8(kCaptionEN), MB_ICONERROR};
+        return {QStringLiteral("Sorry!") + umbruch + satz, QString::fromUtf8(kCaptionEN), MB_ICONERROR};
     return {QStringLiteral("ACHTUNG!") + umbruch + satz, QString::fromUtf8(kCaptionDE), MB_ICONERROR};
 }
 

@@ -36,7 +36,7 @@ BoxInhalt FesterBoxInhalt(FesteMeldung m);
 BoxInhalt FehlermeldungInhalt(const QString& text);
 BoxInhalt KeinEindeutigesDreieckInhalt(const QString& winkelName);
 
-// "Sorry !" / text / "Please enter new values !" with caption "Error
+// "Sorry!" / text / "Please enter new values!" with caption "Error
 // message", or the German "ACHTUNG!" box "Fehlermeldung"; flags 16.
 void Fehlermeldung(const QString& text);
 
@@ -59,7 +59,7 @@ void MeldungWertZuGross();
 int MeldungLinienKreuzen();    // the button pressed
 int MeldungStartpunktFehlt();  // the button pressed
 void MeldungVieleckGeschlossen();
-// The arbitrary polygon's outline meets itself: "Sorry !" / "ACHTUNG!" and
+// The arbitrary polygon's outline meets itself: "Sorry!" / "ACHTUNG!" and
 // the sentence naming the corners, in the error box's frame.
 BoxInhalt UmrissKreuztInhalt(const QString& satz);
 void MeldungUmrissKreuzt(const QString& satz);

@@ -296,7 +296,7 @@ TEST_F(AbwicklungFigur, HelpSketchLabelsInBothLanguages)
         ZeichneAbwicklungHilfe(a.z, e);
         const bool en = std::string(sprache) == "EN";
         const auto d = testhilfe::Texte(a.rec, QString::fromUtf8(en ? "Ø  Diameter D" : "Ø  Durchmesser D"));
-        const auto h = testhilfe::Texte(a.rec, QString::fromUtf8(en ? "Hight" : "Höhe"));
+        const auto h = testhilfe::Texte(a.rec, QString::fromUtf8(en ? "Height" : "Höhe"));
         ASSERT_EQ(d.size(), 1u) << sprache;
         ASSERT_EQ(h.size(), 1u) << sprache;
         EXPECT_EQ(d[0].punkte[0], QPoint(131 - 46, 86 + 58));

@@ -192,7 +192,7 @@ struct SkizzenFall {
 
 const SkizzenFall kSkizzenFaelle[] = {
     {"Deutsch", "DE", "Erstes Loch", "Lochkreisduchmesser - D"},
-    {"Englisch", "EN", "first hole", "Bolt circle Diameter D"},
+    {"Englisch", "EN", "First hole", "Bolt circle diameter D"},
 };
 
 class LochkreisSkizze : public LochkreisFigur, public ::testing::WithParamInterface<SkizzenFall> {};

@@ -132,27 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "The density is 1,06 kg/dm³", 1.06f},
         ZeilenFall{1, "Aluminium", "Aluminum", "Die Dichte beträgt 2,7 kg/dm³", "The density is 2,7 kg/dm³", 2.7f},
         ZeilenFall{3, "Asbest", "Asbestos", "Die Dichte liegt zwischen 2,1 ... 2,8 kg/dm³",
-                   "The density is between 2.1 ... 2.8 kg/dm", 2.1f},
+                   "The density is between 2.1 ... 2.8 kg/dm³", 2.1f},
         ZeilenFall{17, "CuAl-Legierung", "CuAl alloy", "Die Dichte liegt zwischen 7,4 ... 7,7 kg/dm³",
-                   "The density is between 7,4 ... 7,7 kg/dm³", 7.4f},
-        ZeilenFall{37, "Holz (Lufttrocken) siehe-Ende-Tabelle", "Wood (dry air) see end table",
-                   "Die Dichte liegt zwischen 0,20 ... 0,72 kg/dm³", "The density is between 0,20 ... 0,72 kg/dm³",
+                   "The density is between 7.4 ... 7.7 kg/dm³", 7.4f},
+        ZeilenFall{37, "Holz (Lufttrocken) siehe-Ende-Tabelle", "Wood (air dry) see end of table",
+                   "Die Dichte liegt zwischen 0,20 ... 0,72 kg/dm³", "The density is between 0.20 ... 0.72 kg/dm³",
                    0.2f},
         ZeilenFall{117, "", "", "Die Dichte beträgt  kg/dm³", "The density is  kg/dm³", 0.0f},
         ZeilenFall{118, "Massivholz:", "Solid wood:", "Die Dichte beträgt  kg/dm³", "The density is  kg/dm³", 0.0f},
-        ZeilenFall{155, "3+5-Schichtplatten aus Fichte/Tanne", "3 + 5-layer boards made of spruce / fir",
-                   "Die Dichte liegt zwischen 0,43 ... 0,45 kg/dm³", "The density is between 0,43 ... 0,45 kg/dm³",
+        ZeilenFall{155, "3+5-Schichtplatten aus Fichte/Tanne", "3- and 5-layer boards of spruce / fir",
+                   "Die Dichte liegt zwischen 0,43 ... 0,45 kg/dm³", "The density is between 0.43 ... 0.45 kg/dm³",
                    0.43f},
-        ZeilenFall{159, "Spanplatten", "Particle Board", "Die Dichte liegt zwischen 0,45 ... 0,75 kg/dm³",
-                   "The density is between 0,45 ... 0,75 kg/dm³", 0.45f},
+        ZeilenFall{159, "Spanplatten", "Particle board", "Die Dichte liegt zwischen 0,45 ... 0,75 kg/dm³",
+                   "The density is between 0.45 ... 0.75 kg/dm³", 0.45f},
         // Well-defined substances with their true densities.
         ZeilenFall{90, "Samarium", "Samarium", "Die Dichte beträgt 7,52 kg/dm³", "The density is 7,52 kg/dm³", 7.52f},
-        ZeilenFall{97, "Siliciumkarbit", "Silicon Carbide", "Die Dichte beträgt 3,21 kg/dm³",
+        ZeilenFall{97, "Siliciumkarbit", "Silicon carbide", "Die Dichte beträgt 3,21 kg/dm³",
                    "The density is 3,21 kg/dm³", 3.21f},
         ZeilenFall{113, "Yttrium", "Yttrium", "Die Dichte beträgt 4,47 kg/dm³", "The density is 4,47 kg/dm³", 4.47f},
         // Texts as users know them: trailing blanks, a name twice.
-        ZeilenFall{86, "Rhenium", "Rhenium ", "Die Dichte beträgt 21,4 kg/dm³", "The density is 21,4 kg/dm³", 21.4f},
-        ZeilenFall{98, "Stahl unlegiert", "Steel unalloyed ", "Die Dichte beträgt 7,85 kg/dm³",
+        ZeilenFall{86, "Rhenium", "Rhenium", "Die Dichte beträgt 21,4 kg/dm³", "The density is 21,4 kg/dm³", 21.4f},
+        ZeilenFall{98, "Stahl unlegiert", "Steel, unalloyed", "Die Dichte beträgt 7,85 kg/dm³",
                    "The density is 7,85 kg/dm³", 7.85f},
         ZeilenFall{110, "Wismut", "Bismuth", "Die Dichte beträgt 9,80 kg/dm³", "The density is 9,80 kg/dm³", 9.8f}),
     [](const auto& i) { return "Row" + std::to_string(i.param.zeile); });
@@ -182,7 +182,7 @@ TEST(DichteTabelle, ChecksumOfAllTexts)
         return h;
     };
     EXPECT_EQ(pruefsumme(false), 7725893925513994381ull);
-    EXPECT_EQ(pruefsumme(true), 2893940787506346871ull);
+    EXPECT_EQ(pruefsumme(true), 4302004705753596661ull);
 }
 
 TEST(DichteTabelle, NoRowNoChoice)

@@ -219,8 +219,8 @@ TEST(BelDreieck, AngleSumNamesTheUnit)
     EXPECT_EQ(cf::BelDreieckBerechnen({1, 0, 0, 100, 90, 0}, F::Beta, true).meldung, MeldungId::DreieckWinkelsummeGrad);
     EXPECT_EQ(cf::BelDreieckBerechnen({1, 0, 0, 100, 90, 0}, F::Beta, false).meldung, MeldungId::DreieckWinkelsummeGon);
     EXPECT_EQ(
-        cf::MeldungText(MeldungId::DreieckWinkelsummeGon, "EN"), "The sum of all angles in a triangle is 200 degree.");
-    EXPECT_EQ(cf::MeldungText(MeldungId::DreieckGammaFalsch, "EN"), "The gamma beta is entered incorrectly");
+        cf::MeldungText(MeldungId::DreieckWinkelsummeGon, "EN"), "The sum of all angles in a triangle is 200 gon.");
+    EXPECT_EQ(cf::MeldungText(MeldungId::DreieckGammaFalsch, "EN"), "The angle gamma was entered incorrectly.");
 }
 
 TEST(BelDreieck, OnlyExactlyThreeValuesCompute)

@@ -279,7 +279,7 @@ TEST(Achsen, SameTextMovesTheOtherBox)
     EXPECT_EQ(cf::AchsenboxAusgleich("Z+", "Y+"), "Y+");
     EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("Y+", 'X'), false), "Mittelpunkt Y-Achse");
     EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("X+", 'Y'), false), "Mittelpunkt X-Achse");
-    EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("Z+", 'X'), true), "Centre Z-axis");
+    EXPECT_EQ(cf::MittelpunktBeschriftung(cf::AchsBuchstabe("Z+", 'X'), true), "Center Z-axis");
 }
 
 TEST(Listen, FormatFromTheSharedState)

@@ -163,7 +163,7 @@ TEST(Kreisabschnitt, CheckTextsInBothLanguages)
          "Alpha must not be greater than 180."},
         {MeldungId::KreisabschnittAlphaGon, "Alpha darf nicht größer als 200 sein.",
          "Alpha must not be greater than 200."},
-        {MeldungId::KreisabschnittBogenZuGross, "Das Bogenmaß b war zu groß.", "The length of arc b was too large."},
+        {MeldungId::KreisabschnittBogenZuGross, "Das Bogenmaß b war zu groß.", "The arc length b was too large."},
         {MeldungId::KreisabschnittSehneZuGross, "Die Sehnenlänge S war zu groß.", "The chord length S was too large."},
         {MeldungId::KreisabschnittHoeheHalbeSehne, "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !",
          "The height h must not be greater than\n\rhalf the chord length S !"},

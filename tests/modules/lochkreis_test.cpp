@@ -93,11 +93,11 @@ TEST(Lochkreis, CountLimits)
 
 TEST(Lochkreis, ChiCaptions)
 {
-    EXPECT_EQ(cf::LochkreisChiBeschriftung(true, 6, "EN"), "Chi angle -90 ° to 90 °");
+    EXPECT_EQ(cf::LochkreisChiBeschriftung(true, 6, "EN"), "Chi angle from -90° to 90°");
     EXPECT_EQ(cf::LochkreisChiBeschriftung(true, 6, "DE"), "Winkel Chi von -90° bis 90°");
-    EXPECT_EQ(cf::LochkreisChiBeschriftung(false, 6, "EN"), "Chi angle -100 to 100");
+    EXPECT_EQ(cf::LochkreisChiBeschriftung(false, 6, "EN"), "Chi angle from -100 to 100");
     EXPECT_EQ(cf::LochkreisChiBeschriftung(false, 6, "DE"), "Winkel Chi von -100 bis 100");
-    EXPECT_EQ(cf::LochkreisChiBeschriftung(true, 1, "EN"), "Chi angle -360 ° to 360 °");
+    EXPECT_EQ(cf::LochkreisChiBeschriftung(true, 1, "EN"), "Chi angle -360° to 360°");
     EXPECT_EQ(cf::LochkreisChiBeschriftung(true, 1, "DE"), "Winkel Chi -360° bis 360°");
     EXPECT_EQ(cf::LochkreisChiBeschriftung(false, 1, "EN"), "Chi angle -400 to 400");
     EXPECT_EQ(cf::LochkreisChiBeschriftung(false, 1, "DE"), "Winkel Chi -400 bis 400");

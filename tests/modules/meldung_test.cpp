@@ -31,77 +31,72 @@ INSTANTIATE_TEST_SUITE_P(
     Alle, MeldungTextTest,
     ::testing::Values(
         TextFall{"EllipseDurchmesserTausch", MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
-                 "The diameter D must be greater than diameter d!\n\r Values are exchanged!",
+                 "The diameter D must be greater than diameter d!\n\rThe values are swapped!",
                  "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !"},
         TextFall{"AbwicklungAlphaNichtPositiv", MeldungId::AbwicklungAlphaNichtPositiv, MeldungArt::InfoBox,
-                 "Sorry !\n\rThe value of alpha must be greater than 0.\n\rPlease enter a new value!",
+                 "Sorry!\n\rThe value of alpha must be greater than 0.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Wert von Alpha muß größer 0 sein.\n\rBitte einen neuen Wert eingeben !"},
         TextFall{"AbwicklungAlphaZuGross", MeldungId::AbwicklungAlphaZuGross, MeldungArt::InfoBox,
-                 "Sorry !\n\rThe value of alpha is too large.\n\rPlease enter a new value!",
+                 "Sorry!\n\rThe value of alpha is too large.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Wert von Alpha ist zu groß.\n\rBitte einen neuen Wert eingeben !"},
         TextFall{"AbwicklungAlphaFehlt", MeldungId::AbwicklungAlphaFehlt, MeldungArt::InfoBox,
-                 "Sorry !\n\rYou must in the input field\n\rAngle alpha entered a value !",
+                 "Sorry!\n\rYou must enter a value in the input field\n\rAngle alpha!",
                  "ACHTUNG!\n\rSie müssen in dem Eingabefeld \n\rWinkel Alpha \n\reinen Wert eingegeben !"},
         TextFall{"AbwicklungDurchmesserZuKlein", MeldungId::AbwicklungDurchmesserZuKlein, MeldungArt::InfoBox,
-                 "Sorry !\n\rThe diameter is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!",
+                 "Sorry!\n\rThe diameter is too small.\n\rIt should be larger than 0.001.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Durchmesser ist zu klein.\n\rEr sollte größer wie 0,001 sein.\n\rBitte einen neuen "
                  "Wert eingeben !"},
         TextFall{"AbwicklungUmfangZuKlein", MeldungId::AbwicklungUmfangZuKlein, MeldungArt::InfoBox,
-                 "Sorry !\n\rThe scope is too small.\n\rHe should be larger than 0.001.\n\rPlease enter a new value!",
+                 "Sorry!\n\rThe circumference is too small.\n\rIt should be larger than 0.001.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Umfang  ist zu klein.\n\rsollte größer wie 0,001 sein.\n\rBitte einen neuen Wert "
                  "eingeben !"},
         TextFall{"KreisringInnenZuGross", MeldungId::KreisringInnenZuGross, MeldungArt::InfoBox,
-                 "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !",
+                 "Sorry!\n\rThe inner diameter is too large.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Innendurchmesser ist zu groß.\n\rBitte neuen Wert eingeben !"},
         TextFall{"HohlzylinderInnenZuGross", MeldungId::HohlzylinderInnenZuGross, MeldungArt::Fehlermeldung,
                  "The inner diameter is too large.", "Der Innendurchmesser ist zu groß !"},
         TextFall{"RauteNurUmfang", MeldungId::RauteNurUmfang, MeldungArt::Hinweis,
-                 "Sorry!\n\rThese values will only calculate the circumference blasphemous.\n\rFor a new "
-                 "calculation please press NEW button!",
+                 "Sorry!\n\rWith the values entered only the perimeter\n\rcan be calculated. For a new calculation\n\rplease press the NEW button!",
                  "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur der Umfang berechnen. Für eine "
                  "neue\n\rBerechnung bitte NEU-Button drücken !"},
         TextFall{"RauteNurFlaeche", MeldungId::RauteNurFlaeche, MeldungArt::Hinweis,
-                 "Sorry!\n\rThese values will only calculate the surface blasphemous.\n\rFor a new calculation "
-                 "please press NEW button!",
+                 "Sorry!\n\rWith the values entered only the area\n\rcan be calculated. For a new calculation\n\rplease press the NEW button!",
                  "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Fläche berechnen. Für eine "
                  "neue\n\rBerechnung bitte NEU-Button drücken !"},
         TextFall{"RauteNurBreite", MeldungId::RauteNurBreite, MeldungArt::Hinweis,
-                 "Sorry!\n\rThese values will only calculate the width blasphemous.\n\rFor a new calculation "
-                 "please press NEW button!",
+                 "Sorry!\n\rWith the values entered only the width\n\rcan be calculated. For a new calculation\n\rplease press the NEW button!",
                  "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Breite berechnen. Für eine "
                  "neue\n\rBerechnung bitte NEU-Button drücken !"},
         TextFall{"RauteNurL1", MeldungId::RauteNurL1, MeldungArt::Hinweis,
-                 "Sorry!\n\rThese values will be leaving only the side length L1 calculated.\n\rFor a new "
-                 "calculation please press NEW button!",
+                 "Sorry!\n\rWith the values entered only the side length L1\n\rcan be calculated. For a new calculation\n\rplease press the NEW button!",
                  "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Seitenlänge L1 berechnen. Für "
                  "eine neue\n\rBerechnung bitte NEU-Button drücken !"},
         TextFall{"RauteNurL", MeldungId::RauteNurL, MeldungArt::Hinweis,
-                 "Sorry!\n\rThese values will be leaving only the side length L calculated.\n\rFor a new "
-                 "calculation please press NEW button!",
+                 "Sorry!\n\rWith the values entered only the length L\n\rcan be calculated. For a new calculation\n\rplease press the NEW button!",
                  "ACHTUNG!\n\rMit den eingegebenen Werten lässt sich\n\rnur die Länge L berechnen. Für eine "
                  "neue\n\rBerechnung bitte NEU-Button drücken !"},
         // The right triangle's boxes carry their own first and last lines.
         TextFall{"RDreieckSeiteCZuKlein", MeldungId::RDreieckSeiteCZuKlein, MeldungArt::InfoBox,
-                 "Sorry!\n\rThe side C is too small.\n\rPlease enter new values !",
+                 "Sorry!\n\rThe side C is too small.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDie Seite C ist zu klein.\n\rBitte neuen Wert eingeben !"},
         TextFall{"RDreieckZweiWinkel", MeldungId::RDreieckZweiWinkel, MeldungArt::InfoBox,
-                 "Sorry!\n\rWith two angles can be calculated no Right Triangle.\n\rPlease enter new values !",
+                 "Sorry!\n\rNo right triangle can be calculated\n\rfrom two angles.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rMit zwei Winkeln kann man kein\n\rRechtwinkliges Dreieck berechnen.\n\rBitte neuen "
                  "Wert eingeben !"},
         TextFall{"RDreieckAlphaZuGross", MeldungId::RDreieckAlphaZuGross, MeldungArt::InfoBox,
-                 "Sorry!\n\rThe alpha angle is too large!\n\rPlease enter new values !",
+                 "Sorry!\n\rThe angle alpha is too large!\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Winkel Alpha ist zu groß!\n\rBitte neuen Wert eingeben !"},
         TextFall{"RDreieckBetaZuGross", MeldungId::RDreieckBetaZuGross, MeldungArt::InfoBox,
-                 "Sorry!\n\rThe beta angle is too large!\n\rPlease enter new values !",
+                 "Sorry!\n\rThe angle beta is too large!\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Winkel Beta ist zu groß!\n\rBitte neuen Wert eingeben !"},
         // The any triangle's sentences go into the standard error box.
         TextFall{"DreieckGammaFalsch", MeldungId::DreieckGammaFalsch, MeldungArt::Fehlermeldung,
-                 "The gamma beta is entered incorrectly", "Der Winkel Gamma wurde falsch eingegeben."},
+                 "The angle gamma was entered incorrectly.", "Der Winkel Gamma wurde falsch eingegeben."},
         TextFall{"DreieckWinkelsummeGon", MeldungId::DreieckWinkelsummeGon, MeldungArt::Fehlermeldung,
-                 "The sum of all angles in a triangle is 200 degree.",
+                 "The sum of all angles in a triangle is 200 gon.",
                  "Die Summe aller Winkel ist im Dreieck 200 Grad."},
         TextFall{"RiemenNichtBerechenbar", MeldungId::RiemenNichtBerechenbar, MeldungArt::InfoBox,
-                 "Sorry!\n\rThese inputs can be no belt calculate!",
+                 "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!",
                  "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -109,7 +104,7 @@ TEST(Meldung, CaptionsAndUnknownId)
 {
     EXPECT_EQ(cf::FehlerTitel("EN"), "Error message");
     EXPECT_EQ(cf::FehlerTitel("DE"), "Fehlermeldung");
-    EXPECT_EQ(cf::HinweisTitel("EN"), "Error message");
+    EXPECT_EQ(cf::HinweisTitel("EN"), "Note");
     EXPECT_EQ(cf::HinweisTitel("DE"), "Hinweis");
     EXPECT_EQ(cf::MeldungText(MeldungId::Keine, "EN"), "");
     EXPECT_EQ(cf::MeldungText(static_cast<MeldungId>(9999), "DE"), "");

@@ -101,9 +101,9 @@ TEST(N_Eck, ChiLimitsAndCaptions)
     EXPECT_EQ(cf::Begrenzen(-120, cf::N_EckChiGrenzen(true)), -90);
     EXPECT_EQ(cf::Begrenzen(120, cf::N_EckChiGrenzen(false)), 100);
     EXPECT_EQ(cf::Begrenzen(-95, cf::N_EckChiGrenzen(false)), -95);
-    EXPECT_EQ(cf::N_EckChiBeschriftung(true, "EN"), "Chi angle of -90° to 90°");
+    EXPECT_EQ(cf::N_EckChiBeschriftung(true, "EN"), "Chi angle from -90° to 90°");
     EXPECT_EQ(cf::N_EckChiBeschriftung(true, "DE"), "Winkel Chi von -90° bis 90°");
-    EXPECT_EQ(cf::N_EckChiBeschriftung(false, "EN"), "Chi angle of -100 to 100");
+    EXPECT_EQ(cf::N_EckChiBeschriftung(false, "EN"), "Chi angle from -100 to 100");
     EXPECT_EQ(cf::N_EckChiBeschriftung(false, "en"), "Winkel Chi von -100 bis 100");
 }
 

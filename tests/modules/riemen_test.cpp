@@ -1,5 +1,5 @@
 // Belt drive: the open-belt length against the convex hull of the two discs,
-// the centre distance solved back from a length, the ratio, the corrected
+// the center distance solved back from a length, the ratio, the corrected
 // hand cases and every refusal.
 
 #include "modules/riemen.h"
@@ -227,7 +227,7 @@ TEST(Riemen, TypedRatioMustAgreeWithTypedDiameters)
 
 TEST(Riemen, RefusalTextInBothLanguages)
 {
-    EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "EN"), "Sorry!\n\rThese inputs can be no belt calculate!");
+    EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "EN"), "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!");
     EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "DE"),
               "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !");
     EXPECT_EQ(MeldungSuchen(MeldungId::RiemenNichtBerechenbar).art, MeldungArt::InfoBox);
@@ -237,7 +237,7 @@ TEST(Riemen, RefusalTextInBothLanguages)
               "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !");
     EXPECT_EQ(MeldungSuchen(MeldungId::RiemenVerhaeltnisPasstNicht).art, MeldungArt::InfoBox);
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisBeruehren, "EN"),
-              "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the centre distance L !");
+              "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the center distance L !");
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisBeruehren, "DE"),
               "ACHTUNG!\n\rMit dem Durchmesser und dem Übersetzungsverhältnis i\n\r"
               "berühren sich die Scheiben beim Achsabstand L !");

@@ -37,9 +37,9 @@ const FamilienFall kFamilien[] = {
     {"IPBv", 4, 58, 75, 3007.2, "IPBv - breite I-Träger", "IPBv - beam"},
     {"TPS", 5, 76, 80, 9.161, "TPS - scharfkantiger T-Stahl", "TPS - beam"},
     {"Z", 6, 81, 91, 149.68, "Z -  rundkantiger Z-Stahl", "Z - beam"},
-    {"LUngleich", 7, 92, 120, 204.08, "L - ungleichschenkliger rundkantiger Winkelstahl", "L - Angle Iron"},
-    {"LGleich", 8, 121, 162, 594.87, "L - gleichschenkliger rundkantiger Winkelstahl", "L - Angle Iron"},
-    {"LS", 9, 163, 173, 22.121, "LS - gleichschenkliger scharfkantiger Winkelstahl", "LS - Angle Iron"},
+    {"LUngleich", 7, 92, 120, 204.08, "L - ungleichschenkliger rundkantiger Winkelstahl", "L - Unequal angle iron, round-edged"},
+    {"LGleich", 8, 121, 162, 594.87, "L - gleichschenkliger rundkantiger Winkelstahl", "L - Equal angle iron, round-edged"},
+    {"LS", 9, 163, 173, 22.121, "LS - gleichschenkliger scharfkantiger Winkelstahl", "LS - Equal angle iron, sharp-edged"},
     {"T", 10, 174, 183, 99.17, "T - rundkantiger hochstetiger T-Stahl", "T - beam"},
     {"TB", 11, 184, 188, 37.33, "TB - rundkantiger breitfüßiger T-Stahl", "TB - beam"},
     {"C", 12, 189, 208, 338.6, "C - rundkantiger U-Stahl", "C - Steel channel"},
@@ -82,6 +82,18 @@ TEST_P(StahlprofilFamilie, SizesAreDistinctAndAscending)
 
 INSTANTIATE_TEST_SUITE_P(Familien, StahlprofilFamilie, ::testing::ValuesIn(kFamilien),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An English user tells every family from every other by its caption alone,
+// as a German user does.
+TEST(StahlprofilFamilie, EveryCaptionNamesOneFamilyInEachLanguage)
+{
+    for (bool englisch : {false, true}) {
+        std::set<std::string> namen;
+        for (int i = 0; i < StahlprofilFamilienAnzahl; ++i)
+            EXPECT_TRUE(namen.insert(StahlprofilFamilienName(i, englisch)).second)
+                << StahlprofilFamilienName(i, englisch);
+    }
+}
 
 // ---------------------------------------------------------------- whole table
 
@@ -217,11 +229,11 @@ TEST(StahlprofilZeilenwahl, FiftyByFiveIsTheEqualAngleOf3770)
 
 TEST(StahlprofilBeschriftung, WholeSentenceInEachLanguageWithTheSeparator)
 {
-    EXPECT_EQ(StahlprofilBeschriftung(3.77f, true, '.'), "The weight of the beam 3.770 Kg/m");
-    EXPECT_EQ(StahlprofilBeschriftung(3.77f, true, ','), "The weight of the beam 3,770 Kg/m");
+    EXPECT_EQ(StahlprofilBeschriftung(3.77f, true, '.'), "The weight of the beam is 3.770 kg/m");
+    EXPECT_EQ(StahlprofilBeschriftung(3.77f, true, ','), "The weight of the beam is 3,770 kg/m");
     EXPECT_EQ(StahlprofilBeschriftung(3.77f, false, ','), "Das Gewicht des Trägers beträgt 3,770 Kg/m");
     EXPECT_EQ(StahlprofilBeschriftung(0.871f, false, '.'), "Das Gewicht des Trägers beträgt 0.871 Kg/m");
-    EXPECT_EQ(StahlprofilBeschriftung(270.0f, true, '.'), "The weight of the beam 270.000 Kg/m");
+    EXPECT_EQ(StahlprofilBeschriftung(270.0f, true, '.'), "The weight of the beam is 270.000 kg/m");
 }
 
 // ---------------------------------------------------------------- weight

@@ -99,11 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
     Modules, DialogPerModule,
     ::testing::Values(
         ModulFall{"none", nullptr, "DE", 0, kKein, nullptr, false, nullptr},
-        ModulFall{"none_en", nullptr, "EN", 0, "There is no object for printing.", nullptr, false, nullptr},
+        ModulFall{"none_en", nullptr, "EN", 0, "There is nothing to print.", nullptr, false, nullptr},
         ModulFall{"m1_twoLines", &DruckN_Eck, "DE", 2, "Regelmäßiges N-Eck", "Mit Text Ausdrucken", true,
                   &TForm2::N_ECKDrucken},
         ModulFall{"m1_oneLine", &DruckN_Eck, "DE", 1, "Regelmäßiges N-Eck", nullptr, true, &TForm2::N_ECKDrucken},
-        ModulFall{"m1_en", &DruckN_Eck, "EN", 5, "Regular polygon", "With Text Print", true, &TForm2::N_ECKDrucken},
+        ModulFall{"m1_en", &DruckN_Eck, "EN", 5, "Regular polygon", "Print with text", true, &TForm2::N_ECKDrucken},
         ModulFall{"m2_twoLines", &DruckLochkreis, "DE", 2, "Lochkreis", "Mit Text Ausdrucken", true,
                   &TForm2::LochkreisDrucken},
         ModulFall{"m2_empty_en", &DruckLochkreis, "EN", 0, "Regular bolt circle calculation", nullptr, true,
@@ -120,17 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
         ModulFall{"m11", &DruckKreisabschnitt, "DE", 0, "Kreisabschnitt", nullptr, false,
                   &TForm2::KreisabschnittDrucken},
         ModulFall{"m12", &DruckPrisma, "DE", 0, "Prisma", "Mit Oberfläche ausdrucken", true, &TForm2::PrismaDrucken},
-        ModulFall{"m13", &DruckZylinder, "EN", 0, "Cylinder", "Curved surface area + surface area", true, &TForm2::ZylinderDrucken},
+        ModulFall{"m13", &DruckZylinder, "EN", 0, "Cylinder", "Surface area + lateral surface", true, &TForm2::ZylinderDrucken},
         ModulFall{"m14", &DruckHohlzylinder, "DE", 0, "Hohlzylinder", nullptr, false, &TForm2::HohlzylinderDrucken},
-        ModulFall{"m15", &DruckPyramide, "EN", 0, "Pyramid", "Curved surface area", true, &TForm2::PyramideDrucken},
+        ModulFall{"m15", &DruckPyramide, "EN", 0, "Pyramid", "Print with lateral surface", true, &TForm2::PyramideDrucken},
         ModulFall{"m16", &DruckKegel, "DE", 0, "Kegel", "Oberfläche + Mantel", true, &TForm2::KegelDrucken},
         ModulFall{"m17", &DruckKugel, "EN", 0, "Ball", nullptr, false, &TForm2::KugelDrucken},
         ModulFall{"m18", &DruckEinheitenumrechnung, "DE", 0, "Einheitenumrechnung", nullptr, false,
                   &TForm2::EinheitenumrechnungDrucken},
-        ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines with each other",
+        ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines",
                   "Coordinates of \"P1\" + \"P2\"", true, &TForm2::GeradKreisDrucken},
         ModulFall{"m23", &DruckTrapez, "DE", 0, "Trapez", "Winkel, Umfang, X1 und X2 ", true, &TForm2::TrapezDrucken},
-        ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Curved surface area + surface area", true,
+        ModulFall{"m25", &DruckKegelstumpf, "EN", 0, "Truncated cone", "Surface area + lateral surface", true,
                   &TForm2::KegelabschnittDrucken},
         ModulFall{"m26", &DruckPyramidenstumpf, "DE", 0, "Pyramidenstumpf", "Mit Mantel ausdrucken", true,
                   &TForm2::PyramidenstumpfDrucken},
@@ -141,12 +141,12 @@ TEST(DialogHints, OddRowsOfTheHintTable)
 {
     ResetGemeinsam();
     G.Sprache = "EN";
-    // Circles and lines show an empty hint in English.
+    // Circles and lines have an English hint of their own.
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckPyramide)).hinweis,
-              "If you want to have printed out the pyramid with curved surface area, so you must turn on this option.");
-    EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckKreisGerade)).hinweis, "");
+              "If you want the pyramid printed with lateral surface, you must turn on this option.");
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckKreisGerade)).hinweis, "If you want the points \"P1\" + \"P2\" printed with your inputs, you must turn on this option.");
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckN_Eck))
-                  .hinweis.rfind("If you want to print out the text for regular polygon, you need", 0),
+                  .hinweis.rfind("If you also want to print the text of the regular polygon, the text field", 0),
               0u);
     DruckDialogEingabe e = Eingabe(&DruckEinheitenumrechnung);
     e.druckSeiteSichtbar = true;
@@ -235,21 +235,19 @@ TEST(DialogVariantsText, SizeOfThePrintInWholeMillimetres)
     e.abwikD = 100;
     e.abwikAlpha = 45;
     EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
-              "There are 2 leaf (leaves) needed for the settlement in full size print. If the size of the expression "
-              "approximately :\n\r314 mm to 100 mm");
+              "2 sheet(s) are needed to print the development in original size. The size of the print would be approximately :\n\r314 mm by 100 mm");
     e = Eingabe(&DruckEllipse);
     e.ellipseD = 100.4;
     e.ellipsed = 50.5;
     EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
-              "There are 1 sheets (leaves) needed around the ellipse full size print.If the size of the expression "
-              "approximately :\n\r100 mm to 51 mm");
+              "1 sheet(s) are needed to print the ellipse in original size. The size of the print would be approximately :\n\r100 mm by 51 mm");
     EXPECT_EQ(DruckDialogBerechnen(e).titel, "Ellipse\n\rPlease select options to print");
     // In gon the angle is converted before the sheets are counted.
     G.Vollkreis360Aktiv = 0;
     e = Eingabe(&DruckAbwicklung);
     e.abwikD = 100;
     e.abwikAlpha = 50;
-    EXPECT_NE(DruckDialogBerechnen(e).hinweis.find("314 mm to 100 mm"), std::string::npos);
+    EXPECT_NE(DruckDialogBerechnen(e).hinweis.find("314 mm by 100 mm"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- the form
@@ -398,7 +396,7 @@ TEST_F(PrintForm, DegreeMinutePageSplitsTheChosenAngle)
     EXPECT_EQ(form.windowTitle(), "Degree-minute-degree");
     EXPECT_FALSE(form.ButtonbeginDrucken->isVisible());
     // Alpha is chosen by the set-up.
-    EXPECT_EQ(form.Label_GMG->text(), "Decimal angle alpha");
+    EXPECT_EQ(form.Label_GMG->text(), "Decimal value of angle alpha");
     EXPECT_FALSE(form.Butt_GTM1->isEnabled());
     EXPECT_TRUE(form.Butt_GTM2->isEnabled() && form.Butt_GTM3->isEnabled());
     EXPECT_EQ(form.NumEditGMG_Dezi->text(), "12.500");
@@ -409,7 +407,7 @@ TEST_F(PrintForm, DegreeMinutePageSplitsTheChosenAngle)
 
     // The angle buttons act as a radio group; the seconds are rounded.
     form.Butt_GTM2->click();
-    EXPECT_EQ(form.Label_GMG->text(), "Decimal angle beta");
+    EXPECT_EQ(form.Label_GMG->text(), "Decimal value of angle beta");
     EXPECT_FALSE(form.Butt_GTM2->isEnabled());
     EXPECT_TRUE(form.Butt_GTM1->isEnabled());
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 30° 00´ 4´´"));
@@ -430,7 +428,7 @@ TEST_F(PrintForm, DegreeMinutePageNamesTheChosenAngleWhenTwoAreEqual)
     form.show();
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7´ 48´´"));
     form.Butt_GTM2->click();
-    EXPECT_EQ(form.Label_GMG->text(), "Decimal angle beta");
+    EXPECT_EQ(form.Label_GMG->text(), "Decimal value of angle beta");
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 53° 7´ 48´´"));
     form.Butt_GTM1->click();
     EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7´ 48´´"));
@@ -444,9 +442,9 @@ TEST_F(PrintForm, DegreeMinutePageLabelsTheUnits)
         form.Notebookform2->show();
         form.show();
         const bool en = G.Sprache == "EN";
-        EXPECT_EQ(form.findChild<QLabel*>("Label4")->text(), en ? "degree" : "Grad");
-        EXPECT_EQ(form.findChild<QLabel*>("Label5")->text(), en ? "minute" : "Minute");
-        EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), en ? "second" : "Sekunde");
+        EXPECT_EQ(form.findChild<QLabel*>("Label4")->text(), en ? "Degrees" : "Grad");
+        EXPECT_EQ(form.findChild<QLabel*>("Label5")->text(), en ? "Minutes" : "Minute");
+        EXPECT_EQ(form.findChild<QLabel*>("Label3")->text(), en ? "Seconds" : "Sekunde");
         form.hide();
     }
 }

@@ -151,7 +151,7 @@ TEST_P(PrintPage, CircleSegmentFiveBoxesUnderTheSketch)
     e.Label20 = "Radius r";
     e.Label19 = En() ? "Angle alpha" : "Winkel Alpha";
     e.Label18 = En() ? "Chord length s" : "Sehnenlänge s";
-    e.Label17 = En() ? "Length of arc b" : "Bogenlänge b";
+    e.Label17 = En() ? "Arc length b" : "Bogenlänge b";
     e.Label16 = En() ? "Height h" : "Höhe h";
     e.NumEditKA_Radius = Feld("10.000", 10);
     e.NumEditKR_Alpha = Feld("60.000", 60);
@@ -163,7 +163,7 @@ TEST_P(PrintPage, CircleSegmentFiveBoxesUnderTheSketch)
     PositionenPruefen({{"Radius", En() ? 143. : 144., 26},
                        {En() ? "Angle" : "Winkel", 140, 41},
                        {En() ? "Chord" : "Sehnenlänge", 139, 56},
-                       {En() ? "Length" : "Bogenlänge", En() ? 135. : 140., 71},
+                       {En() ? "Arc" : "Bogenlänge", En() ? 135. : 140., 71},
                        {En() ? "Height" : "Höhe", En() ? 143. : 144., 86},
                        {"10.000", 115, 32},
                        {"60.000", 115, 47},
@@ -183,7 +183,7 @@ FlaechenDruck Flaechen(bool en, const char* d, const char* u, const char* reck)
     e.LabelKreis_D = d;
     e.LabelKreis_Umfang = u;
     e.LabelKreis_Flaeche = en ? "Area" : "Fläche";
-    e.LabelUmfang = en ? "Scope" : "Umfang";
+    e.LabelUmfang = en ? "Perimeter" : "Umfang";
     e.NumEditReck_a = Feld(reck, 4);
     e.NumEdit_Kreis_D = Feld("10.000", 10);
     e.NumEdit_Kreis_Umfang = Feld("31.416", 31.416);
@@ -231,7 +231,7 @@ TEST_P(PrintPage, RectanglePage)
                        {En() ? "Width" : "Breite", En() ? 146. : 144., 41},
                        {En() ? "Diagonal" : "Eckenmaß", En() ? 139. : 140., 56},
                        {En() ? "Area" : "Fläche", En() ? 146. : 145., 71},
-                       {En() ? "Scope" : "Umfang", En() ? 145. : 146., 86},
+                       {En() ? "Perimeter" : "Umfang", En() ? 145. : 146., 86},
                        {"4.000", 115, 32},
                        {"10.000", 115, 47},
                        {"31.416", 115, 62},
@@ -248,7 +248,7 @@ TEST_P(PrintPage, ParallelogramPage)
                        {En() ? "Side" : "Seitenlänge", 139, 41},
                        {En() ? "Width" : "Breite", 144, 56},
                        {En() ? "Area" : "Fläche", En() ? 146. : 145., 71},
-                       {En() ? "Scope" : "Umfang", En() ? 145. : 144., 86},
+                       {En() ? "Perimeter" : "Umfang", En() ? 145. : 144., 86},
                        {"4.000", 115, 32},
                        {"14.000", 115, 92}});
 }

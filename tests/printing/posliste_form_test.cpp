@@ -121,10 +121,10 @@ TEST_F(PositionListForm, CaptionsInEnglish)
     EXPECT_EQ(form.LabelDruck->text().toStdString(), "Print Viewer");
     EXPECT_EQ(form.GroupBox1->title().toStdString(), "Non-printable margins (mm)");
     EXPECT_EQ(form.GroupBox2->title().toStdString(), "Margins (mm)");
-    EXPECT_EQ(form.Label22->text().toStdString(), "Above:");
-    EXPECT_EQ(form.CheckBox_NumON->text().toStdString(), "Numbering of the papers [ON]");
-    EXPECT_EQ(form.ButtonDruckerwahl->text().toStdString(), "Setting - Printer");
-    EXPECT_EQ(form.ButtonABBRUCH->text().toStdString(), "&Abort");
+    EXPECT_EQ(form.Label22->text().toStdString(), "Top:");
+    EXPECT_EQ(form.CheckBox_NumON->text().toStdString(), "Numbering of the pages [ON]");
+    EXPECT_EQ(form.ButtonDruckerwahl->text().toStdString(), "Printer setup");
+    EXPECT_EQ(form.ButtonABBRUCH->text().toStdString(), "&Cancel");
     EXPECT_EQ(form.lblBereich->text().toStdString(), "Printable area :");
     G.Sprache = "DE";
     form.FormShow();

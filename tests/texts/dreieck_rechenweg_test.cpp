@@ -66,7 +66,7 @@ TEST(DreieckRechenweg, GonConstantsAndLegend)
     cf::RechenwegSchreiben(z, *cf::RDreieckRechenweg(6, false, t));
     EXPECT_EQ(z.Formel[3], "Angle beta = 100 - Alpha");
     EXPECT_EQ(z.Eingesetzt[3], "Angle beta = 100 - 30.000");
-    EXPECT_EQ(z.Legende, "Sqrt = square root | Sin = sine | Angle functions in gon (right angle = 100)");
+    EXPECT_EQ(z.Legende, "Sqrt = square root | Sin = sine | Trigonometric functions in gon (right angle = 100)");
     cf::RechenwegSchreiben(z, *cf::SDreieckRechenweg(9, t));
     EXPECT_EQ(z.Formel[1], "Angle gamma = 200 - ( Alpha + Beta )");
     EXPECT_EQ(z.Eingesetzt[1], "Angle gamma = 200 - ( 30.000 + 70.000 )");
@@ -141,19 +141,19 @@ TEST(DreieckBlock, HeightAreaAndTheViewShown)
     cf::DreieckBlockEingaben e;
     e.LabelRDhoehe = "Height";
     e.NumEditRDhoehe = "2.400";
-    e.LabelFlaeche = "Aera";
+    e.LabelFlaeche = "Area";
     e.NumEditFlaeche = "6.000";
     e.ansicht = "Dreieck";
-    e.Label_Real[0] = "Radius R of the circumcircle:";
+    e.Label_Real[0] = "Radius R of the circumcircle :";
     e.NumEdi_Real[0] = "2.500";
-    const std::vector<std::string> nur = {cf::PosTrenner, "", "", " Height = 2.400", " Aera = 6.000"};
+    const std::vector<std::string> nur = {cf::PosTrenner, "", "", " Height = 2.400", " Area = 6.000"};
     EXPECT_EQ(cf::DreieckBlockZeilen(e), nur);
 
     e.ansicht = "Umkreis";
     const auto z = cf::DreieckBlockZeilen(e);
     ASSERT_EQ(z.size(), nur.size() + 5 + 3);
     EXPECT_EQ(z[8], "Circumcircle :");
-    EXPECT_EQ(z[10], " Radius R of the circumcircle: = 2.500");
+    EXPECT_EQ(z[10], " Radius R of the circumcircle : = 2.500");
     e.ansicht = "D_prisma";
     EXPECT_EQ(cf::DreieckBlockZeilen(e).size(), nur.size() + 5 + 4);
     cf::G.Sprache = "DE";

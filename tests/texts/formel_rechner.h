@@ -10,7 +10,7 @@
 // go in and come out in the unit in force.
 //
 // Understood: + - * /, brackets, Sqrt, Sin, Cos, Tan, Arcsin, Arccos, Arctan,
-// the cube root ("3.te root of" / "3.te Wurzel aus") and the word Pi. Anything
+// the cube root ("Cube root of" / "3.te Wurzel aus") and the word Pi. Anything
 // else, an unbalanced bracket or a step outside its domain is an error with
 // its reason, never a silent skip.
 
@@ -207,7 +207,7 @@ private:
             Fehler("value expected");
             return {};
         }
-        if (Wort("3.te root of") || Wort("3.te Wurzel aus")) {
+        if (Wort("Cube root of") || Wort("3.te Wurzel aus")) {
             const Intervall x = Grundwert();
             return {std::cbrt(x.lo), std::cbrt(x.hi)};
         }

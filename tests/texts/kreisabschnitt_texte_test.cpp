@@ -17,7 +17,7 @@ KreisabschnittSeitenTexte Seite(bool englisch)
     t.labelRadius = "Radius r";
     t.labelAlpha = englisch ? "Angle alpha" : "Winkel Alpha";
     t.labelSehne = englisch ? "Chord length s" : "Sehnenlänge s";
-    t.labelBogen = englisch ? "Length of arc b" : "Bogenlänge b";
+    t.labelBogen = englisch ? "Arc length b" : "Bogenlänge b";
     t.labelHoehe = englisch ? "Height h" : "Höhe h";
     t.radius = "R";
     t.alpha = "A";
@@ -62,20 +62,20 @@ const std::string kH11 = " = R - Sqrt( R * R - (( S / 2 ) * ( S / 2 )) )";
 // clang-format off
 const FallZeilen kFaelle[] = {
     {"C1_En", 1, true, {"Angle alpha = A", "Chord length s = S", ""},
-     {"Radius r = Tendon / 2 / Sin( Alpha / 2 )", "Height h = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )",
-      "Length of arc b = ( r * Pi * Alpha ) / 180"},
-     {"Radius r = S / 2 / Sin( A / 2 )", "Height h" + kH2, "Length of arc b" + kB3},
-     {"Radius r = R", "Height h = H", "Length of arc b = B"}, "Sin = sine | Sqrt = square root"},
+     {"Radius r = Chord / 2 / Sin( Alpha / 2 )", "Height h = r - Sqrt ( r * r - (( Chord / 2 ) * ( Chord / 2)) )",
+      "Arc length b = ( r * Pi * Alpha ) / 180"},
+     {"Radius r = S / 2 / Sin( A / 2 )", "Height h" + kH2, "Arc length b" + kB3},
+     {"Radius r = R", "Height h = H", "Arc length b = B"}, "Sin = sine | Sqrt = square root"},
     {"C1_De", 1, false, {"Winkel Alpha = A", "Sehnenlänge s = S", ""},
      {"Radius r = Sehne / 2 / Sin( Alpha / 2 )", "Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
      {"Radius r = S / 2 / Sin( A / 2 )", "Höhe h" + kH2, "Bogenlänge b" + kB3},
      {"Radius r = R", "Höhe h = H", "Bogenlänge b = B"}, "Sin = Sinus | Sqrt = Quadratwurzel"},
     {"C2_En", 2, true, {"Radius r = R", "Angle alpha = A", ""},
-     {"Chord length s = r * 2 * Sin( Alpha / 2 )", "Height h = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )",
-      "Length of arc b = ( r * Pi * Alpha ) / 180"},
-     {"Chord length s" + kS4, "Height h" + kH2, "Length of arc b" + kB3},
-     {"Chord length s = S", "Height h = H", "Length of arc b = B"}, "Sin = sine | Sqrt = square root"},
+     {"Chord length s = r * 2 * Sin( Alpha / 2 )", "Height h = r - Sqrt ( r * r - (( Chord / 2 ) * ( Chord / 2)) )",
+      "Arc length b = ( r * Pi * Alpha ) / 180"},
+     {"Chord length s" + kS4, "Height h" + kH2, "Arc length b" + kB3},
+     {"Chord length s = S", "Height h = H", "Arc length b = B"}, "Sin = sine | Sqrt = square root"},
     {"C2_De", 2, false, {"Radius r = R", "Winkel Alpha = A", ""},
      {"Sehnenlänge s = r * 2 * Sin( Alpha / 2 )", "Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
@@ -83,47 +83,47 @@ const FallZeilen kFaelle[] = {
      {"Sehnenlänge s = S", "Höhe h = H", "Bogenlänge b = B"}, "Sin = Sinus | Sqrt = Quadratwurzel"},
     {"C3_En", 3, true, {"Angle alpha = A", "Height h = H", ""},
      {"Radius r = Height h / ( 1 - Cos( Alpha / 2 ))", "Chord length s = r * 2 * Sin( Alpha / 2 )",
-      "Length of arc b = ( r * Pi * Alpha ) / 180"},
-     {"Radius r = H / ( 1 - Cos( A / 2 ))", "Chord length s" + kS4, "Length of arc b" + kB3},
-     {"Radius r = R", "Chord length s = S", "Length of arc b = B"}, "Sin = sine | Cos = cosine"},
+      "Arc length b = ( r * Pi * Alpha ) / 180"},
+     {"Radius r = H / ( 1 - Cos( A / 2 ))", "Chord length s" + kS4, "Arc length b" + kB3},
+     {"Radius r = R", "Chord length s = S", "Arc length b = B"}, "Sin = sine | Cos = cosine"},
     {"C3_De", 3, false, {"Winkel Alpha = A", "Höhe h = H", ""},
      {"Radius r = Höhe h / ( 1 - Cos( Alpha / 2 ))", "Sehnenlänge s = r * 2 * Sin( Alpha / 2 )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
      {"Radius r = H / ( 1 - Cos( A / 2 ))", "Sehnenlänge s" + kS4, "Bogenlänge b" + kB3},
      {"Radius r = R", "Sehnenlänge s = S", "Bogenlänge b = B"}, "Sin = Sinus | Cos = Cosinus"},
     {"C4_En", 4, true, {"Chord length s = S", "Height h = H", ""},
-     {"Radius r = ( Height / 2 ) + ( Tendon * Tendon / ( 8 * Height ))", "Angle alpha = 2 * Arcsin( Tendon / ( r * 2))",
-      "Length of arc b = ( r * Pi * Alpha ) / 180"},
-     {"Radius r = ( H / 2 ) + ( S * S / ( 8 * H ))", "Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Length of arc b" + kB3},
-     {"Radius r = R", "Angle alpha = A", "Length of arc b = B"}, "Arcsin = arcsine"},
+     {"Radius r = ( Height / 2 ) + ( Chord * Chord / ( 8 * Height ))", "Angle alpha = 2 * Arcsin( Chord / ( r * 2))",
+      "Arc length b = ( r * Pi * Alpha ) / 180"},
+     {"Radius r = ( H / 2 ) + ( S * S / ( 8 * H ))", "Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Arc length b" + kB3},
+     {"Radius r = R", "Angle alpha = A", "Arc length b = B"}, "Arcsin = arcsine"},
     {"C5_De", 5, false, {"Sehnenlänge s = S", "Höhe h = H", ""},
      {"Radius r = ( Höhe / 2 ) + ( Sehne * Sehne / ( 8 * Höhe ))", "Winkel Alpha = 2 * Arcsin( Sehne / ( r * 2))",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
      {"Radius r = ( H / 2 ) + ( S * S / ( 8 * H ))", "Winkel Alpha = 2 * Arcsin( S / ( R * 2 ))", "Bogenlänge b" + kB3},
      {"Radius r = R", "Winkel Alpha = A", "Bogenlänge b = B"}, "Arcsin = Arcussinus"},
     {"C6_En", 6, true, {"Radius r = R", "Height h = H", ""},
-     {"Chord length s = 2 * Sqrt( 2 * Height * r - Height * Height )", "Angle alpha = 2 * Arcsin( Tendon / ( r * 2))",
-      "Length of arc b = ( r * Pi * Alpha ) / 180"},
-     {"Chord length s = 2 * Sqrt( 2 * H * R - H * H )", "Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Length of arc b" + kB3},
-     {"Chord length s = S", "Angle alpha = A", "Length of arc b = B"}, "Arcsin = arcsine | Sqrt = square root"},
+     {"Chord length s = 2 * Sqrt( 2 * Height * r - Height * Height )", "Angle alpha = 2 * Arcsin( Chord / ( r * 2))",
+      "Arc length b = ( r * Pi * Alpha ) / 180"},
+     {"Chord length s = 2 * Sqrt( 2 * H * R - H * H )", "Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Arc length b" + kB3},
+     {"Chord length s = S", "Angle alpha = A", "Arc length b = B"}, "Arcsin = arcsine | Sqrt = square root"},
     {"C7_De", 7, false, {"Radius r = R", "Höhe h = H", ""},
      {"Sehnenlänge s = 2 * Sqrt( 2 * Höhe * r - Höhe * Höhe )", "Winkel Alpha = 2 * Arcsin( Sehne / ( r * 2))",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
      {"Sehnenlänge s = 2 * Sqrt( 2 * H * R - H * H )", "Winkel Alpha = 2 * Arcsin( S / ( R * 2 ))", "Bogenlänge b" + kB3},
      {"Sehnenlänge s = S", "Winkel Alpha = A", "Bogenlänge b = B"}, "Arcsin = Arcussinus | Sqrt = Quadratwurzel"},
     {"C8_En", 8, true, {"Radius r = R", "Chord length s = S", ""},
-     {"Angle alpha = 2 * Arcsin( Tendon / ( r * 2 ))", "Height h = r - Sqrt ( r * r - (( Tendon / 2 ) * ( Tendon / 2)) )",
-      "Length of arc b = ( r * Pi * Alpha ) / 180"},
-     {"Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Height h" + kH2, "Length of arc b" + kB3},
-     {"Angle alpha = A", "Height h = H", "Length of arc b = B"}, "Arcsin = arcsine | Sqrt = square root"},
+     {"Angle alpha = 2 * Arcsin( Chord / ( r * 2 ))", "Height h = r - Sqrt ( r * r - (( Chord / 2 ) * ( Chord / 2)) )",
+      "Arc length b = ( r * Pi * Alpha ) / 180"},
+     {"Angle alpha = 2 * Arcsin( S / ( R * 2 ))", "Height h" + kH2, "Arc length b" + kB3},
+     {"Angle alpha = A", "Height h = H", "Arc length b = B"}, "Arcsin = arcsine | Sqrt = square root"},
     {"C9_De", 9, false, {"Radius r = R", "Sehnenlänge s = S", ""},
      {"Winkel Alpha = 2 * Arcsin( Sehne / ( r * 2 ))", "Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
       "Bogenlänge b = ( r * Pi * Alpha ) / 180"},
      {"Winkel Alpha = 2 * Arcsin( S / ( R * 2 ))", "Höhe h" + kH2, "Bogenlänge b" + kB3},
      {"Winkel Alpha = A", "Höhe h = H", "Bogenlänge b = B"}, "Arcsin = Arcussinus | Sqrt = Quadratwurzel"},
-    {"C10_En", 10, true, {"Angle alpha = A", "Length of arc b = B", ""},
-     {"Radius r = ( Radian measure * 180 ) / ( Alpha * Pi )", "Chord length s = r * 2 * Sin( Alpha / 2 )",
-      "Height h = r - Sqrt( r * r - (( Tendon / 2) * ( Tendon / 2 )) )"},
+    {"C10_En", 10, true, {"Angle alpha = A", "Arc length b = B", ""},
+     {"Radius r = ( Arc length * 180 ) / ( Alpha * Pi )", "Chord length s = r * 2 * Sin( Alpha / 2 )",
+      "Height h = r - Sqrt( r * r - (( Chord / 2) * ( Chord / 2 )) )"},
      {"Radius r = ( B * 180 ) / ( A * 3,14159 )", "Chord length s" + kS4, "Height h" + kH11},
      {"Radius r = R", "Chord length s = S", "Height h = H"}, "Sin = sine | Sqrt = square root"},
     {"C10_De", 10, false, {"Winkel Alpha = A", "Bogenlänge b = B", ""},
@@ -131,9 +131,9 @@ const FallZeilen kFaelle[] = {
       "Höhe h = r - Sqrt( r * r - (( Sehne / 2) * ( Sehne / 2 )) )"},
      {"Radius r = ( B * 180 ) / ( A * 3,14159 )", "Sehnenlänge s" + kS4, "Höhe h" + kH11},
      {"Radius r = R", "Sehnenlänge s = S", "Höhe h = H"}, "Sin = Sinus | Sqrt = Quadratwurzel"},
-    {"C11_En", 11, true, {"Radius r = R", "Length of arc b = B", ""},
-     {"Angle alpha = ( Radian measure * 180 ) / ( r * Pi )", "Chord length s = r * 2 * Sin( Alpha / 2 )",
-      "Height h = r - Sqrt( r * r - (( Tendon / 2) * ( Tendon / 2 )) )"},
+    {"C11_En", 11, true, {"Radius r = R", "Arc length b = B", ""},
+     {"Angle alpha = ( Arc length * 180 ) / ( r * Pi )", "Chord length s = r * 2 * Sin( Alpha / 2 )",
+      "Height h = r - Sqrt( r * r - (( Chord / 2) * ( Chord / 2 )) )"},
      {"Angle alpha = ( B * 180 ) / ( R * 3,14159 )", "Chord length s" + kS4, "Height h" + kH11},
      {"Angle alpha = A", "Chord length s = S", "Height h = H"}, "Sin = sine | Sqrt = square root"},
     {"C11_De", 11, false, {"Radius r = R", "Bogenlänge b = B", ""},
@@ -173,16 +173,16 @@ TEST(KreisabschnittRechenweg, GonWritesItsOwnHalfCircle)
     t.vollkreis360 = false;
     RechenwegZeilen z;
     RechenwegSchreiben(z, KreisabschnittRechenwegFall(2, t, true));
-    EXPECT_EQ(z.Formel[3], "Length of arc b = ( r * Pi * Alpha ) / 200");
-    EXPECT_EQ(z.Eingesetzt[3], "Length of arc b = ( 10.000 * 3,14159 * 80.000 ) / 200");
+    EXPECT_EQ(z.Formel[3], "Arc length b = ( r * Pi * Alpha ) / 200");
+    EXPECT_EQ(z.Eingesetzt[3], "Arc length b = ( 10.000 * 3,14159 * 80.000 ) / 200");
     EXPECT_EQ(z.Eingesetzt[1], "Chord length s = 10.000 * 2 * Sin( 80.000 / 2 )");
-    EXPECT_EQ(z.Legende, "Sin = sine | Sqrt = square root | Angle functions in gon (right angle = 100)");
+    EXPECT_EQ(z.Legende, "Sin = sine | Sqrt = square root | Trigonometric functions in gon (right angle = 100)");
     RechenwegSchreiben(z, KreisabschnittRechenwegFall(11, t, true));
-    EXPECT_EQ(z.Formel[1], "Angle alpha = ( Radian measure * 200 ) / ( r * Pi )");
+    EXPECT_EQ(z.Formel[1], "Angle alpha = ( Arc length * 200 ) / ( r * Pi )");
 
     t.vollkreis360 = true;
     RechenwegSchreiben(z, KreisabschnittRechenwegFall(2, t, true));
-    EXPECT_EQ(z.Eingesetzt[3], "Length of arc b = ( 10.000 * 3,14159 * 80.000 ) / 180");
+    EXPECT_EQ(z.Eingesetzt[3], "Arc length b = ( 10.000 * 3,14159 * 80.000 ) / 180");
     EXPECT_EQ(z.Legende, "Sin = sine | Sqrt = square root");
     G.Sprache = "DE";
 }
@@ -204,18 +204,18 @@ TEST_F(KreisabschnittFlaechenTest, QuarterCircleWithoutBodyEnglish)
 {
     SetzeUmgebung({"EN", '.', 2});
     ErwarteZeilen(KreisabschnittFlaechenZeilen(Viertelkreis(), {"Length of the body", {"", 0}}),
-                  {"", T, "", "Area circle portion :", "",
-                   " Formular: (( r * r * Alpha * Pi) / 360) - ( Chord length * ( r - Height ) / 2 )",
-                   " Area circle portion : = 28.5398",
-                   "", T, "", "Area without circle portion :", "",
-                   " Formular: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / 360 )-( Chord length * "
+                  {"", T, "", "Area of circular segment :", "",
+                   " Formula: (( r * r * Alpha * Pi) / 360) - ( Chord length * ( r - Height ) / 2 )",
+                   " Area of circular segment : = 28.5398",
+                   "", T, "", "Area without circular segment :", "",
+                   " Formula: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / 360 )-( Chord length * "
                    "( r - Height ) / 2 ))",
-                   " Area without circle portion : = 285.6194",
-                   "", T, "", "Area circular section :", "", " Formular: ( (Radian measure) * ( r + r ) ) / 4",
-                   " Area circular section : = 78.5398",
-                   "", T, "", "Area without circular section :", "",
-                   " Formular: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Radian measure * ( r + r )) / 4)",
-                   " Area without circular section : = 235.6194", ""});
+                   " Area without circular segment : = 285.6194",
+                   "", T, "", "Area of circular sector :", "", " Formula: ( (Arc length) * ( r + r ) ) / 4",
+                   " Area of circular sector : = 78.5398",
+                   "", T, "", "Area without circular sector :", "",
+                   " Formula: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Arc length * ( r + r )) / 4)",
+                   " Area without circular sector : = 235.6194", ""});
 }
 
 TEST_F(KreisabschnittFlaechenTest, GonDividesBy400)

@@ -26,8 +26,8 @@ TEST_F(PositionslisteTest, HeadingsInBothLanguages)
 {
     SetzeUmgebung({"EN", '.', 2});
     EXPECT_EQ(PosUeberschriftText(PosUeberschrift::Gegeben), "Given:");
-    EXPECT_EQ(PosUeberschriftText(PosUeberschrift::Gesucht), "Searched:");
-    EXPECT_EQ(PosUeberschriftText(PosUeberschrift::Rechenweg), "Calculating method:");
+    EXPECT_EQ(PosUeberschriftText(PosUeberschrift::Gesucht), "Required:");
+    EXPECT_EQ(PosUeberschriftText(PosUeberschrift::Rechenweg), "Calculation:");
     EXPECT_EQ(PosUeberschriftText(PosUeberschrift::Zeichenerklaerung), "Explanation of symbols:");
     SetzeUmgebung({"DE", '.', 2});
     EXPECT_EQ(PosUeberschriftText(PosUeberschrift::Gegeben), "Gegeben:");
@@ -85,7 +85,7 @@ TEST_F(PositionslisteTest, TitleEditReplacesOnlyTheFirstLine)
 TEST_F(PositionslisteTest, ViewerTexts)
 {
     SetzeUmgebung({"EN", '.', 2});
-    EXPECT_EQ(ViewerKeineDatenTitel(), "There are no data! ");
+    EXPECT_EQ(ViewerKeineDatenTitel(), "There is no data! ");
     EXPECT_EQ(ViewerFensterTitel(), "Calcuform Ultro 10.5 - Viewer");
     SetzeUmgebung({"DE", '.', 2});
     EXPECT_EQ(ViewerKeineDatenTitel(), "Es liegen keine Daten vor! ");

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Fläche A = 10.000 cm²", "Höhe h = 2.000 cm", "Volumen V = 20.000 cm³", "", T, "", "",
                     "Tonnen = 0.000", "Kilogramm = 0.054", "Gramm = 54.000", "", ""}},
         ListenFall{"EnglishMetresWithTheVolumeCaption", "EN", 0, "Volume in m³",
-                   {"Density", "", "", "Selected substance = Aluminum", "The density is 2,7 kg/dm³",
-                    "Was calculated using density = 2.700", "Units = Volume in m³", "", T, "", "",
+                   {"Density", "", "", "Selected material = Aluminum", "The density is 2,7 kg/dm³",
+                    "Calculated with density = 2.700", "Units = Volume in m³", "", T, "", "",
                     "Area A = 10.000 m²", "Height h = 2.000 m", "Volume V = 20.000 m³", "", T, "", "",
                     "Tonnes = 0.000", "Kilograms = 0.054", "Grams = 54.000", "", ""}},
         ListenFall{"Decimetres", "DE", 1, "dm² und dm",
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Fläche A = 10.000 dm²", "Höhe h = 2.000 dm", "Volumen V = 20.000 dm³", "", T, "", "",
                     "Tonnen = 0.000", "Kilogramm = 0.054", "Gramm = 54.000", "", ""}},
         ListenFall{"Millimetres", "EN", 3, "mm² and mm",
-                   {"Density", "", "", "Selected substance = Aluminum", "The density is 2,7 kg/dm³",
-                    "Was calculated using density = 2.700", "Units = mm² and mm", "", T, "", "",
+                   {"Density", "", "", "Selected material = Aluminum", "The density is 2,7 kg/dm³",
+                    "Calculated with density = 2.700", "Units = mm² and mm", "", T, "", "",
                     "Area A = 10.000 mm²", "Height h = 2.000 mm", "Volume V = 20.000 mm³", "", T, "", "",
                     "Tonnes = 0.000", "Kilograms = 0.054", "Grams = 54.000", "", ""}},
         ListenFall{"NoUnitLeavesTheWordsEmpty", "DE", -1, "",
@@ -93,7 +93,7 @@ TEST_F(DichteListeOhneStoff, NoMaterialSelectedEndsTheLineAfterItsEquals)
     SetzeUmgebung({"EN", '.', 3});
     DichteListeEingaben e = Seite(true, 1, "dm² and dm");
     e.stoff.clear();
-    EXPECT_EQ(PosListeDichteBlock(e).Zeilen.at(3), "Selected substance = ");
+    EXPECT_EQ(PosListeDichteBlock(e).Zeilen.at(3), "Selected material = ");
     SetzeUmgebung({"DE", '.', 3});
     EXPECT_EQ(PosListeDichteBlock(e).Zeilen.at(3), "Ausgewählter Stoff = ");
 }

@@ -254,7 +254,7 @@ PosBVieleckEingaben RechteckPolygonEN()
         e.BVieleckEcken[k + 1] = {ecken[k][0], ecken[k][1], ecken[k][2], ecken[k][3]};
     e.Memo_Be = {"N1 X0,00 Y0,00", "N2 X10,00 Y0,00", "N3 X10,00 Y5,00", "N4 X0,00 Y5,00", "END  X0,00 Y0,00"};
     e.Label35 = "Area :";          e.NumEdit_Flaeche = {"50,00", 50};
-    e.Label36 = "Circumference :"; e.NumEdit_Gesmtumfang = {"30,00", 30};
+    e.Label36 = "Perimeter :"; e.NumEdit_Gesmtumfang = {"30,00", 30};
     e.Label27 = "Width";           e.NumEdit_BL_Laenge = {"10,00", 10};
     e.Label28 = "Height";          e.NumEdit_BL_Hoehe = {"5,00", 5};
     e.Label29 = "Area";            e.NumEdit_BL_Flaeche = {"50,00", 50};
@@ -266,15 +266,15 @@ TEST_F(PosListeKoordinatenTest, PolygonEnglishCommaTwoDecimalsWithVolume)
 {
     SetzeUmgebung({"EN", ',', 2});
     const PosBlock b = PosListeBVieleck(RechteckPolygonEN());
-    EXPECT_EQ(b.Titel, "Any polygons with 4 corners");
-    ErwarteZeilen(b.Zeilen, {"Any polygons with 4 corners", "", "",
+    EXPECT_EQ(b.Titel, "Any polygon with 4 corners");
+    ErwarteZeilen(b.Zeilen, {"Any polygon with 4 corners", "", "",
                              "N1 X0,00 Y0,00 ..... ( starting point )",
-                             "N2 X10,00 Y0,00 ..... length of lines: 10,00 ..... angle: 0,00°",
-                             "N3 X10,00 Y5,00 ..... length of lines: 5,00 ..... angle: 90,00°",
-                             "N4 X0,00 Y5,00 ..... length of lines: 10,00 ..... angle: 180,00°",
-                             "END  X0,00 Y0,00 ..... length of lines: 5,00 ..... angle: -90,00°",
-                             "", "", "Area : 50,00", "Circumference : 30,00",
-                             "", "", "The area at the polygons :", "------------------------",
+                             "N2 X10,00 Y0,00 ..... length of the line: 10,00 ..... angle: 0,00°",
+                             "N3 X10,00 Y5,00 ..... length of the line: 5,00 ..... angle: 90,00°",
+                             "N4 X0,00 Y5,00 ..... length of the line: 10,00 ..... angle: 180,00°",
+                             "END  X0,00 Y0,00 ..... length of the line: 5,00 ..... angle: -90,00°",
+                             "", "", "Area : 50,00", "Perimeter : 30,00",
+                             "", "", "Area of the polygon :", "------------------------",
                              "Width : 10,00", "Height : 5,00", "Area : 50,00",
                              "", T, "", "Length of body = 2,00", "Volume of the body = 100,00", ""});
 }
@@ -316,7 +316,7 @@ TEST_F(PosListeKoordinatenTest, PolygonLineValuesGoThroughFifteenDigitsBeforeRou
     e.BVieleckAnzahl = 2;
     e.BVieleckEcken[1] = {0, 0, 2.675, 1.005};
     e.Memo_Be = {"N1 X0,00 Y0,00", "N2 X2,67 Y0,03"};
-    EXPECT_EQ(PosListeBVieleck(e).Zeilen[4], "N2 X2,67 Y0,03 ..... length of lines: 2,68 ..... angle: 1,01°");
+    EXPECT_EQ(PosListeBVieleck(e).Zeilen[4], "N2 X2,67 Y0,03 ..... length of the line: 2,68 ..... angle: 1,01°");
 }
 
 struct EckenzahlFall {
@@ -333,9 +333,9 @@ TEST_P(PolygonEckenzahlTest, InvalidCountWritesNoCornerLinesAndZeroCorners)
     auto e = RechteckPolygonEN();  // stale memo lines must not be carried
     e.BVieleckAnzahl = GetParam().anzahl;
     const PosBlock b = PosListeBVieleck(e);
-    EXPECT_EQ(b.Titel, "Any polygons with 0 corners");
-    ErwarteZeilen({b.Zeilen.begin(), b.Zeilen.begin() + 7}, {"Any polygons with 0 corners", "", "", "", "",
-                                                              "Area : 50,00", "Circumference : 30,00"});
+    EXPECT_EQ(b.Titel, "Any polygon with 0 corners");
+    ErwarteZeilen({b.Zeilen.begin(), b.Zeilen.begin() + 7}, {"Any polygon with 0 corners", "", "", "", "",
+                                                              "Area : 50,00", "Perimeter : 30,00"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, PolygonEckenzahlTest,
@@ -364,7 +364,7 @@ TEST_F(PosListeKoordinatenTest, PolygonNeverReadsPastTheTable)
     e.Memo_Be.assign(BVieleckMaxZeilen + 50, "P");
     const PosBlock b = PosListeBVieleck(e);
     // Title, two blanks, memo lines 0..401 (row 401 is the last one read).
-    EXPECT_EQ(b.Zeilen[3 + BVieleckMaxZeilen], "P ..... length of lines: 7.00 ..... angle: 0.00°");
+    EXPECT_EQ(b.Zeilen[3 + BVieleckMaxZeilen], "P ..... length of the line: 7.00 ..... angle: 0.00°");
     EXPECT_EQ(b.Zeilen[3 + BVieleckMaxZeilen + 1], "");
 }
 

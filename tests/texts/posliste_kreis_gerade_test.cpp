@@ -24,16 +24,16 @@ TEST_F(PosListeKreisGeradeTest, EnglishWithPointP1Above)
     e.Label_Riemen1 = "Length L";     e.Num_Riem_L = {"60.000", 60};
     e.Label_P1 = "Point P1 to the center of D1";  e.Edi_P1 = "X110,000 Y-32,679";
     e.Label_P2 = "Point P2 to the center of D1";  e.Edi_P2 = "X155,000 Y-58,660";
-    e.Label_Riemen_X = "The center of the X-axis (D1)";  e.x0 = 100;
-    e.Label_Riemen_Y = "The center of the Y-axis (D1)";  e.y0 = -50;
+    e.Label_Riemen_X = "Center on the X-axis (D1)";  e.x0 = 100;
+    e.Label_Riemen_Y = "Center on the Y-axis (D1)";  e.y0 = -50;
     e.p1Oben = true;
     const PosBlock b = PosListeKreisGerade(e);
-    EXPECT_EQ(b.Titel, "Circles and lines with each other");
-    ErwarteZeilen(b.Zeilen, {"Circles and lines with each other", "", "", "Diameter D1 = 40.000",
+    EXPECT_EQ(b.Titel, "Circles and lines");
+    ErwarteZeilen(b.Zeilen, {"Circles and lines", "", "", "Diameter D1 = 40.000",
                              "Diameter D2 = 20.000", "Length L = 60.000", "", PosTrenner, "", "",
                              "Point P1 to the center of D1 = X110,000 Y-32,679",
                              "Point P2 to the center of D1 = X155,000 Y-58,660", "", PosTrenner, "", "",
-                             "The center of the X-axis (D1) = 100.000", "The center of the Y-axis (D1) = -50.000", "",
+                             "Center on the X-axis (D1) = 100.000", "Center on the Y-axis (D1) = -50.000", "",
                              PosTrenner, "", "", "Setting = P1 above"});
 }
 
@@ -60,7 +60,7 @@ TEST_P(PosListeKreisGeradeEinstellung, CentreAndSettingLines)
     e.p1Oben = c.p1Oben;
     const PosBlock b = PosListeKreisGerade(e);
     ASSERT_EQ(b.Zeilen.size(), 23u);
-    EXPECT_EQ(b.Zeilen[0], std::string(c.sprache) == "EN" ? "Circles and lines with each other"
+    EXPECT_EQ(b.Zeilen[0], std::string(c.sprache) == "EN" ? "Circles and lines"
                                                           : "Kreise und Geraden zueinander");
     EXPECT_EQ(b.Zeilen[16], std::string("X = ") + c.mitteX);
     EXPECT_EQ(b.Zeilen[22], c.einstellung);

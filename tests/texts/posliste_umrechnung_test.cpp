@@ -19,7 +19,7 @@ PosEinheitenEingaben EnglischeLaengen()
     PosEinheitenEingaben e;
     e.Kategorie = "Length English";
     e.ButtonDruck = "Pressure";
-    e.LabelEinheit = {"Nautical mile", "Geographical mile", "Country mile", "meter", "foot", "jard", "mile"};
+    e.LabelEinheit = {"Nautical mile", "Geographical mile", "Country mile", "meter", "foot", "yard", "mile"};
     e.NumEditEinheit = {FeldStand{"1.000", 1}, {"0.250", 0.25L}, {"0.247", 0.247L}, {"1852.000", 1852},
                         {"6076.115", 6076.115L}, {"2025.372", 2025.372L}, {"1.151", 1.151L}};
     return e;
@@ -29,10 +29,10 @@ TEST_F(PosListeUmrechnungTest, UnitListEnglishTitleTakesTheCategoryVerbatim)
 {
     SetzeUmgebung({"EN", '.', 3});
     const PosBlock b = PosListeEinheiten(EnglischeLaengen());
-    EXPECT_EQ(b.Titel, "Unit Conversion - Length English");
-    ErwarteZeilen(b.Zeilen, {"Unit Conversion - Length English", "", "", "Nautical mile = 1.000",
+    EXPECT_EQ(b.Titel, "Unit conversion - Length English");
+    ErwarteZeilen(b.Zeilen, {"Unit conversion - Length English", "", "", "Nautical mile = 1.000",
                              "Geographical mile = 0.250", "Country mile = 0.247", "meter = 1852.000",
-                             "foot = 6076.115", "jard = 2025.372", "mile = 1.151"});
+                             "foot = 6076.115", "yard = 2025.372", "mile = 1.151"});
 }
 
 TEST_F(PosListeUmrechnungTest, UnitListGermanEmptyRowsAndNoCategory)
@@ -83,7 +83,7 @@ TEST_F(PosListeUmrechnungTest, DegreeMinuteBlockRepeatsTheDecimalAngle)
     SetzeUmgebung({"EN", '.', 3});
     const PosBlock b = PosListeGradMinute(HalbGrad("Angle at full circle 360°", "Angle at full circle 400 gon"));
     EXPECT_EQ(b.Titel, "Degree-minute-degree");
-    ErwarteZeilen(b.Zeilen, {"Degree-minute-degree", "", "", "Specified in decimal :", "",
+    ErwarteZeilen(b.Zeilen, {"Degree-minute-degree", "", "", "Decimal value :", "",
                              " Angle at full circle 360° = 12.500", " Angle at full circle 400 gon = 13.889", "", T,
                              "", "", "Full circle 360°", "", " Angle at full circle 360° = 12.500",
                              " Degrees = 12 | Minutes = 30 | Seconds = 00", " Angle = 12° 30´ 00´´", ""});

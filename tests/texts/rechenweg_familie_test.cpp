@@ -46,9 +46,9 @@ TEST_F(RechenwegFamilieTest, RectangleVariantAWithBodyVolume)
     ErwarteZeilen(block->Zeilen,
                   {"Rectangle", "", "",
                    "Given:", " Length L = 4,00", " Width b = 3,00", "",
-                   "Searched:", " Diagonal e", " Area A", " Perimeter P", "",
+                   "Required:", " Diagonal e", " Area A", " Perimeter P", "",
                    T, "", "",
-                   "Calculating method:",
+                   "Calculation:",
                    " Diagonal e = Sqrt(( L * L ) + ( b * b ))",
                    " Diagonal e = Sqrt(( 4,00 * 4,00 ) + ( 3,00 * 3,00 ))",
                    " Diagonal e = 5,00",
@@ -164,14 +164,14 @@ TEST_F(RechenwegFamilieTest, TruncatedPyramidWritesOnlyFilledLines)
     r.Eingesetzt[1] = "V = e";
     r.Ergebnis[1] = "V = 28.00";
     FamilienEingaben e;
-    e.Zusatzzeilen = {"", T, "", "The surface area :"};
+    e.Zusatzzeilen = {"", T, "", "The lateral surface is :"};
     const auto block = PosListeFamilie(26, r, e);
     ErwarteZeilen(block->Zeilen, {"Truncated pyramid", "", "",
                                   "Given:", " L1 = 4.00", " L2 = 2.00", " h = 3.00", "",
-                                  "Searched:", " V", "",
+                                  "Required:", " V", "",
                                   T, "", "",
-                                  "Calculating method:", " V = f", " V = e", " V = 28.00", "",
-                                  "", T, "", "The surface area :"});
+                                  "Calculation:", " V = f", " V = e", " V = 28.00", "",
+                                  "", T, "", "The lateral surface is :"});
 }
 
 TEST_F(RechenwegFamilieTest, FixedCountMembersWriteEmptyStoreLinesAsABlank)

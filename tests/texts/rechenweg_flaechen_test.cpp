@@ -66,7 +66,7 @@ FlaechenSeite ReckSeite(bool en)
     s.d = {en ? "Width b" : "Breite b", "3.000"};
     s.u = {en ? "Diagonal e" : "Eckenmaß e", "5.000"};
     s.flaeche = {en ? "Area" : "Fläche", "12.000"};
-    s.umfang = {en ? "Scope" : "Umfang", "14.000"};
+    s.umfang = {en ? "Perimeter" : "Umfang", "14.000"};
     return s;
 }
 
@@ -78,7 +78,7 @@ FlaechenSeite RauteSeite(bool en)
     s.d = {en ? "Side length L1" : "Seitenlänge L1", "3.000"};
     s.u = {en ? "Width b" : "Breite b", "2.000"};
     s.flaeche = {en ? "Area" : "Fläche", "8.000"};
-    s.umfang = {en ? "Scope" : "Umfang", "14.000"};
+    s.umfang = {en ? "Perimeter" : "Umfang", "14.000"};
     return s;
 }
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Kreis, FlaechenRechenwegTest, ::testing::Values(
         "L Sqrt = Quadratwurzel"}},
     Fall{"FromAreaEnglish", Figur::Kreis, QA, true, {
         "G Area = 78.540", "S Diameter D", "S Circumference",
-        "F Diameter D = Sqrt( ( 4 * area ) / Pi )", "E Diameter D = Sqrt( ( 4 * 78.540 ) / 3,14159 )",
+        "F Diameter D = Sqrt( ( 4 * Area ) / Pi )", "E Diameter D = Sqrt( ( 4 * 78.540 ) / 3,14159 )",
         "R Diameter D = 10.000",
         "F Circumference = D * Pi", "E Circumference = 10.000 * 3,14159 ", "R Circumference = 31.416",
         "L Sqrt = square root"}}),
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Kreisring, FlaechenRechenwegTest, ::testing::Values(
         "R Innendurchmesser d = 6.000", "L Sqrt = Quadratwurzel"}},
     Fall{"InnerEnglish", Figur::Kreisring, DA, true, {
         "G Outer diameter D = 10.000", "G Area = 50.265", "S Inner diameter d",
-        "F Inner diameter d = Sqrt( ( D * D ) - (( 4 * area ) / Pi ) )",
+        "F Inner diameter d = Sqrt( ( D * D ) - (( 4 * Area ) / Pi ) )",
         "E Inner diameter d = Sqrt( ( 10.000 * 10.000 ) - (( 4 * 50.265 ) / 3,14159 ) )",
         "R Inner diameter d = 6.000", "L Sqrt = square root"}},
     Fall{"OuterGerman", Figur::Kreisring, dA, false, {
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Kreisring, FlaechenRechenwegTest, ::testing::Values(
         "R Außendurchmesser D = 10.000", "L Sqrt = Quadratwurzel"}},
     Fall{"OuterEnglish", Figur::Kreisring, dA, true, {
         "G Inner diameter d = 6.000", "G Area = 50.265", "S Outer diameter D",
-        "F Outer diameter D = Sqrt( (( 4 * area ) / Pi ) + ( d * d ) )",
+        "F Outer diameter D = Sqrt( (( 4 * Area ) / Pi ) + ( d * d ) )",
         "E Outer diameter D = Sqrt( (( 4 * 50.265  ) / 3,14159 ) + ( 6.000 * 6.000 ) )",
         "R Outer diameter D = 10.000", "L Sqrt = square root"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -214,32 +214,32 @@ INSTANTIATE_TEST_SUITE_P(Rechteck, FlaechenRechenwegTest, ::testing::Values(
         "F Länge L = ( Umfang - ( 2 * b ) ) / 2", "E Länge L = ( 14.000 - ( 2 * 3.000 ) ) / 2", "R Länge L = 4.000",
         kR1[0], kR1[1], kR1[2], kR2[0], kR2[1], kR2[2], "L Sqrt = Quadratwurzel"}},
     Fall{"Case1English", Figur::Rechteck, 1, true, {
-        "G Length L = 4.000", "G Width b = 3.000", "S Diagonal e", "S Area", "S Scope",
+        "G Length L = 4.000", "G Width b = 3.000", "S Diagonal e", "S Area", "S Perimeter",
         "F Diagonal e = Sqrt( ( L * L ) + ( b * b ) )",
         "E Diagonal e = Sqrt( ( 4.000 * 4.000 ) + ( 3.000 * 3.000 ) )", "R Diagonal e = 5.000",
         "F Area = L * b", "E Area = 4.000 * 3.000", "R Area = 12.000",
-        "F Scope = 2*( L + b )", "E Scope = 2*( 4.000 + 3.000 )", "R Scope = 14.000", "L Sqrt = square root"}},
+        "F Perimeter = 2*( L + b )", "E Perimeter = 2*( 4.000 + 3.000 )", "R Perimeter = 14.000", "L Sqrt = square root"}},
     Fall{"Case2English", Figur::Rechteck, 2, true, {
-        "G Length L = 4.000", "G Diagonal e = 5.000", "S Width b", "S Area", "S Scope",
-        "F Width b = Sqrt( ( width across corners * width across corners ) - ( L * L ) )",
+        "G Length L = 4.000", "G Diagonal e = 5.000", "S Width b", "S Area", "S Perimeter",
+        "F Width b = Sqrt( ( Diagonal * Diagonal ) - ( L * L ) )",
         "E Width b = Sqrt( ( 5.000 * 5.000 ) - ( 4.000 * 4.000 ) )", "R Width b = 3.000",
         "F Area = L * b", "E Area = 4.000 * 3.000", "R Area = 12.000",
-        "F Scope = 2*( L + b )", "E Scope = 2*( 4.000 + 3.000 )", "R Scope = 14.000", "L Sqrt = square root"}},
+        "F Perimeter = 2*( L + b )", "E Perimeter = 2*( 4.000 + 3.000 )", "R Perimeter = 14.000", "L Sqrt = square root"}},
     Fall{"Case3English", Figur::Rechteck, 3, true, {
-        "G Length L = 4.000", "G Area = 12.000", "S Width b", "S Diagonal e", "S Scope",
-        "F Width b = area / L", "E Width b = 12.000 / 4.000", "R Width b = 3.000",
+        "G Length L = 4.000", "G Area = 12.000", "S Width b", "S Diagonal e", "S Perimeter",
+        "F Width b = Area / L", "E Width b = 12.000 / 4.000", "R Width b = 3.000",
         "F Diagonal e = Sqrt( ( L * L ) + ( b * b ) )",
         "E Diagonal e = Sqrt( ( 4.000 * 4.000 ) + ( 3.000 * 3.000 ) )", "R Diagonal e = 5.000",
-        "F Scope = 2*( L + b )", "E Scope = 2*( 4.000 + 3.000 )", "R Scope = 14.000", "L Sqrt = square root"}},
+        "F Perimeter = 2*( L + b )", "E Perimeter = 2*( 4.000 + 3.000 )", "R Perimeter = 14.000", "L Sqrt = square root"}},
     Fall{"Case6English", Figur::Rechteck, 6, true, {
-        "G Width b = 3.000", "G Area = 12.000", "S Length L", "S Diagonal e", "S Scope",
+        "G Width b = 3.000", "G Area = 12.000", "S Length L", "S Diagonal e", "S Perimeter",
         "F Length L = Area / b", "E Length L = 12.000 / 3.000", "R Length L = 4.000",
         "F Diagonal e = Sqrt( ( L * L ) + ( b * b ) )",
         "E Diagonal e = Sqrt( ( 4.000 * 4.000 ) + ( 3.000 * 3.000 ) )", "R Diagonal e = 5.000",
-        "F Scope = 2*( L + b )", "E Scope = 2*( 4.000 + 3.000 )", "R Scope = 14.000", "L Sqrt = square root"}},
+        "F Perimeter = 2*( L + b )", "E Perimeter = 2*( 4.000 + 3.000 )", "R Perimeter = 14.000", "L Sqrt = square root"}},
     Fall{"Case7English", Figur::Rechteck, 7, true, {
-        "G Width b = 3.000", "G Scope = 14.000", "S Length L", "S Diagonal e", "S Area",
-        "F Length L = ( extent - ( 2 * b ) ) / 2", "E Length L = ( 14.000 - ( 2 * 3.000 ) ) / 2", "R Length L = 4.000",
+        "G Width b = 3.000", "G Perimeter = 14.000", "S Length L", "S Diagonal e", "S Area",
+        "F Length L = ( Perimeter - ( 2 * b ) ) / 2", "E Length L = ( 14.000 - ( 2 * 3.000 ) ) / 2", "R Length L = 4.000",
         "F Diagonal e = Sqrt( ( L * L ) + ( b * b ) )",
         "E Diagonal e = Sqrt( ( 4.000 * 4.000 ) + ( 3.000 * 3.000 ) )", "R Diagonal e = 5.000",
         "F Area = L * b", "E Area = 4.000 * 3.000", "R Area = 12.000", "L Sqrt = square root"}}),
@@ -259,17 +259,17 @@ INSTANTIATE_TEST_SUITE_P(Raute, FlaechenRechenwegTest, ::testing::Values(
         "F Länge L = ( Umfang / 2 ) - Seitenlänge L1", "E Länge L = ( 14.000 / 2 ) - 3.000", "R Länge L = 4.000"}},
     Fall{"Case6", Figur::Raute, 6, false, {"G Breite b = 2.000", "G Fläche = 8.000", "S Länge L",
         "F Länge L = Fläche / Breite b", "E Länge L = 8.000 / 2.000", "R Länge L = 4.000"}},
-    Fall{"Case1English", Figur::Raute, 1, true, {"G Length L = 4.000", "G Side length L1 = 3.000", "S Scope",
-        "F Scope = 2 * ( Length L + Side length L1 )", "E Scope = 2 * ( 4.000 + 3.000 )", "R Scope = 14.000"}},
+    Fall{"Case1English", Figur::Raute, 1, true, {"G Length L = 4.000", "G Side length L1 = 3.000", "S Perimeter",
+        "F Perimeter = 2 * ( Length L + Side length L1 )", "E Perimeter = 2 * ( 4.000 + 3.000 )", "R Perimeter = 14.000"}},
     Fall{"Case2English", Figur::Raute, 2, true, {"G Length L = 4.000", "G Width b = 2.000", "S Area",
         "F Area = Length L * Width b", "E Area = 4.000 * 2.000", "R Area = 8.000"}},
     Fall{"Case3English", Figur::Raute, 3, true, {"G Length L = 4.000", "G Area = 8.000", "S Width b",
         "F Width b = Area / Length L", "E Width b = 8.000 / 4.000", "R Width b = 2.000"}},
-    Fall{"Case4English", Figur::Raute, 4, true, {"G Length L = 4.000", "G Scope = 14.000", "S Side length L1",
-        "F Side length L1 = ( Extent / 2 ) - Length L", "E Side length L1 = ( 14.000 / 2 ) - 4.000",
+    Fall{"Case4English", Figur::Raute, 4, true, {"G Length L = 4.000", "G Perimeter = 14.000", "S Side length L1",
+        "F Side length L1 = ( Perimeter / 2 ) - Length L", "E Side length L1 = ( 14.000 / 2 ) - 4.000",
         "R Side length L1 = 3.000"}},
-    Fall{"Case5English", Figur::Raute, 5, true, {"G Side length L1 = 3.000", "G Scope = 14.000", "S Length L",
-        "F Length L = ( Extent / 2 ) - Side length L1", "E Length L = ( 14.000 / 2 ) - 3.000", "R Length L = 4.000"}},
+    Fall{"Case5English", Figur::Raute, 5, true, {"G Side length L1 = 3.000", "G Perimeter = 14.000", "S Length L",
+        "F Length L = ( Perimeter / 2 ) - Side length L1", "E Length L = ( 14.000 / 2 ) - 3.000", "R Length L = 4.000"}},
     Fall{"Case6English", Figur::Raute, 6, true, {"G Width b = 2.000", "G Area = 8.000", "S Length L",
         "F Length L = Area / Width b", "E Length L = 8.000 / 2.000", "R Length L = 4.000"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -107,9 +107,9 @@ TEST_F(RechenwegKoerperTest, PyramidLateralAreaInBothLanguages)
 {
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramide, "1.5", "", true),
               (std::vector<std::string>{
-                  "", T, "", "The surface area :",
-                  " Formular: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
-                  "The surface area = 1.5"}));
+                  "", T, "", "Lateral surface :",
+                  " Formula: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
+                  " Lateral surface = 1.5"}));
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramide, "1,5", "", false),
               (std::vector<std::string>{
                   "", T, "", "Mantel :",
@@ -171,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ZeileFall{"ZylinderFall4Englisch", ModulZylinder, 4, true, 1, false, "c4 = Volume / h"},
         ZeileFall{"ZylinderFall4Deutsch", ModulZylinder, 4, false, 1, false, "c4 = Volumen / h"},
-        ZeileFall{"KegelFall5Arae", ModulKegel, 5, true, 1, false, "c5 = ( Arae A * h ) / 3"},
+        ZeileFall{"KegelFall5Arae", ModulKegel, 5, true, 1, false, "c5 = ( Base area A * h ) / 3"},
         ZeileFall{"KegelFall5Deutsch", ModulKegel, 5, false, 1, false, "c5 = ( Grundfläche A * h ) / 3"},
         ZeileFall{"KegelFall8KlammernPaarweise", ModulKegel, 8, true, 2, true,
                   "c1 = Sqrt(( t5 * 12 ) / ( 3,14159 * t2 ))"},
         ZeileFall{"KegelFall8ZweiLeerzeichen", ModulKegel, 8, false, 1, false, "c2 = ( 3 *  Volumen ) / A"},
-        ZeileFall{"KugelFall3Englisch", ModulKugel, 3, true, 1, true, "c2 = 3.te root of (( 6 * t4 ) / 3,14159 )"},
+        ZeileFall{"KugelFall3Englisch", ModulKugel, 3, true, 1, true, "c2 = Cube root of (( 6 * t4 ) / 3,14159 )"},
         ZeileFall{"KugelFall3Deutsch", ModulKugel, 3, false, 1, true,
                   "c2 = 3.te Wurzel aus (( 6 * t4 ) / 3,14159 )"},
         ZeileFall{"KugelFall1", ModulKugel, 1, true, 1, false, "c4 = ( D * D * D * Pi) / 6 "},
@@ -190,9 +190,9 @@ TEST_F(RechenwegKoerperTest, SurfaceBlocksOfPrismCylinderAndCone)
               (std::vector<std::string>{"", T, "", "Oberfläche :",
                                         " Formel:  2 * (( a * b ) + ( b * h ) + ( a * h ))", " Oberfläche = 192,000"}));
     EXPECT_EQ(KoerperZusatzZeilen(ModulZylinder, "18.850", "25.133", true),
-              (std::vector<std::string>{"", T, "", "Curved surface area :", " Formular:  D * Pi * h",
-                                        " Curved surface area = 18.850", "", T, "", "Surface area :",
-                                        " Formular: D * Pi * ( h + ( D / 2 ))", " Surface area = 25.133"}));
+              (std::vector<std::string>{"", T, "", "Lateral surface :", " Formula: D * Pi * h",
+                                        " Lateral surface = 18.850", "", T, "", "Surface area :",
+                                        " Formula: D * Pi * ( h + ( D / 2 ))", " Surface area = 25.133"}));
     const auto kegel = KoerperZusatzZeilen(ModulKegel, "204.204", "282.743", false);
     ASSERT_EQ(kegel.size(), 12u);
     EXPECT_EQ(kegel[4], " Formel: ( D * Pi * Seitenkante s ) / 2");
@@ -342,9 +342,9 @@ TEST_F(RechenwegKoerperTest, TruncatedConeSurfacesInEnglish)
 {
     EXPECT_EQ(KoerperZusatzZeilen(ModulKegelstumpf, "90.617", "197.432", true),
               (std::vector<std::string>{
-                  "", T, "", "Curved surface area :", " Formular: (( Pi * s ) / 2 ) * ( D + d )",
-                  " Curved surface area = 90.617", "", T, "", "Surface area :",
-                  " Formular: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )",
+                  "", T, "", "Lateral surface :", " Formula: (( Pi * s ) / 2 ) * ( D + d )",
+                  " Lateral surface = 90.617", "", T, "", "Surface area :",
+                  " Formula: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )",
                   " Surface area = 197.432"}));
 }
 
@@ -370,16 +370,16 @@ TEST_F(RechenwegKoerperTest, TruncatedPyramidBlockWritesOnlyFilledLines)
         block->Zeilen,
         {"Truncated pyramid", "", "",
          "Given:", " Length L1 = 4.000", " Width B1 = 3.000", " Height h = 6.000", "",
-         "Searched:", " Area A1", "",
+         "Required:", " Area A1", "",
          T, "", "",
-         "Calculating method:",
+         "Calculation:",
          " Area A1 = L1 * B1", " Area A1 = 4.000 * 3.000", " Area A1 = 12.000", "",
          K, "Explanation of symbols:", " Sqrt = square root",
          "", T, "",
-         "The surface area :",
-         " Formular: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
+         "Lateral surface :",
+         " Formula: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
          "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))",
-         "The surface area = 63.653"});
+         " Lateral surface = 63.653"});
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramidenstumpf, "63,653", "", false)[5], " Mantel = 63,653");
 }
 

@@ -78,7 +78,7 @@ const ButtonZeile Buttons_[] = {
      Links{136, 100}, Oben{348, 80}, Breite{113}, Hoehe{33}, &TForm1::Button_GL_TextClick, nullptr},
     {"ButtonXY_GL_Lochkreis", Schrift::TNR10_SK, "Set &X + Y", "&X + Y Einstellen", Tab{5},
      Links{8, 100}, Oben{348, 80}, Breite{113}, Hoehe{33}, &TForm1::ButtonXY_GL_LochkreisClick, nullptr},
-    {"Button_AbwicklungZeigen", Schrift::TNR10_SK, "Unwinding", "&Abwicklung", Tab{1},
+    {"Button_AbwicklungZeigen", Schrift::TNR10_SK, "&Development", "&Abwicklung", Tab{1},
      Links{8, 84}, Oben{348, 70}, Breite{113}, Hoehe{33}, &TForm1::Button_AbwicklungZeigenClick, nullptr},
     {"Button_Text_Abwik", Schrift::TNR10_SK, "Show &text", "&Text anzeigen", Tab{1},
      Links{136, 84}, Oben{348, 70}, Breite{113}, Hoehe{33}, &TForm1::Button_Text_AbwikClick, nullptr},

@@ -43,7 +43,7 @@ const std::vector<TextZeile>& TexteWerkzeuge()
         z.push_back({"ProgrammBeenden1", Eigenschaft::Caption, "Programm Beenden", "Exit program"});
         // Not in the module table, but a German caption must not stay in
         // English mode: the second menu item of module 21.
-        z.push_back({"Riemen1", Eigenschaft::Caption, "Kreise und Geraden zueinander", "Circles and lines with each other"});
+        z.push_back({"Riemen1", Eigenschaft::Caption, "Kreise und Geraden zueinander", "Circles and lines"});
         return z;
     }();
     return zeilen;

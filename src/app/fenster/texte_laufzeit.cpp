@@ -38,15 +38,15 @@ const std::vector<TextZeile>& TexteFTastenSeite()
     constexpr Eigenschaft C = Eigenschaft::Caption;
     // "F4- " without a blank before the dash, as the page always showed it.
     static const std::vector<TextZeile> z = {
-        {"LabelF2", C, "F2 - Taste", "F2 - Button"},   {"Label2", C, "F3 - Taste", "F3 - Button"},
-        {"Label6", C, "F4- Taste", "F4- Button"},      {"Label12", C, "F5 - Taste", "F5 - Button"},
-        {"Label13", C, "F6 - Taste", "F6 - Button"},   {"Label7", C, "F7 - Taste", "F7 - Button"},
-        {"Label8", C, "F8 - Taste", "F8 - Button"},    {"Label9", C, "F9 - Taste", "F9 - Button"},
-        {"Label10", C, "F10 - Taste", "F10 - Button"}, {"Label11", C, "F11 - Taste", "F11 - Button"},
+        {"LabelF2", C, "F2 - Taste", "F2 - Key"},   {"Label2", C, "F3 - Taste", "F3 - Key"},
+        {"Label6", C, "F4- Taste", "F4- Key"},      {"Label12", C, "F5 - Taste", "F5 - Key"},
+        {"Label13", C, "F6 - Taste", "F6 - Key"},   {"Label7", C, "F7 - Taste", "F7 - Key"},
+        {"Label8", C, "F8 - Taste", "F8 - Key"},    {"Label9", C, "F9 - Taste", "F9 - Key"},
+        {"Label10", C, "F10 - Taste", "F10 - Key"}, {"Label11", C, "F11 - Taste", "F11 - Key"},
     };
     return z;
 }
 
-const TextPaar FTastenFormTitel = {"F-Tastenbelegung", "Key assignmen"};
+const TextPaar FTastenFormTitel = {"F-Tastenbelegung", "Key assignment"};
 
 }  // namespace cf

@@ -1,22 +1,31 @@
 // An English user reads English: every message, and everything the window,
 // its forms, its figures, its worked formulas, its position list, its print
 // pages and its help show in English, holds no German word and no German
-// letter; and in German the texts stay as they are.
+// letter; and in German the texts stay as they are. The same English texts,
+// with the caption tables, lists and help titles, pass the system's English
+// spell checker.
 
 #include "app/fenster/beschriftungen.h"
 #include "app/fenster/sprachdetektor.h"
 #include "app/seiten/rechenfaelle.h"
 
+#include "app/fenster/texte.h"
 #include "help/hh.h"
 #include "help/hilfe_backend.h"
 #include "help/hilfe_datei.h"
 #include "help/hilfe_viewer.h"
+#include "modules/dichte.h"
+#include "modules/einheiten.h"
 #include "modules/meldung_id.h"
+#include "modules/traeger.h"
 #include "platform/drucker.h"
 #include "widgets/meldungstexte.h"
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -33,9 +42,84 @@ TEST(DeutscheWoerter, ErkanntWirdDasDeutscheNichtDasEnglische)
     for (const char* de : {"Maximal 59 eingeben !", "Alpha darf nicht größer als 180 sein.", "Abwicklung",
                            "Sin = Sinus", "Die Seite c ist zu lang.", "Eine der eingegebenen Zahlen ist falsch !"})
         EXPECT_FALSE(Deutsch(QString::fromUtf8(de)).isEmpty()) << de;
-    for (const char* en : {"Enter at most 59 !", "Sorry !", "Side c", "Grams = 54000.000", "Round 3 - 0,000",
-                           "Angle input in Old Grad", "Die-cast", "Cylindrical development", "Sin = sine"})
+    for (const char* en : {"Enter at most 59 !", "Sorry!", "Side c", "Grams = 54000.000", "Round 3 - 0,000",
+                           "Angle input in degrees or gon", "Die-cast", "Cylindrical development", "Sin = sine"})
         EXPECT_TRUE(Deutsch(QString::fromUtf8(en)).isEmpty()) << en;
+}
+
+// ---- Spelling
+
+// The symbols, units, abbreviations and names the program's English texts
+// use that no English dictionary holds.
+const char* const kWortliste = CALCUFORM_SOURCE_DIR "/tests/texts/woerter.txt";
+
+// What the system's English spell checker (hunspell with its US English
+// dictionary) does not know in these texts: "word" in "text" (where), one
+// line per text a word stands in. A checker that cannot run is a failure,
+// never a pass.
+std::vector<std::string> Unbekannt(const std::map<QString, std::string>& texte)
+{
+    if (!QFile::exists(QString::fromUtf8(kWortliste))) {
+        ADD_FAILURE() << "word list missing: " << kWortliste;
+        return {};
+    }
+    QByteArray eingabe;
+    for (const auto& [text, wo] : texte)
+        eingabe += text.toUtf8() + '\n';
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"), {QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-i"),
+                                                QStringLiteral("UTF-8"), QStringLiteral("-p"),
+                                                QString::fromUtf8(kWortliste), QStringLiteral("-l")});
+    if (!hunspell.waitForStarted()) {
+        ADD_FAILURE() << "hunspell cannot be started; ./test installs it with its dictionary";
+        return {};
+    }
+    hunspell.write(eingabe);
+    hunspell.closeWriteChannel();
+    if (!hunspell.waitForFinished(120000) || hunspell.exitStatus() != QProcess::NormalExit ||
+        hunspell.exitCode() != 0) {
+        ADD_FAILURE() << "hunspell failed (is hunspell-en-us installed?): "
+                      << hunspell.readAllStandardError().toStdString();
+        return {};
+    }
+    // A letter or two with a number names a dimension, a point, a
+    // coordinate or a key (L1, P2, X25, N10, F11), not a word.
+    static const QRegularExpression symbol(QStringLiteral("^[A-Za-z]{1,2}\\d+$"));
+    std::set<QString> woerter;
+    for (const QString& z : QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (const QString w = z.trimmed(); !w.isEmpty() && !symbol.match(w).hasMatch())
+            woerter.insert(w);
+    std::vector<std::string> gefunden;
+    for (const QString& w : woerter) {
+        const QRegularExpression ganz(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(w) +
+                                      QStringLiteral("(?!\\w)"));
+        bool steht = false;
+        for (const auto& [text, wo] : texte)
+            if (ganz.match(text).hasMatch()) {
+                gefunden.push_back("\"" + w.toStdString() + "\" in \"" + text.toStdString() + "\" (" + wo + ")");
+                steht = true;
+            }
+        if (!steht)
+            gefunden.push_back("\"" + w.toStdString() + "\"");
+    }
+    return gefunden;
+}
+
+// The checker is there, has its dictionary and knows a misspelling from a
+// word and from the project's symbols.
+TEST(Rechtschreibung, DerPrueferFindetFalschGeschriebenesUndKenntDieSymbole)
+{
+    const std::map<QString, std::string> texte = {
+        {QStringLiteral("Aera"), "triangle"},
+        {QStringLiteral("F - Key assignmen"), "menu"},
+        {QStringLiteral("Center X-axis"), "bolt circle"},
+        {QStringLiteral("Sqrt( ( D1 * D1 ) + ( L1 * 3,14159 ) )"), "formula"},
+        {QStringLiteral("Area of circular segment :"), "segment"},
+    };
+    const std::vector<std::string> u = Unbekannt(texte);
+    ASSERT_EQ(u.size(), 2u) << ::testing::PrintToString(u);
+    EXPECT_EQ(u[0], "\"Aera\" in \"Aera\" (triangle)");
+    EXPECT_EQ(u[1], "\"assignmen\" in \"F - Key assignmen\" (menu)");
 }
 
 // Each text seen, line by line, with where it was first seen.
@@ -55,6 +139,7 @@ public:
             Dazu(t, wo);
     }
     size_t Anzahl() const { return m_texte.size(); }
+    const std::map<QString, std::string>& Texte() const { return m_texte; }
     // "where: "text" (telltale)" for every German one.
     std::vector<std::string> Deutsche() const
     {
@@ -222,6 +307,70 @@ protected:
         hilfe.AlleSchliessen();
     }
 
+
+    // Everything the walk reaches in English: messages, start page, every
+    // page with a result, its print form, print and block, the user's
+    // choices, every module's pages and forms, and the help.
+    void EnglischSammeln(Formulare& formulare, const QTemporaryDir& druckOrdner)
+    {
+        Drucker().SetzePdfDatei(druckOrdner.filePath(QStringLiteral("englisch.pdf")));
+        f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
+        Abarbeiten();
+        ASSERT_EQ(G.Sprache, "EN");
+        MeldungenSammeln();
+        std::set<QString> s;
+        Sammeln(f, s, true);
+        gesehen.Dazu(s, "start page");
+        Abholen("start page");
+        ErgebnisseSammeln();
+        WahlenSammeln();
+        for (QToolButton* b : ModulKnoepfe(f)) {
+            s.clear();
+            ModulSammeln(f, b, s);
+            Sammeln(f, s, true);
+            gesehen.Dazu(s, b->objectName().toStdString());
+            Abholen(b->objectName().toStdString());
+        }
+        s.clear();
+        FormulareSammeln(f, formulare, s);
+        gesehen.Dazu(s, "function-key form, note dialog");
+        Abholen("function-key form, note dialog");
+        HilfeSammeln();
+    }
+
+    // The English texts held in tables, shown or not on this walk: every
+    // caption and hint row, the steel, unit and material lists, the
+    // density ranges and the titles of the help topics.
+    void TabellenSammeln()
+    {
+        for (const TextZeile& z : AlleTextZeilen())
+            gesehen.Dazu(QString::fromUtf8(z.englisch), std::string("caption row ") + z.komponente);
+        for (const TextZeile& z : TexteFTastenSeite())
+            gesehen.Dazu(QString::fromUtf8(z.englisch), std::string("function-key row ") + z.komponente);
+        for (const TextPaar* t : {&KopierHinweis, &UebertragKnopf, &FTastenFormTitel})
+            gesehen.Dazu(QString::fromUtf8(t->englisch), "window text");
+        gesehen.Dazu(QString::fromUtf8(SprachHinweisEnglisch), "language hint");
+        for (int i = 0; i < StahlprofilFamilienAnzahl; ++i)
+            gesehen.Dazu(QString::fromStdString(StahlprofilFamilienName(i, true)), "steel list");
+        for (EinheitenArt art : {EinheitenArt::Laenge, EinheitenArt::LaengeEnglisch, EinheitenArt::Flaeche,
+                                 EinheitenArt::Volumen, EinheitenArt::Druck})
+            for (const EinheitZeile& z : EinheitenTabelle(art))
+                gesehen.Dazu(QString::fromUtf8(z.name.englisch), "unit list");
+        for (int i = 0; i < DichteStoffAnzahl; ++i)
+            gesehen.Dazu(QString::fromStdString(DichteStoffName(i, "EN")), "material list");
+        for (const DichteBereich& b : DichteBereiche())
+            gesehen.Dazu(QString::fromUtf8(b.englisch), "density range");
+        static const QRegularExpression titel(QStringLiteral("<title>([^<]*)</title>"));
+        QDirIterator it(QStringLiteral(CALCUFORM_SOURCE_DIR "/src/help/themen/en"), {QStringLiteral("*.htm*")});
+        while (it.hasNext()) {
+            QFile datei(it.next());
+            ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << datei.fileName().toStdString();
+            const auto m = titel.match(QString::fromUtf8(datei.readAll()));
+            ASSERT_TRUE(m.hasMatch()) << datei.fileName().toStdString();
+            gesehen.Dazu(m.captured(1), "help title " + it.fileName().toStdString());
+        }
+    }
+
     FakeMeldungen boxen;
     TextMitschnitt leinwand;
     Gesehen gesehen;
@@ -247,30 +396,10 @@ TEST_F(EnglischeTexte, NichtsDeutschesImEnglischenUndDasDeutscheBleibt)
     // ---- English
     Formulare formulare(f);
     QTemporaryDir druckOrdner;
-    Drucker().SetzePdfDatei(druckOrdner.filePath(QStringLiteral("englisch.pdf")));
-    f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
-    Abarbeiten();
+    EnglischSammeln(formulare, druckOrdner);
     ASSERT_EQ(G.Sprache, "EN");
-    MeldungenSammeln();
-    std::set<QString> s;
-    Sammeln(f, s, true);
-    gesehen.Dazu(s, "start page");
-    Abholen("start page");
-    ErgebnisseSammeln();
-    WahlenSammeln();
-    for (QToolButton* b : ModulKnoepfe(f)) {
-        s.clear();
-        ModulSammeln(f, b, s);
-        Sammeln(f, s, true);
-        gesehen.Dazu(s, b->objectName().toStdString());
-        Abholen(b->objectName().toStdString());
-    }
-    s.clear();
-    FormulareSammeln(f, formulare, s);
-    gesehen.Dazu(s, "function-key form, note dialog");
-    Abholen("function-key form, note dialog");
-    HilfeSammeln();
 
+    std::set<QString> s;
     const std::vector<std::string> deutsch = gesehen.Deutsche();
     EXPECT_TRUE(deutsch.empty()) << deutsch.size() << " German texts among " << gesehen.Anzahl() << " in English";
     for (const std::string& d : deutsch)
@@ -314,6 +443,26 @@ TEST_F(EnglischeTexte, NichtsDeutschesImEnglischenUndDasDeutscheBleibt)
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(boxen.boxen[0].text.toStdString(),
               "Hilfe-Datei nicht gefunden\n\r" + leer.path().toStdString() + "/Calcuform.rcc");
+}
+
+// Every English text the walk and the tables give is spelt as the
+// dictionary spells it, or is one of the project's symbols and units.
+TEST_F(EnglischeTexte, DasEnglischeIstRichtigGeschrieben)
+{
+    Formulare formulare(f);
+    QTemporaryDir druckOrdner;
+    EnglischSammeln(formulare, druckOrdner);
+    TabellenSammeln();
+    ASSERT_GT(gesehen.Anzahl(), 1400u);
+    // The help topics' bodies are prose of their own; their titles are in.
+    std::map<QString, std::string> texte;
+    for (const auto& [text, wo] : gesehen.Texte())
+        if (wo.rfind("help topic", 0) != 0)
+            texte.emplace(text, wo);
+    const std::vector<std::string> unbekannt = Unbekannt(texte);
+    EXPECT_TRUE(unbekannt.empty()) << unbekannt.size() << " unknown words among " << texte.size() << " texts";
+    for (const std::string& u : unbekannt)
+        ADD_FAILURE() << u;
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ const ModulFall kModule[] = {
     {"Abwicklung", "ToolButt_Abwicklung", "NumEdit_Abwik_D", "Button_Neu_Abwik",
      {"Zylinderabwicklung", "Cylindrical development"}},
     {"Stahlprofile", "ToolButt_Button_KG", "NumEditGewichtMeter", "Button_GewichtNeu",
-     {"Profile aus Stahl (kg/m)", "Steel beam (kg/m)"}},
+     {"Profile aus Stahl (kg/m)", "Steel profiles (kg/m)"}},
     {"Kreis", "ToolButt_Kreis", "NumEdit_Kreis_D", "Button_Kreis_Neu", {"Kreis", "Circle"}},
     {"Kreisring", "ToolButt_Kreisring", "NumEdit_Kreis_D", "Button_Kreis_Neu", {"Kreisring", "Annulus"}},
     {"Rechteck", "ToolButt_Rechteck", "NumEditReck_a", "Button_Rechteck_Neu", {"Rechteck", "Rectangle"}},
@@ -172,7 +172,7 @@ const ModulFall kModule[] = {
     // Opens on its graphic tab, whose one input is the line number.
     {"BelVieleck", "ToolButt_beliebigVieleck", "SpinEdit_Lang", nullptr, {"Beliebiges Vieleck", "Any polygon"}},
     {"KreiseGeraden", "ToolButt_Riemen", "Num_Riem_D1", "Btn_NeuRiemen",
-     {"Kreise und Geraden zueinander", "Circles and lines with each other"}},
+     {"Kreise und Geraden zueinander", "Circles and lines"}},
     {"Dichte", "ToolButt_Dichte", "Num_Dichte_A", "Button_NeuDichte", {"Dichte und Gewicht", "Density and weight"}},
     {"Trapez", "ToolButt_Trapez", "Num_TR_L1", "Button_NEU_Trapez", {"Trapez", "Trapeze"}},
     {"Ellipse", "ToolButt_Ellipse", "Num_nInnkreis", "Button_nNeu", {"Ellipse", "Ellipse"}},

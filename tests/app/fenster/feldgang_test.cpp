@@ -114,7 +114,7 @@ std::vector<GangFall> Faelle()
         {"Parallelogram", "ToolButt_Parallelo", nullptr, {}, nullptr,
          {{"NumEditReck_a", "4.5", "4.500"}, {"NumEdit_Kreis_D", "3.5", "3.500"}}, nullptr, -1,
          // two sides give the perimeter only, and the page says so
-         "nur der Umfang|the circumference"},
+         "nur der Umfang|only the perimeter"},
         {"RightTriangle", "ToolButt_RD", nullptr, {}, nullptr,
          {{"NumEditSeiteA", "3.5", "3.500"}, {"NumEditSeiteB", "4.5", "4.500"}}, nullptr},
         {"AnyTriangle", "ToolButt_SD", nullptr, {}, nullptr,
@@ -566,7 +566,7 @@ std::vector<Figur> Figuren()
         {"Parallelogram", "ToolButt_Parallelo", nullptr, {}, -1,
          {{"NumEditReck_a", "10", "10.000"}, {"NumEdit_Kreis_D", "5", "5.000"}, {"NumEdit_Kreis_Umfang", "4", "4.000"},
           {"NumEdit_Kreis_Flaeche", "40", "40.000"}, {"NumEditUmfang", "30", "30.000"}},
-         "Button_Rechteck_Neu", nullptr, "nur der Umfang|the circumference",
+         "Button_Rechteck_Neu", nullptr, "nur der Umfang|only the perimeter",
          {"NumEdit_Kreis_D", "NumEdit_Kreis_Umfang", "NumEdit_Kreis_Flaeche", "NumEditUmfang"}},
         {"RightTriangle", "ToolButt_RD", nullptr, {}, -1,
          {{"NumEditSeiteA", "3", "3.000"}, {"NumEditSeiteB", "4", "4.000"}, {"NumEditSeiteC", "5", "5.000"},

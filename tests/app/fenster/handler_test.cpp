@@ -393,7 +393,7 @@ TEST_P(DruckAmStart, NamesNoObjectAndPrintsNothing)
     f()->ToolKnopf(QStringLiteral("ToolButt_Drucken"))->click();
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(druckModus);
-    EXPECT_EQ(titel, QString::fromUtf8(G.Sprache == "EN" ? "There is no object for printing."
+    EXPECT_EQ(titel, QString::fromUtf8(G.Sprache == "EN" ? "There is nothing to print."
                                                          : "Es liegt kein Objekt zum Drucken vor."));
     EXPECT_FALSE(QFile::exists(Pdf()));
     EXPECT_TRUE(boxen.boxen.empty());

@@ -38,10 +38,10 @@ const Zitate kZitate[] = {
       "Runden 10 - 0,0000000000", "F - Tastenbelegung", "F - Tastenbelegung einstellen", "Einstellungen", "Language",
       "DE - German", "EN - Englisch", "In Zwischenablage kopieren mit", "Winkeleingabe in Alt-Neugrad", "Zusätzlich",
       "Umkreis", "Flächen im Kreis", "Grad-Minute-Grad", "Hilfe", "Inhalt", "Info", "Hinweis"},
-     {"NEW", "Modify", "Copy", "Insert", "Round 2 - 0,00", "Round 8- 0,00000000", "Round 10 - 0,0000000000",
-      "F - Key assignmen", "F - Setting the key assignment", "Settings", "Language", "DE - German", "EN - English",
-      "Copy to Clipboard with ...", "Angle input in Old Grad", "Additionally", "Circumcircle", "Areas in circuit",
-      "Degree-minute-degree", "Help", "Content", "Info", "Please Note"}},
+     {"NEW", "Edit", "Copy", "Paste", "Round 2 - 0,00", "Round 8- 0,00000000", "Round 10 - 0,0000000000",
+      "F - Key assignment", "F - Set key assignment", "Settings", "Language", "DE - German", "EN - English",
+      "Copy to clipboard with ...", "Angle input in degrees or gon", "Additionally", "Circumcircle", "Areas in a circle",
+      "Degree-minute-degree", "Help", "Contents", "Info", "Note"}},
     {"beliebiges_dreieck.html", Uebertrag | Rundung | Winkel,
      {"Höhe B_b", "Höhe A_a", "Höhe C_c"},
      {"Height B_b", "Height A_a", "Height C_c"}},
@@ -51,7 +51,7 @@ const Zitate kZitate[] = {
     {"dichte.html", Uebertrag | Rundung, {}, {}},
     {"drucken.html", 0,
      {"Drucken", "Optionen", "Drucker einrichten", "Zusätzlich"},
-     {"Print", "Options", "Setting - Printer", "Additionally"}},
+     {"Print", "Options", "Printer setup", "Additionally"}},
     {"einheiten.html", Uebertrag | Rundung,
      {"Länge metrisch", "Länge englisch", "Fläche", "Volumen", "Druck", "Zurück", "Runden 10 - 0,0000000000"},
      {"Length metric", "Length English", "Area", "Volume", "Pressure", "Back", "Round 10 - 0,0000000000"}},
@@ -66,7 +66,7 @@ const Zitate kZitate[] = {
     {"kreis.html", Uebertrag | Rundung, {}, {}},
     {"kreisabschnitt.html", Uebertrag | Rundung | Winkel,
      {"Zusätzlich", "Flächen im Kreis"},
-     {"Additionally", "Areas in circuit"}},
+     {"Additionally", "Areas in a circle"}},
     {"kreise_geraden.html", Uebertrag | Rundung, {"P1 oben", "P1 unten"}, {"P1 above", "P1 below"}},
     {"kreisring.html", Uebertrag | Rundung, {}, {}},
     {"kugel.html", Uebertrag | Rundung, {}, {}},
@@ -86,12 +86,12 @@ const Zitate kZitate[] = {
     {"stahlprofile.html", Rundung, {"M+", "MC"}, {"M+", "MC"}},
     {"tastenbelegung.html", 0,
      {"Bearbeiten", "F - Tastenbelegung einstellen", "OK", "F - Tastenbelegung"},
-     {"Modify", "F - Setting the key assignment", "OK", "F - Key assignmen"}},
+     {"Edit", "F - Set key assignment", "OK", "F - Key assignment"}},
     {"trapez.html", Uebertrag | Rundung | Winkel, {}, {}},
     {"vieleck.html", Uebertrag | Rundung | Winkel, {}, {}},
     {"winkeleinheit.html", 0,
      {"Einstellungen", "Winkeleingabe in Alt-Neugrad"},
-     {"Settings", "Angle input in Old Grad"}},
+     {"Settings", "Angle input in degrees or gon"}},
     {"zylinder.html", Uebertrag | Rundung, {}, {}},
 };
 
@@ -105,10 +105,10 @@ std::set<QString> TabellenZitate(const Zitate& z, bool englisch)
     if (z.gruppen & Uebertrag)
         englisch ? dazu({"Carry to Viewer"}) : dazu({"Übertrag in Viewer"});
     if (z.gruppen & Rundung)
-        englisch ? dazu({"Modify", "Settings", "Copy to Clipboard with ..."})
+        englisch ? dazu({"Edit", "Settings", "Copy to clipboard with ..."})
                  : dazu({"Bearbeiten", "Einstellungen", "In Zwischenablage kopieren mit"});
     if (z.gruppen & Winkel)
-        englisch ? dazu({"Settings", "Angle input in Old Grad"})
+        englisch ? dazu({"Settings", "Angle input in degrees or gon"})
                  : dazu({"Einstellungen", "Winkeleingabe in Alt-Neugrad"});
     for (const char* c : englisch ? z.englisch : z.deutsch)
         s.insert(QString::fromUtf8(c));

@@ -23,10 +23,8 @@ namespace cf::test {
 
 // Words of the program's German texts that none of its English texts holds,
 // compared whole and in any case, and the letters only German writes. An
-// English text holding one of them is German. Kept out on purpose: "Grad"
-// (the English menu's gon is "Old Grad"), "Minute" and "Alpha", the same in
-// both languages, and the program's own English spellings "Formular" and
-// "3.te root".
+// English text holding one of them is German. Kept out on purpose: "Grad",
+// "Minute" and "Alpha", the same in both languages.
 inline const char* const kDeutscheWoerter[] = {
     // sentences
     "und", "oder", "nicht", "kein", "keine", "ist", "sein", "sind", "wird", "werden", "muß", "muss", "mit", "der",

@@ -144,10 +144,10 @@ std::string TextVon(int modulNr, bool grad, bool englisch, const char* komponent
 TEST(TexteTest, ZeilenNachModulUndWinkeleinheit)
 {
     EXPECT_EQ(TextVon(1, true, false, "LabelAnzahl_N"), "Anzahl der Ecken von 3 bis 600");
-    EXPECT_EQ(TextVon(24, true, true, "LabelAnzahl_N"), "Number of vertices from 20 to 600");
+    EXPECT_EQ(TextVon(24, true, true, "LabelAnzahl_N"), "Number of corners from 20 to 600");
     EXPECT_EQ(TextVon(5, true, false, "LabelAnzahl_N"), "(not written)");
     EXPECT_EQ(TextVon(1, true, false, "Label_Neck1"), "Winkel Chi von -90° bis 90°");
-    EXPECT_EQ(TextVon(1, false, true, "Label_Neck1"), "Chi angle of -100 to 100");
+    EXPECT_EQ(TextVon(1, false, true, "Label_Neck1"), "Chi angle from -100 to 100");
     EXPECT_EQ(TextVon(11, true, false, "Umkreis1"), "&Flächen im Kreis");
     EXPECT_EQ(TextVon(10, true, true, "Umkreis1"), "Circumcircle");
     EXPECT_EQ(TextVon(10, true, true, "Button_D2"), "Height A_a");
@@ -159,7 +159,7 @@ TEST(TexteTest, ZeilenNachModulUndWinkeleinheit)
     EXPECT_EQ(TextVon(6, true, true, "LabelKreis_D"), "Outer diameter D");
     EXPECT_EQ(TextVon(8, true, false, "LabelKreis_D"), "Seitenlänge L1");
     EXPECT_EQ(TextVon(20, true, false, "LabelKreis_D"), "Durchmesser D");
-    EXPECT_EQ(TextVon(7, true, true, "BitBtnKreis", Eigenschaft::Hint), "All data from Rectangle sent to Viewer");
+    EXPECT_EQ(TextVon(7, true, true, "BitBtnKreis", Eigenschaft::Hint), "All data from rectangle sent to Viewer");
     EXPECT_EQ(TextVon(3, true, true, "BitBtn38", Eigenschaft::Hint), "Copy value to clipboard");
     EXPECT_EQ(TextVon(50, true, false, "BitBtn_D20", Eigenschaft::Hint), "Wert in Zwischenablage kopieren");
     // The belt's ratio caption, which the position list and the print take from the label.
@@ -183,7 +183,7 @@ TEST(TexteTest, FenstertitelNurFuerModule)
     EXPECT_EQ(FensterTitel(2, true), "Calcuform Ultro 10.5 - Regular bolt circle");
     EXPECT_EQ(FensterTitel(2, false), "Calcuform Ultro 10.5 - Lochkreisberechnung");
     EXPECT_EQ(FensterTitel(4, false), "Calcuform Ultro 10.5 - Profile aus Stahl (Kg/m)");
-    EXPECT_EQ(FensterTitel(4, true), "Calcuform Ultro 10.5 - Steel beam (Kg/m)");
+    EXPECT_EQ(FensterTitel(4, true), "Calcuform Ultro 10.5 - Steel profiles (kg/m)");
     EXPECT_EQ(FensterTitel(27, true), "Calcuform Ultro 10.5 - Belt");
     EXPECT_EQ(FensterTitel(50, true), std::nullopt);
     EXPECT_EQ(FensterTitel(100, false), std::nullopt);
@@ -222,8 +222,8 @@ TEST(TexteTest, FunktionstastenSeite)
     const auto& z = TexteFTastenSeite();
     ASSERT_EQ(z.size(), 10u);
     EXPECT_STREQ(z[2].deutsch, "F4- Taste");
-    EXPECT_STREQ(z[9].englisch, "F11 - Button");
-    EXPECT_STREQ(FTastenFormTitel.Text(true), "Key assignmen");
+    EXPECT_STREQ(z[9].englisch, "F11 - Key");
+    EXPECT_STREQ(FTastenFormTitel.Text(true), "Key assignment");
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(TreiberTest, WinkelseiteNenntDenGewaehltenWinkel)
                              "--dump", "Edi_GTM", "--click", "Butt_GTM2", "--dump", "Label_GMG", "--dump",
                              "Edi_GTM", "--click", "ButtonABBRUCH"});
     ASSERT_EQ(e.status, 0) << Zeigen(e);
-    EXPECT_EQ(e.aus, QString::fromUtf8("Alpha = 53° 7´ 48´´\nDecimal angle beta\nBeta = 53° 7´ 48´´\n"))
+    EXPECT_EQ(e.aus, QString::fromUtf8("Alpha = 53° 7´ 48´´\nDecimal value of angle beta\nBeta = 53° 7´ 48´´\n"))
         << Zeigen(e);
 }
 
@@ -224,8 +224,8 @@ TEST_F(TreiberTest, KreisabschnittBlockEnglisch)
                              "BitBtnKreisabschnitt", "--dump", "RichEdi_POS"});
     ASSERT_EQ(e.status, 0) << Zeigen(e);
     const QStringList z = e.aus.split(QLatin1Char('\n'));
-    for (const char* zeile : {"Area without circle portion :", "Volume without circle portion :",
-                              "Area without circular section :", "Volume without circular section :",
+    for (const char* zeile : {"Area without circular segment :", "Volume without circular segment :",
+                              "Area without circular sector :", "Volume without circular sector :",
                               " Volume of the body = 16137.455", " Volume of the body = 298021.811",
                               " Volume of the body = 64053.584", " Volume of the body = 250105.682"})
         EXPECT_EQ(z.count(QString::fromUtf8(zeile)), 1) << zeile << "\n" << Zeigen(e);

@@ -766,8 +766,8 @@ protected:
         const bool en = G.Sprache == "EN";
         const std::vector<std::string> liste = PositionslisteZeilen();
         const auto von = std::find(liste.rbegin(), liste.rend(), en ? "Given:" : "Gegeben:").base();
-        const auto bis = std::find(von, liste.end(), en ? "Searched:" : "Gesucht:");
-        const auto formeln = std::find(bis, liste.end(), en ? "Calculating method:" : "Rechenweg:");
+        const auto bis = std::find(von, liste.end(), en ? "Required:" : "Gesucht:");
+        const auto formeln = std::find(bis, liste.end(), en ? "Calculation:" : "Rechenweg:");
         ASSERT_TRUE(von != liste.begin() && formeln != liste.end());
         for (int z : zeilen) {
             const std::string zeile = " " + Caption(z) + " = " + wieGetippt(z);
@@ -1039,7 +1039,7 @@ TEST_F(KoerperRundungSeite, ATruncatedConeTypedAcrossALowerRoundingIsReckonedFro
         ASSERT_EQ(G.ModulBerechnet, 1);
         EXPECT_EQ(Text("NumEdit_Koerper1"), "50.12");
         EXPECT_EQ(G.Wert1, 50.1234);
-        EXPECT_EQ(G.Rechenweg.Eingesetzt[2], std::string(englisch ? "Ground area A1" : "Fläche A1") +
+        EXPECT_EQ(G.Rechenweg.Eingesetzt[2], std::string(englisch ? "Area A1" : "Fläche A1") +
                                                  " = ( 50.1234 * 50.1234 * 3,14159 ) / 4");
         Runden(4);
         EXPECT_EQ(Text("NumEdit_Koerper1"), "50.1234");

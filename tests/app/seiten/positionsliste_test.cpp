@@ -381,11 +381,11 @@ TEST(BVieleckTransfer, EnglischPunktAchtStellen)
 
     const Zeilen z = PositionslisteZeilen();
     ASSERT_GE(z.size(), 8u);
-    EXPECT_EQ(z[0], "Any polygons with 4 corners");
+    EXPECT_EQ(z[0], "Any polygon with 4 corners");
     EXPECT_EQ(z[3], "N1 X0,00 Y0,00 ..... ( starting point )");
-    EXPECT_EQ(z[5], "N3 X10,00 Y10,00 ..... length of lines: 10.00000000 ..... angle: 90.00000000°");
+    EXPECT_EQ(z[5], "N3 X10,00 Y10,00 ..... length of the line: 10.00000000 ..... angle: 90.00000000°");
     EXPECT_EQ(z.back(), "L29 : " + FeldText(f.get(), "NumEdit_BL_Flaeche")) << "no body length, no volume";
-    EXPECT_EQ(z[z.size() - 5], "The area at the polygons :");
+    EXPECT_EQ(z[z.size() - 5], "Area of the polygon :");
 }
 
 // ---- The page ------------------------------------------------------------------------
@@ -403,7 +403,7 @@ TEST_P(Seite, VorDerErstenUebertragungOhneDaten)
     Liste(f.get())->setPlainText(QStringLiteral("old\nlines"));
     Wechseln(f.get(), "ToolButt_POSLISTE");
 
-    EXPECT_EQ(Titel(f.get())->text().toStdString(), englisch ? "There are no data! " : "Es liegen keine Daten vor! ");
+    EXPECT_EQ(Titel(f.get())->text().toStdString(), englisch ? "There is no data! " : "Es liegen keine Daten vor! ");
     EXPECT_TRUE(PositionslisteZeilen().empty());
     EXPECT_EQ(G.ModulNr, ModulPositionsliste);
     EXPECT_EQ(G.ViewerHatDaten, 0);

@@ -158,7 +158,7 @@ const KreuzSprache kKreuzSprachen[] = {
      "ACHTUNG!\n\rDer Umriss kreuzt sich zwischen den Ecken 2 und 4. Seine Fläche ist nicht bestimmt.",
      "Fehlermeldung"},
     {"EnglishByRetypingCorner1", "EN", true,
-     "Sorry !\n\rThe outline crosses itself between corners 2 and 4. Its area is not defined.", "Error message"},
+     "Sorry!\n\rThe outline crosses itself between corners 2 and 4. Its area is not defined.", "Error message"},
 };
 
 class BVieleckKreuzt : public BVieleckSeite, public ::testing::WithParamInterface<KreuzSprache> {};

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sprachen, DichteEinrichten,
     ::testing::Values(EinrichtFall{"German", false, "ABS-Copolymere(ABS)", "Spanplatten",
                                    "Die Dichte beträgt 1,06 kg/dm³", kLaengeDe},
-                      EinrichtFall{"English", true, "ABS copolymer (ABS)", "Particle Board",
+                      EinrichtFall{"English", true, "ABS copolymer (ABS)", "Particle board",
                                    "The density is 1,06 kg/dm³", {"m² and m", "dm² and dm", "cm² and cm", "mm² and mm"}}),
     [](const auto& i) { return std::string(i.param.name); });
 
@@ -278,7 +278,7 @@ TEST_P(DichteVolumenTaste, VolumeBesideAnAreaOrHeightIsRefused)
 }
 
 const char* const kFlaecheOderVolumenDe = "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen eingeben !";
-const char* const kFlaecheOderVolumenEn = "Sorry !\n\rEnter either area and height or volume!";
+const char* const kFlaecheOderVolumenEn = "Sorry!\n\rEnter either area and height\n\ror only the volume!";
 
 INSTANTIATE_TEST_SUITE_P(
     Sprachen, DichteVolumenTaste,
@@ -366,7 +366,7 @@ TEST_P(DichteZufall, TypedBodiesGiveTheirWeightsAndAVolumeBesideThemIsRefused)
         QTest::keyClick(Feld("Num_Dichte_V"), Qt::Key_Tab);
         Abarbeiten();
         ASSERT_EQ(boxen.boxen.size(), 1u) << name;
-        EXPECT_EQ(BoxText(), englisch ? "Sorry !\n\rEnter either area and height or volume!"
+        EXPECT_EQ(BoxText(), englisch ? "Sorry!\n\rEnter either area and height\n\ror only the volume!"
                                       : "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen eingeben !")
             << name;
         EXPECT_EQ(Text("Num_Dichte_V"), "") << name;

@@ -57,7 +57,7 @@ TEST_F(Einheiten, CategoryButtonsWriteTheirUnitsAndActAsRadioGroup)
 
     G.Sprache = "EN";
     Klick("ButtonVolumen");
-    EXPECT_EQ(Label("LabelEinheit1"), "Cubic meters - m³");
+    EXPECT_EQ(Label("LabelEinheit1"), "Cubic meter - m³");
     EXPECT_EQ(Label("LabelEinheit7"), "Imperial gallon(s)");
     Klick("ButtonFlaeche");
     EXPECT_EQ(Label("LabelEinheit4"), "Square meter - m²");
@@ -276,13 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, EinheitenUebertrag,
     ::testing::Values(
         Uebertrag{"Metric_DE", "DE", "ButtonLaenge", "Einheitenumrechnung - Länge metrisch", "Km = 1.000"},
-        Uebertrag{"English_EN", "EN", "Butt_LaengeEnglisch", "Unit Conversion - Length English",
+        Uebertrag{"English_EN", "EN", "Butt_LaengeEnglisch", "Unit conversion - Length English",
                   "Nautical mile = 1.000"},
         Uebertrag{"Area_DE", "DE", "ButtonFlaeche", "Einheitenumrechnung - Fläche",
                   "Quadratkilometer - km² = 1.000"},
-        Uebertrag{"Volume_EN", "EN", "ButtonVolumen", "Unit Conversion - Volume", "Cubic meters - m³ = 1.000"},
+        Uebertrag{"Volume_EN", "EN", "ButtonVolumen", "Unit conversion - Volume", "Cubic meter - m³ = 1.000"},
         Uebertrag{"Pressure_DE", "DE", "ButtonDruck", "Einheitenumrechnung - Druck", "kp / m² = 1.000"},
-        Uebertrag{"Pressure_EN", "EN", "ButtonDruck", "Unit Conversion - Pressure", "kp / m² = 1.000"}),
+        Uebertrag{"Pressure_EN", "EN", "ButtonDruck", "Unit conversion - Pressure", "kp / m² = 1.000"}),
     [](const ::testing::TestParamInfo<Uebertrag>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -323,7 +323,7 @@ TEST_F(Koerper, CancellingTheSquareBaseLeavesNoResultAndFocusesTheFirstRow)
     Eingeben({{3, "12"}, {6, "256"}, {5, "64"}});
     ASSERT_EQ(m.boxen.size(), 1u);
     EXPECT_EQ(m.boxen[0].caption.toStdString(), "Error message");
-    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("Sorry!\n\rWith the values")));
+    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("Sorry!\n\rNo unique pyramid")));
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_EQ(ZText(3), "12.000");
     EXPECT_EQ(ZText(5), "64.000");
@@ -341,7 +341,7 @@ TEST_F(Koerper, HollowCylinderInnerDiameterTooLargeInEnglish)
     Starten("ToolButt_Hohlzylinder");
     Eingeben({{2, "4"}, {3, "5"}});
     ASSERT_EQ(m.boxen.size(), 1u);
-    EXPECT_EQ(m.boxen[0].text.toStdString(), "Sorry !\n\rThe inner diameter is too large.\n\rPlease enter new values !");
+    EXPECT_EQ(m.boxen[0].text.toStdString(), "Sorry!\n\rThe inner diameter is too large.\n\rPlease enter new values!");
     EXPECT_EQ(ZText(2), "4.000");
     EXPECT_EQ(G.ModulBerechnet, 0);
     G.Sprache = "DE";
@@ -463,7 +463,7 @@ TEST_F(Koerper, CaptionsAndRowsOfEachBody)
     EXPECT_FALSE(Zeile(1)->isVisible());
     EXPECT_FALSE(Zeile(5)->isVisible());
     EXPECT_FALSE(Feld("NumEditKoerperplus1")->isVisible());
-    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerper3"))->text().toStdString(), "Surface area");
+    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerper3"))->text().toStdString(), "Surface area O");
     EXPECT_EQ(f->Widget(N("ButtonKoerperNeu"))->y(), Skaliert(300, G.DpiFaktor));
     Starten("ToolButt_Zylinder");
     EXPECT_TRUE(f->Widget(N("BitBtnko10"))->isVisible()) << "the second result row has its copy button";
@@ -561,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
         StumpfAblehnung{"PyramidenstumpfLaengeDe", "ToolButt_Pyramidenstumpf", "DE", {{1, "4"}, {4, "4"}},
                         "Die Seite L2 muß kleiner\n\rwie die Seite L1 sein !"},
         StumpfAblehnung{"PyramidenstumpfFlaecheEn", "ToolButt_Pyramidenstumpf", "EN", {{3, "4"}, {6, "9"}},
-                        "The area A2 must be less\n\ras the area A1!"}),
+                        "The area A2 must be smaller\n\rthan the area A1 !"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Koerper, TruncatedConeWaitsForAThirdValue)

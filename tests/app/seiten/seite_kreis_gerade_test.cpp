@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     KreisGerade, KreisGeradeAblehnung,
     ::testing::Values(AblehnFall{"TouchingDE", "DE", "30", "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !",
                                  "Fehlermeldung"},
-                      AblehnFall{"OverlappingEN", "EN", "25", "Sorry!\n\rThese inputs can be no belt calculate!",
+                      AblehnFall{"OverlappingEN", "EN", "25", "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!",
                                  "Error message"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Kreis, KreisBox, ::testing::Values(
     BoxFall{"ParallelogramPerimeterTwiceLength", "ToolButt_Parallelo", ModulParallelogramm, "NumEditReck_a", "4",
             "NumEditUmfang", "8", "DE", "Mit den eingegebenen Werten", "NumEditReck_a", true},
     BoxFall{"ParallelogramSideAndWidthEN", "ToolButt_Parallelo", ModulParallelogramm, "NumEdit_Kreis_D", "3",
-            "NumEdit_Kreis_Umfang", "2", "EN", "The value entered can not be calculated parallelogram.",
+            "NumEdit_Kreis_Umfang", "2", "EN", "No parallelogram can be calculated from the values entered.",
             "NumEditReck_a", true}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

@@ -96,10 +96,10 @@ TEST_F(Traeger, SizeShowsItsWeightPerMetreInTheLanguageAndSeparator)
     G.Sprache = "EN";
     SetzeSystemDezimalTrenner(',');
     Waehlen("ListBox2", 11);
-    EXPECT_EQ(Label(), "The weight of the beam 3,770 Kg/m");
+    EXPECT_EQ(Label(), "The weight of the beam is 3,770 kg/m");
     SetzeSystemDezimalTrenner('.');
     Waehlen("ListBox2", 11);
-    EXPECT_EQ(Label(), "The weight of the beam 3.770 Kg/m");
+    EXPECT_EQ(Label(), "The weight of the beam is 3.770 kg/m");
 
     Waehlen("ListBox1", 5);
     EXPECT_EQ(Label(), "");

@@ -371,7 +371,7 @@ TEST_F(TrapezSeite, EnglishRefusalInGon)
     boxen.boxen.clear();  // the switch's own notice
     Tippen("Num_TR_Alpha", QStringLiteral("105"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    EXPECT_NE(BoxText().find("The angle Alpha must be smaller or equal to 100 gon !"), std::string::npos)
+    EXPECT_NE(BoxText().find("The angle Alpha must be less than or equal to 100 gon !"), std::string::npos)
         << BoxText();
     EXPECT_TRUE(HatFokus("Num_TR_Alpha"));
 }
@@ -671,7 +671,7 @@ INSTANTIATE_TEST_SUITE_P(
         UeberbestimmtFall{"StreckenEN", "EN",
                           {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "1"}},
                           {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"},
-                          "The sides L2 + X1 + X2 is equal to the side L1 !"},
+                          "The sides L2 + X1 + X2 must be equal to the side L1 !"},
         UeberbestimmtFall{"StreckenPassen", "DE",
                           {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "3"}},
                           {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"}, nullptr,
@@ -849,7 +849,7 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
                         {{"Num_TR_X2", text(wert)}, {"Num_TR_L1", text(l1)}, {"Num_TR_X1", text(x1)},
                          {"Num_TR_L2", text(l2)}}};
         dazu = {"Num_TR_Breit", text(b)};
-        meldung = englisch ? "The sides L2 + X1 + X2 is equal to the side L1 !"
+        meldung = englisch ? "The sides L2 + X1 + X2 must be equal to the side L1 !"
                            : "Die Seiten L2 + X1 + X2 muß gleich der Seite L1 sein !";
         break;
     case TrapezSatz::AlphaDelta:

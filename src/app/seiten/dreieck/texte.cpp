@@ -14,7 +14,7 @@ const std::vector<TextZeile>& TexteDreieck()
     static const std::vector<TextZeile> z = {
         {"LabelRDhoehe", C, "Höhe", "Height", M(9)},
         {"LabelRDhoehe", C, "Höhen", "Heights", M(10)},
-        {"LabelFlaeche", C, "Fläche", "Aera"},
+        {"LabelFlaeche", C, "Fläche", "Area"},
         {"LabelSeiteA", C, "Seite a", "Side a"},
         {"LabelSeiteB", C, "Seite b", "Side b"},
         {"LabelSeiteC", C, "Seite c", "Side c"},

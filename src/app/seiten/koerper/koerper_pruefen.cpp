@@ -166,9 +166,9 @@ const TextPaar kLaengeB{"Länge b", "Length b"};
 const TextPaar kHoehe{"Höhe h", "Height h"};
 const TextPaar kVolumen{"Volumen", "Volume"};
 const TextPaar kDurchmesserD{"Durchmesser D", "Diameter D"};
-const TextPaar kGrundflaeche{"Grundfläche A", "Ground area A"};
+const TextPaar kGrundflaeche{"Grundfläche A", "Base area A"};
 const TextPaar kSeitenkante{"Seitenkante s", "Side edge s"};
-const TextPaar kMantelflaeche{"Mantelfläche :", "Curved surface area :"};
+const TextPaar kMantelflaeche{"Mantelfläche :", "Lateral surface :"};
 const TextPaar kOberflaeche{"Oberfläche :", "Surface area :"};
 
 }  // namespace
@@ -180,7 +180,7 @@ void PrismaBeschriften()
                  {3, kHoehe},
                  {4, {"Diagonale D", "Diagonal D"}},
                  {5, kVolumen},
-                 {9, {"Die Oberfläche beträgt :", "The surface area :"}}},
+                 {9, {"Die Oberfläche beträgt :", "The surface area is :"}}},
                 350);
 }
 
@@ -202,9 +202,9 @@ void PyramideBeschriften()
                  {2, kLaengeB},
                  {3, kHoehe},
                  {4, kSeitenkante},
-                 {5, {"Fläche A", "Ground area A"}},
+                 {5, {"Fläche A", "Area A"}},
                  {6, kVolumen},
-                 {9, {"Der Mantel beträgt :", "The surface area :"}}},
+                 {9, {"Der Mantel beträgt :", "The lateral surface is :"}}},
                 378);
 }
 
@@ -222,7 +222,7 @@ void KegelBeschriften()
 
 void KugelBeschriften()
 {
-    Beschriften({{2, kDurchmesserD}, {3, {"Oberfläche O", "Surface area"}}, {4, kVolumen}}, 300);
+    Beschriften({{2, kDurchmesserD}, {3, {"Oberfläche O", "Surface area O"}}, {4, kVolumen}}, 300);
 }
 
 void KegelstumpfBeschriften()
@@ -231,8 +231,8 @@ void KegelstumpfBeschriften()
                  {2, {"Durchmesser d", "Diameter d"}},
                  {3, kHoehe},
                  {4, kSeitenkante},
-                 {5, {"Fläche A1", "Ground area A1"}},
-                 {6, {"Fläche A2", "Ground area A2"}},
+                 {5, {"Fläche A1", "Area A1"}},
+                 {6, {"Fläche A2", "Area A2"}},
                  {7, kVolumen},
                  {9, kMantelflaeche},
                  {10, kOberflaeche}},
@@ -250,7 +250,7 @@ void PyramidenstumpfBeschriften()
                  {6, {"Fläche A2", "Area A2"}},
                  {7, kHoehe},
                  {8, kVolumen},
-                 {9, {"Der Mantel beträgt :", "The surface area :"}}},
+                 {9, {"Der Mantel beträgt :", "The lateral surface is :"}}},
                 415, 239);
 }
 

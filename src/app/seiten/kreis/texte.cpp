@@ -27,12 +27,12 @@ const std::vector<TextZeile>& TexteKreis()
         {"LabelKreis_D", C, "Seitenlänge L1", "Side length L1", M(8)},
         {"LabelKreis_Umfang", C, "Breite b", "Width b", M(8)},
         {"LabelReck_A", C, "Länge L", "Length L", M(7) | M(8)},
-        {"LabelUmfang", C, "Umfang", "Scope", M(7) | M(8)},
+        {"LabelUmfang", C, "Umfang", "Perimeter", M(7) | M(8)},
         {"BitBtnKreis", C, "Übertrag in Viewer", "Carry to Viewer"},
-        {"BitBtnKreis", H, "Kreis in Viewer übertragen", "All data from Circle sent to Viewer", M(5)},
-        {"BitBtnKreis", H, "Kreisring in Viewer übertragen", "All data from Annulus sent to Viewer", M(6)},
-        {"BitBtnKreis", H, "Rechteck in Viewer übertragen", "All data from Rectangle sent to Viewer", M(7)},
-        {"BitBtnKreis", H, "Parallelogramm in Viewer übertragen", "All data from Parallelogram sent to Viewer", M(8)},
+        {"BitBtnKreis", H, "Kreis in Viewer übertragen", "All data from circle sent to Viewer", M(5)},
+        {"BitBtnKreis", H, "Kreisring in Viewer übertragen", "All data from annulus sent to Viewer", M(6)},
+        {"BitBtnKreis", H, "Rechteck in Viewer übertragen", "All data from rectangle sent to Viewer", M(7)},
+        {"BitBtnKreis", H, "Parallelogramm in Viewer übertragen", "All data from parallelogram sent to Viewer", M(8)},
     };
     return z;
 }

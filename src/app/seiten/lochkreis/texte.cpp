@@ -13,8 +13,8 @@ const std::vector<TextZeile>& TexteLochkreis()
 {
     static const std::vector<TextZeile> z = {
         {"Label_GL_Anzahl", C, "Anzahl der Löcher von 1 bis 600", "Number of holes from 1 to 600"},
-        {"Label3", C, "Mittelpunkt X-Achse", "Centre X-axis"},
-        {"Label2", C, "Mittelpunkt Y-Achse", "Centre Y-axis"},
+        {"Label3", C, "Mittelpunkt X-Achse", "Center X-axis"},
+        {"Label2", C, "Mittelpunkt Y-Achse", "Center Y-axis"},
         {"Label15", C, "Durchmesser D", "Diameter D"},
         {"Label_GL_Alpha", C, "Teilung Alpha", "Pitch alpha"},
         {"RadioBut_GL_Ein", C, "Nummerieren &EIN  -  N...", "Numbering &ON  -  N..."},

@@ -12,11 +12,11 @@ constexpr Eigenschaft H = Eigenschaft::Hint;
 const std::vector<TextZeile>& TexteNEck()
 {
     static const std::vector<TextZeile> z = {
-        {"LabelAnzahl_N", C, "Anzahl der Ecken von 3 bis 600", "Number of corners 3 to 600", M(1)},
-        {"LabelAnzahl_N", C, "Anzahl der Ecken von 20 bis 600", "Number of vertices from 20 to 600", M(24)},
+        {"LabelAnzahl_N", C, "Anzahl der Ecken von 3 bis 600", "Number of corners from 3 to 600", M(1)},
+        {"LabelAnzahl_N", C, "Anzahl der Ecken von 20 bis 600", "Number of corners from 20 to 600", M(24)},
         {"Label8", C, "Eingabe der Werte", "Input of the values"},
-        {"Label_Neck1", C, "Winkel Chi von -90° bis 90°", "Chi angle of -90° to 90°", 0, 1},
-        {"Label_Neck1", C, "Winkel Chi von -100 bis 100", "Chi angle of -100 to 100", 0, 0},
+        {"Label_Neck1", C, "Winkel Chi von -90° bis 90°", "Chi angle from -90° to 90°", 0, 1},
+        {"Label_Neck1", C, "Winkel Chi von -100 bis 100", "Chi angle from -100 to 100", 0, 0},
         {"SpeedB_G3", H, "Gegen Uhrzeigersinn ( G3 )", "Counterclockwise ( G3 )"},
         {"SpeedB_G2", H, "Uhrzeigersinn ( G2 )", "Clockwise ( G2 )"},
         {"Label_nek_D", C, "Durchmesser D", "Diameter D"},
@@ -27,11 +27,11 @@ const std::vector<TextZeile>& TexteNEck()
         {"RadioButton2", C, "Nummerieren &EIN  -  N...", "Numbering &ON  -  N..."},
         {"RadioButton1", C, "Nummerieren &AUS", "Numbering &OFF"},
         {"Label_Lang_n", C, "Länge des Körpers", "Length of the body"},
-        {"Label12", C, "Mittelpunkt X-Achse", "Centre X-axis"},
-        {"Label13", C, "Mittelpunkt Y-Achse", "Centre Y-axis"},
+        {"Label12", C, "Mittelpunkt X-Achse", "Center X-axis"},
+        {"Label13", C, "Mittelpunkt Y-Achse", "Center Y-axis"},
         {"Label_elly1", C, "Durchmesser D", "Diameter D"},
         {"Label_elly2", C, "Durchmesser d", "Diameter d"},
-        {"Label_elly3", C, "Umfang ca.", "Scope approx"},
+        {"Label_elly3", C, "Umfang ca.", "Circumference approx."},
         {"BitBtnNeck", C, "Übertrag in Viewer", "Carry to Viewer"},
         {"BitBtnNeck", H, "In Viewer übertragen", "All data sent to Viewer"},
     };

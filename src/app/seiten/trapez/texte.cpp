@@ -25,7 +25,7 @@ const std::vector<TextZeile>& TexteTrapez()
         {"Label_Tr_Beta", C, "Beta", "Beta", 0, -1, Gleich},
         {"Label_Tr_Gamma", C, "Gamma", "Gamma", 0, -1, Gleich},
         {"Label_Tr_Delta", C, "Delta", "Delta", 0, -1, Gleich},
-        {"Label_TR_U", C, "Umfang", "Circumference"},
+        {"Label_TR_U", C, "Umfang", "Perimeter"},
         {"Label_Tr_lang", C, "Länge des Körpers", "Length of the body"},
         {"BitBtnTrapez", C, "Übertrag in Viewer", "Carry to Viewer"},
         {"BitBtnTrapez", H, "Daten in Viewer übertragen", "All data sent to Viewer"},
