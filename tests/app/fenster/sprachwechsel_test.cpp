@@ -35,7 +35,7 @@ namespace {
 TEST(Sprachdetektor, ErkenntDasEnglischeImDeutschen)
 {
     for (const char* en : {"Given:", " Length a = 10.000", "Sqrt = square root", "&NEW", "m² and m", "Concrete",
-                           "Cubic meters - m³", "L - Angle Iron", "Calculating method:"})
+                           "Cubic meters - m³", "L - Angle Iron", "Calculation:"})
         EXPECT_FALSE(EnglischIn(QString::fromUtf8(en)).isEmpty()) << en;
     for (const char* de : {"Gegeben:", " Länge a = 10.000", "Sqrt = Quadratwurzel", "&NEU", "m² und m", "Beton",
                            "Kubikmeter - m³", "Liter - l", "Alpha = 90.000", "Radius r", "Cot = Cotangens",
