@@ -122,7 +122,10 @@ std::vector<AbweisungsFall> Faelle()
         // must leave the read-only angle and NEW must clear.
         {"TrapezeFalseAreaSet", "Trapeze",
          {T("Num_TR_A", "8620.993"), T("Num_TR_Breit", "43.053"), T("Num_TR_X1", "217.383"),
-          T("Num_TR_L2", "91.784")}},
+          T("Num_TR_L2", "91.784")}, "L2"},
+        // A mean side equal to a typed side is the mean's fault, not the sides'.
+        {"TrapezeMeanEqualToL1", "Trapeze", {T("Num_TR_L1", "10"), T("Num_TR_LM", "10")}, "Lm"},
+        {"TrapezeMeanEqualToL2", "Trapeze", {T("Num_TR_L2", "5"), T("Num_TR_LM", "5")}, "Lm"},
     };
 }
 // clang-format on
