@@ -7,6 +7,7 @@
 #include "app/fenster/optionen_fenster.h"
 #include "app/fenster/spezial.h"
 #include "app/fenster/texte.h"
+#include "app/programm.h"
 #include "app/seiten/seiten.h"
 
 #include "core/gemeinsam.h"
@@ -179,6 +180,9 @@ void SpracheWechseln(const char* sprache)
 {
     const seite::SprachTexte stehend = seite::SprachTexte::Vormerken();
     G.Sprache = sprache;
+    // The toolkit's own texts (standard buttons of boxes and dialogs, the
+    // text fields' context menus) change with the program's.
+    ToolkitSpracheSetzen(G.Sprache == "EN");
     ModulTexteSetzen();
     stehend.Schreiben();
     for (const SeitenZeile& seite : SeitenTabelle())

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMenu>
 #include <QDir>
 #include <QListWidget>
 #include <QProcess>
@@ -333,6 +335,35 @@ INSTANTIATE_TEST_SUITE_P(JedeSeite, SprachWechsel, ::testing::ValuesIn(WechselFa
                              return std::string(info.param.fall.name) +
                                     (info.param.nachEnglisch ? "_GermanToEnglish" : "_EnglishToGerman");
                          });
+
+// The toolkit's own texts follow the switch too: the standard buttons of its
+// boxes and dialogs and the context menu of a text field.
+class ToolkitWechsel : public SchrittTest {
+protected:
+    FakeMeldungen m_boxen;  // the language items answer with a notice
+};
+
+TEST_F(ToolkitWechsel, KnoepfeUndFeldmenueFolgenDerSprache)
+{
+    for (const bool en : {false, true, false}) {
+        f->Aktion(QString::fromLatin1(en ? "ENEnglisch1" : "DEDei1"))->trigger();
+        Abarbeiten();
+        QDialogButtonBox knoepfe(QDialogButtonBox::Cancel);
+        EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text(),
+                  en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+        auto* titel = f->Komp<QLineEdit>(QStringLiteral("Edi_POS_oben1"));
+        ASSERT_NE(titel, nullptr);
+        titel->setText(QStringLiteral("x"));
+        const std::unique_ptr<QMenu> menue(titel->createStandardContextMenu());
+        QStringList texte;
+        for (const QAction* a : menue->actions())
+            texte << a->text();
+        EXPECT_TRUE(texte.contains(en ? QStringLiteral("&Copy") : QStringLiteral("&Kopieren")) ||
+                    texte.join(QLatin1Char('|')).contains(en ? QStringLiteral("&Copy") : QStringLiteral("&Kopieren")))
+            << texte.join(QLatin1Char('|')).toStdString();
+        titel->clear();
+    }
+}
 
 }  // namespace
 }  // namespace cf::test
