@@ -122,38 +122,6 @@ TEST(Rechtschreibung, DerPrueferFindetFalschGeschriebenesUndKenntDieSymbole)
     EXPECT_EQ(u[1], "\"assignmen\" in \"F - Key assignmen\" (menu)");
 }
 
-// Each text seen, line by line, with where it was first seen.
-class Gesehen {
-public:
-    void Dazu(const QString& text, const std::string& wo)
-    {
-        for (const QString& z : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
-            const QString t = z.simplified();
-            if (!t.isEmpty())
-                m_texte.emplace(t, wo);
-        }
-    }
-    void Dazu(const std::set<QString>& texte, const std::string& wo)
-    {
-        for (const QString& t : texte)
-            Dazu(t, wo);
-    }
-    size_t Anzahl() const { return m_texte.size(); }
-    const std::map<QString, std::string>& Texte() const { return m_texte; }
-    // "where: "text" (telltale)" for every German one.
-    std::vector<std::string> Deutsche() const
-    {
-        std::vector<std::string> d;
-        for (const auto& [t, wo] : m_texte)
-            if (const QString w = Deutsch(t); !w.isEmpty())
-                d.push_back(wo + ": \"" + t.toStdString() + "\" (" + w.toStdString() + ")");
-        return d;
-    }
-
-private:
-    std::map<QString, std::string> m_texte;
-};
-
 class EnglischeTexte : public SchrittTest {
 protected:
     void TearDown() override
@@ -400,7 +368,7 @@ TEST_F(EnglischeTexte, NichtsDeutschesImEnglischenUndDasDeutscheBleibt)
     ASSERT_EQ(G.Sprache, "EN");
 
     std::set<QString> s;
-    const std::vector<std::string> deutsch = gesehen.Deutsche();
+    const std::vector<std::string> deutsch = gesehen.Fremde(true);
     EXPECT_TRUE(deutsch.empty()) << deutsch.size() << " German texts among " << gesehen.Anzahl() << " in English";
     for (const std::string& d : deutsch)
         ADD_FAILURE() << d;

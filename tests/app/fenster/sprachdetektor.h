@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -146,5 +147,38 @@ inline QString EnglischIn(const QString& text)
             return w;
     return {};
 }
+
+// Each text seen, line by line, with where it was first seen.
+class Gesehen {
+public:
+    void Dazu(const QString& text, const std::string& wo)
+    {
+        for (const QString& z : text.split(QRegularExpression(QStringLiteral("[\r\n\f]+")))) {
+            const QString t = z.simplified();
+            if (!t.isEmpty())
+                m_texte.emplace(t, wo);
+        }
+    }
+    void Dazu(const std::set<QString>& texte, const std::string& wo)
+    {
+        for (const QString& t : texte)
+            Dazu(t, wo);
+    }
+    size_t Anzahl() const { return m_texte.size(); }
+    const std::map<QString, std::string>& Texte() const { return m_texte; }
+    // "where: "text" (telltale)" for each text of the other language than
+    // the one chosen.
+    std::vector<std::string> Fremde(bool englisch) const
+    {
+        std::vector<std::string> f;
+        for (const auto& [t, wo] : m_texte)
+            if (const QString w = englisch ? Deutsch(t) : EnglischIn(t); !w.isEmpty())
+                f.push_back(wo + ": \"" + t.toStdString() + "\" (" + w.toStdString() + ")");
+        return f;
+    }
+
+private:
+    std::map<QString, std::string> m_texte;
+};
 
 }  // namespace cf::test

@@ -113,44 +113,6 @@ std::vector<WechselFall> WechselFaelle()
     return faelle;
 }
 
-// What the user sees: text with where it was seen.
-class Gesehen {
-public:
-    void Dazu(const QString& text, const std::string& wo)
-    {
-        for (const QString& z : text.split(QRegularExpression(QStringLiteral("[\r\n\f]+")))) {
-            const QString t = z.simplified();
-            if (!t.isEmpty())
-                m_texte.emplace(t, wo);
-        }
-    }
-    void Dazu(const std::set<QString>& texte, const std::string& wo)
-    {
-        for (const QString& t : texte)
-            Dazu(t, wo);
-    }
-    // "where: "text" (telltale)" for each text of the other language.
-    std::vector<std::string> Fremde(bool englisch) const
-    {
-        std::vector<std::string> f;
-        for (const auto& [t, wo] : m_texte)
-            if (const QString w = englisch ? Deutsch(t) : EnglischIn(t); !w.isEmpty())
-                f.push_back(wo + ": \"" + t.toStdString() + "\" (" + w.toStdString() + ")");
-        return f;
-    }
-    bool Enthaelt(const QString& teil) const
-    {
-        for (const auto& [t, wo] : m_texte)
-            if (t.contains(teil))
-                return true;
-        return false;
-    }
-    size_t Anzahl() const { return m_texte.size(); }
-
-private:
-    std::map<QString, std::string> m_texte;
-};
-
 // The values, rows and choices a page shows, which a change of language
 // leaves as they are.
 struct Stand {
