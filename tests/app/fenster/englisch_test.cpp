@@ -135,18 +135,7 @@ protected:
         return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
     }
 
-    // Every box shown and every text a canvas wrote since the last call.
-    void Abholen(const std::string& wo)
-    {
-        for (const auto& b : boxen.boxen) {
-            gesehen.Dazu(b.text, wo + ", message box");
-            gesehen.Dazu(b.caption, wo + ", message box caption");
-        }
-        boxen.boxen.clear();
-        for (const QString& t : leinwand.texte)
-            gesehen.Dazu(t, wo + ", figure or print");
-        leinwand.texte.clear();
-    }
+    void Abholen(const std::string& wo) { gesehen.Abholen(boxen, leinwand, wo); }
 
     void Oeffnen(const char* toolKnopf)
     {

@@ -8,6 +8,7 @@
 #include "modules/einheiten.h"
 #include "modules/meldung_id.h"
 #include "modules/traeger.h"
+#include "platform/testdienste.h"
 #include "texts/positionsliste.h"
 #include "texts/rechenweg.h"
 
@@ -163,6 +164,18 @@ public:
     {
         for (const QString& t : texte)
             Dazu(t, wo);
+    }
+    // Every box shown and every text a canvas wrote since the last call.
+    void Abholen(FakeMeldungen& boxen, TextMitschnitt& leinwand, const std::string& wo)
+    {
+        for (const auto& b : boxen.boxen) {
+            Dazu(b.text, wo + ", message box");
+            Dazu(b.caption, wo + ", message box caption");
+        }
+        boxen.boxen.clear();
+        for (const QString& t : leinwand.texte)
+            Dazu(t, wo + ", figure or print");
+        leinwand.texte.clear();
     }
     size_t Anzahl() const { return m_texte.size(); }
     const std::map<QString, std::string>& Texte() const { return m_texte; }

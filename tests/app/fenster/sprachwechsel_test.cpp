@@ -218,17 +218,7 @@ protected:
         }
     }
 
-    void Abholen(const std::string& wo)
-    {
-        for (const auto& b : m_boxen.boxen) {
-            m_gesehen.Dazu(b.text, wo + ", message box");
-            m_gesehen.Dazu(b.caption, wo + ", message box caption");
-        }
-        m_boxen.boxen.clear();
-        for (const QString& t : m_leinwand.texte)
-            m_gesehen.Dazu(t, wo + ", figure or print");
-        m_leinwand.texte.clear();
-    }
+    void Abholen(const std::string& wo) { m_gesehen.Abholen(m_boxen, m_leinwand, wo); }
 
     FakeMeldungen m_boxen;
     TextMitschnitt m_leinwand;
