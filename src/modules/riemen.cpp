@@ -194,6 +194,53 @@ Befund OhneAbstand(const AusVerhaeltnis& v)
     return RiemenKuerzesteLaenge(d, andere) >= v.t + v.halbT ? Befund::ZuKurz : Befund::Passt;
 }
 
+// The diameter that, beside the pulley 'a' at the centre distance 'l',
+// gives the belt length 't': the belt grows with it, from a vanishing pulley
+// to one that touches 'a'. Outside that range the nearer end.
+Ld DurchmesserAusLaengen(Ld a, Ld l, Ld t)
+{
+    const Ld beruehrt = 2 * l - a;
+    if (!(beruehrt > 0))
+        return 0;
+    if (t <= Laenge(0, a, l))
+        return 0;
+    if (t >= Laenge(beruehrt, a, l))
+        return beruehrt;
+    return Halbieren([a, l](Ld d) { return Laenge(d, a, l); }, Ld(0), beruehrt, t);
+}
+
+// One diameter, the ratio, L and the belt length typed: the missing diameter
+// is fixed by the lengths far more closely than by a ratio typed with a few
+// decimals. It is the one the typed lengths give, held where needed within
+// the diameters that agree with every typed value: the belt length over the
+// rounding of the typed diameter and L, the ratio over the rounding of the
+// typed diameter and of the diameter as shown, and the pulleys clear of
+// each other as shown. 'halbD' is half a unit of the shown diameter. False
+// when no diameter agrees with all of them.
+bool DurchmesserEinpassen(const AusVerhaeltnis& v, Ld halbD, Ld& d)
+{
+    const Ld a = v.andere, h = v.halbAndere;
+    // Belt length: it grows with both diameters and L.
+    Ld lo = DurchmesserAusLaengen(a + h, v.l + v.halbL, v.t - v.halbT);
+    Ld hi = DurchmesserAusLaengen(std::max(a - h, a / 2), v.l - v.halbL, v.t + v.halbT);
+    // Ratio.
+    const Ld iu = v.i - v.halbI, io = v.i + v.halbI;
+    if (v.d2AusD1) {
+        lo = std::max(lo, (a - h) * iu);
+        hi = std::min(hi, (a + h) * io);
+    } else {
+        lo = std::max(lo, (a - h) / io);
+        hi = std::min(hi, (a + h) / iu);
+    }
+    // Pulleys as shown: the shown diameter may lie half a unit above.
+    const Ld frei = 2 * v.l - a - halbD;
+    hi = std::min(hi, frei - Rest(frei));
+    if (!(lo > 0) || !(lo <= hi))
+        return false;
+    d = std::clamp(DurchmesserAusLaengen(a, v.l, v.t), lo, hi);
+    return std::isfinite(d) && d > 0;
+}
+
 RiemenErgebnis Zuletzt(RiemenErgebnis r, MeldungId meldung)
 {
     r.ausgang = Ausgang::Meldung;
@@ -300,9 +347,16 @@ RiemenErgebnis RiemenRechnen(const RiemenEingabe& e)
         case Befund::ZuKurz: return Zuletzt(r, MeldungId::RiemenVerhaeltnisRiemenZuKurz);
         }
         // Some belt rounds to every typed value, so the set agrees. What
-        // shows is reckoned from the typed values as typed: the derived
-        // diameter as the ratio gives it, the length not typed from the one
-        // typed and both diameters.
+        // shows is reckoned from the typed values as typed: with both
+        // lengths typed the missing diameter from them and the typed
+        // diameter, else as the ratio gives it; the length not typed from
+        // the one typed and both diameters.
+        if (lGetippt && tGetippt) {
+            Ld d = 0;
+            if (!DurchmesserEinpassen(v, HalbeEinheit(e.stellenLaengen), d))
+                return Zuletzt(r, MeldungId::RiemenAbstandLaengePasstNicht);
+            (d2AusD1 ? w.d2 : w.d1) = d;
+        }
         if (!lGetippt)
             w.l = RiemenAbstandAusLaenge(w.d1, w.d2, w.riemenLaenge);
         if (!tGetippt)

@@ -47,11 +47,15 @@ struct RiemenErgebnis {
     MeldungId meldung = MeldungId::Keine;
     RiemenLeeren leeren = RiemenLeeren::Keins;
     // A diameter derived from the ratio is shown even when the pulleys it
-    // gives are then refused; it is always the typed diameter times (or
-    // over) the typed ratio. A set is accepted when some belt rounds to
-    // every typed value (the ratio's rounding, pulleys clear of each other,
-    // a typed belt length); what shows is then reckoned from the typed
-    // values as typed.
+    // gives are then refused; it is the typed diameter times (or over) the
+    // typed ratio. A set is accepted when some belt rounds to every typed
+    // value (the ratio's rounding, pulleys clear of each other, a typed belt
+    // length); what shows is then reckoned from the typed values as typed.
+    // With L and the belt length typed beside one diameter and the ratio,
+    // the missing diameter comes from the lengths, which fix it far more
+    // closely than the ratio: the one they give, held within the diameters
+    // with which every typed value agrees (each within half a unit of its
+    // last digit) and the pulleys as shown clear of each other.
     bool d1Abgeleitet = false;
     bool d2Abgeleitet = false;
     // Every value after the computation (inputs on Nichts); an entered one

@@ -4,14 +4,20 @@
 
 #include "modules/riemen.h"
 
+#include "core/zahlen.h"
+#include "modules/riemen_eine_figur.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace {
 
 using namespace cf;
+using cf::test::RiemenWiderspruch;
 
 // Perimeter of the convex hull of two discs, built from the tangent points:
 // disc 1 at the origin, disc 2 at (l, 0); the outer tangent touches both
@@ -138,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                    RiemenLeeren::Keins, {44.785L, 154.135L, 146.343L, 625.826L, 3.4417L}},
         // The rounded ratio 2.222 gives 199.98 from D1 = 90, its rounding
         // reaches the belt 90 / 200 / 500: the set agrees, and D2 is what
-        // the typed D1 and ratio give.
+        // the typed D1, L and belt length give.
         RechenFall{"DerivedD2AgreesWithTheRatioAndTheBelt", {90, 0, 500, 1461.587L, 2.222L}, Ausgang::Berechnet,
-                   RiemenLeeren::Keins, {90, 199.98L, 500, 1461.587L, 2.222L}},
+                   RiemenLeeren::Keins, {90, 200, 500, 1461.587L, 2.222L}},
         RechenFall{"DerivedD2BeyondTheRatiosRounding", {90, 0, 500, 1461.64L, 2.222L}, Ausgang::Meldung,
                    RiemenLeeren::Zuletzt, {90, 199.98L, 500, 1461.64L, 2.222L},
                    MeldungId::RiemenAbstandLaengePasstNicht},
@@ -247,28 +253,19 @@ TEST(Riemen, RefusalTextInBothLanguages)
               "ACHTUNG!\n\rFür den Durchmesser und das Übersetzungsverhältnis i\n\rist die Riemenlänge zu kurz !");
 }
 
-// At two decimals: i = 0.99, L = 368.26 and the belt length 1891.43 with D2
-// = 366.52 belong to the belt 368.7134 / 366.52 / 368.26 (i = 0.99405, belt
-// 1891.4252), whose pulleys do not touch: the set agrees. D1 is then what
-// the typed D2 and ratio give, 366.52 / 0.99, and every typed value stays.
+// At two decimals: i = 0.99 and L = 368.26 with D2 = 366.52 and no belt
+// length: the ratio's rounding leaves room for pulleys that clear each
+// other (D1 = 368.7134 gives i = 0.99405). D1 is then what the typed D2 and
+// ratio give, 366.52 / 0.99, and every typed value stays.
 TEST(Riemen, DiameterFromTheRatioIsTheTypedOneOverTheTypedRatio)
 {
-    RiemenEingabe e{0, 366.52L, 368.26L, 1891.43L, 0.99L};
+    RiemenEingabe e{0, 366.52L, 368.26L, 0, 0.99L};
     e.kommastellen = e.stellenLaengen = 2;
     RiemenErgebnis r = RiemenRechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
     EXPECT_TRUE(r.d1Abgeleitet);
-    EXPECT_EQ(r.werte.d1, 366.52L / 0.99L);
     EXPECT_EQ(r.werte.d2, 366.52L);
     EXPECT_EQ(r.werte.l, 368.26L);
-    EXPECT_EQ(r.werte.riemenLaenge, 1891.43L);
-    EXPECT_EQ(r.werte.i, 0.99L);
-
-    // Without the belt length: its length from the typed L and both
-    // diameters.
-    e.riemenLaenge = 0;
-    r = RiemenRechnen(e);
-    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
     EXPECT_EQ(r.werte.d1, 366.52L / 0.99L);
     EXPECT_EQ(r.werte.riemenLaenge, RiemenLaengeAusAbstand(366.52L / 0.99L, 366.52L, 368.26L));
     EXPECT_EQ(r.werte.i, 0.99L);
@@ -301,6 +298,100 @@ TEST(Riemen, DiameterFromTheRatioIsTheTypedOneOverTheTypedRatio)
     r = RiemenRechnen({100, 200, 150, 0, 0});
     EXPECT_EQ(r.meldung, MeldungId::RiemenNichtBerechenbar);
     EXPECT_EQ(r.leeren, RiemenLeeren::L);
+}
+
+// True belts from fixed seeds, rounded to 2, 3 and 4 decimals, typed as
+// every set with one value more than a belt needs. Each is accepted, every
+// typed value comes back as typed, and the five values as the fields show
+// them are one belt: each typed value agrees with the others within half a
+// unit of its last digit, and the pulleys are clear of each other. Half the
+// belts have pulleys two to thirty units of the last digit from touching.
+TEST(Riemen, OverDeterminedTrueBeltShowsOneBelt)
+{
+    enum { D1, D2, L, T, I };
+    const std::array<std::array<bool, 5>, 5> saetze = {{
+        {true, true, true, true, false},
+        {true, true, true, false, true},
+        {true, true, false, true, true},
+        {true, false, true, true, true},
+        {false, true, true, true, true},
+    }};
+    for (int stellen : {2, 3, 4})
+        for (unsigned saat = 1; saat <= 25; ++saat) {
+            std::mt19937 zufall(saat * 104729u + static_cast<unsigned>(stellen));
+            const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+            const long double einheit = std::pow(10.0L, -stellen);
+            const long double d1 = 20 + 380 * u();
+            const long double d2 = d1 * (0.3L + 3 * u());
+            const long double l = saat % 2 == 0 ? (d1 + d2) / 2 + einheit * (2 + 28 * u())
+                                                : (d1 + d2) / 2 * (1.05L + 2 * u());
+            const long double wahr[5] = {d1, d2, l, RiemenLaengeAusAbstand(d1, d2, l), d2 / d1};
+            const auto gerundet = [&](long double v) { return *TextZuZahl(FormatiereZahl(v, stellen, '.'), '.'); };
+            for (const auto& satz : saetze) {
+                long double getippt[5] = {};
+                std::string name = std::to_string(stellen) + " decimals, seed " + std::to_string(saat) + ":";
+                for (int n = 0; n < 5; ++n)
+                    if (satz[static_cast<size_t>(n)]) {
+                        getippt[n] = gerundet(wahr[n]);
+                        name += " " + FormatiereZahl(getippt[n], stellen, '.');
+                    } else {
+                        name += " _";
+                    }
+                RiemenEingabe e{getippt[D1], getippt[D2], getippt[L], getippt[T], getippt[I]};
+                e.kommastellen = e.stellenLaengen = stellen;
+                const RiemenErgebnis r = RiemenRechnen(e);
+                ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
+                const long double werte[5] = {r.werte.d1, r.werte.d2, r.werte.l, r.werte.riemenLaenge, r.werte.i};
+                long double gezeigt[5];
+                for (int n = 0; n < 5; ++n) {
+                    if (getippt[n] > 0)
+                        EXPECT_EQ(werte[n], getippt[n]) << n << " in " << name;
+                    gezeigt[n] = gerundet(werte[n]);
+                }
+                const long double h = einheit / 2;
+                const std::string widerspruch = RiemenWiderspruch(
+                    {gezeigt[D1], gezeigt[D2], gezeigt[L], gezeigt[T], gezeigt[I], h, h, h, h, h});
+                EXPECT_EQ(widerspruch, "") << name;
+            }
+        }
+}
+
+// The set of the report at three decimals: D1 324.172, L 1164.006, belt
+// 4070.814 and the ratio 2.342. The ratio alone gives D2 = 759.211, whose
+// belt is 4070.554 long; the lengths give D2 = 759.359, whose ratio 2.34246
+// still reads 2.342. At two decimals the ratio 0.99 with D2 366.52, L 368.26
+// and the belt 1891.43: the ratio gives D1 = 370.2222, which overlaps D2;
+// the lengths give one that clears it.
+TEST(Riemen, MissingDiameterBesideBothLengthsComesFromTheLengths)
+{
+    RiemenEingabe e{324.172L, 0, 1164.006L, 4070.814L, 2.342L};
+    RiemenErgebnis r = RiemenRechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_TRUE(r.d2Abgeleitet);
+    EXPECT_NEAR(static_cast<double>(r.werte.d2), 759.359, 0.0005);
+    EXPECT_NEAR(static_cast<double>(RiemenLaengeAusAbstand(324.172L, r.werte.d2, 1164.006L)), 4070.814, 1e-9);
+    EXPECT_EQ(r.werte.i, 2.342L);
+    EXPECT_EQ(FormatiereZahl(r.werte.d2 / r.werte.d1, 3, '.'), "2.342");
+
+    // The same belt typed from D2: D1 from the lengths.
+    e = {0, 759.359L, 1164.006L, 4070.814L, 2.342L};
+    r = RiemenRechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_TRUE(r.d1Abgeleitet);
+    EXPECT_NEAR(static_cast<double>(r.werte.d1), 324.172, 0.0005);
+
+    e = {0, 366.52L, 368.26L, 1891.43L, 0.99L};
+    e.kommastellen = e.stellenLaengen = 2;
+    r = RiemenRechnen(e);
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    const long double d1 = *TextZuZahl(FormatiereZahl(r.werte.d1, 2, '.'), '.');
+    EXPECT_LT(d1 / 2 + 366.52L / 2, 368.26L);
+    EXPECT_EQ(RiemenWiderspruch({d1, 366.52L, 368.26L, 1891.43L, 0.99L, 0.005L, 0.005L, 0.005L, 0.005L, 0.005L}),
+              "");
+    EXPECT_EQ(r.werte.d2, 366.52L);
+    EXPECT_EQ(r.werte.l, 368.26L);
+    EXPECT_EQ(r.werte.riemenLaenge, 1891.43L);
+    EXPECT_EQ(r.werte.i, 0.99L);
 }
 
 }  // namespace

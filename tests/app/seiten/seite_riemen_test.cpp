@@ -10,6 +10,7 @@
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "modules/riemen.h"
+#include "modules/riemen_eine_figur.h"
 #include "platform/hilfekontext.h"
 #include "platform/testdienste.h"
 #include "printing/druck.h"
@@ -251,9 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // At two decimals: i = 0.99, L = 368.26 and the belt length 1891.43, then
 // D2 = 366.52 belong to the belt 368.7134 / 366.52 / 368.26 (i = 0.99405,
-// belt 1891.4252), whose pulleys do not touch: the set agrees. D1 is shown
-// as the typed D2 and ratio give it, 366.52 / 0.99, each typed value
-// staying as typed.
+// belt 1891.4252), whose pulleys do not touch: the set agrees. The ratio
+// would give D1 = 370.2222, which overlaps D2 at L; D1 comes from the
+// lengths instead, clear of D2, and each typed value stays as typed.
 TEST_F(RiemenSeite, RatioAtTwoDecimalsBesideNearlyTouchingPulleysIsAccepted)
 {
     f->ENEnglisch1Click(nullptr);
@@ -266,8 +267,10 @@ TEST_F(RiemenSeite, RatioAtTwoDecimalsBesideNearlyTouchingPulleysIsAccepted)
     Tippen("NumEdi_RiemD2", QStringLiteral("366.52"));
     EXPECT_TRUE(boxen.boxen.empty());
     EXPECT_EQ(G.ModulBerechnet, 1);
-    EXPECT_EQ(Text("NumEdi_RiemD1"), "370.22");
-    EXPECT_EQ(G.Wert1, static_cast<double>(366.52L / 0.99L));
+    const long double d1 = *TextZuZahl(Text("NumEdi_RiemD1"), '.');
+    EXPECT_LT(d1 / 2 + 366.52L / 2, 368.26L);
+    EXPECT_EQ(RiemenWiderspruch({d1, 366.52L, 368.26L, 1891.43L, 0.99L, 0.005L, 0.005L, 0.005L, 0.005L, 0.005L}),
+              "");
     EXPECT_EQ(Text("NumEdi_RiemD2"), "366.52");
     EXPECT_EQ(Text("NumEdi_RiemL"), "368.26");
     EXPECT_EQ(Text("NumEdi_riemlang"), "1891.43");
@@ -484,8 +487,9 @@ INSTANTIATE_TEST_SUITE_P(
 // ratio set are typed in every order whose last value completes the pulleys.
 //
 // A true belt is accepted: every typed value reads exactly as typed in its
-// field and its slot, a derived diameter is the typed one times (or over)
-// the typed ratio, a derived ratio or belt length what the typed values
+// field and its slot, a derived diameter beside L alone is the typed one
+// times (or over) the typed ratio, one beside both lengths makes the values
+// shown one belt, a derived ratio or belt length what the typed values
 // give, and after a change of the rounding each typed value reads as typed
 // in the new format, in its field and in the carried block.
 // A belt length at the very edge of the range the other values give within
@@ -713,7 +717,18 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
             }
             const double wert = G.*beschriftet(abgeleitet).wert;
             EXPECT_EQ(Text(abgeleitet), gerundet(wert)) << name;
-            EXPECT_EQ(wert, static_cast<double>(ausDenGetippten)) << abgeleitet << " in " << name;
+            if (c.satz == Satz::MitVerhaeltnis || c.satz == Satz::NaheMitLaengen) {
+                // Beside both lengths the diameter comes from them: the
+                // values shown are one belt.
+                const long double h = halb;
+                const auto w = [&](const char* feld) { return zahl(Text(feld)); };
+                EXPECT_EQ(RiemenWiderspruch({w("NumEdi_RiemD1"), w("NumEdi_RiemD2"), w("NumEdi_RiemL"),
+                                             w("NumEdi_riemlang"), w("NumEdi_D1zu"), h, h, h, h, h}),
+                          "")
+                    << name;
+            } else {
+                EXPECT_EQ(wert, static_cast<double>(ausDenGetippten)) << abgeleitet << " in " << name;
+            }
             if (c.satz == Satz::NaheOhneRiemen) {
                 EXPECT_EQ(G.Wert4, static_cast<double>(RiemenLaengeAusAbstand(d1r, d1r * ir, lr))) << name;
             } else {
@@ -794,6 +809,121 @@ std::vector<ZufallsFall> ZufallsFaelle()
 
 INSTANTIATE_TEST_SUITE_P(Riemen, RiemenZufall, ::testing::ValuesIn(ZufallsFaelle()),
                          [](const auto& info) { return FallName(info.param); });
+
+// True belts from fixed seeds at 2, 3 and 4 decimals, in English for even
+// seeds and German for odd ones, typed as every set with one value more than
+// a belt needs, in every order the page lets complete it (the set's last
+// value is the first that fixes a belt). Each is accepted with every typed
+// value as typed, and the five values the fields show are one belt: each
+// typed value, recomputed from the others, agrees within half a unit of its
+// last digit, and the pulleys are clear of each other. Half the belts have
+// pulleys two to thirty units of the last digit from touching.
+struct UeberFall {
+    int stellen;
+    unsigned saat;
+};
+
+class RiemenUeberbestimmt : public RiemenSeite, public ::testing::WithParamInterface<UeberFall> {};
+
+TEST_P(RiemenUeberbestimmt, EveryTypingOrderShowsOneBelt)
+{
+    const UeberFall& c = GetParam();
+    if (c.saat % 2 == 0)
+        f->ENEnglisch1Click(nullptr);
+    RundungWaehlen(f, c.stellen);
+    Abarbeiten();
+    std::mt19937 zufall(c.saat * 104729u + static_cast<unsigned>(c.stellen));
+    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+    const long double einheit = std::pow(10.0L, -c.stellen);
+    const long double d1 = 20 + 380 * u();
+    const long double d2 = d1 * (0.3L + 3 * u());
+    const long double l = c.saat % 2 == 0 ? (d1 + d2) / 2 + einheit * (2 + 28 * u())
+                                          : (d1 + d2) / 2 * (1.05L + 2 * u());
+    const long double wahr[5] = {d1, d2, l, RiemenLaengeAusAbstand(d1, d2, l), d2 / d1};
+    const auto zahl = [](const std::string& s) { return *TextZuZahl(s, '.'); };
+
+    enum { D1, D2, L, T, I };
+    // The sets that fix a belt: both diameters, or one with the ratio; and a
+    // length.
+    const auto bestimmt = [](unsigned satz) {
+        const auto da = [satz](int n) { return (satz >> n & 1u) != 0; };
+        const bool scheiben = (da(D1) && da(D2)) || ((da(D1) || da(D2)) && da(I));
+        return scheiben && (da(L) || da(T));
+    };
+    const auto bits = [](unsigned satz) {
+        int n = 0;
+        for (; satz; satz &= satz - 1)
+            ++n;
+        return n;
+    };
+    int reihen = 0;
+    for (unsigned satz = 1; satz < 32; ++satz) {
+        if (!bestimmt(satz) || bits(satz) != 4)
+            continue;
+        std::vector<int> reihe;
+        for (int n = 0; n < 5; ++n)
+            if (satz >> n & 1u)
+                reihe.push_back(n);
+        do {
+            // Reachable: no value before the last one fixes a belt.
+            unsigned vorher = 0;
+            bool frueher = false;
+            for (size_t k = 0; k + 1 < reihe.size(); ++k) {
+                vorher |= 1u << reihe[k];
+                frueher = frueher || bestimmt(vorher);
+            }
+            if (frueher)
+                continue;
+            ++reihen;
+            Klick("ButtonRiemNeu");
+            boxen.boxen.clear();
+            std::string name = std::to_string(c.stellen) + " decimals, seed " + std::to_string(c.saat) + ":";
+            for (size_t k = 0; k < reihe.size(); ++k) {
+                const int n = reihe[k];
+                const std::string text = FormatiereZahl(wahr[n], c.stellen, '.');
+                name += std::string(" ") + kFelder[n] + "=" + text;
+                if (n == T && k + 1 < reihe.size())
+                    TippenOhneVerlassen(kFelder[n], QString::fromStdString(text));
+                else
+                    Tippen(kFelder[n], QString::fromStdString(text));
+            }
+            EXPECT_TRUE(boxen.boxen.empty()) << name;
+            EXPECT_EQ(G.ModulBerechnet, 1) << name;
+            long double gezeigt[5];
+            for (int n = 0; n < 5; ++n) {
+                const std::string text = Text(kFelder[n]);
+                if (satz >> n & 1u)
+                    EXPECT_EQ(text, FormatiereZahl(wahr[n], c.stellen, '.')) << kFelder[n] << " in " << name;
+                ASSERT_FALSE(text.empty()) << kFelder[n] << " in " << name;
+                gezeigt[n] = zahl(text);
+            }
+            const long double h = einheit / 2;
+            EXPECT_EQ(RiemenWiderspruch({gezeigt[D1], gezeigt[D2], gezeigt[L], gezeigt[T], gezeigt[I], h, h, h, h, h}),
+                      "")
+                << name;
+        } while (std::next_permutation(reihe.begin(), reihe.end()));
+    }
+    // Every four-value set: L or the belt length last beside both
+    // diameters and the ratio (6 orders each), a diameter last beside the
+    // four lengths (12), the diameter or the ratio last beside one diameter,
+    // the ratio and both lengths (12 each).
+    EXPECT_EQ(reihen, 48);
+}
+
+std::vector<UeberFall> UeberFaelle()
+{
+    std::vector<UeberFall> faelle;
+    for (int stellen : {2, 3, 4})
+        for (unsigned saat = 1; saat <= 8; ++saat)
+            faelle.push_back({stellen, saat});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Riemen, RiemenUeberbestimmt, ::testing::ValuesIn(UeberFaelle()),
+                         [](const auto& info) {
+                             return std::to_string(info.param.stellen) + "DecimalsSeed"
+                                    + std::to_string(info.param.saat);
+                         });
 
 TEST_F(RiemenSeite, DerivedDiameterFollowsTheTypedValues)
 {
