@@ -464,12 +464,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"NumEdi_riemlang", "625.826"}, {"NumEdi_RiemL", "146.343"}, {"NumEdi_D1zu", "3.442"}}},
         // The belt 90 / 200 / 500 with its ratio rounded: 2.222 gives 199.98
         // from 90, its rounding reaches the belt, so the set agrees; D2 is
-        // what the typed D1 and ratio give.
+        // what the typed D1, L and belt length give, whose ratio reads
+        // 2.222.
         LaengenFall{"RatioNotAShortDecimalEN", "EN",
                     {{"NumEdi_D1zu", "2.222"}, {"NumEdi_RiemL", "500"}, {"NumEdi_riemlang", "1461.587"},
                      {"NumEdi_RiemD1", "90"}},
                     {"NumEdi_RiemD1", "NumEdi_D1zu"}, nullptr,
-                    {{"NumEdi_RiemD2", "199.980"}, {"NumEdi_riemlang", "1461.587"}, {"NumEdi_D1zu", "2.222"}}},
+                    {{"NumEdi_RiemD2", "200.000"}, {"NumEdi_riemlang", "1461.587"}, {"NumEdi_D1zu", "2.222"}}},
         LaengenFall{"LFromBelt", "EN",
                     {{"NumEdi_RiemD1", "100"}, {"NumEdi_RiemD2", "200"}, {"NumEdi_RiemL", "461.670"},
                      {"NumEdi_riemlang", "1400"}},
