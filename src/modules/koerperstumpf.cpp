@@ -306,6 +306,42 @@ void QuadratAusFlaeche(Pyramidenstumpf& p, int laenge, int breite, int flaeche, 
     p.Gesucht(k + 1, breite, formel, eingesetzt);
 }
 
+// An area typed with neither side of its rectangle: a square, unless a side
+// of the other rectangle that does not come from a square forbids it (the
+// bottom must be the larger in both sides). Then the square was only a
+// guess: with both sides of the other rectangle known the rectangle is the
+// other one scaled to its area, as a frustum cut from a pyramid has it;
+// else its sides wait for a value that fixes them. 'unten' marks the
+// bottom. Lines k and k + 1 of the store.
+void FlaecheAllein(Pyramidenstumpf& p, bool unten, int k)
+{
+    const int laenge = unten ? L1 : L2, breite = unten ? B1 : B2, flaeche = unten ? F1 : F2;
+    const int andereL = unten ? L2 : L1, andereB = unten ? B2 : B1, andereF = unten ? F2 : F1;
+    const LD seite = p.P().Wurzel(p.W(flaeche));
+    const auto verboten = [&](int andere) {
+        return p.Da(andere) && (unten ? seite <= p.W(andere) : seite >= p.W(andere));
+    };
+    if (!verboten(andereL) && !verboten(andereB)) {
+        QuadratAusFlaeche(p, laenge, breite, flaeche, k, unten ? "A1" : "A2");
+        return;
+    }
+    if (!(p.Da(andereL) && p.Da(andereB) && p.Da(andereF)))
+        return;
+    // The area ratio decides the scale; one that does not make the bottom
+    // the larger is refused with the areas.
+    if (unten ? p.W(flaeche) <= p.W(andereF) : p.W(flaeche) >= p.W(andereF))
+        return;
+    const std::string nA = unten ? "A1" : "A2", nAndere = unten ? "A2" : "A1";
+    const std::string nL = unten ? "L2" : "L1", nB = unten ? "B2" : "B1";
+    const LD faktor = p.P().Wurzel(p.P().Teilen(p.W(flaeche), p.W(andereF)));
+    p.Setzen(laenge, p.W(andereL) * faktor);
+    p.Setzen(breite, p.W(andereB) * faktor);
+    const std::string wurzel = " * Sqrt( " + nA + " / " + nAndere + " )";
+    const std::string eingesetzt = " * Sqrt( " + p.Getippt(flaeche) + " / " + p.Jetzt(andereF) + " )";
+    p.Gesucht(k, laenge, " = " + nL + wurzel, " = " + p.Jetzt(andereL) + eingesetzt);
+    p.Gesucht(k + 1, breite, " = " + nB + wurzel, " = " + p.Jetzt(andereB) + eingesetzt);
+}
+
 // A rectangle's third value from two given ones, first that applies: its
 // line is k.
 void Rechteck(Pyramidenstumpf& p, int laenge, int breite, int flaeche, int k, const char* nL, const char* nB,
@@ -397,19 +433,24 @@ PyramidenstumpfErgebnis PyramidenstumpfSchritte(const PyramidenstumpfEingabe& e,
         return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckUnten);
     if (!RechteckStimmt(p, L2, B2, F2, Stellen(e)))
         return p.Ende(Ausgang::Meldung, MeldungId::PyramidenstumpfRechteckOben);
-    bool wurzelOben = false, wurzelUnten = false;
-    if (p.Da(F2) && !p.Da(L2) && !p.Da(B2)) {
-        QuadratAusFlaeche(p, L2, B2, F2, 3, "A2");
-        wurzelOben = true;
-    }
-    if (p.Da(F1) && !p.Da(L1) && !p.Da(B1)) {
-        QuadratAusFlaeche(p, L1, B1, F1, 1, "A1");
-        wurzelUnten = true;
-    }
-    if (!wurzelUnten)
+    // The rectangles with a side first: an area alone is judged against
+    // them.
+    const bool alleinOben = p.Da(F2) && !p.Da(L2) && !p.Da(B2);
+    const bool alleinUnten = p.Da(F1) && !p.Da(L1) && !p.Da(B1);
+    if (!alleinUnten)
         Rechteck(p, L1, B1, F1, 1, "L1", "B1", "A1");
-    if (!wurzelOben)
+    if (!alleinOben)
         Rechteck(p, L2, B2, F2, 3, "L2", "B2", "A2");
+    if (alleinOben)
+        FlaecheAllein(p, false, 3);
+    // A square top is no side that forbids a square bottom: two squares
+    // differ as their areas do.
+    if (alleinUnten) {
+        if (alleinOben && p.Da(L2) && p.Da(B2) && p.W(L2) == p.W(B2) && !p.Da(L1) && !p.Da(B1))
+            QuadratAusFlaeche(p, L1, B1, F1, 1, "A1");
+        else
+            FlaecheAllein(p, true, 1);
+    }
     if (p.P().Fehler())
         return p.Ende(Ausgang::Meldung, MeldungId::StumpfZahlFalsch);
 

@@ -215,6 +215,26 @@ INSTANTIATE_TEST_SUITE_P(
         // shows, with the prismatoid volume and a real lateral area.
         PyramidenstumpfFall{"A1B1A2h", {0, 3, 12, 0, 0, 4, 6, 0}, Ausgang::Berechnet, MeldungId::Keine,
                             {4, 3, 12, 2, 2, 4, 6, 46, M_Ungleich, 0}},
+        // An area alone whose square would not fit a side of the other
+        // rectangle is no square: its sides wait for a value that fixes
+        // them, and the body L1 100, B1 40, L2 80, B2 25, h 30 stands once
+        // it is typed whole.
+        PyramidenstumpfFall{"FlaecheObenNichtQuadratischNebenB1", {0, 40, 0, 0, 0, 2000, 0, 0}, Ausgang::Nichts,
+                            MeldungId::Keine, {0, 40, 0, 0, 0, 2000, 0, 0, 0, 0}},
+        PyramidenstumpfFall{"FlaecheObenNebenB1DannL1L2h", {100, 40, 0, 80, 0, 2000, 30, 0}, Ausgang::Berechnet,
+                            MeldungId::Keine, {100, 40, 4000, 80, 25, 2000, 30, 5.0 * (6000 + 180 * 65),
+                                               X, 0}},
+        PyramidenstumpfFall{"FlaecheUntenNichtQuadratischNebenL2", {0, 0, 4000, 80, 0, 0, 0, 0}, Ausgang::Nichts,
+                            MeldungId::Keine, {0, 0, 4000, 80, 0, 0, 0, 0, 0, 0}},
+        PyramidenstumpfFall{"FlaecheUntenNebenL2DannB2B1h", {0, 40, 4000, 80, 25, 0, 30, 0}, Ausgang::Berechnet,
+                            MeldungId::Keine, {100, 40, 4000, 80, 25, 2000, 30, 5.0 * (6000 + 180 * 65),
+                                               X, 0}},
+        // With the other rectangle whole, the area alone is that rectangle
+        // scaled to it: the frustum of a pyramid.
+        PyramidenstumpfFall{"FlaecheObenNebenGanzemBoden", {100, 40, 0, 0, 0, 2000, 30, 0}, Ausgang::Berechnet,
+                            MeldungId::Keine,
+                            {100, 40, 4000, 100 * std::sqrt(0.5), 40 * std::sqrt(0.5), 2000, 30,
+                             10 * (6000 + std::sqrt(8e6)), X, 0}},
         // A typed length, width and area must agree within the shown
         // decimals; 3.464 x 3.464 = 11.999 does, 4 x 3 = 20 does not.
         PyramidenstumpfFall{"RechteckUntenUngleich", {4, 3, 20, 2, 1.5, 0, 6, 0}, Ausgang::Meldung,

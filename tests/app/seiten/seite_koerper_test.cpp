@@ -12,6 +12,7 @@
 #include "app/seiten/koerper/seite_koerper.h"
 #include "core/bildschirm.h"
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "platform/paintbox.h"
 #include "platform/testdienste.h"
 #include "printing/druck.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -595,6 +597,46 @@ TEST_F(Koerper, TruncatedPyramidShowsTheSquareOfAnAreaWithoutAResult)
     Zeile(5)->setFocus(Qt::TabFocusReason);
     Abarbeiten();
     EXPECT_EQ(G.Rechenweg.Formel[1], "");
+}
+
+// An area typed before any side of its rectangle is no square while a side
+// of the other rectangle forbids it: nothing is refused or cleared, and the
+// body L1 100, B1 40, L2 80, B2 25, h 30 stands once it is typed, the top's
+// area first beside B1 or the bottom's first beside L2, in either language.
+TEST_F(Koerper, TruncatedPyramidTakesAnAreaAsASquareOnlyWhereItFits)
+{
+    struct Reihe {
+        bool englisch;
+        std::vector<std::pair<int, const char*>> werte;
+    };
+    const Reihe reihen[] = {
+        {true, {{2, "40"}, {6, "2000"}, {1, "100"}, {4, "80"}, {7, "30"}}},
+        {false, {{2, "40"}, {6, "2000"}, {1, "100"}, {4, "80"}, {7, "30"}}},
+        {false, {{3, "4000"}, {4, "80"}, {5, "25"}, {2, "40"}, {7, "30"}}},
+        {true, {{3, "4000"}, {4, "80"}, {5, "25"}, {2, "40"}, {7, "30"}}},
+    };
+    FakeMeldungen m;
+    for (const Reihe& r : reihen) {
+        if (r.englisch)
+            f->ENEnglisch1Click(nullptr);
+        else
+            f->DEDei1Click(nullptr);
+        Abarbeiten();
+        Starten("ToolButt_Pyramidenstumpf");
+        Klick("ButtonKoerperNeu");
+        m.boxen.clear();
+        std::string name = r.englisch ? "EN:" : "DE:";
+        for (const auto& [zeile, text] : r.werte) {
+            Eingeben({{zeile, text}});
+            name += " " + std::to_string(zeile) + "=" + text;
+            ASSERT_TRUE(m.boxen.empty()) << name << ": " << m.boxen[0].text.toStdString();
+            EXPECT_EQ(ZText(zeile), FormatiereZahl(std::atof(text), 3, '.')) << name;
+        }
+        EXPECT_EQ(G.ModulBerechnet, 1) << name;
+        const char* soll[] = {"100.000", "40.000", "4000.000", "80.000", "25.000", "2000.000", "30.000", "88500.000"};
+        for (int zeile = 1; zeile <= 8; ++zeile)
+            EXPECT_EQ(ZText(zeile), soll[zeile - 1]) << "row " << zeile << " in " << name;
+    }
 }
 
 TEST_F(Koerper, TruncatedPyramidLocksItsVolumeWithTheResult)
