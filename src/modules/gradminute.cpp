@@ -109,7 +109,14 @@ GradMinuteErgebnis GradMinuteRechnen(const GradMinuteEingabe& e)
         r.dezimal = GonZuGrad(e.gon);
     }
 
-    const std::optional<GradMinuteSekunde> teile = WinkelZerlegen(r.dezimal);
+    // Decimal degrees and gon both typed: the angle lies where both their
+    // roundings reach. Degrees, minutes and seconds are split from the one
+    // nearest the gon value, which fixes the angle more closely at the same
+    // decimals, so that each typed value agrees with what they show.
+    long double winkel = r.dezimal;
+    if (e.dezimal > 0 && e.gon > 0)
+        winkel = std::clamp(GonZuGrad(e.gon), r.dezimal - halbGrad, r.dezimal + halbGrad);
+    const std::optional<GradMinuteSekunde> teile = WinkelZerlegen(winkel);
     // A typed gon value that agrees stands as typed.
     r.gon = e.gon > 0 ? e.gon : GradZuGon(r.dezimal);
     if (!teile || !std::isfinite(static_cast<double>(r.dezimal)) || !std::isfinite(static_cast<double>(r.gon))) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace {
@@ -200,3 +201,30 @@ TEST(GradMinuteMeldungen, TextsInBothLanguages)
 }
 
 }  // namespace
+
+// True angles from fixed seeds with decimal degrees and gon both typed,
+// rounded to 2, 3 and 4 decimals: accepted, and the degrees, minutes and
+// seconds shown are one angle with both, each typed value recomputed from
+// them (within half a second) agreeing within half a unit of its last digit.
+TEST(GradMinuteRechnen, DecimalAndGonBothTypedShowOneAngle)
+{
+    const auto halb = [](int stellen) { return 0.5L * std::pow(10.0L, -stellen); };
+    for (int stellen : {2, 3, 4})
+        for (unsigned saat = 1; saat <= 200; ++saat) {
+            std::mt19937 zufall(saat * 7919u + static_cast<unsigned>(stellen));
+            const long double grad = 0.5L + 350.0L * zufall() / 4294967296.0L;
+            cf::GradMinuteEingabe e;
+            e.dezimal = std::round(grad / (2 * halb(stellen))) * 2 * halb(stellen);
+            e.gon = std::round(grad * 10 / 9 / (2 * halb(stellen))) * 2 * halb(stellen);
+            e.stellenDezimal = e.stellenGon = stellen;
+            const auto r = cf::GradMinuteRechnen(e);
+            const std::string name = std::to_string(stellen) + " decimals, seed " + std::to_string(saat);
+            ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
+            EXPECT_EQ(r.dezimal, e.dezimal) << name;
+            EXPECT_EQ(r.gon, e.gon) << name;
+            const long double gms = r.gms.grad + r.gms.minute / 60.0L + r.gms.sekunde / 3600.0L;
+            const long double sekunde = 0.5L / 3600, rest = 1e-12L;
+            EXPECT_LE(std::fabs(gms - e.dezimal), halb(stellen) + sekunde + rest) << name;
+            EXPECT_LE(std::fabs(gms * 10 / 9 - e.gon), halb(stellen) + sekunde * 10 / 9 + rest) << name;
+        }
+}
