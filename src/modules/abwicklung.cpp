@@ -97,7 +97,8 @@ AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e)
     return r;
 }
 
-std::vector<Punkt> AbwicklungPunkte(int32_t teilung, double radius, double alphaGrad, double chiGrad)
+std::vector<Punkt> AbwicklungPunkte(int32_t teilung, double radius, double alphaGrad, double chiGrad,
+                                    double umfang)
 {
     if (teilung < 1 || !std::isfinite(radius) || !std::isfinite(alphaGrad) || !std::isfinite(chiGrad) ||
         chiGrad < -360.0 || chiGrad > 360.0)
@@ -107,7 +108,7 @@ std::vector<Punkt> AbwicklungPunkte(int32_t teilung, double radius, double alpha
         chi += 360.0;
     const double teilungWinkel = 360.0 / teilung;
     const long double r = radius;
-    const long double schritt = 2.0L * r * kPi / teilung;
+    const long double schritt = (umfang > 0 ? static_cast<long double>(umfang) : 2.0L * r * kPi) / teilung;
     const long double tanAlpha = TanGrad(alphaGrad);
     std::vector<Punkt> punkte;
     punkte.reserve(static_cast<size_t>(teilung) + 1);

@@ -57,9 +57,13 @@ AbwicklungErgebnis AbwicklungBerechnen(const AbwicklungEingabe& e);
 bool AbwicklungDurchmesserUmfangPassen(double d, double u, const TippStellen& stellen);
 
 // The n + 1 points of the cut edge on the unrolled sheet (k = 0..n), with
-// radius r, the cut angle and the start angle in degrees. Empty when
-// teilung < 1, chi lies outside -360..360 or a value is not finite.
-std::vector<Punkt> AbwicklungPunkte(int32_t teilung, double radius, double alphaGrad, double chiGrad);
+// radius r, the cut angle and the start angle in degrees. The sheet is
+// 'umfang' long when that is above 0 (a typed circumference beside the
+// typed diameter: the last point lies at the circumference shown), else
+// 2 r pi. Empty when teilung < 1, chi lies outside -360..360 or a value is
+// not finite.
+std::vector<Punkt> AbwicklungPunkte(int32_t teilung, double radius, double alphaGrad, double chiGrad,
+                                    double umfang = 0);
 
 // Exit check of the cut angle (value in the field's unit; leer: the field's
 // text is empty). Keine: the page's compute check follows; otherwise the

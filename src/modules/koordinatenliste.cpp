@@ -255,9 +255,9 @@ ListenZeilen LochkreisListenZeilen(double anzahl, double chi, double d, double x
 }
 
 ListenZeilen AbwicklungListenZeilen(int32_t teilung, double radius, double alphaGrad, double chiGrad,
-                                    const ListenFormat& f)
+                                    const ListenFormat& f, double umfang)
 {
-    const std::vector<Punkt> punkte = AbwicklungPunkte(teilung, radius, alphaGrad, chiGrad);
+    const std::vector<Punkt> punkte = AbwicklungPunkte(teilung, radius, alphaGrad, chiGrad, umfang);
     if (punkte.empty())
         return {};
     const bool en = Englisch(f);

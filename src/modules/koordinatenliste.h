@@ -72,8 +72,8 @@ ListenZeilen LochkreisListenZeilen(double anzahl, double chi, double d, double x
 // Cylindrical development: teilung >= 1, chi within -360..360; n + 1 points,
 // the last one the "END" line. Axis letters X and Y. The caller tests first
 // that the page's diameter and cut-angle fields hold values above 0 and
-// leaves the memo alone otherwise.
+// leaves the memo alone otherwise. 'umfang' as for AbwicklungPunkte.
 ListenZeilen AbwicklungListenZeilen(int32_t teilung, double radius, double alphaGrad, double chiGrad,
-                                    const ListenFormat& f);
+                                    const ListenFormat& f, double umfang = 0);
 
 }  // namespace cf

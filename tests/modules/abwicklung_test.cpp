@@ -62,6 +62,16 @@ TEST(AbwicklungPunkte, WaveBetweenZeroAndHeight)
     // The exact heights: lowest, middle and highest.
     EXPECT_EQ(p[4].y, 100);
     EXPECT_EQ(p[8].x, static_cast<long double>(2) * 50 * 3.14159265358979323846264338327950288L);
+
+    // A circumference typed beside the diameter that agrees with it within
+    // the rounding (100 * pi = 314.1593): the sheet is as long as it says,
+    // the wave the same.
+    const auto u = cf::AbwicklungPunkte(8, 50, 45, 0, 314.160);
+    ASSERT_EQ(u.size(), 9u);
+    for (size_t k = 0; k < u.size(); ++k) {
+        EXPECT_NEAR(static_cast<double>(u[k].x), k * 314.160 / 8, 1e-9) << k;
+        EXPECT_EQ(u[k].y, p[k].y) << k;
+    }
 }
 
 TEST(AbwicklungPunkte, StartAngleRange)

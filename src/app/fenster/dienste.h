@@ -43,7 +43,7 @@ void LochkreisKoordinatenListe(double Anzahl, double Chi, double D, double XMitt
 // rewrites Memo_Abwik; the list writer (angles in degrees), which leaves the
 // memo alone unless the diameter and cut-angle fields hold values above 0.
 void AbwicklungTextZeigen();
-void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double Chi);
+void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double Chi, double Umfang = 0);
 // Arbitrary polygon
 void BVieleckAnzeigen(QObject* Sender);
 void BVieleckNeu(QObject* Sender);

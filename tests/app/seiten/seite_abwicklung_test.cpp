@@ -375,9 +375,10 @@ protected:
     }
 };
 
-// Every order the page allows, in both languages: the cut, its height and
-// the sheet are reckoned from the typed D (H = D * tan 30, the last point of
-// the sheet at pi times it), U stays as typed.
+// Every order the page allows, in both languages: the cut and its height are
+// reckoned from the typed D (H = D * tan 30), U stays as typed and the sheet
+// is as long as it says: the list shows one cylinder, its last point at the
+// typed U.
 TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndReckonedFromTheTypedDiameter)
 {
     const DuFall& c = GetParam();
@@ -407,7 +408,7 @@ TEST_P(AbwicklungDU, TrueCylindersAreAcceptedInEveryOrderAndReckonedFromTheTyped
             ASSERT_TRUE(l.back().startsWith(QStringLiteral("END X"))) << l.back().toStdString();
             const QString x = l.back().mid(5).section(QLatin1Char(' '), 0, 0);
             const double halbGezeigt = 0.5 * std::pow(10.0, -(x.size() - x.indexOf(QLatin1Char('.')) - 1));
-            EXPECT_NEAR(x.toDouble(), M_PI * d, halbGezeigt * (1 + 1e-9)) << "the sheet of the typed D";
+            EXPECT_NEAR(x.toDouble(), c.u.toDouble(), halbGezeigt * (1 + 1e-9)) << "the sheet of the typed U";
             Klick("Button_Grafik_Abwik");
         }
     G.Sprache = "DE";

@@ -26,8 +26,11 @@ void AbwicklungDruckVorbereiten(TForm1& f, int variante)
     // leaves the list alone without a diameter and a cut angle. The diameter
     // of a result at full precision, never read back from its rounded text.
     const double d = G.AbwicklungD > 0 ? G.AbwicklungD : Wert(f, "NumEdit_Abwik_D");
+    // The sheet as long as the circumference of the result, a typed one as
+    // typed.
+    const double u = G.AbwicklungD > 0 ? G.AbwicklungUmfang : 0;
     AbwicklungKoordinatenListe(AnzahlAusWert(Wert(f, "NumEdit_Abwik_Teilung")), d / 2,
-                               GonInGrad(Wert(f, "NumEdit_Abwik_Alpha")), GonInGrad(Wert(f, "Num_ChiAbwik")));
+                               GonInGrad(Wert(f, "NumEdit_Abwik_Alpha")), GonInGrad(Wert(f, "Num_ChiAbwik")), u);
 }
 
 void AbwicklungDruckSammeln(const TForm1& f, DruckDaten& d)

@@ -75,7 +75,10 @@ void ListeSchreiben()
         MemoSchreiben("Memo_Abwik", {});
         return;
     }
-    AbwicklungKoordinatenListe(Teilung(), Durchmesser() / 2, AlphaGrad(), ChiGrad());
+    // A typed circumference is the sheet's length, beside a typed diameter
+    // too: the last point lies where the circumference shown says.
+    const double umfang = Getippt().Getippt(kU) ? static_cast<double>(Getippt().Wert(kU)) : 0;
+    AbwicklungKoordinatenListe(Teilung(), Durchmesser() / 2, AlphaGrad(), ChiGrad(), umfang);
 }
 
 // The typed field refused: emptied, focused; no result, nothing to carry.
@@ -268,12 +271,12 @@ void AbwicklungGrafikZeigen()
     FokusWennSichtbar("Button_AbwicklungZeigen");
 }
 
-void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double Chi)
+void AbwicklungKoordinatenListe(int Teilung, double Radius, double Alpha, double Chi, double Umfang)
 {
     if (!(Wert("NumEdit_Abwik_D") > 0) || !(Wert("NumEdit_Abwik_Alpha") > 0))
         return;
     const ListenFormat format = ListenFormatAktuell(ListenKommastellen(), Gewaehlt("RadioButton_Abwik_Ein"));
-    MemoSchreiben("Memo_Abwik", AbwicklungListenZeilen(Teilung, Radius, Alpha, Chi, format));
+    MemoSchreiben("Memo_Abwik", AbwicklungListenZeilen(Teilung, Radius, Alpha, Chi, format, Umfang));
 }
 
 // ---- Paint routines ----------------------------------------------------------------
