@@ -70,6 +70,26 @@ bool KegelstumpfFlaechen(std::array<long double, 7>& w)
 
 namespace {
 
+// D, d, the side and the volume typed: whether the volume fixes the height
+// more closely than the side, each value off by up to half a unit of its
+// last digit. From the side h = sqrt(s² − e²), e = (D − d) / 2; from the
+// volume h = 12 V / (pi (D² + D d + d²)).
+bool HoeheAusVolumenGenauer(const std::array<LD, 7>& w, const TippStellen& stellen)
+{
+    const auto W = [&w](int slot) { return w[slot - 1]; };
+    const auto halb = [&stellen](int slot) { return static_cast<LD>(stellen.Halb(static_cast<size_t>(slot - 1))); };
+    const LD e = (W(D) - W(d)) / 2;
+    const LD hs = std::sqrt(Quadrat(W(s)) - Quadrat(e));
+    const LD summe = Quadrat(W(D)) + W(D) * W(d) + Quadrat(W(d));
+    const LD hv = 12 * W(V) / (Pi * summe);
+    if (!(hs > 0) || !std::isfinite(hs))
+        return std::isfinite(hv) && hv > 0;
+    const LD ausSeite = (W(s) * halb(s) + e * (halb(D) + halb(d)) / 2) / hs;
+    const LD ausVolumen =
+        hv * (halb(V) / W(V) + ((2 * W(D) + W(d)) * halb(D) + (W(D) + 2 * W(d)) * halb(d)) / summe);
+    return ausVolumen < ausSeite;
+}
+
 // 'stellen' the rounding of each typed value (below 0: compared as they
 // stand). 'behalten': every given value stays as it is, and what the case
 // computes after it computes from it.
@@ -138,6 +158,18 @@ KegelstumpfErgebnis KegelstumpfRegeln(const std::array<double, 7>& wert, const T
         volumen();
         break;
     case 2:
+        // With the volume typed too, a set that agrees shows the height from
+        // whichever of the side and the volume fixes it more closely within
+        // their rounding (the judging runs keep the side's route):
+        // the side fixes little of a flat body, whose side is nearly the
+        // half difference of the diameters.
+        if (behalten && da({V}) && stellen.sonst >= 0 && HoeheAusVolumenGenauer(w, stellen)) {
+            // The case of D, d and the volume, with its lines.
+            fall = 3;
+            hoeheAusVolumen();
+            kante();
+            break;
+        }
         // A side no longer than the half difference of the diameters leaves
         // no height: refused with the guard, never a flat body.
         x(h) = p.Wert(p.Wurzel(Quadrat(x(s)) - halbeDifferenz()));

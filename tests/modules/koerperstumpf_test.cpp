@@ -72,6 +72,24 @@ TEST_P(KegelstumpfLoesen, CaseRefusalAndValues)
 
 const double h21 = std::sqrt(21.0);
 
+// A flat frustum, D 100, d 90, h 0.5, typed at three decimals as D, d, the
+// side and the volume: the side 5.025 leaves the height anywhere from about
+// 0.45 to 0.55, the volume fixes it to 0.0001. The height comes from the
+// volume, and the side shown agrees with D, d and that height; from the
+// side the height would read 0.501, whose volume misses the typed one by
+// more than 3.
+TEST(Kegelstumpf, FlatBodyWithSideAndVolumeTakesItsHeightFromTheVolume)
+{
+    const double v = *cf::TextZuZahl(cf::FormatiereZahl(M_PI * 0.5 / 12 * 27100, 3, '.'), '.');
+    const cf::KegelstumpfErgebnis r = cf::KegelstumpfLoesen({100, 90, 0, 5.025, 0, 0, v}, cf::TippStellen(3));
+    ASSERT_EQ(r.ausgang, Ausgang::Berechnet);
+    EXPECT_EQ(cf::FormatiereZahl(r.wert[2], 3, '.'), "0.500");
+    EXPECT_EQ(r.wert[3], 5.025);
+    EXPECT_EQ(r.wert[6], v);
+    EXPECT_EQ(r.fall, 3) << "the worked formulas of the height from the volume";
+    EXPECT_EQ(cf::FormatiereZahl(std::sqrt(25 + r.wert[2] * r.wert[2]), 3, '.'), "5.025");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kegelstumpf, KegelstumpfLoesen,
     ::testing::Values(

@@ -222,7 +222,17 @@ Alle KegelstumpfFormeln(const Zeilen& t)
     const LD D = t[0] > 0 ? t[0] : std::sqrt(4 * static_cast<LD>(t[4]) / kPi);
     const LD d = t[1] > 0 ? t[1] : std::sqrt(4 * static_cast<LD>(t[5]) / kPi);
     const LD halb = (D - d) / 2;
-    const LD h = t[2] > 0 ? t[2] : std::sqrt(static_cast<LD>(t[3]) * t[3] - halb * halb);
+    LD h = t[2] > 0 ? t[2] : std::sqrt(static_cast<LD>(t[3]) * t[3] - halb * halb);
+    if (!(t[2] > 0) && t[3] > 0 && t[6] > 0) {
+        // Side and volume typed: the height from the one that fixes it more
+        // closely, each value off by the same half unit.
+        const LD summe = D * D + D * d + d * d;
+        const LD hv = 12 * static_cast<LD>(t[6]) / (kPi * summe);
+        const LD ausSeite = (t[3] + halb) / h;
+        const LD ausVolumen = hv * (1 / static_cast<LD>(t[6]) + 3 * (D + d) / summe);
+        if (!(h > 0) || ausVolumen < ausSeite)
+            h = hv;
+    }
     const LD s = t[3] > 0 ? t[3] : std::sqrt(h * h + halb * halb);
     const LD mantel = (D + d) * kPi * s / 2;
     return MitGetippten(t, {{1, D},
