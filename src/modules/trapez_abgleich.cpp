@@ -460,11 +460,25 @@ MeldungId TrapezSummenMeldung(const TrapezEingabe& e)
     const bool x1 = e.hatText[static_cast<size_t>(F::X1)], x2 = e.hatText[static_cast<size_t>(F::X2)];
     if (x1 && x2)
         return MeldungId::TrapezSummeUngleichL1;
-    if (x1)
-        return MeldungId::TrapezL2X1GroesserL1;
-    if (x2)
-        return MeldungId::TrapezL2X2GroesserL1;
-    return MeldungId::TrapezSeitenPassenNicht;
+    if (!x1 && !x2)
+        return MeldungId::TrapezSeitenPassenNicht;
+    // One run typed: it is too long only where the typed sides say so. A run
+    // that fits between the typed sides within their rounding is not what
+    // breaks the sum: the other run, from its angle and the height, is, and
+    // the message names the runs and the angles beside the height.
+    const F lauf = x1 ? F::X1 : F::X2;
+    const auto getippt = [&](F f) { return TrapezGetippt(e, f) > 0; };
+    const int seiten = (getippt(F::L1) ? 1 : 0) + (getippt(F::L2) ? 1 : 0) + (getippt(F::Lm) ? 1 : 0);
+    if (seiten >= 2) {
+        const Spanne s = TrapezBereich(e, {F::L1, F::L2, F::Lm, lauf}, [lauf](const TrapezWerte& w) {
+            const long double l1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
+            const long double l2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
+            return l1 - l2 - w[lauf];
+        });
+        if (s.gueltig && s.max >= -1e-9 * std::max(1.0, std::fabs(s.max)))
+            return MeldungId::TrapezStreckenPassenNicht;
+    }
+    return x1 ? MeldungId::TrapezL2X1GroesserL1 : MeldungId::TrapezL2X2GroesserL1;
 }
 
 TrapezUrteil TrapezSatzBeurteilen(const TrapezEingabe& e, const TrapezWerte& berechnet)

@@ -351,9 +351,9 @@ TEST_F(TrapezSeite, AlphaBelowItsMinimumNamesTheLimit)
     EXPECT_TRUE(Gesperrt("Num_TR_X1")) << "the run follows from the angle";
     Tippen("Num_TR_Breit", QStringLiteral("4"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    EXPECT_NE(BoxText().find("Der Winkel Alpha ist zu klein. Er kann zwischen 90° und 45"), std::string::npos)
+    EXPECT_NE(BoxText().find("Der Winkel Alpha ist zu klein. Er kann zwischen 45"), std::string::npos)
         << BoxText();
-    EXPECT_NE(BoxText().find("0001 liegen !"), std::string::npos) << BoxText();
+    EXPECT_NE(BoxText().find("0001 und 90° liegen !"), std::string::npos) << BoxText();
     EXPECT_EQ(Text("Num_TR_Alpha"), "");
     EXPECT_EQ(Text("Num_TR_Delta"), "");
     EXPECT_EQ(Text("Num_TR_L1"), "10.000");
