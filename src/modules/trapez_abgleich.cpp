@@ -455,6 +455,180 @@ bool TrapezStimmt(const TrapezEingabe& e, TrapezFeld verglichen, std::initialize
                  TrapezBereich(e, satz, regel));
 }
 
+bool TrapezEineFigur(const TrapezWerte& w)
+{
+    const long double laenge = std::max({w[F::L1], w[F::L2], 1.0L});
+    const auto nah = [](long double a, long double b, long double mass) {
+        return std::fabs(a - b) <= 1e-9L * std::max(std::fabs(mass), 1.0L);
+    };
+    return nah(w[F::L2] + w[F::X1] + w[F::X2], w[F::L1], laenge) && nah((w[F::L1] + w[F::L2]) / 2, w[F::Lm], laenge)
+           && nah(w[F::Lm] * w[F::B], w[F::A], w[F::A]) && nah(w[F::B] * TrapezKotangens(w[F::Alpha]), w[F::X1], laenge)
+           && nah(w[F::B] * TrapezKotangens(w[F::Beta]), w[F::X2], laenge) && nah(w[F::Alpha] + w[F::Delta], 180, 180)
+           && nah(w[F::Beta] + w[F::Gamma], 180, 180);
+}
+
+namespace {
+
+// A typed value as the choice of the figure meets it.
+struct Eintrag {
+    F feld;
+    long double eingabe;  // as typed, in the field's unit
+    long double ziel;     // in degrees for an angle
+    long double halb;     // half a unit of its last digit, in degrees for an angle
+};
+
+// The trapeze the cases compute from the typed values of `maske` alone, as
+// typed (the one of index `verschoben` moved by `um`), with the right
+// angles `rechte` beside them.
+bool AusTeilmenge(const TrapezEingabe& e, const std::vector<Eintrag>& getippt, uint32_t maske,
+                  const std::vector<F>& rechte, size_t verschoben, long double um, TrapezWerte& aus)
+{
+    TrapezEingabe t;
+    t.vollkreis360 = e.vollkreis360;
+    t.stellenLaenge = e.stellenLaenge;
+    t.stellenWinkel = e.stellenWinkel;
+    t.abgleichen = false;
+    for (size_t i = 0; i < getippt.size(); ++i)
+        if (maske & (1u << i))
+            t.Setzen(getippt[i].feld, getippt[i].eingabe + (i == verschoben ? um : 0),
+                     e.tippStellen[static_cast<size_t>(getippt[i].feld)]);
+    for (F f : rechte)
+        t.Setzen(f, e.vollkreis360 ? 90 : 100);
+    const TrapezErgebnis x = TrapezBerechnen(t);
+    if (x.ausgang != Ausgang::Berechnet)
+        return false;
+    aus = x.werte;
+    return true;
+}
+
+}  // namespace
+
+bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w)
+{
+    if (!e.abgleichen || TrapezEineFigur(w))
+        return false;
+    const long double winkelEinheit = GonInGrad(1.0, e.vollkreis360);
+    std::vector<Eintrag> getippt;
+    bool formGetippt = false;
+    std::array<bool, TrapezFeldAnzahl> istGetippt{};
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        const long double v = e.feld[f];
+        const bool nullLauf = (f == F::X1 || f == F::X2) && e.hatText[static_cast<size_t>(i)] && v == 0;
+        if (!(TrapezGetippt(e, f) > 0) && !nullLauf)
+            continue;
+        const bool winkel = TrapezIstWinkel(f);
+        getippt.push_back({f, v, nullLauf ? 0 : InGrad(e, f, v), TrapezSpiel(e, f) * (winkel ? winkelEinheit : 1.0L)});
+        istGetippt[static_cast<size_t>(i)] = true;
+        formGetippt = formGetippt || winkel || f == F::X1 || f == F::X2;
+    }
+    const size_t n = getippt.size();
+    if (n < 2 || n > 16)
+        return false;
+    // A right angle the cases found where nothing was typed at that end of
+    // L1 belongs to the figure: the typed values left no room for a leg
+    // leaning out there.
+    std::vector<F> rechte;
+    const auto offen = [&](F a, F b, F c) {
+        return !e.hatText[static_cast<size_t>(a)] && !e.hatText[static_cast<size_t>(b)]
+               && !e.hatText[static_cast<size_t>(c)];
+    };
+    if (w[F::Alpha] == 90 && offen(F::Alpha, F::Delta, F::X1))
+        rechte.push_back(F::Alpha);
+    if (w[F::Beta] == 90 && offen(F::Beta, F::Gamma, F::X2))
+        rechte.push_back(F::Beta);
+
+    // Half a unit of the digits the page shows a computed value with.
+    const auto anzeigeHalb = [&](F f) {
+        return TrapezIstWinkel(f) ? HalbeEinheit(e.stellenWinkel) * winkelEinheit : HalbeEinheit(e.stellenLaenge);
+    };
+    struct Wahl {
+        TrapezWerte werte;
+        long double abstand = HUGE_VALL;  // the furthest value left over, in its half units
+        long double unschaerfe = HUGE_VALL;
+        int winkel = 0;  // typed angles the figure is computed from
+    };
+    Wahl beste;
+    bool gefunden = false;
+    // Leave out as few typed values as possible: one, else two, and so on.
+    for (size_t weg = 1; weg < n && !gefunden; ++weg) {
+        for (uint32_t maske = 0; maske < (1u << n); ++maske) {
+            if (static_cast<size_t>(__builtin_popcount(maske)) != n - weg)
+                continue;
+            int winkel = 0;
+            bool form = !rechte.empty();
+            for (size_t i = 0; i < n; ++i)
+                if (maske & (1u << i)) {
+                    winkel += TrapezIstWinkel(getippt[i].feld) ? 1 : 0;
+                    form = form || TrapezIstWinkel(getippt[i].feld) || getippt[i].feld == F::X1
+                           || getippt[i].feld == F::X2;
+                }
+            // With an angle or a run typed, the figure is never the
+            // isosceles one nobody asked for.
+            if (formGetippt && !form)
+                continue;
+            TrapezWerte r;
+            if (!AusTeilmenge(e, getippt, maske, rechte, n, 0, r) || !TrapezEineFigur(r))
+                continue;
+            // The values it is computed from come back as typed: none of them
+            // was one too many among themselves.
+            bool wieGetippt = true;
+            long double abstand = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const long double d = std::fabs(r[getippt[i].feld] - getippt[i].ziel);
+                if (maske & (1u << i))
+                    wieGetippt = wieGetippt && d <= 1e-9L * std::max({std::fabs(getippt[i].ziel), r[F::L1], 1.0L});
+                else
+                    abstand = std::max(abstand, d / getippt[i].halb);
+            }
+            if (!wieGetippt || !std::isfinite(abstand))
+                continue;
+            gefunden = true;
+            if (!(abstand <= kPasstNoch))
+                continue;
+            // How far the values not typed move while each value the figure
+            // is computed from moves within its rounding: in half units of the
+            // digits they are shown with, over all of them.
+            long double unschaerfe = 0;
+            for (size_t i = 0; i < n; ++i) {
+                if (!(maske & (1u << i)))
+                    continue;
+                std::array<long double, TrapezFeldAnzahl> weite{};
+                for (int vz : {1, -1}) {
+                    const long double um = vz * getippt[i].halb / (TrapezIstWinkel(getippt[i].feld) ? winkelEinheit : 1);
+                    if (!(getippt[i].eingabe + um > 0))
+                        continue;
+                    TrapezWerte q;
+                    if (!AusTeilmenge(e, getippt, maske, rechte, i, um, q))
+                        continue;
+                    for (int j = 0; j < TrapezFeldAnzahl; ++j)
+                        weite[static_cast<size_t>(j)] =
+                            std::max(weite[static_cast<size_t>(j)], std::fabs(q.w[static_cast<size_t>(j)] - r.w[static_cast<size_t>(j)]));
+                }
+                for (int j = 0; j < TrapezFeldAnzahl; ++j) {
+                    const F f = static_cast<F>(j);
+                    if (!istGetippt[static_cast<size_t>(j)] && std::find(rechte.begin(), rechte.end(), f) == rechte.end())
+                        unschaerfe += weite[static_cast<size_t>(j)] / anzeigeHalb(f);
+                }
+            }
+            if (!std::isfinite(unschaerfe))
+                continue;
+            const bool besser = unschaerfe < beste.unschaerfe * (1 - 1e-9L)
+                                || (unschaerfe <= beste.unschaerfe * (1 + 1e-9L) && winkel < beste.winkel);
+            if (besser)
+                beste = {r, abstand, unschaerfe, winkel};
+        }
+    }
+    // Where no such set leaves the rest within its rounding (every typed
+    // value at the edge of it), the cases' own way stands.
+    if (!(beste.abstand <= kPasstNoch))
+        return false;
+    w = beste.werte;
+    for (const Eintrag& t : getippt)
+        w[t.feld] = t.ziel;
+    return true;
+}
+
 MeldungId TrapezSummenMeldung(const TrapezEingabe& e)
 {
     const bool x1 = e.hatText[static_cast<size_t>(F::X1)], x2 = e.hatText[static_cast<size_t>(F::X2)];

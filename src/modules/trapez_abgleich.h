@@ -42,6 +42,19 @@ struct TrapezUrteil {
 // starts. A set no trapeze fits is refused with the relation it breaks.
 TrapezUrteil TrapezSatzBeurteilen(const TrapezEingabe& e, const TrapezWerte& berechnet);
 
+// Whether the values are one trapeze: every relation the page keeps holds
+// to the last bits of the arithmetic.
+bool TrapezEineFigur(const TrapezWerte& w);
+
+// An accepted set with more typed values than one trapeze takes: `w` (the
+// values the cases computed, angles in degrees) becomes the one trapeze
+// that the typed values fixing it most precisely give, computed from them
+// as typed; the value left over stays as typed and agrees with that
+// trapeze within half a unit of its last digit. A right angle the cases
+// found at an end of L1 stays. False (and `w` unchanged) when no such set
+// of typed values gives a trapeze.
+bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w);
+
 // The message for typed values whose runs do not add up to the long side:
 // it names the runs that were typed, or the sides when none was.
 MeldungId TrapezSummenMeldung(const TrapezEingabe& e);

@@ -289,8 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
              MeldungId::TrapezLmNichtHaelfte, false, F::L2, {F::L2}},
         Fall{"LmNotHalfLeavingLm", {{F::L1, 10}, {F::L2, 5}, {F::Lm, 8}, {F::B, 4}}, F::Lm, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::Lm, {F::Lm}},
+        // Lm stays as typed; the area follows from the sides that fix it
+        // more precisely than Lm: (10 + 6.001) / 2 * 4.
         Fall{"LmHalfToTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.001L}, {F::B, 4}}, F::B,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32}, {F::Lm, 8}}},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.002L}, {F::Lm, 8}}},
         Fall{"LmJustOutsideTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.003L}}, F::L2, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::L2, {F::L2}},
         Fall{"AreaNotLmTimesB", {{F::Lm, 8}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
@@ -469,9 +471,9 @@ TEST(TrapezBerechnen, ResultKeepsEveryTypedValue)
 
 // A set with one value too many that agrees within the rounding of each
 // typed value: every value computed follows from the typed values as typed,
-// with all their digits, by the case's own formulas, and the typed values
-// stand as typed. Where a quantity was typed, every formula reads it: the
-// sides follow from the typed Lm, never from A / b beside it.
+// with all their digits, by the case's own formulas, from those typed values
+// that fix it most precisely; the value left over stands as typed and
+// agrees with that one trapeze within half a unit of its last digit.
 struct FolgeFall {
     const char* name;
     std::vector<std::tuple<F, long double, int>> getippt;  // field, value, decimals typed at
@@ -492,44 +494,60 @@ TEST_P(TrapezFolge, ComputedValuesFollowFromTheTypedValuesAsTyped)
     }
     const TrapezErgebnis r = TrapezBerechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
+    // Angles pass through the unit conversion in double.
     for (const auto& [f, v, stellen] : c.getippt)
-        EXPECT_EQ(r.werte[f], v) << TrapezFeldName(f);
+        if (TrapezIstWinkel(f))
+            EXPECT_EQ(static_cast<double>(r.werte[f]), static_cast<double>(v)) << TrapezFeldName(f);
+        else
+            EXPECT_EQ(r.werte[f], v) << TrapezFeldName(f);
     for (const auto& [f, v] : c.erwartet)
         EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(v), 1e-10 * std::max(1.0L, std::fabs(v)))
             << TrapezFeldName(f);
+    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
 }
 
 long double KotGrad(long double g) { return 1 / std::tan(g / GradFaktor); }
 long double AtanGrad(long double x) { return std::atan(x) * GradFaktor; }
 
-// Lm 80.34 at two decimals, A 1616.7527 at four (Lm b is 1616.7185: within
-// the rounding of Lm), b at eight, L1 100.1234: L2 = 2 Lm - L1 = 60.5566.
+// Lm 80.34 at two decimals, A 1616.7527 at four, b at eight, L1 100.1234:
+// A / b fixes the mean side to a few ten-thousandths, the typed Lm only to
+// half a hundredth, so L2 is 2 A / b - L1 (and Lm, 80.3417, agrees).
 const long double kLmI = 80.34L, kAI = 1616.7527L, kBI = 20.12345678L, kL1I = 100.1234L;
-const long double kL2I = 2 * kLmI - kL1I;
+const long double kL2I = 2 * kAI / kBI - kL1I;
 const long double kXI = (kL1I - kL2I) / 2;
-// Lm 50, A 1000.25, b 20 at two decimals with Alpha 45 and Beta 60: A / b is
-// 50.0125, yet the sides are Lm plus and minus half their overhang.
-const long double kL1W = 20 / 2.0L * (KotGrad(45) + KotGrad(60)) + 50;
+// Lm 50, A 1000.25, b 20 at two decimals with Alpha 45 and Beta 60: A / Lm
+// fixes the height more precisely than the typed b, so b is 20.005 in the
+// trapeze and the sides are Lm plus and minus half their overhang.
+const long double kBW = 1000.25L / 50;
+const long double kL1W = kBW / 2 * (KotGrad(45) + KotGrad(60)) + 50;
 
 INSTANTIATE_TEST_SUITE_P(
     Trapez, TrapezFolge,
     ::testing::Values(
-        FolgeFall{"SidesFromTheTypedMeanBesideTheArea",
+        FolgeFall{"SidesFromTheAreaBesideTheRoughMean",
                   {{F::Lm, kLmI, 2}, {F::A, kAI, 4}, {F::B, kBI, 8}, {F::L1, kL1I, 4}},
-                  {{F::L2, 60.5566L}, {F::L2, kL2I}, {F::X1, kXI}, {F::X2, kXI}, {F::Alpha, AtanGrad(kBI / kXI)},
+                  {{F::L2, kL2I}, {F::X1, kXI}, {F::X2, kXI}, {F::Alpha, AtanGrad(kBI / kXI)},
                    {F::Delta, 180 - AtanGrad(kBI / kXI)},
                    {F::U, kL1I + kL2I + 2 * std::sqrt(kXI * kXI + kBI * kBI)}}},
-        FolgeFall{"SidesFromTheTypedMeanWithBothAngles",
+        FolgeFall{"HeightFromAreaAndMeanWithBothAngles",
                   {{F::Lm, 50, 2}, {F::A, 1000.25L, 2}, {F::Alpha, 45, 3}, {F::B, 20, 2}, {F::Beta, 60, 3}},
-                  {{F::L1, kL1W}, {F::L2, 100 - kL1W}, {F::X1, 20}, {F::X2, 20 * KotGrad(60)}, {F::Gamma, 120}}},
-        // The area from the typed Lm and b, not from the sides' mean.
-        FolgeFall{"AreaFromTheTypedMean",
+                  {{F::L1, kL1W}, {F::L2, 100 - kL1W}, {F::X1, kBW}, {F::X2, kBW * KotGrad(60)}, {F::Gamma, 120}}},
+        // The area from the typed sides, not from the typed Lm beside them.
+        FolgeFall{"AreaFromTheTypedSides",
                   {{F::L1, 10, 3}, {F::Lm, 8, 3}, {F::L2, 6.001L, 3}, {F::B, 4, 3}},
-                  {{F::A, 32}, {F::X1, 1.9995L}, {F::Alpha, AtanGrad(4 / 1.9995L)}}},
+                  {{F::A, 32.002L}, {F::X1, 1.9995L}, {F::Alpha, AtanGrad(4 / 1.9995L)}}},
         // The runs beside the sides: each angle from its own typed run.
         FolgeFall{"AnglesFromTheTypedRuns",
                   {{F::L1, 10, 3}, {F::L2, 6, 3}, {F::X1, 1, 3}, {F::X2, 3.001L, 3}, {F::B, 4, 3}},
-                  {{F::Alpha, AtanGrad(4)}, {F::Beta, AtanGrad(4 / 3.001L)}, {F::Lm, 8}, {F::A, 32}}}),
+                  {{F::Alpha, AtanGrad(4)}, {F::Beta, AtanGrad(4 / 3.001L)}, {F::Lm, 8}, {F::A, 32}}},
+        // The run left between the sides comes from the lengths typed to
+        // four decimals, not from b over the tangent of the angle typed to
+        // three: 164.7744 - 50.0227 - 94.0130, which the typed 76.594 fits.
+        FolgeFall{"RunFromTheSidesBesideTheRoughAngle",
+                  {{F::L1, 164.7744L, 4}, {F::L2, 50.0227L, 4}, {F::X1, 94.0130L, 4}, {F::B, 87.0082L, 4},
+                   {F::Beta, 76.594L, 3}},
+                  {{F::X2, 20.7387L}, {F::Alpha, AtanGrad(87.0082L / 94.0130L)},
+                   {F::Gamma, 180 - AtanGrad(87.0082L / 20.7387L)}, {F::Lm, 107.39855L}}}),
     [](const ::testing::TestParamInfo<FolgeFall>& i) { return std::string(i.param.name); });
 
 // Each typed value is judged at the decimals it was typed at. Lm = 8.0040,
