@@ -548,7 +548,11 @@ bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w)
         long double unschaerfe = HUGE_VALL;
         int winkel = 0;  // typed angles the figure is computed from
     };
-    Wahl beste;
+    const auto getipptEintragen = [&](TrapezWerte& x) {
+        for (const Eintrag& t : getippt)
+            x[t.feld] = t.ziel;
+    };
+    Wahl beste, naechste;
     bool gefunden = false;
     // Leave out as few typed values as possible: one, else two, and so on.
     for (size_t weg = 1; weg < n && !gefunden; ++weg) {
@@ -584,8 +588,15 @@ bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w)
             if (!wieGetippt || !std::isfinite(abstand))
                 continue;
             gefunden = true;
-            if (!(abstand <= kPasstNoch))
+            if (!(abstand <= kPasstNoch)) {
+                // Kept in case no set leaves the rest within its rounding:
+                // the nearest one whose shown values still agree.
+                TrapezWerte x = r;
+                getipptEintragen(x);
+                if (abstand < naechste.abstand && TrapezAnzeigeStimmt(e, x))
+                    naechste = {x, abstand, 0, winkel};
                 continue;
+            }
             // How far the values not typed move while each value the figure
             // is computed from moves within its rounding: in half units of the
             // digits they are shown with, over all of them.
@@ -619,14 +630,79 @@ bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w)
                 beste = {r, abstand, unschaerfe, winkel};
         }
     }
-    // Where no such set leaves the rest within its rounding (every typed
-    // value at the edge of it), the cases' own way stands.
-    if (!(beste.abstand <= kPasstNoch))
+    if (beste.abstand <= kPasstNoch) {
+        w = beste.werte;
+        getipptEintragen(w);
+        return true;
+    }
+    // No such set leaves the rest within its rounding: the typed values lie
+    // at the edges of it. Then the cases' own values stand where every typed
+    // value, recomputed from the values shown, still agrees with its own;
+    // else the nearest of those trapezes where that holds; else the trapeze
+    // the judge found within the rounding of every typed value.
+    if (TrapezAnzeigeStimmt(e, w))
         return false;
-    w = beste.werte;
-    for (const Eintrag& t : getippt)
-        w[t.feld] = t.ziel;
+    if (naechste.abstand < HUGE_VALL) {
+        w = naechste.werte;
+        return true;
+    }
+    const Einpassung ein = FigurSuchen(e, w);
+    if (!ein.passt)
+        return false;
+    TrapezWerte x = FigurWerte(ein.figur);
+    getipptEintragen(x);
+    if (!TrapezAnzeigeStimmt(e, x))
+        return false;
+    w = x;
     return true;
+}
+
+bool TrapezAnzeigeStimmt(const TrapezEingabe& e, const TrapezWerte& w)
+{
+    const long double winkelEinheit = GonInGrad(1.0, e.vollkreis360);
+    struct Bereich {
+        long double lo, hi;
+    };
+    std::array<Bereich, TrapezFeldAnzahl> b{};
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        const bool winkel = TrapezIstWinkel(f);
+        const bool nullLauf = (f == F::X1 || f == F::X2) && e.hatText[static_cast<size_t>(i)] && e.feld[f] == 0;
+        long double wert = w[f], halb = 0;
+        if (TrapezGetippt(e, f) > 0 || nullLauf) {
+            halb = TrapezSpiel(e, f) * (winkel ? winkelEinheit : 1.0L);
+        } else {
+            // Rounded to the decimals of its field, in the unit of the page.
+            const int stellen = winkel ? e.stellenWinkel : e.stellenLaenge;
+            const long double skala = std::pow(10.0L, stellen);
+            const long double einheit = winkel ? winkelEinheit : 1.0L;
+            wert = std::round(w[f] / einheit * skala) / skala * einheit;
+            halb = HalbeEinheit(stellen) * einheit;
+        }
+        b[static_cast<size_t>(i)] = {wert - halb, wert + halb};
+    }
+    const auto von = [&](F f) { return b[static_cast<size_t>(f)]; };
+    const auto plus = [](Bereich x, Bereich y) { return Bereich{x.lo + y.lo, x.hi + y.hi}; };
+    const auto mal = [](Bereich x, Bereich y) {
+        const long double p[] = {x.lo * y.lo, x.lo * y.hi, x.hi * y.lo, x.hi * y.hi};
+        return Bereich{*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+    };
+    const auto halbe = [](Bereich x) { return Bereich{x.lo / 2, x.hi / 2}; };
+    const auto kot = [](Bereich grad) {
+        return Bereich{TrapezKotangens(std::min(grad.hi, 90.0L)), TrapezKotangens(std::min(grad.lo, 90.0L))};
+    };
+    const auto trifft = [](Bereich x, Bereich y) {
+        const long double rest = 1e-11L * std::max({std::fabs(x.hi), std::fabs(y.hi), 1.0L});
+        return x.lo <= y.hi + rest && y.lo <= x.hi + rest;
+    };
+    const Bereich seitenMitte = halbe(plus(von(F::L1), von(F::L2)));
+    return trifft(von(F::Lm), seitenMitte) && trifft(von(F::A), mal(von(F::Lm), von(F::B)))
+           && trifft(von(F::A), mal(seitenMitte, von(F::B)))
+           && trifft(von(F::L1), plus(von(F::L2), plus(von(F::X1), von(F::X2))))
+           && trifft(von(F::X1), mal(von(F::B), kot(von(F::Alpha))))
+           && trifft(von(F::X2), mal(von(F::B), kot(von(F::Beta))))
+           && trifft(plus(von(F::Alpha), von(F::Delta)), {180, 180})
+           && trifft(plus(von(F::Beta), von(F::Gamma)), {180, 180});
 }
 
 MeldungId TrapezSummenMeldung(const TrapezEingabe& e)

@@ -280,6 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
              {{F::Beta, 90}, {F::X1, 0.1L}, {F::X2, 0}}},
         Fall{"OvertypedRunDoesNotAddUp", {{F::L1, 10}, {F::L2, 6}, {F::X1, 1}, {F::X2, 1}, {F::B, 4}}, F::B,
              Ausgang::Meldung, MeldungId::TrapezSummeUngleichL1, false, F::X2, {F::X2}},
+        // X1 fits between the sides (60 + 20 < 100); the run Beta and b
+        // give the other leg does not: the message names the runs and the
+        // angles beside b, not the sides.
+        Fall{"SingleRunFitsButTheAngleDoesNot", {{F::L1, 100}, {F::L2, 60}, {F::X1, 20}, {F::Beta, 80}, {F::B, 40}},
+             F::B, Ausgang::Meldung, MeldungId::TrapezStreckenPassenNicht, false, F::B, {F::B}},
         Fall{"RunAgainstItsAngle",
              {{F::L1, 10}, {F::L2, 6}, {F::Beta, 45}, {F::Gamma, 135}, {F::X1, 1}, {F::X2, 3}, {F::B, 4}}, F::B,
              Ausgang::Meldung, MeldungId::TrapezStreckenPassenNicht, false, F::B, {F::B}},
@@ -495,11 +500,13 @@ TEST_P(TrapezFolge, ComputedValuesFollowFromTheTypedValuesAsTyped)
     const TrapezErgebnis r = TrapezBerechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
     // Angles pass through the unit conversion in double.
-    for (const auto& [f, v, stellen] : c.getippt)
-        if (TrapezIstWinkel(f))
+    for (const auto& [f, v, stellen] : c.getippt) {
+        if (TrapezIstWinkel(f)) {
             EXPECT_EQ(static_cast<double>(r.werte[f]), static_cast<double>(v)) << TrapezFeldName(f);
-        else
+        } else {
             EXPECT_EQ(r.werte[f], v) << TrapezFeldName(f);
+        }
+    }
     for (const auto& [f, v] : c.erwartet)
         EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(v), 1e-10 * std::max(1.0L, std::fabs(v)))
             << TrapezFeldName(f);
@@ -620,6 +627,226 @@ TEST(TrapezBerechnen, SidePutBackKeepsItsDecimals)
     const TrapezErgebnis r = TrapezBerechnen(e);
     EXPECT_EQ(r.zurueckFeld, F::L1);
     EXPECT_EQ(r.zurueckStellen, 2);
+}
+
+// ---- One trapeze on the screen ----------------------------------------------------
+
+// What the page shows of a result, and half a unit of the last digit of each
+// value shown: a typed value as typed (exact to the decimals it was typed
+// at), every other value rounded to the decimals of its field.
+std::pair<TrapezWerte, TrapezWerte> Angezeigt(const TrapezEingabe& e, const TrapezWerte& w)
+{
+    TrapezWerte wert, halb;
+    const TrapezWerte getippt = HalbeEinheiten(e);
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        if (getippt[f] > 0) {
+            wert[f] = w[f];
+            halb[f] = getippt[f];
+            continue;
+        }
+        const int stellen = TrapezIstWinkel(f) ? e.stellenWinkel : e.stellenLaenge;
+        const long double skala = std::pow(10.0L, stellen);
+        wert[f] = std::round(w[f] * skala) / skala;
+        halb[f] = HalbeEinheit(stellen);
+    }
+    return {wert, halb};
+}
+
+// A true trapeze from a seed: the sides, the height and the share of the
+// overhang the X1 leg runs (an isosceles one for a set that types no angle
+// and no run).
+TrapezWerte WahresTrapez(std::mt19937& zufall, bool gleichschenklig)
+{
+    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+    TrapezWerte w;
+    w[F::L1] = 40 + 160 * u();
+    w[F::L2] = w[F::L1] * (0.25L + 0.5L * u());
+    w[F::B] = 10 + 80 * u();
+    const long double anteil = gleichschenklig ? 0.5L : 0.15L + 0.7L * u();
+    w[F::X1] = (w[F::L1] - w[F::L2]) * anteil;
+    w[F::X2] = w[F::L1] - w[F::L2] - w[F::X1];
+    w[F::Lm] = (w[F::L1] + w[F::L2]) / 2;
+    w[F::A] = w[F::Lm] * w[F::B];
+    w[F::Alpha] = AtanGrad(w[F::B] / w[F::X1]);
+    w[F::Beta] = AtanGrad(w[F::B] / w[F::X2]);
+    w[F::Delta] = 180 - w[F::Alpha];
+    w[F::Gamma] = 180 - w[F::Beta];
+    return w;
+}
+
+// Types the values of the true trapeze `wahr` in `folge`, each rounded to
+// the decimals of its field (lengths `stellen`, angles three), leaving each
+// field as the page does. False when an earlier value already gives a
+// result (the page locks before the last one can be typed); a refusal on
+// the way fails when `pruefen`.
+bool Eintippen(const TrapezWerte& wahr, const std::vector<F>& folge, int stellen, TrapezEingabe& e,
+               TrapezErgebnis& r, const std::string& name, bool pruefen = true)
+{
+    e = {};
+    e.stellenLaenge = stellen;
+    e.stellenWinkel = 3;
+    for (size_t k = 0; k < folge.size(); ++k) {
+        const F f = folge[k];
+        const int st = TrapezIstWinkel(f) ? 3 : stellen;
+        const long double skala = std::pow(10.0L, st);
+        e.Setzen(f, std::round(wahr[f] * skala) / skala, st);
+        e.verlassen = e.zuletzt = f;
+        r = TrapezBerechnen(e);
+        if (pruefen) {
+            EXPECT_NE(r.ausgang, Ausgang::Meldung) << name << ": " << TrapezMeldungText(r, "EN", true, '.');
+        }
+        if (r.ausgang == Ausgang::Meldung)
+            return false;
+        if (r.ausgang == Ausgang::Berechnet && k + 1 < folge.size())
+            return false;
+    }
+    return true;
+}
+
+// The orders of `felder` in which only the last value completes the set,
+// for a true trapeze: on the page, any other order stands as a result
+// before the last value can be typed. Three of them, spread over all.
+std::vector<std::vector<F>> Reihenfolgen(std::vector<F> felder, const TrapezWerte& wahr)
+{
+    std::vector<std::vector<F>> alle;
+    std::sort(felder.begin(), felder.end());
+    do {
+        TrapezEingabe e;
+        TrapezErgebnis r;
+        if (Eintippen(wahr, felder, 8, e, r, "", false) && r.ausgang == Ausgang::Berechnet)
+            alle.push_back(felder);
+    } while (std::next_permutation(felder.begin(), felder.end()));
+    if (alle.size() <= 3)
+        return alle;
+    return {alle.front(), alle[alle.size() / 2], alle.back()};
+}
+
+// Over-determined sets of true trapezes, rounded to 2, 3 and 4 decimals and
+// typed in several orders: the set stands, every typed value stands as
+// typed, and each typed value, recomputed from the values as the page shows
+// them, agrees with its own within half a unit of its last digit.
+struct FigurSatz {
+    const char* name;
+    std::vector<F> felder;
+};
+
+class TrapezEineFigur : public ::testing::TestWithParam<FigurSatz> {};
+
+TEST_P(TrapezEineFigur, ShownValuesAreOneTrapeze)
+{
+    const FigurSatz& c = GetParam();
+    const bool form = std::any_of(c.felder.begin(), c.felder.end(),
+                                  [](F f) { return TrapezIstWinkel(f) || f == F::X1 || f == F::X2; });
+    std::mt19937 ersteSaat(1);
+    const std::vector<std::vector<F>> folgen = Reihenfolgen(c.felder, WahresTrapez(ersteSaat, !form));
+    ASSERT_FALSE(folgen.empty());
+    int gerechnet = 0;
+    for (int stellen : {2, 3, 4})
+        for (unsigned saat = 1; saat <= 8; ++saat) {
+            std::mt19937 zufall(saat * 7919u + static_cast<unsigned>(stellen));
+            const TrapezWerte wahr = WahresTrapez(zufall, !form);
+            for (const std::vector<F>& folge : folgen) {
+                std::string name = std::string(c.name) + " at " + std::to_string(stellen) + " decimals, seed "
+                                   + std::to_string(saat) + ", typed";
+                for (F f : folge)
+                    name += std::string(" ") + TrapezFeldName(f);
+                TrapezEingabe e;
+                TrapezErgebnis r;
+                if (!Eintippen(wahr, folge, stellen, e, r, name))
+                    continue;
+                ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
+                ++gerechnet;
+                for (F f : folge)
+                    EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(e.feld[f]), 1e-12) << name;
+                const auto [wert, halb] = Angezeigt(e, r.werte);
+                EXPECT_EQ(TrapezWidersprueche(wert, halb), "") << name;
+            }
+        }
+    // The orders complete the set with the last value (else this tests nothing).
+    EXPECT_GT(gerechnet, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezEineFigur,
+    ::testing::Values(FigurSatz{"SidesRunHeightBeta", {F::L1, F::L2, F::X1, F::B, F::Beta}},
+                      FigurSatz{"SidesRunsHeight", {F::L1, F::L2, F::X1, F::X2, F::B}},
+                      FigurSatz{"SidesMeanHeight", {F::L1, F::L2, F::Lm, F::B}},
+                      FigurSatz{"MeanHeightAreaL1", {F::Lm, F::B, F::A, F::L1}},
+                      FigurSatz{"SidesMeanHeightAlpha", {F::L1, F::L2, F::Lm, F::Alpha, F::B}},
+                      FigurSatz{"AreaMeanHeightAngles", {F::A, F::Lm, F::B, F::Alpha, F::Beta}},
+                      FigurSatz{"SideMeanRunsHeight", {F::L1, F::Lm, F::X1, F::X2, F::B}},
+                      FigurSatz{"SidesHeightAlphaDelta", {F::L1, F::L2, F::B, F::Alpha, F::Delta}},
+                      FigurSatz{"L1RunsHeightGamma", {F::L1, F::X1, F::X2, F::B, F::Gamma}}),
+    [](const ::testing::TestParamInfo<FigurSatz>& i) { return std::string(i.param.name); });
+
+// A trapeze with a right angle (or nearly one) at one end of L1, typed with
+// the angle at the other end beside the area, the height and a side: the
+// side not typed is 2 A / b minus the other, and the smallest angle the
+// typed values allow moves with A and b, not with the rounding of a side
+// nobody typed. The true trapeze stands, with the right angle, as one
+// trapeze within the rounding of every typed value.
+TEST(TrapezBerechnen, TrueTrapezeNearTheSmallestAngleStands)
+{
+    // The case of the report: refused before with the smallest Beta 20.1278.
+    {
+        TrapezEingabe e;
+        e.stellenLaenge = 2;
+        e.stellenWinkel = 3;
+        e.Setzen(F::B, 46.44L, 2);
+        e.Setzen(F::A, 11926.56L, 2);
+        e.Setzen(F::Beta, 20.122L, 3);
+        e.Setzen(F::L2, 193.46L, 2);
+        e.verlassen = e.zuletzt = F::L2;
+        const TrapezErgebnis r = TrapezBerechnen(e);
+        ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << TrapezMeldungText(r, "EN", true, '.');
+        EXPECT_EQ(r.werte[F::Alpha], 90);
+        EXPECT_EQ(r.werte[F::X1], 0);
+        EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
+        const auto [wert, halb] = Angezeigt(e, r.werte);
+        EXPECT_EQ(TrapezWidersprueche(wert, halb), "");
+    }
+    const std::vector<std::vector<F>> saetze = {{F::B, F::A, F::Beta, F::L2},
+                                                {F::B, F::A, F::Alpha, F::L2},
+                                                {F::A, F::B, F::Beta, F::L1},
+                                                {F::L2, F::A, F::Alpha, F::B}};
+    int gerechnet = 0;
+    for (const auto& satz : saetze)
+        for (long double schief : {0.0L, 0.0004L, 0.003L})
+            for (int stellen : {2, 3})
+                for (unsigned saat = 1; saat <= 12; ++saat) {
+                    std::mt19937 zufall(saat * 104729u + static_cast<unsigned>(stellen));
+                    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+                    // The leaning leg at the end of the angle typed, the
+                    // other at 90 degrees less `schief`.
+                    const bool alpha = std::find(satz.begin(), satz.end(), F::Alpha) != satz.end();
+                    TrapezWerte w;
+                    w[F::L2] = 30 + 200 * u();
+                    w[F::B] = 10 + 60 * u();
+                    const long double lehnt = 15 + 60 * u();
+                    const long double steil = 90 - schief;
+                    const long double x = w[F::B] * KotGrad(lehnt), xs = schief > 0 ? w[F::B] * KotGrad(steil) : 0;
+                    w[alpha ? F::X1 : F::X2] = x;
+                    w[alpha ? F::X2 : F::X1] = xs;
+                    w[alpha ? F::Alpha : F::Beta] = lehnt;
+                    w[alpha ? F::Beta : F::Alpha] = steil;
+                    w[F::L1] = w[F::L2] + x + xs;
+                    w[F::Lm] = (w[F::L1] + w[F::L2]) / 2;
+                    w[F::A] = w[F::Lm] * w[F::B];
+                    std::string name = "right angle less " + std::to_string(static_cast<double>(schief)) + ", "
+                                       + std::to_string(stellen) + " decimals, seed " + std::to_string(saat) + ":";
+                    for (F f : satz)
+                        name += std::string(" ") + TrapezFeldName(f);
+                    TrapezEingabe e;
+                    TrapezErgebnis r;
+                    if (!Eintippen(w, satz, stellen, e, r, name))
+                        continue;
+                    ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
+                    ++gerechnet;
+                    const auto [wert, halb] = Angezeigt(e, r.werte);
+                    EXPECT_EQ(TrapezWidersprueche(wert, halb), "") << name;
+                }
+    EXPECT_GT(gerechnet, 200);
 }
 
 // ---- Closed forms against the roundabout ways -----------------------------------
