@@ -668,18 +668,10 @@ bool TrapezAnzeigeStimmt(const TrapezEingabe& e, const TrapezWerte& w)
         const F f = static_cast<F>(i);
         const bool winkel = TrapezIstWinkel(f);
         const bool nullLauf = (f == F::X1 || f == F::X2) && e.hatText[static_cast<size_t>(i)] && e.feld[f] == 0;
-        long double wert = w[f], halb = 0;
-        if (TrapezGetippt(e, f) > 0 || nullLauf) {
-            halb = TrapezSpiel(e, f) * (winkel ? winkelEinheit : 1.0L);
-        } else {
-            // Rounded to the decimals of its field, in the unit of the page.
-            const int stellen = winkel ? e.stellenWinkel : e.stellenLaenge;
-            const long double skala = std::pow(10.0L, stellen);
-            const long double einheit = winkel ? winkelEinheit : 1.0L;
-            wert = std::round(w[f] / einheit * skala) / skala * einheit;
-            halb = HalbeEinheit(stellen) * einheit;
-        }
-        b[static_cast<size_t>(i)] = {wert - halb, wert + halb};
+        // A value not typed as it is: shown at any decimals, it rounds to it.
+        const long double halb =
+            TrapezGetippt(e, f) > 0 || nullLauf ? TrapezSpiel(e, f) * (winkel ? winkelEinheit : 1.0L) : 0;
+        b[static_cast<size_t>(i)] = {w[f] - halb, w[f] + halb};
     }
     const auto von = [&](F f) { return b[static_cast<size_t>(f)]; };
     const auto plus = [](Bereich x, Bereich y) { return Bereich{x.lo + y.lo, x.hi + y.hi}; };

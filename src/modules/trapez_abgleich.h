@@ -46,10 +46,10 @@ TrapezUrteil TrapezSatzBeurteilen(const TrapezEingabe& e, const TrapezWerte& ber
 // to the last bits of the arithmetic.
 bool TrapezEineFigur(const TrapezWerte& w);
 
-// Whether every typed value, recomputed from the values as the page shows
-// them, agrees with its own: each relation of the trapeze holds while each
-// value lies within half a unit of its last digit (a typed value of the
-// decimals it was typed at, any other of those its field shows).
+// Whether every typed value, recomputed from the values the page shows (at
+// whatever decimals), agrees with its own: each relation of the trapeze
+// holds while each typed value lies within half a unit of the last digit it
+// was typed with and every other value is as it stands.
 bool TrapezAnzeigeStimmt(const TrapezEingabe& e, const TrapezWerte& w);
 
 // An accepted set with more typed values than one trapeze takes: `w` (the

@@ -312,9 +312,12 @@ INSTANTIATE_TEST_SUITE_P(
         // judged, never computed over.
         Fall{"AreaBesideSidesAndHeight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
+        // A at the edge of what the sides and b allow: no typed value left
+        // over fits the others to half its last digit, so the values shown
+        // are the trapeze within the rounding of all four (Lm a little above
+        // 8, still 8.000 at three decimals).
         Fall{"AreaBesideSidesAndHeightWithinTheirRounding", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 32.005L}},
-             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}, {F::Lm, 8}}, true,
-             true},
+             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}}},
         // The right trapeze 10.0004 / 6.0005 / X1 3.9995 / b 4 rounded: the
         // sides leave a run a digit short of X1 and an angle a digit below
         // the one the rounded values give; within their rounding it is the
@@ -607,13 +610,15 @@ TEST(TrapezBerechnen, RoundedRightTrapezeWithOneValueTooManyStands)
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
     EXPECT_EQ(r.werte[F::X1], 0);
     EXPECT_EQ(r.werte[F::Alpha], 90);
-    // What follows comes from the typed values as typed: L2 from Lm, the
-    // height from the area and Lm, the run from Beta and the height.
-    const long double b = 391.66L / 37.58L;
-    EXPECT_NEAR(static_cast<double>(r.werte[F::L2]), 2 * 37.58 - 51.92, 1e-12);
-    EXPECT_NEAR(static_cast<double>(r.werte[F::B]), static_cast<double>(b), 1e-12);
-    EXPECT_NEAR(static_cast<double>(r.werte[F::X2]), static_cast<double>(b / std::tan(19.964L / GradFaktor)), 1e-9);
     EXPECT_EQ(r.werte[F::A], 391.66L);
+    EXPECT_EQ(r.werte[F::L1], 51.92L);
+    EXPECT_EQ(r.werte[F::Lm], 37.58L);
+    // Every typed value lies at the edge of its rounding: L2 from Lm beside
+    // L1 leaves the run 28.68 where the height A / Lm and Beta give 28.69,
+    // and no typed value left over fits the others to half its last digit.
+    // What is shown is the trapeze within the rounding of every typed value,
+    // not the cases' values that contradict each other there.
+    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
 }
 
 // A side put back after a refusal that clears the page keeps the decimals
@@ -724,8 +729,10 @@ std::vector<std::vector<F>> Reihenfolgen(std::vector<F> felder, const TrapezWert
 
 // Over-determined sets of true trapezes, rounded to 2, 3 and 4 decimals and
 // typed in several orders: the set stands, every typed value stands as
-// typed, and each typed value, recomputed from the values as the page shows
-// them, agrees with its own within half a unit of its last digit.
+// typed, the values not typed are one trapeze with them (at full precision
+// every relation holds within the typed values' rounding alone), and each
+// typed value, recomputed from the values as the page shows them, agrees
+// with its own within half a unit of its last digit.
 struct FigurSatz {
     const char* name;
     std::vector<F> felder;
@@ -759,6 +766,7 @@ TEST_P(TrapezEineFigur, ShownValuesAreOneTrapeze)
                 ++gerechnet;
                 for (F f : folge)
                     EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(e.feld[f]), 1e-12) << name;
+                EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "") << name;
                 const auto [wert, halb] = Angezeigt(e, r.werte);
                 EXPECT_EQ(TrapezWidersprueche(wert, halb), "") << name;
             }
@@ -843,6 +851,7 @@ TEST(TrapezBerechnen, TrueTrapezeNearTheSmallestAngleStands)
                         continue;
                     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
                     ++gerechnet;
+                    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "") << name;
                     const auto [wert, halb] = Angezeigt(e, r.werte);
                     EXPECT_EQ(TrapezWidersprueche(wert, halb), "") << name;
                 }
