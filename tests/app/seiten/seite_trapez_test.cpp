@@ -200,6 +200,8 @@ protected:
             const std::string t = Text(feld);
             const size_t punkt = t.find('.');
             const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1);
+            if (t.empty() && *slots[i] == 0 && (f == TrapezFeld::X1 || f == TrapezFeld::X2))
+                continue;  // the run of an upright leg: 0, left empty
             ASSERT_FALSE(t.empty()) << feld << ", " << name;
             gezeigt[f] = *TextZuZahl(t, '.');
             halb[f] = HalbeEinheit(stellen);
@@ -493,6 +495,97 @@ TEST_F(TrapezSeite, PolygonLengthFieldLeavesTheTrapezeAlone)
     EXPECT_FALSE(HatFokus("Num_TR_Alpha"));
     // The trapeze page kept what was typed there.
     EXPECT_EQ(Text("Num_TR_L1"), "10.000");
+}
+
+// ---- One trapeze on the screen ------------------------------------------------------
+
+// Sets typed as a user would, whose last value completes them: the result
+// stands with no box, NEW has the focus, and what the fields show is one
+// trapeze with the typed values. The run left between sides typed to four
+// decimals comes from them, not from b over the tangent of the angle typed
+// to three (20.7379); a Beta below the smallest angle the rounded area,
+// height and short side seem to allow is a right trapeze within their
+// rounding, not a refusal.
+struct EineFigurFall {
+    const char* name;
+    int stellen;
+    std::vector<std::vector<std::pair<const char*, const char*>>> reihenfolgen;
+    std::vector<std::pair<const char*, const char*>> erwartet;
+};
+
+class TrapezEineFigurSeite : public TrapezSeite, public ::testing::WithParamInterface<EineFigurFall> {};
+
+TEST_P(TrapezEineFigurSeite, ResultShowsOneTrapeze)
+{
+    const EineFigurFall& c = GetParam();
+    Starten();
+    RundungWaehlen(f, c.stellen);
+    Abarbeiten();
+    for (const auto& reihe : c.reihenfolgen) {
+        Klick("Button_NEU_Trapez");
+        boxen.boxen.clear();
+        std::string name = std::string(c.name) + " typed as";
+        Getippt getippt;
+        for (const auto& [feld, text] : reihe) {
+            Tippen(feld, QString::fromLatin1(text));
+            name += std::string(" ") + feld;
+            const std::string n = feld;
+            const bool winkel = n == "Num_TR_Alpha" || n == "Num_TR_Beta" || n == "Num_TR_Gamma" || n == "Num_TR_Delta";
+            getippt[feld] = {text, winkel ? 3 : c.stellen};
+        }
+        ASSERT_TRUE(boxen.boxen.empty()) << name << ": " << BoxText();
+        EXPECT_EQ(G.ModulBerechnet, 1) << name;
+        EXPECT_TRUE(HatFokus("Button_NEU_Trapez")) << name;
+        for (const auto& [feld, text] : c.erwartet)
+            EXPECT_EQ(Text(feld), text) << feld << ", " << name;
+        FolgtAusGetipptem(getippt, name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezEineFigurSeite,
+    ::testing::Values(
+        EineFigurFall{"RunFromTheSidesBesideTheRoughAngle", 4,
+                      {{{"Num_TR_Beta", "76.594"}, {"Num_TR_X1", "94.0130"}, {"Num_TR_L1", "164.7744"},
+                        {"Num_TR_L2", "50.0227"}, {"Num_TR_Breit", "87.0082"}},
+                       {{"Num_TR_L1", "164.7744"}, {"Num_TR_L2", "50.0227"}, {"Num_TR_X1", "94.0130"},
+                        {"Num_TR_Beta", "76.594"}, {"Num_TR_Breit", "87.0082"}}},
+                      {{"Num_TR_X2", "20.7387"}, {"Num_TR_Alpha", "42.784"}, {"Num_TR_Beta", "76.594"}}},
+        EineFigurFall{"BetaBelowTheSeemingMinimum", 2,
+                      {{{"Num_TR_Breit", "46.44"}, {"Num_TR_A", "11926.56"}, {"Num_TR_Beta", "20.122"},
+                        {"Num_TR_L2", "193.46"}},
+                       {{"Num_TR_L2", "193.46"}, {"Num_TR_Beta", "20.122"}, {"Num_TR_A", "11926.56"},
+                        {"Num_TR_Breit", "46.44"}}},
+                      {{"Num_TR_Alpha", "90.000"}, {"Num_TR_Delta", "90.000"}, {"Num_TR_Beta", "20.122"},
+                       {"Num_TR_L1", "320.20"}, {"Num_TR_X2", "126.74"}}}),
+    [](const ::testing::TestParamInfo<EineFigurFall>& i) { return std::string(i.param.name); });
+
+// One run typed that fits between the sides (60 + 20 < 100) beside an angle
+// at the other end whose run b does not allow: the box names the runs and
+// the angles beside b, not the sides; b typed last goes and keeps the focus.
+TEST_F(TrapezSeite, RunThatFitsTheSidesIsNotCalledTooLong)
+{
+    for (bool englisch : {false, true}) {
+        if (englisch)
+            f->ENEnglisch1Click(nullptr);
+        Starten();
+        Klick("Button_NEU_Trapez");
+        boxen.boxen.clear();
+        Tippen("Num_TR_L1", QStringLiteral("100"));
+        Tippen("Num_TR_L2", QStringLiteral("60"));
+        Tippen("Num_TR_X1", QStringLiteral("20"));
+        Tippen("Num_TR_Beta", QStringLiteral("80"));
+        Tippen("Num_TR_Breit", QStringLiteral("40"));
+        ASSERT_EQ(boxen.boxen.size(), 1u);
+        EXPECT_EQ(BoxText().find("L2 + X1"), std::string::npos) << BoxText();
+        EXPECT_NE(BoxText().find(englisch ? "X1 and X2" : "Die Strecken X1 und X2 passen nicht"), std::string::npos)
+            << BoxText();
+        EXPECT_EQ(Text("Num_TR_Breit"), "");
+        EXPECT_TRUE(HatFokus("Num_TR_Breit"));
+        EXPECT_EQ(Text("Num_TR_X1"), "20.000");
+        EXPECT_EQ(Text("Num_TR_Beta"), "80.000");
+        EXPECT_EQ(G.ModulBerechnet, 0);
+    }
 }
 
 // ---- Any typing order -------------------------------------------------------------
