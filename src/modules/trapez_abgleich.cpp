@@ -3,6 +3,7 @@
 #include "core/winkel.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <vector>
 
@@ -557,7 +558,7 @@ bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w)
     // Leave out as few typed values as possible: one, else two, and so on.
     for (size_t weg = 1; weg < n && !gefunden; ++weg) {
         for (uint32_t maske = 0; maske < (1u << n); ++maske) {
-            if (static_cast<size_t>(__builtin_popcount(maske)) != n - weg)
+            if (std::bitset<32>(maske).count() != n - weg)
                 continue;
             int winkel = 0;
             bool form = !rechte.empty();
@@ -605,21 +606,21 @@ bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w)
                 if (!(maske & (1u << i)))
                     continue;
                 std::array<long double, TrapezFeldAnzahl> weite{};
+                const long double einheit = TrapezIstWinkel(getippt[i].feld) ? winkelEinheit : 1;
                 for (int vz : {1, -1}) {
-                    const long double um = vz * getippt[i].halb / (TrapezIstWinkel(getippt[i].feld) ? winkelEinheit : 1);
+                    const long double um = vz * getippt[i].halb / einheit;
                     if (!(getippt[i].eingabe + um > 0))
                         continue;
                     TrapezWerte q;
                     if (!AusTeilmenge(e, getippt, maske, rechte, i, um, q))
                         continue;
-                    for (int j = 0; j < TrapezFeldAnzahl; ++j)
-                        weite[static_cast<size_t>(j)] =
-                            std::max(weite[static_cast<size_t>(j)], std::fabs(q.w[static_cast<size_t>(j)] - r.w[static_cast<size_t>(j)]));
+                    for (size_t j = 0; j < weite.size(); ++j)
+                        weite[j] = std::max(weite[j], std::fabs(q.w[j] - r.w[j]));
                 }
-                for (int j = 0; j < TrapezFeldAnzahl; ++j) {
+                for (size_t j = 0; j < weite.size(); ++j) {
                     const F f = static_cast<F>(j);
-                    if (!istGetippt[static_cast<size_t>(j)] && std::find(rechte.begin(), rechte.end(), f) == rechte.end())
-                        unschaerfe += weite[static_cast<size_t>(j)] / anzeigeHalb(f);
+                    if (!istGetippt[j] && std::find(rechte.begin(), rechte.end(), f) == rechte.end())
+                        unschaerfe += weite[j] / anzeigeHalb(f);
                 }
             }
             if (!std::isfinite(unschaerfe))
