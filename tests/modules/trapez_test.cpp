@@ -650,10 +650,13 @@ std::pair<TrapezWerte, TrapezWerte> Angezeigt(const TrapezEingabe& e, const Trap
             halb[f] = getippt[f];
             continue;
         }
-        const int stellen = TrapezIstWinkel(f) ? e.stellenWinkel : e.stellenLaenge;
+        // An angle rounded in the unit of the page.
+        const bool winkel = TrapezIstWinkel(f);
+        const int stellen = winkel ? e.stellenWinkel : e.stellenLaenge;
         const long double skala = std::pow(10.0L, stellen);
-        wert[f] = std::round(w[f] * skala) / skala;
-        halb[f] = HalbeEinheit(stellen);
+        const long double einheit = winkel && !e.vollkreis360 ? 0.9L : 1.0L;
+        wert[f] = std::round(w[f] / einheit * skala) / skala * einheit;
+        halb[f] = HalbeEinheit(stellen) * einheit;
     }
     return {wert, halb};
 }
@@ -681,21 +684,24 @@ TrapezWerte WahresTrapez(std::mt19937& zufall, bool gleichschenklig)
 }
 
 // Types the values of the true trapeze `wahr` in `folge`, each rounded to
-// the decimals of its field (lengths `stellen`, angles three), leaving each
-// field as the page does. False when an earlier value already gives a
-// result (the page locks before the last one can be typed); a refusal on
-// the way fails when `pruefen`.
+// the decimals of its field (lengths `stellen`, angles three, in gon unless
+// `grad`), leaving each field as the page does. False when an earlier value
+// already gives a result (the page locks before the last one can be typed);
+// a refusal on the way fails when `pruefen`.
 bool Eintippen(const TrapezWerte& wahr, const std::vector<F>& folge, int stellen, TrapezEingabe& e,
-               TrapezErgebnis& r, const std::string& name, bool pruefen = true)
+               TrapezErgebnis& r, const std::string& name, bool pruefen = true, bool grad = true)
 {
     e = {};
     e.stellenLaenge = stellen;
     e.stellenWinkel = 3;
+    e.vollkreis360 = grad;
     for (size_t k = 0; k < folge.size(); ++k) {
         const F f = folge[k];
-        const int st = TrapezIstWinkel(f) ? 3 : stellen;
+        const bool winkel = TrapezIstWinkel(f);
+        const int st = winkel ? 3 : stellen;
         const long double skala = std::pow(10.0L, st);
-        e.Setzen(f, std::round(wahr[f] * skala) / skala, st);
+        const long double wert = winkel ? GradInGon(static_cast<double>(wahr[f]), grad) : wahr[f];
+        e.Setzen(f, std::round(wert * skala) / skala, st);
         e.verlassen = e.zuletzt = f;
         r = TrapezBerechnen(e);
         if (pruefen) {
@@ -753,19 +759,25 @@ TEST_P(TrapezEineFigur, ShownValuesAreOneTrapeze)
         for (unsigned saat = 1; saat <= 8; ++saat) {
             std::mt19937 zufall(saat * 7919u + static_cast<unsigned>(stellen));
             const TrapezWerte wahr = WahresTrapez(zufall, !form);
+            // Every fourth seed types its angles in gon.
+            const bool grad = saat % 4 != 0;
             for (const std::vector<F>& folge : folgen) {
                 std::string name = std::string(c.name) + " at " + std::to_string(stellen) + " decimals, seed "
-                                   + std::to_string(saat) + ", typed";
+                                   + std::to_string(saat) + (grad ? "" : ", in gon") + ", typed";
                 for (F f : folge)
                     name += std::string(" ") + TrapezFeldName(f);
                 TrapezEingabe e;
                 TrapezErgebnis r;
-                if (!Eintippen(wahr, folge, stellen, e, r, name))
+                if (!Eintippen(wahr, folge, stellen, e, r, name, true, grad))
                     continue;
                 ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
                 ++gerechnet;
                 for (F f : folge)
-                    EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(e.feld[f]), 1e-12) << name;
+                    EXPECT_NEAR(static_cast<double>(r.werte[f]),
+                                TrapezIstWinkel(f) ? GonInGrad(static_cast<double>(e.feld[f]), grad)
+                                                   : static_cast<double>(e.feld[f]),
+                                1e-12)
+                        << name;
                 EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "") << name;
                 const auto [wert, halb] = Angezeigt(e, r.werte);
                 EXPECT_EQ(TrapezWidersprueche(wert, halb), "") << name;
