@@ -195,6 +195,7 @@ private:
     bool OhneWinkel();
     bool WinkelAusStrecken();
     bool MitEinemWinkel();
+    Spanne KleinsterWinkelBereich() const;
     bool MitBeidenWinkeln();
     void Ende();
 };
@@ -547,6 +548,45 @@ bool Rechnung::WinkelAusStrecken()
     return false;
 }
 
+// The range of the smallest angle at L1, atan(b / (L1 - L2)), while every
+// typed value but the angles lies anywhere within its rounding: the sides
+// and the height as the cases take them from those values, so a side that
+// follows from 2A / b - L2 moves as far as the area and the height let it,
+// not by the rounding of a digit nobody typed.
+Spanne Rechnung::KleinsterWinkelBereich() const
+{
+    std::vector<F> felder;
+    std::vector<double> werte, spiel;
+    std::vector<bool> null;
+    for (F f : {F::L1, F::L2, F::Lm, F::B, F::A, F::X1, F::X2}) {
+        if (!Text(f))
+            continue;
+        felder.push_back(f);
+        werte.push_back(static_cast<double>(Typ(f)));
+        spiel.push_back(Spiel(f));
+        null.push_back(!(Typ(f) > 0));  // a run typed as 0 stays 0
+    }
+    if (felder.empty())
+        return {};
+    const auto rechnen = [&](const std::vector<double>& p, std::vector<double>& aus) {
+        TrapezEingabe t;
+        t.vollkreis360 = e_.vollkreis360;
+        t.stellenLaenge = e_.stellenLaenge;
+        t.stellenWinkel = e_.stellenWinkel;
+        t.tippStellen = e_.tippStellen;
+        t.abgleichen = false;
+        for (size_t i = 0; i < felder.size(); ++i)
+            if (p[i] > 0 || null[i])
+                t.Setzen(felder[i], p[i] > 0 ? p[i] : 0, e_.tippStellen[static_cast<size_t>(felder[i])]);
+        const TrapezErgebnis x = TrapezBerechnen(t);
+        if (x.ausgang != Ausgang::Berechnet || !(x.werte[F::L1] > x.werte[F::L2]) || !(x.werte[F::B] > 0))
+            return false;
+        aus = {static_cast<double>(ArcTanGradL(x.werte[F::B] / (x.werte[F::L1] - x.werte[F::L2])))};
+        return true;
+    };
+    return Spannen(werte, spiel, {0}, rechnen)[0];
+}
+
 bool Rechnung::MitEinemWinkel()
 {
     if (!(G(F::L1) && G(F::L2) && G(F::B)))
@@ -576,18 +616,19 @@ bool Rechnung::MitEinemWinkel()
     auto zuKlein = [&](long double winkel, F feld, F ergaenzung) {
         if (!(winkel < minimum - kWinkelToleranz))
             return false;
-        const std::vector<Spanne> s =
-            Spannen({static_cast<double>(l1), static_cast<double>(l2), static_cast<double>(b)},
-                    {Spiel(F::L1), Spiel(F::L2), Spiel(F::B)}, {0},
-                    [](const std::vector<double>& p, std::vector<double>& aus) {
-                        if (!(p[0] > p[1]))
-                            return false;
-                        aus = {static_cast<double>(ArcTanGradL(p[2] / (p[0] - p[1])))};
-                        return true;
-                    });
+        Spanne s = KleinsterWinkelBereich();
+        if (!s.gueltig)
+            s = Spannen({static_cast<double>(l1), static_cast<double>(l2), static_cast<double>(b)},
+                        {Spiel(F::L1), Spiel(F::L2), Spiel(F::B)}, {0},
+                        [](const std::vector<double>& p, std::vector<double>& aus) {
+                            if (!(p[0] > p[1]))
+                                return false;
+                            aus = {static_cast<double>(ArcTanGradL(p[2] / (p[0] - p[1])))};
+                            return true;
+                        })[0];
         const double spielGrad =
             GonInGrad(Spiel(Typ(feld) > 0 || !(Typ(ergaenzung) > 0) ? feld : ergaenzung), e_.vollkreis360);
-        return !Passt(static_cast<double>(winkel), spielGrad, Spanne{s[0].min, 90, s[0].mitte, s[0].gueltig});
+        return !Passt(static_cast<double>(winkel), spielGrad, Spanne{s.min, 90, s.mitte, s.gueltig});
     };
     // An angle too small for the sides and the height goes with its
     // supplement, and the one of the two the user typed is asked for again.
@@ -742,6 +783,9 @@ void Rechnung::Ende()
                      {F::L1, F::L2, F::Lm, F::B, F::A, F::Alpha, F::Beta, F::Gamma, F::Delta, F::X1, F::X2}, F::X2);
         return;
     }
+    // One value too many: what was not typed comes from the typed values
+    // that fix it most precisely, all of it from one trapeze.
+    TrapezFigurWaehlen(e_, w_);
     r_.ausgang = Ausgang::Berechnet;
     r_.fokus = F::Keins;
 }

@@ -3,6 +3,7 @@
 #include "core/winkel.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <vector>
 
@@ -455,16 +456,272 @@ bool TrapezStimmt(const TrapezEingabe& e, TrapezFeld verglichen, std::initialize
                  TrapezBereich(e, satz, regel));
 }
 
+bool TrapezEineFigur(const TrapezWerte& w)
+{
+    const long double laenge = std::max({w[F::L1], w[F::L2], 1.0L});
+    const auto nah = [](long double a, long double b, long double mass) {
+        return std::fabs(a - b) <= 1e-9L * std::max(std::fabs(mass), 1.0L);
+    };
+    return nah(w[F::L2] + w[F::X1] + w[F::X2], w[F::L1], laenge) && nah((w[F::L1] + w[F::L2]) / 2, w[F::Lm], laenge)
+           && nah(w[F::Lm] * w[F::B], w[F::A], w[F::A]) && nah(w[F::B] * TrapezKotangens(w[F::Alpha]), w[F::X1], laenge)
+           && nah(w[F::B] * TrapezKotangens(w[F::Beta]), w[F::X2], laenge) && nah(w[F::Alpha] + w[F::Delta], 180, 180)
+           && nah(w[F::Beta] + w[F::Gamma], 180, 180);
+}
+
+namespace {
+
+// A typed value as the choice of the figure meets it.
+struct Eintrag {
+    F feld;
+    long double eingabe;  // as typed, in the field's unit
+    long double ziel;     // in degrees for an angle
+    long double halb;     // half a unit of its last digit, in degrees for an angle
+};
+
+// The trapeze the cases compute from the typed values of `maske` alone, as
+// typed (the one of index `verschoben` moved by `um`), with the right
+// angles `rechte` beside them.
+bool AusTeilmenge(const TrapezEingabe& e, const std::vector<Eintrag>& getippt, uint32_t maske,
+                  const std::vector<F>& rechte, size_t verschoben, long double um, TrapezWerte& aus)
+{
+    TrapezEingabe t;
+    t.vollkreis360 = e.vollkreis360;
+    t.stellenLaenge = e.stellenLaenge;
+    t.stellenWinkel = e.stellenWinkel;
+    t.abgleichen = false;
+    for (size_t i = 0; i < getippt.size(); ++i)
+        if (maske & (1u << i))
+            t.Setzen(getippt[i].feld, getippt[i].eingabe + (i == verschoben ? um : 0),
+                     e.tippStellen[static_cast<size_t>(getippt[i].feld)]);
+    for (F f : rechte)
+        t.Setzen(f, e.vollkreis360 ? 90 : 100);
+    const TrapezErgebnis x = TrapezBerechnen(t);
+    if (x.ausgang != Ausgang::Berechnet)
+        return false;
+    aus = x.werte;
+    return true;
+}
+
+}  // namespace
+
+bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w)
+{
+    if (!e.abgleichen || TrapezEineFigur(w))
+        return false;
+    const long double winkelEinheit = GonInGrad(1.0, e.vollkreis360);
+    std::vector<Eintrag> getippt;
+    bool formGetippt = false;
+    std::array<bool, TrapezFeldAnzahl> istGetippt{};
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        const long double v = e.feld[f];
+        const bool nullLauf = (f == F::X1 || f == F::X2) && e.hatText[static_cast<size_t>(i)] && v == 0;
+        if (!(TrapezGetippt(e, f) > 0) && !nullLauf)
+            continue;
+        const bool winkel = TrapezIstWinkel(f);
+        getippt.push_back({f, v, nullLauf ? 0 : InGrad(e, f, v), TrapezSpiel(e, f) * (winkel ? winkelEinheit : 1.0L)});
+        istGetippt[static_cast<size_t>(i)] = true;
+        formGetippt = formGetippt || winkel || f == F::X1 || f == F::X2;
+    }
+    const size_t n = getippt.size();
+    if (n < 2 || n > 16)
+        return false;
+    // A right angle the cases found where nothing was typed at that end of
+    // L1 belongs to the figure: the typed values left no room for a leg
+    // leaning out there.
+    std::vector<F> rechte;
+    const auto offen = [&](F a, F b, F c) {
+        return !e.hatText[static_cast<size_t>(a)] && !e.hatText[static_cast<size_t>(b)]
+               && !e.hatText[static_cast<size_t>(c)];
+    };
+    if (w[F::Alpha] == 90 && offen(F::Alpha, F::Delta, F::X1))
+        rechte.push_back(F::Alpha);
+    if (w[F::Beta] == 90 && offen(F::Beta, F::Gamma, F::X2))
+        rechte.push_back(F::Beta);
+
+    // Half a unit of the digits the page shows a computed value with.
+    const auto anzeigeHalb = [&](F f) {
+        return TrapezIstWinkel(f) ? HalbeEinheit(e.stellenWinkel) * winkelEinheit : HalbeEinheit(e.stellenLaenge);
+    };
+    struct Wahl {
+        TrapezWerte werte;
+        long double abstand = HUGE_VALL;  // the furthest value left over, in its half units
+        long double unschaerfe = HUGE_VALL;
+        int winkel = 0;  // typed angles the figure is computed from
+    };
+    const auto getipptEintragen = [&](TrapezWerte& x) {
+        for (const Eintrag& t : getippt)
+            x[t.feld] = t.ziel;
+    };
+    Wahl beste, naechste;
+    bool gefunden = false;
+    // Leave out as few typed values as possible: one, else two, and so on.
+    for (size_t weg = 1; weg < n && !gefunden; ++weg) {
+        for (uint32_t maske = 0; maske < (1u << n); ++maske) {
+            if (std::bitset<32>(maske).count() != n - weg)
+                continue;
+            int winkel = 0;
+            bool form = !rechte.empty();
+            for (size_t i = 0; i < n; ++i)
+                if (maske & (1u << i)) {
+                    winkel += TrapezIstWinkel(getippt[i].feld) ? 1 : 0;
+                    form = form || TrapezIstWinkel(getippt[i].feld) || getippt[i].feld == F::X1
+                           || getippt[i].feld == F::X2;
+                }
+            // With an angle or a run typed, the figure is never the
+            // isosceles one nobody asked for.
+            if (formGetippt && !form)
+                continue;
+            TrapezWerte r;
+            if (!AusTeilmenge(e, getippt, maske, rechte, n, 0, r) || !TrapezEineFigur(r))
+                continue;
+            // The values it is computed from come back as typed: none of them
+            // was one too many among themselves.
+            bool wieGetippt = true;
+            long double abstand = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const long double d = std::fabs(r[getippt[i].feld] - getippt[i].ziel);
+                if (maske & (1u << i))
+                    wieGetippt = wieGetippt && d <= 1e-9L * std::max({std::fabs(getippt[i].ziel), r[F::L1], 1.0L});
+                else
+                    abstand = std::max(abstand, d / getippt[i].halb);
+            }
+            if (!wieGetippt || !std::isfinite(abstand))
+                continue;
+            gefunden = true;
+            if (!(abstand <= kPasstNoch)) {
+                // Kept in case no set leaves the rest within its rounding:
+                // the nearest one whose shown values still agree.
+                TrapezWerte x = r;
+                getipptEintragen(x);
+                if (abstand < naechste.abstand && TrapezAnzeigeStimmt(e, x))
+                    naechste = {x, abstand, 0, winkel};
+                continue;
+            }
+            // How far the values not typed move while each value the figure
+            // is computed from moves within its rounding: in half units of the
+            // digits they are shown with, over all of them.
+            long double unschaerfe = 0;
+            for (size_t i = 0; i < n; ++i) {
+                if (!(maske & (1u << i)))
+                    continue;
+                std::array<long double, TrapezFeldAnzahl> weite{};
+                const long double einheit = TrapezIstWinkel(getippt[i].feld) ? winkelEinheit : 1;
+                for (int vz : {1, -1}) {
+                    const long double um = vz * getippt[i].halb / einheit;
+                    if (!(getippt[i].eingabe + um > 0))
+                        continue;
+                    TrapezWerte q;
+                    if (!AusTeilmenge(e, getippt, maske, rechte, i, um, q))
+                        continue;
+                    for (size_t j = 0; j < weite.size(); ++j)
+                        weite[j] = std::max(weite[j], std::fabs(q.w[j] - r.w[j]));
+                }
+                for (size_t j = 0; j < weite.size(); ++j) {
+                    const F f = static_cast<F>(j);
+                    if (!istGetippt[j] && std::find(rechte.begin(), rechte.end(), f) == rechte.end())
+                        unschaerfe += weite[j] / anzeigeHalb(f);
+                }
+            }
+            if (!std::isfinite(unschaerfe))
+                continue;
+            const bool besser = unschaerfe < beste.unschaerfe * (1 - 1e-9L)
+                                || (unschaerfe <= beste.unschaerfe * (1 + 1e-9L) && winkel < beste.winkel);
+            if (besser)
+                beste = {r, abstand, unschaerfe, winkel};
+        }
+    }
+    if (beste.abstand <= kPasstNoch) {
+        w = beste.werte;
+        getipptEintragen(w);
+        return true;
+    }
+    // No such set leaves the rest within its rounding: the typed values lie
+    // at the edges of it. Then the cases' own values stand where every typed
+    // value, recomputed from the values shown, still agrees with its own;
+    // else the nearest of those trapezes where that holds; else the trapeze
+    // the judge found within the rounding of every typed value.
+    if (TrapezAnzeigeStimmt(e, w))
+        return false;
+    if (naechste.abstand < HUGE_VALL) {
+        w = naechste.werte;
+        return true;
+    }
+    const Einpassung ein = FigurSuchen(e, w);
+    if (!ein.passt)
+        return false;
+    TrapezWerte x = FigurWerte(ein.figur);
+    getipptEintragen(x);
+    if (!TrapezAnzeigeStimmt(e, x))
+        return false;
+    w = x;
+    return true;
+}
+
+bool TrapezAnzeigeStimmt(const TrapezEingabe& e, const TrapezWerte& w)
+{
+    const long double winkelEinheit = GonInGrad(1.0, e.vollkreis360);
+    struct Bereich {
+        long double lo, hi;
+    };
+    std::array<Bereich, TrapezFeldAnzahl> b{};
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        const bool winkel = TrapezIstWinkel(f);
+        const bool nullLauf = (f == F::X1 || f == F::X2) && e.hatText[static_cast<size_t>(i)] && e.feld[f] == 0;
+        // A value not typed as it is: shown at any decimals, it rounds to it.
+        const long double halb =
+            TrapezGetippt(e, f) > 0 || nullLauf ? TrapezSpiel(e, f) * (winkel ? winkelEinheit : 1.0L) : 0;
+        b[static_cast<size_t>(i)] = {w[f] - halb, w[f] + halb};
+    }
+    const auto von = [&](F f) { return b[static_cast<size_t>(f)]; };
+    const auto plus = [](Bereich x, Bereich y) { return Bereich{x.lo + y.lo, x.hi + y.hi}; };
+    const auto mal = [](Bereich x, Bereich y) {
+        const long double p[] = {x.lo * y.lo, x.lo * y.hi, x.hi * y.lo, x.hi * y.hi};
+        return Bereich{*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+    };
+    const auto halbe = [](Bereich x) { return Bereich{x.lo / 2, x.hi / 2}; };
+    const auto kot = [](Bereich grad) {
+        return Bereich{TrapezKotangens(std::min(grad.hi, 90.0L)), TrapezKotangens(std::min(grad.lo, 90.0L))};
+    };
+    const auto trifft = [](Bereich x, Bereich y) {
+        const long double rest = 1e-11L * std::max({std::fabs(x.hi), std::fabs(y.hi), 1.0L});
+        return x.lo <= y.hi + rest && y.lo <= x.hi + rest;
+    };
+    const Bereich seitenMitte = halbe(plus(von(F::L1), von(F::L2)));
+    return trifft(von(F::Lm), seitenMitte) && trifft(von(F::A), mal(von(F::Lm), von(F::B)))
+           && trifft(von(F::A), mal(seitenMitte, von(F::B)))
+           && trifft(von(F::L1), plus(von(F::L2), plus(von(F::X1), von(F::X2))))
+           && trifft(von(F::X1), mal(von(F::B), kot(von(F::Alpha))))
+           && trifft(von(F::X2), mal(von(F::B), kot(von(F::Beta))))
+           && trifft(plus(von(F::Alpha), von(F::Delta)), {180, 180})
+           && trifft(plus(von(F::Beta), von(F::Gamma)), {180, 180});
+}
+
 MeldungId TrapezSummenMeldung(const TrapezEingabe& e)
 {
     const bool x1 = e.hatText[static_cast<size_t>(F::X1)], x2 = e.hatText[static_cast<size_t>(F::X2)];
     if (x1 && x2)
         return MeldungId::TrapezSummeUngleichL1;
-    if (x1)
-        return MeldungId::TrapezL2X1GroesserL1;
-    if (x2)
-        return MeldungId::TrapezL2X2GroesserL1;
-    return MeldungId::TrapezSeitenPassenNicht;
+    if (!x1 && !x2)
+        return MeldungId::TrapezSeitenPassenNicht;
+    // One run typed: it is too long only where the typed sides say so. A run
+    // that fits between the typed sides within their rounding is not what
+    // breaks the sum: the other run, from its angle and the height, is, and
+    // the message names the runs and the angles beside the height.
+    const F lauf = x1 ? F::X1 : F::X2;
+    const auto getippt = [&](F f) { return TrapezGetippt(e, f) > 0; };
+    const int seiten = (getippt(F::L1) ? 1 : 0) + (getippt(F::L2) ? 1 : 0) + (getippt(F::Lm) ? 1 : 0);
+    if (seiten >= 2) {
+        const Spanne s = TrapezBereich(e, {F::L1, F::L2, F::Lm, lauf}, [lauf](const TrapezWerte& w) {
+            const long double l1 = w[F::L1] > 0 ? w[F::L1] : 2 * w[F::Lm] - w[F::L2];
+            const long double l2 = w[F::L2] > 0 ? w[F::L2] : 2 * w[F::Lm] - w[F::L1];
+            return l1 - l2 - w[lauf];
+        });
+        if (s.gueltig && s.max >= -1e-9 * std::max(1.0, std::fabs(s.max)))
+            return MeldungId::TrapezStreckenPassenNicht;
+    }
+    return x1 ? MeldungId::TrapezL2X1GroesserL1 : MeldungId::TrapezL2X2GroesserL1;
 }
 
 TrapezUrteil TrapezSatzBeurteilen(const TrapezEingabe& e, const TrapezWerte& berechnet)

@@ -42,6 +42,27 @@ struct TrapezUrteil {
 // starts. A set no trapeze fits is refused with the relation it breaks.
 TrapezUrteil TrapezSatzBeurteilen(const TrapezEingabe& e, const TrapezWerte& berechnet);
 
+// Whether the values are one trapeze: every relation the page keeps holds
+// to the last bits of the arithmetic.
+bool TrapezEineFigur(const TrapezWerte& w);
+
+// Whether every typed value, recomputed from the values the page shows (at
+// whatever decimals), agrees with its own: each relation of the trapeze
+// holds while each typed value lies within half a unit of the last digit it
+// was typed with and every other value is as it stands.
+bool TrapezAnzeigeStimmt(const TrapezEingabe& e, const TrapezWerte& w);
+
+// An accepted set with more typed values than one trapeze takes: `w` (the
+// values the cases computed, angles in degrees) becomes the one trapeze
+// that the typed values fixing it most precisely give, computed from them
+// as typed; the value left over stays as typed and agrees with that
+// trapeze within half a unit of its last digit. A right angle the cases
+// found at an end of L1 stays. Where no such set leaves the rest within its
+// rounding, the cases' values stand while what is shown agrees
+// (TrapezAnzeigeStimmt), else the trapeze found within the rounding of every
+// typed value is shown. False when `w` is left as it was.
+bool TrapezFigurWaehlen(const TrapezEingabe& e, TrapezWerte& w);
+
 // The message for typed values whose runs do not add up to the long side:
 // it names the runs that were typed, or the sides when none was.
 MeldungId TrapezSummenMeldung(const TrapezEingabe& e);

@@ -280,6 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
              {{F::Beta, 90}, {F::X1, 0.1L}, {F::X2, 0}}},
         Fall{"OvertypedRunDoesNotAddUp", {{F::L1, 10}, {F::L2, 6}, {F::X1, 1}, {F::X2, 1}, {F::B, 4}}, F::B,
              Ausgang::Meldung, MeldungId::TrapezSummeUngleichL1, false, F::X2, {F::X2}},
+        // X1 fits between the sides (60 + 20 < 100); the run Beta and b
+        // give the other leg does not: the message names the runs and the
+        // angles beside b, not the sides.
+        Fall{"SingleRunFitsButTheAngleDoesNot", {{F::L1, 100}, {F::L2, 60}, {F::X1, 20}, {F::Beta, 80}, {F::B, 40}},
+             F::B, Ausgang::Meldung, MeldungId::TrapezStreckenPassenNicht, false, F::B, {F::B}},
         Fall{"RunAgainstItsAngle",
              {{F::L1, 10}, {F::L2, 6}, {F::Beta, 45}, {F::Gamma, 135}, {F::X1, 1}, {F::X2, 3}, {F::B, 4}}, F::B,
              Ausgang::Meldung, MeldungId::TrapezStreckenPassenNicht, false, F::B, {F::B}},
@@ -289,8 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
              MeldungId::TrapezLmNichtHaelfte, false, F::L2, {F::L2}},
         Fall{"LmNotHalfLeavingLm", {{F::L1, 10}, {F::L2, 5}, {F::Lm, 8}, {F::B, 4}}, F::Lm, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::Lm, {F::Lm}},
+        // Lm stays as typed; the area follows from the sides that fix it
+        // more precisely than Lm: (10 + 6.001) / 2 * 4.
         Fall{"LmHalfToTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.001L}, {F::B, 4}}, F::B,
-             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32}, {F::Lm, 8}}},
+             Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.002L}, {F::Lm, 8}}},
         Fall{"LmJustOutsideTheShownDecimals", {{F::L1, 10}, {F::Lm, 8}, {F::L2, 6.003L}}, F::L2, Ausgang::Meldung,
              MeldungId::TrapezLmNichtHaelfte, false, F::L2, {F::L2}},
         Fall{"AreaNotLmTimesB", {{F::Lm, 8}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
@@ -305,9 +312,12 @@ INSTANTIATE_TEST_SUITE_P(
         // judged, never computed over.
         Fall{"AreaBesideSidesAndHeight", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 30}}, F::A, Ausgang::Meldung,
              MeldungId::TrapezFlaecheNichtLmMalB, false, F::A, {F::A}},
+        // A at the edge of what the sides and b allow: no typed value left
+        // over fits the others to half its last digit, so the values shown
+        // are the trapeze within the rounding of all four (Lm a little above
+        // 8, still 8.000 at three decimals).
         Fall{"AreaBesideSidesAndHeightWithinTheirRounding", {{F::L1, 10}, {F::L2, 6}, {F::B, 4}, {F::A, 32.005L}},
-             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}, {F::Lm, 8}}, true,
-             true},
+             F::A, Ausgang::Berechnet, MeldungId::Keine, false, F::Keins, {}, {{F::A, 32.005L}}},
         // The right trapeze 10.0004 / 6.0005 / X1 3.9995 / b 4 rounded: the
         // sides leave a run a digit short of X1 and an angle a digit below
         // the one the rounded values give; within their rounding it is the
@@ -469,9 +479,9 @@ TEST(TrapezBerechnen, ResultKeepsEveryTypedValue)
 
 // A set with one value too many that agrees within the rounding of each
 // typed value: every value computed follows from the typed values as typed,
-// with all their digits, by the case's own formulas, and the typed values
-// stand as typed. Where a quantity was typed, every formula reads it: the
-// sides follow from the typed Lm, never from A / b beside it.
+// with all their digits, by the case's own formulas, from those typed values
+// that fix it most precisely; the value left over stands as typed and
+// agrees with that one trapeze within half a unit of its last digit.
 struct FolgeFall {
     const char* name;
     std::vector<std::tuple<F, long double, int>> getippt;  // field, value, decimals typed at
@@ -492,44 +502,62 @@ TEST_P(TrapezFolge, ComputedValuesFollowFromTheTypedValuesAsTyped)
     }
     const TrapezErgebnis r = TrapezBerechnen(e);
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
-    for (const auto& [f, v, stellen] : c.getippt)
-        EXPECT_EQ(r.werte[f], v) << TrapezFeldName(f);
+    // Angles pass through the unit conversion in double.
+    for (const auto& [f, v, stellen] : c.getippt) {
+        if (TrapezIstWinkel(f)) {
+            EXPECT_EQ(static_cast<double>(r.werte[f]), static_cast<double>(v)) << TrapezFeldName(f);
+        } else {
+            EXPECT_EQ(r.werte[f], v) << TrapezFeldName(f);
+        }
+    }
     for (const auto& [f, v] : c.erwartet)
         EXPECT_NEAR(static_cast<double>(r.werte[f]), static_cast<double>(v), 1e-10 * std::max(1.0L, std::fabs(v)))
             << TrapezFeldName(f);
+    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
 }
 
 long double KotGrad(long double g) { return 1 / std::tan(g / GradFaktor); }
 long double AtanGrad(long double x) { return std::atan(x) * GradFaktor; }
 
-// Lm 80.34 at two decimals, A 1616.7527 at four (Lm b is 1616.7185: within
-// the rounding of Lm), b at eight, L1 100.1234: L2 = 2 Lm - L1 = 60.5566.
+// Lm 80.34 at two decimals, A 1616.7527 at four, b at eight, L1 100.1234:
+// A / b fixes the mean side to a few ten-thousandths, the typed Lm only to
+// half a hundredth, so L2 is 2 A / b - L1 (and Lm, 80.3417, agrees).
 const long double kLmI = 80.34L, kAI = 1616.7527L, kBI = 20.12345678L, kL1I = 100.1234L;
-const long double kL2I = 2 * kLmI - kL1I;
+const long double kL2I = 2 * kAI / kBI - kL1I;
 const long double kXI = (kL1I - kL2I) / 2;
-// Lm 50, A 1000.25, b 20 at two decimals with Alpha 45 and Beta 60: A / b is
-// 50.0125, yet the sides are Lm plus and minus half their overhang.
-const long double kL1W = 20 / 2.0L * (KotGrad(45) + KotGrad(60)) + 50;
+// Lm 50, A 1000.25, b 20 at two decimals with Alpha 45 and Beta 60: A / Lm
+// fixes the height more precisely than the typed b, so b is 20.005 in the
+// trapeze and the sides are Lm plus and minus half their overhang.
+const long double kBW = 1000.25L / 50;
+const long double kL1W = kBW / 2 * (KotGrad(45) + KotGrad(60)) + 50;
 
 INSTANTIATE_TEST_SUITE_P(
     Trapez, TrapezFolge,
     ::testing::Values(
-        FolgeFall{"SidesFromTheTypedMeanBesideTheArea",
+        FolgeFall{"SidesFromTheAreaBesideTheRoughMean",
                   {{F::Lm, kLmI, 2}, {F::A, kAI, 4}, {F::B, kBI, 8}, {F::L1, kL1I, 4}},
-                  {{F::L2, 60.5566L}, {F::L2, kL2I}, {F::X1, kXI}, {F::X2, kXI}, {F::Alpha, AtanGrad(kBI / kXI)},
+                  {{F::L2, kL2I}, {F::X1, kXI}, {F::X2, kXI}, {F::Alpha, AtanGrad(kBI / kXI)},
                    {F::Delta, 180 - AtanGrad(kBI / kXI)},
                    {F::U, kL1I + kL2I + 2 * std::sqrt(kXI * kXI + kBI * kBI)}}},
-        FolgeFall{"SidesFromTheTypedMeanWithBothAngles",
+        FolgeFall{"HeightFromAreaAndMeanWithBothAngles",
                   {{F::Lm, 50, 2}, {F::A, 1000.25L, 2}, {F::Alpha, 45, 3}, {F::B, 20, 2}, {F::Beta, 60, 3}},
-                  {{F::L1, kL1W}, {F::L2, 100 - kL1W}, {F::X1, 20}, {F::X2, 20 * KotGrad(60)}, {F::Gamma, 120}}},
-        // The area from the typed Lm and b, not from the sides' mean.
-        FolgeFall{"AreaFromTheTypedMean",
+                  {{F::L1, kL1W}, {F::L2, 100 - kL1W}, {F::X1, kBW}, {F::X2, kBW * KotGrad(60)}, {F::Gamma, 120}}},
+        // The area from the typed sides, not from the typed Lm beside them.
+        FolgeFall{"AreaFromTheTypedSides",
                   {{F::L1, 10, 3}, {F::Lm, 8, 3}, {F::L2, 6.001L, 3}, {F::B, 4, 3}},
-                  {{F::A, 32}, {F::X1, 1.9995L}, {F::Alpha, AtanGrad(4 / 1.9995L)}}},
+                  {{F::A, 32.002L}, {F::X1, 1.9995L}, {F::Alpha, AtanGrad(4 / 1.9995L)}}},
         // The runs beside the sides: each angle from its own typed run.
         FolgeFall{"AnglesFromTheTypedRuns",
                   {{F::L1, 10, 3}, {F::L2, 6, 3}, {F::X1, 1, 3}, {F::X2, 3.001L, 3}, {F::B, 4, 3}},
-                  {{F::Alpha, AtanGrad(4)}, {F::Beta, AtanGrad(4 / 3.001L)}, {F::Lm, 8}, {F::A, 32}}}),
+                  {{F::Alpha, AtanGrad(4)}, {F::Beta, AtanGrad(4 / 3.001L)}, {F::Lm, 8}, {F::A, 32}}},
+        // The run left between the sides comes from the lengths typed to
+        // four decimals, not from b over the tangent of the angle typed to
+        // three: 164.7744 - 50.0227 - 94.0130, which the typed 76.594 fits.
+        FolgeFall{"RunFromTheSidesBesideTheRoughAngle",
+                  {{F::L1, 164.7744L, 4}, {F::L2, 50.0227L, 4}, {F::X1, 94.0130L, 4}, {F::B, 87.0082L, 4},
+                   {F::Beta, 76.594L, 3}},
+                  {{F::X2, 20.7387L}, {F::Alpha, AtanGrad(87.0082L / 94.0130L)},
+                   {F::Gamma, 180 - AtanGrad(87.0082L / 20.7387L)}, {F::Lm, 107.39855L}}}),
     [](const ::testing::TestParamInfo<FolgeFall>& i) { return std::string(i.param.name); });
 
 // Each typed value is judged at the decimals it was typed at. Lm = 8.0040,
@@ -582,13 +610,15 @@ TEST(TrapezBerechnen, RoundedRightTrapezeWithOneValueTooManyStands)
     ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << static_cast<int>(r.meldung);
     EXPECT_EQ(r.werte[F::X1], 0);
     EXPECT_EQ(r.werte[F::Alpha], 90);
-    // What follows comes from the typed values as typed: L2 from Lm, the
-    // height from the area and Lm, the run from Beta and the height.
-    const long double b = 391.66L / 37.58L;
-    EXPECT_NEAR(static_cast<double>(r.werte[F::L2]), 2 * 37.58 - 51.92, 1e-12);
-    EXPECT_NEAR(static_cast<double>(r.werte[F::B]), static_cast<double>(b), 1e-12);
-    EXPECT_NEAR(static_cast<double>(r.werte[F::X2]), static_cast<double>(b / std::tan(19.964L / GradFaktor)), 1e-9);
     EXPECT_EQ(r.werte[F::A], 391.66L);
+    EXPECT_EQ(r.werte[F::L1], 51.92L);
+    EXPECT_EQ(r.werte[F::Lm], 37.58L);
+    // Every typed value lies at the edge of its rounding: L2 from Lm beside
+    // L1 leaves the run 28.68 where the height A / Lm and Beta give 28.69,
+    // and no typed value left over fits the others to half its last digit.
+    // What is shown is the trapeze within the rounding of every typed value,
+    // not the cases' values that contradict each other there.
+    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
 }
 
 // A side put back after a refusal that clears the page keeps the decimals
@@ -602,6 +632,242 @@ TEST(TrapezBerechnen, SidePutBackKeepsItsDecimals)
     const TrapezErgebnis r = TrapezBerechnen(e);
     EXPECT_EQ(r.zurueckFeld, F::L1);
     EXPECT_EQ(r.zurueckStellen, 2);
+}
+
+// ---- One trapeze on the screen ----------------------------------------------------
+
+// What the page shows of a result, and half a unit of the last digit of each
+// value shown: a typed value as typed (exact to the decimals it was typed
+// at), every other value rounded to the decimals of its field.
+std::pair<TrapezWerte, TrapezWerte> Angezeigt(const TrapezEingabe& e, const TrapezWerte& w)
+{
+    TrapezWerte wert, halb;
+    const TrapezWerte getippt = HalbeEinheiten(e);
+    for (int i = 0; i < static_cast<int>(F::U); ++i) {
+        const F f = static_cast<F>(i);
+        if (getippt[f] > 0) {
+            wert[f] = w[f];
+            halb[f] = getippt[f];
+            continue;
+        }
+        // An angle rounded in the unit of the page.
+        const bool winkel = TrapezIstWinkel(f);
+        const int stellen = winkel ? e.stellenWinkel : e.stellenLaenge;
+        const long double skala = std::pow(10.0L, stellen);
+        const long double einheit = winkel && !e.vollkreis360 ? 0.9L : 1.0L;
+        wert[f] = std::round(w[f] / einheit * skala) / skala * einheit;
+        halb[f] = HalbeEinheit(stellen) * einheit;
+    }
+    return {wert, halb};
+}
+
+// A true trapeze from a seed: the sides, the height and the share of the
+// overhang the X1 leg runs (an isosceles one for a set that types no angle
+// and no run).
+TrapezWerte WahresTrapez(std::mt19937& zufall, bool gleichschenklig)
+{
+    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+    TrapezWerte w;
+    w[F::L1] = 40 + 160 * u();
+    w[F::L2] = w[F::L1] * (0.25L + 0.5L * u());
+    w[F::B] = 10 + 80 * u();
+    const long double anteil = gleichschenklig ? 0.5L : 0.15L + 0.7L * u();
+    w[F::X1] = (w[F::L1] - w[F::L2]) * anteil;
+    w[F::X2] = w[F::L1] - w[F::L2] - w[F::X1];
+    w[F::Lm] = (w[F::L1] + w[F::L2]) / 2;
+    w[F::A] = w[F::Lm] * w[F::B];
+    w[F::Alpha] = AtanGrad(w[F::B] / w[F::X1]);
+    w[F::Beta] = AtanGrad(w[F::B] / w[F::X2]);
+    w[F::Delta] = 180 - w[F::Alpha];
+    w[F::Gamma] = 180 - w[F::Beta];
+    return w;
+}
+
+// Types the values of the true trapeze `wahr` in `folge`, each rounded to
+// the decimals of its field (lengths `stellen`, angles three, in gon unless
+// `grad`), leaving each field as the page does. False when an earlier value
+// already gives a result (the page locks before the last one can be typed);
+// a refusal on the way fails when `pruefen`.
+bool Eintippen(const TrapezWerte& wahr, const std::vector<F>& folge, int stellen, TrapezEingabe& e,
+               TrapezErgebnis& r, const std::string& name, bool pruefen = true, bool grad = true)
+{
+    e = {};
+    e.stellenLaenge = stellen;
+    e.stellenWinkel = 3;
+    e.vollkreis360 = grad;
+    for (size_t k = 0; k < folge.size(); ++k) {
+        const F f = folge[k];
+        const bool winkel = TrapezIstWinkel(f);
+        const int st = winkel ? 3 : stellen;
+        const long double skala = std::pow(10.0L, st);
+        const long double wert = winkel ? GradInGon(static_cast<double>(wahr[f]), grad) : wahr[f];
+        e.Setzen(f, std::round(wert * skala) / skala, st);
+        e.verlassen = e.zuletzt = f;
+        r = TrapezBerechnen(e);
+        if (pruefen) {
+            EXPECT_NE(r.ausgang, Ausgang::Meldung) << name << ": " << TrapezMeldungText(r, "EN", true, '.');
+        }
+        if (r.ausgang == Ausgang::Meldung)
+            return false;
+        if (r.ausgang == Ausgang::Berechnet && k + 1 < folge.size())
+            return false;
+    }
+    return true;
+}
+
+// The orders of `felder` in which only the last value completes the set,
+// for a true trapeze: on the page, any other order stands as a result
+// before the last value can be typed. Three of them, spread over all.
+std::vector<std::vector<F>> Reihenfolgen(std::vector<F> felder, const TrapezWerte& wahr)
+{
+    std::vector<std::vector<F>> alle;
+    std::sort(felder.begin(), felder.end());
+    do {
+        TrapezEingabe e;
+        TrapezErgebnis r;
+        if (Eintippen(wahr, felder, 8, e, r, "", false) && r.ausgang == Ausgang::Berechnet)
+            alle.push_back(felder);
+    } while (std::next_permutation(felder.begin(), felder.end()));
+    if (alle.size() <= 3)
+        return alle;
+    return {alle.front(), alle[alle.size() / 2], alle.back()};
+}
+
+// Over-determined sets of true trapezes, rounded to 2, 3 and 4 decimals and
+// typed in several orders: the set stands, every typed value stands as
+// typed, the values not typed are one trapeze with them (at full precision
+// every relation holds within the typed values' rounding alone), and each
+// typed value, recomputed from the values as the page shows them, agrees
+// with its own within half a unit of its last digit.
+struct FigurSatz {
+    const char* name;
+    std::vector<F> felder;
+};
+
+class TrapezEineFigur : public ::testing::TestWithParam<FigurSatz> {};
+
+TEST_P(TrapezEineFigur, ShownValuesAreOneTrapeze)
+{
+    const FigurSatz& c = GetParam();
+    const bool form = std::any_of(c.felder.begin(), c.felder.end(),
+                                  [](F f) { return TrapezIstWinkel(f) || f == F::X1 || f == F::X2; });
+    std::mt19937 ersteSaat(1);
+    const std::vector<std::vector<F>> folgen = Reihenfolgen(c.felder, WahresTrapez(ersteSaat, !form));
+    ASSERT_FALSE(folgen.empty());
+    int gerechnet = 0;
+    for (int stellen : {2, 3, 4})
+        for (unsigned saat = 1; saat <= 8; ++saat) {
+            std::mt19937 zufall(saat * 7919u + static_cast<unsigned>(stellen));
+            const TrapezWerte wahr = WahresTrapez(zufall, !form);
+            // Every fourth seed types its angles in gon.
+            const bool grad = saat % 4 != 0;
+            for (const std::vector<F>& folge : folgen) {
+                std::string name = std::string(c.name) + " at " + std::to_string(stellen) + " decimals, seed "
+                                   + std::to_string(saat) + (grad ? "" : ", in gon") + ", typed";
+                for (F f : folge)
+                    name += std::string(" ") + TrapezFeldName(f);
+                TrapezEingabe e;
+                TrapezErgebnis r;
+                if (!Eintippen(wahr, folge, stellen, e, r, name, true, grad))
+                    continue;
+                ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
+                ++gerechnet;
+                for (F f : folge)
+                    EXPECT_NEAR(static_cast<double>(r.werte[f]),
+                                TrapezIstWinkel(f) ? GonInGrad(static_cast<double>(e.feld[f]), grad)
+                                                   : static_cast<double>(e.feld[f]),
+                                1e-12)
+                        << name;
+                EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "") << name;
+                const auto [wert, halb] = Angezeigt(e, r.werte);
+                EXPECT_EQ(TrapezWidersprueche(wert, halb), "") << name;
+            }
+        }
+    // The orders complete the set with the last value (else this tests nothing).
+    EXPECT_GT(gerechnet, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezEineFigur,
+    ::testing::Values(FigurSatz{"SidesRunHeightBeta", {F::L1, F::L2, F::X1, F::B, F::Beta}},
+                      FigurSatz{"SidesRunsHeight", {F::L1, F::L2, F::X1, F::X2, F::B}},
+                      FigurSatz{"SidesMeanHeight", {F::L1, F::L2, F::Lm, F::B}},
+                      FigurSatz{"MeanHeightAreaL1", {F::Lm, F::B, F::A, F::L1}},
+                      FigurSatz{"SidesMeanHeightAlpha", {F::L1, F::L2, F::Lm, F::Alpha, F::B}},
+                      FigurSatz{"AreaMeanHeightAngles", {F::A, F::Lm, F::B, F::Alpha, F::Beta}},
+                      FigurSatz{"SideMeanRunsHeight", {F::L1, F::Lm, F::X1, F::X2, F::B}},
+                      FigurSatz{"SidesHeightAlphaDelta", {F::L1, F::L2, F::B, F::Alpha, F::Delta}},
+                      FigurSatz{"L1RunsHeightGamma", {F::L1, F::X1, F::X2, F::B, F::Gamma}}),
+    [](const ::testing::TestParamInfo<FigurSatz>& i) { return std::string(i.param.name); });
+
+// A trapeze with a right angle (or nearly one) at one end of L1, typed with
+// the angle at the other end beside the area, the height and a side: the
+// side not typed is 2 A / b minus the other, and the smallest angle the
+// typed values allow moves with A and b, not with the rounding of a side
+// nobody typed. The true trapeze stands, with the right angle, as one
+// trapeze within the rounding of every typed value.
+TEST(TrapezBerechnen, TrueTrapezeNearTheSmallestAngleStands)
+{
+    // The case of the report: refused before with the smallest Beta 20.1278.
+    {
+        TrapezEingabe e;
+        e.stellenLaenge = 2;
+        e.stellenWinkel = 3;
+        e.Setzen(F::B, 46.44L, 2);
+        e.Setzen(F::A, 11926.56L, 2);
+        e.Setzen(F::Beta, 20.122L, 3);
+        e.Setzen(F::L2, 193.46L, 2);
+        e.verlassen = e.zuletzt = F::L2;
+        const TrapezErgebnis r = TrapezBerechnen(e);
+        ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << TrapezMeldungText(r, "EN", true, '.');
+        EXPECT_EQ(r.werte[F::Alpha], 90);
+        EXPECT_EQ(r.werte[F::X1], 0);
+        EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "");
+        const auto [wert, halb] = Angezeigt(e, r.werte);
+        EXPECT_EQ(TrapezWidersprueche(wert, halb), "");
+    }
+    const std::vector<std::vector<F>> saetze = {{F::B, F::A, F::Beta, F::L2},
+                                                {F::B, F::A, F::Alpha, F::L2},
+                                                {F::A, F::B, F::Beta, F::L1},
+                                                {F::L2, F::A, F::Alpha, F::B}};
+    int gerechnet = 0;
+    for (const auto& satz : saetze)
+        for (long double schief : {0.0L, 0.0004L, 0.003L})
+            for (int stellen : {2, 3})
+                for (unsigned saat = 1; saat <= 12; ++saat) {
+                    std::mt19937 zufall(saat * 104729u + static_cast<unsigned>(stellen));
+                    const auto u = [&] { return static_cast<long double>(zufall()) / 4294967296.0L; };
+                    // The leaning leg at the end of the angle typed, the
+                    // other at 90 degrees less `schief`.
+                    const bool alpha = std::find(satz.begin(), satz.end(), F::Alpha) != satz.end();
+                    TrapezWerte w;
+                    w[F::L2] = 30 + 200 * u();
+                    w[F::B] = 10 + 60 * u();
+                    const long double lehnt = 15 + 60 * u();
+                    const long double steil = 90 - schief;
+                    const long double x = w[F::B] * KotGrad(lehnt), xs = schief > 0 ? w[F::B] * KotGrad(steil) : 0;
+                    w[alpha ? F::X1 : F::X2] = x;
+                    w[alpha ? F::X2 : F::X1] = xs;
+                    w[alpha ? F::Alpha : F::Beta] = lehnt;
+                    w[alpha ? F::Beta : F::Alpha] = steil;
+                    w[F::L1] = w[F::L2] + x + xs;
+                    w[F::Lm] = (w[F::L1] + w[F::L2]) / 2;
+                    w[F::A] = w[F::Lm] * w[F::B];
+                    std::string name = "right angle less " + std::to_string(static_cast<double>(schief)) + ", "
+                                       + std::to_string(stellen) + " decimals, seed " + std::to_string(saat) + ":";
+                    for (F f : satz)
+                        name += std::string(" ") + TrapezFeldName(f);
+                    TrapezEingabe e;
+                    TrapezErgebnis r;
+                    if (!Eintippen(w, satz, stellen, e, r, name))
+                        continue;
+                    ASSERT_EQ(r.ausgang, Ausgang::Berechnet) << name;
+                    ++gerechnet;
+                    EXPECT_EQ(TrapezWidersprueche(r.werte, HalbeEinheiten(e)), "") << name;
+                    const auto [wert, halb] = Angezeigt(e, r.werte);
+                    EXPECT_EQ(TrapezWidersprueche(wert, halb), "") << name;
+                }
+    EXPECT_GT(gerechnet, 200);
 }
 
 // ---- Closed forms against the roundabout ways -----------------------------------
@@ -688,9 +954,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"A3English", MeldungId::TrapezGammaZuKlein, "EN", true, 0, "The angle Gamma must be greater than or equal to 90° !"},
         TextFall{"A7German", MeldungId::TrapezZweiRechte, "DE", true, 0, "Es darf nur Alpha oder Beta\n\rgleich 90° sein !"},
         TextFall{"A8German", MeldungId::TrapezAlphaZuKlein, "DE", true, 45.0001L,
-                 "Der Winkel Alpha ist zu klein. Er kann zwischen 90° und 45,0001 liegen !"},
+                 "Der Winkel Alpha ist zu klein. Er kann zwischen 45,0001 und 90° liegen !"},
         TextFall{"A9EnglishGon", MeldungId::TrapezBetaZuKlein, "EN", false, 50.0001L,
-                 "The angle Beta is too small. It may lie between 100 gon and 50,0001 !"},
+                 "The angle Beta is too small. It may lie between 50,0001 and 100 gon !"},
         TextFall{"S12GermanTwoBlanks", MeldungId::TrapezLmKleinerL1, "DE", true, 0,
                  "Die Seite Lm muß kleiner wie die Seite L1 sein  !"},
         TextFall{"S13English", MeldungId::TrapezLmZuKlein, "EN", true, 0, "The side Lm is too small, or L1 is too large !"},

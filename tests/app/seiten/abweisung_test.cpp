@@ -123,6 +123,11 @@ std::vector<AbweisungsFall> Faelle()
         {"TrapezeFalseAreaSet", "Trapeze",
          {T("Num_TR_A", "8620.993"), T("Num_TR_Breit", "43.053"), T("Num_TR_X1", "217.383"),
           T("Num_TR_L2", "91.784")}, "L2"},
+        // A run that fits between the sides beside an angle whose run does
+        // not: the runs and the angles are blamed, and b typed last goes.
+        {"TrapezeRunFitsButNotTheAngle", "Trapeze",
+         {T("Num_TR_L1", "100"), T("Num_TR_L2", "60"), T("Num_TR_X1", "20"), T("Num_TR_Beta", "80"),
+          T("Num_TR_Breit", "40")}, "X1"},
         // A mean side equal to a typed side is the mean's fault, not the sides'.
         {"TrapezeMeanEqualToL1", "Trapeze", {T("Num_TR_L1", "10"), T("Num_TR_LM", "10")}, "Lm"},
         {"TrapezeMeanEqualToL2", "Trapeze", {T("Num_TR_L2", "5"), T("Num_TR_LM", "5")}, "Lm"},

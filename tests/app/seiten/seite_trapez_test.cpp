@@ -10,6 +10,7 @@
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
 #include "modules/trapez.h"
+#include "modules/trapez_passt.h"
 #include "modules/ueberbestimmt.h"
 #include "platform/meldung.h"
 #include "platform/paintbox.h"
@@ -136,9 +137,15 @@ protected:
 
     // Every value the page computes follows from the typed values as typed
     // (`getippt`: the text typed and the decimals it was typed at; angles
-    // in degrees), by the formulas of the page's cases: in its slot at full
-    // precision and in its field within half a unit of the digits shown. A
-    // typed value reads as typed and is what every formula takes.
+    // in degrees), by the formulas of the page's cases: from all of them, or
+    // with one value too many from all but the one left over, which stands
+    // as typed; or, where the typed values lie at the edges of their
+    // rounding so that no such way keeps the rest within it, the values are
+    // one trapeze within the rounding of every typed value. In its slot at
+    // full precision, in its field within half a unit of the digits shown;
+    // and each typed value, recomputed from the values as the fields show
+    // them, agrees with its own within half a unit of its last digit: what
+    // the page shows is one trapeze.
     using Getippt = std::map<std::string, std::pair<std::string, int>>;
     void FolgtAusGetipptem(const Getippt& getippt, const std::string& name) const
     {
@@ -149,23 +156,59 @@ protected:
         for (int i = 0; i < 11; ++i)
             if (const auto t = getippt.find(kEingaben[i]); t != getippt.end())
                 typ[static_cast<TrapezFeld>(i)] = *TextZuZahl(t->second.first, '.');
-        const TrapezWerte soll = AusGetipptem(typ);
+        const auto stimmt = [&](const TrapezWerte& soll) {
+            for (int i = 0; i < 12; ++i) {
+                const double wert = static_cast<double>(soll.w[static_cast<size_t>(i)]);
+                if (!(std::fabs(*slots[i] - wert) <= 1e-9 * std::max(1.0, std::fabs(wert))))
+                    return false;
+            }
+            return true;
+        };
+        bool gefunden = stimmt(AusGetipptem(typ));
+        for (const auto& [uebrig, wert] : typ) {
+            std::map<TrapezFeld, long double> ohne = typ;
+            ohne.erase(uebrig);
+            TrapezWerte soll = AusGetipptem(ohne);
+            soll[uebrig] = wert;
+            gefunden = gefunden || stimmt(soll);
+        }
+        TrapezWerte slotWerte, typHalb;
+        for (int i = 0; i < 12; ++i) {
+            slotWerte.w[static_cast<size_t>(i)] = *slots[i];
+            if (i < 11)
+                if (const auto t = getippt.find(kEingaben[i]); t != getippt.end())
+                    typHalb.w[static_cast<size_t>(i)] = HalbeEinheit(t->second.second);
+        }
+        const std::string widersprueche = cf::test::TrapezWidersprueche(slotWerte, typHalb);
+        if (!gefunden && !widersprueche.empty()) {
+            std::string slotText = " (" + widersprueche + ")";
+            for (int i = 0; i < 12; ++i)
+                slotText += std::string(" ") + (i < 11 ? kEingaben[i] : "Num_TR_U") + "=" + std::to_string(*slots[i]);
+            ADD_FAILURE() << "no typed set gives the slots" << slotText << ", " << name;
+        }
+        TrapezWerte gezeigt, halb;
         for (int i = 0; i < 12; ++i) {
             const auto f = static_cast<TrapezFeld>(i);
             const char* feld = i < 11 ? kEingaben[i] : "Num_TR_U";
-            const long double wert = soll.w[static_cast<size_t>(i)];
-            EXPECT_NEAR(*slots[i], static_cast<double>(wert), 1e-9 * std::max(1.0, std::fabs(static_cast<double>(wert))))
-                << feld << ", " << name;
-            if (typ.count(f))
-                continue;  // its text: as typed, in the format of the rounding (the callers check)
+            if (i < 11)
+                if (const auto t = getippt.find(feld); t != getippt.end()) {
+                    // its text: as typed, in the format of the rounding (the callers check)
+                    gezeigt[f] = typ[f];
+                    halb[f] = HalbeEinheit(t->second.second);
+                    continue;
+                }
             const std::string t = Text(feld);
             const size_t punkt = t.find('.');
             const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1);
+            if (t.empty() && *slots[i] == 0 && (f == TrapezFeld::X1 || f == TrapezFeld::X2))
+                continue;  // the run of an upright leg: 0, left empty
             ASSERT_FALSE(t.empty()) << feld << ", " << name;
-            EXPECT_NEAR(static_cast<double>(*TextZuZahl(t, '.')), static_cast<double>(wert),
-                        HalbeEinheit(stellen) + 1e-9)
+            gezeigt[f] = *TextZuZahl(t, '.');
+            halb[f] = HalbeEinheit(stellen);
+            EXPECT_NEAR(static_cast<double>(gezeigt[f]), *slots[i], HalbeEinheit(stellen) + 1e-9)
                 << feld << " shows " << t << ", " << name;
         }
+        EXPECT_EQ(cf::test::TrapezWidersprueche(gezeigt, halb), "") << name;
     }
 
     // The carried block states the volume as the area times the body length:
@@ -351,9 +394,9 @@ TEST_F(TrapezSeite, AlphaBelowItsMinimumNamesTheLimit)
     EXPECT_TRUE(Gesperrt("Num_TR_X1")) << "the run follows from the angle";
     Tippen("Num_TR_Breit", QStringLiteral("4"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    EXPECT_NE(BoxText().find("Der Winkel Alpha ist zu klein. Er kann zwischen 90° und 45"), std::string::npos)
+    EXPECT_NE(BoxText().find("Der Winkel Alpha ist zu klein. Er kann zwischen 45"), std::string::npos)
         << BoxText();
-    EXPECT_NE(BoxText().find("0001 liegen !"), std::string::npos) << BoxText();
+    EXPECT_NE(BoxText().find("0001 und 90° liegen !"), std::string::npos) << BoxText();
     EXPECT_EQ(Text("Num_TR_Alpha"), "");
     EXPECT_EQ(Text("Num_TR_Delta"), "");
     EXPECT_EQ(Text("Num_TR_L1"), "10.000");
@@ -452,6 +495,97 @@ TEST_F(TrapezSeite, PolygonLengthFieldLeavesTheTrapezeAlone)
     EXPECT_FALSE(HatFokus("Num_TR_Alpha"));
     // The trapeze page kept what was typed there.
     EXPECT_EQ(Text("Num_TR_L1"), "10.000");
+}
+
+// ---- One trapeze on the screen ------------------------------------------------------
+
+// Sets typed as a user would, whose last value completes them: the result
+// stands with no box, NEW has the focus, and what the fields show is one
+// trapeze with the typed values. The run left between sides typed to four
+// decimals comes from them, not from b over the tangent of the angle typed
+// to three (20.7379); a Beta below the smallest angle the rounded area,
+// height and short side seem to allow is a right trapeze within their
+// rounding, not a refusal.
+struct EineFigurFall {
+    const char* name;
+    int stellen;
+    std::vector<std::vector<std::pair<const char*, const char*>>> reihenfolgen;
+    std::vector<std::pair<const char*, const char*>> erwartet;
+};
+
+class TrapezEineFigurSeite : public TrapezSeite, public ::testing::WithParamInterface<EineFigurFall> {};
+
+TEST_P(TrapezEineFigurSeite, ResultShowsOneTrapeze)
+{
+    const EineFigurFall& c = GetParam();
+    Starten();
+    RundungWaehlen(f, c.stellen);
+    Abarbeiten();
+    for (const auto& reihe : c.reihenfolgen) {
+        Klick("Button_NEU_Trapez");
+        boxen.boxen.clear();
+        std::string name = std::string(c.name) + " typed as";
+        Getippt getippt;
+        for (const auto& [feld, text] : reihe) {
+            Tippen(feld, QString::fromLatin1(text));
+            name += std::string(" ") + feld;
+            const std::string n = feld;
+            const bool winkel = n == "Num_TR_Alpha" || n == "Num_TR_Beta" || n == "Num_TR_Gamma" || n == "Num_TR_Delta";
+            getippt[feld] = {text, winkel ? 3 : c.stellen};
+        }
+        ASSERT_TRUE(boxen.boxen.empty()) << name << ": " << BoxText();
+        EXPECT_EQ(G.ModulBerechnet, 1) << name;
+        EXPECT_TRUE(HatFokus("Button_NEU_Trapez")) << name;
+        for (const auto& [feld, text] : c.erwartet)
+            EXPECT_EQ(Text(feld), text) << feld << ", " << name;
+        FolgtAusGetipptem(getippt, name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trapez, TrapezEineFigurSeite,
+    ::testing::Values(
+        EineFigurFall{"RunFromTheSidesBesideTheRoughAngle", 4,
+                      {{{"Num_TR_Beta", "76.594"}, {"Num_TR_X1", "94.0130"}, {"Num_TR_L1", "164.7744"},
+                        {"Num_TR_L2", "50.0227"}, {"Num_TR_Breit", "87.0082"}},
+                       {{"Num_TR_L1", "164.7744"}, {"Num_TR_L2", "50.0227"}, {"Num_TR_X1", "94.0130"},
+                        {"Num_TR_Beta", "76.594"}, {"Num_TR_Breit", "87.0082"}}},
+                      {{"Num_TR_X2", "20.7387"}, {"Num_TR_Alpha", "42.784"}, {"Num_TR_Beta", "76.594"}}},
+        EineFigurFall{"BetaBelowTheSeemingMinimum", 2,
+                      {{{"Num_TR_Breit", "46.44"}, {"Num_TR_A", "11926.56"}, {"Num_TR_Beta", "20.122"},
+                        {"Num_TR_L2", "193.46"}},
+                       {{"Num_TR_L2", "193.46"}, {"Num_TR_Beta", "20.122"}, {"Num_TR_A", "11926.56"},
+                        {"Num_TR_Breit", "46.44"}}},
+                      {{"Num_TR_Alpha", "90.000"}, {"Num_TR_Delta", "90.000"}, {"Num_TR_Beta", "20.122"},
+                       {"Num_TR_L1", "320.20"}, {"Num_TR_X2", "126.74"}}}),
+    [](const ::testing::TestParamInfo<EineFigurFall>& i) { return std::string(i.param.name); });
+
+// One run typed that fits between the sides (60 + 20 < 100) beside an angle
+// at the other end whose run b does not allow: the box names the runs and
+// the angles beside b, not the sides; b typed last goes and keeps the focus.
+TEST_F(TrapezSeite, RunThatFitsTheSidesIsNotCalledTooLong)
+{
+    for (bool englisch : {false, true}) {
+        if (englisch)
+            f->ENEnglisch1Click(nullptr);
+        Starten();
+        Klick("Button_NEU_Trapez");
+        boxen.boxen.clear();
+        Tippen("Num_TR_L1", QStringLiteral("100"));
+        Tippen("Num_TR_L2", QStringLiteral("60"));
+        Tippen("Num_TR_X1", QStringLiteral("20"));
+        Tippen("Num_TR_Beta", QStringLiteral("80"));
+        Tippen("Num_TR_Breit", QStringLiteral("40"));
+        ASSERT_EQ(boxen.boxen.size(), 1u);
+        EXPECT_EQ(BoxText().find("L2 + X1"), std::string::npos) << BoxText();
+        EXPECT_NE(BoxText().find(englisch ? "X1 and X2" : "Die Strecken X1 und X2 passen nicht"), std::string::npos)
+            << BoxText();
+        EXPECT_EQ(Text("Num_TR_Breit"), "");
+        EXPECT_TRUE(HatFokus("Num_TR_Breit"));
+        EXPECT_EQ(Text("Num_TR_X1"), "20.000");
+        EXPECT_EQ(Text("Num_TR_Beta"), "80.000");
+        EXPECT_EQ(G.ModulBerechnet, 0);
+    }
 }
 
 // ---- Any typing order -------------------------------------------------------------
@@ -652,7 +786,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {{"Num_TR_L1", "10"}, {"Num_TR_LM", "8"}, {"Num_TR_L2", "6.001"}},
                           {"Num_TR_L1", "Num_TR_L2"}, nullptr,
                           {{"Num_TR_Breit", "4"}},
-                          {{"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.001"}, {"Num_TR_A", "32.000"}}},
+                          {{"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.001"}, {"Num_TR_A", "32.002"}}},
         UeberbestimmtFall{"FlaecheDE", "DE",
                           {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "30"}},
                           {"Num_TR_LM", "Num_TR_Breit"}, kFlaecheDe},
@@ -661,13 +795,15 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Num_TR_LM", "Num_TR_Breit"}, kFlaecheEn},
         // The area four units of its last digit beside Lm b agrees within
         // the rounding of all three and stays as typed; L2 is 2 Lm - L1 from
-        // the typed values, and the isosceles angle atan(4 / 2).
+        // the typed values, and the height A / Lm = 4.0005 (which the typed
+        // 4 fits, where Lm b = 32 leaves the area eight half units off)
+        // gives the isosceles angle atan(4.0005 / 2).
         UeberbestimmtFall{"FlaecheAufDieStellen", "DE",
                           {{"Num_TR_LM", "8"}, {"Num_TR_Breit", "4"}, {"Num_TR_A", "32.004"}},
                           {"Num_TR_LM", "Num_TR_Breit"}, nullptr,
                           {{"Num_TR_L1", "10"}},
                           {{"Num_TR_A", "32.004"}, {"Num_TR_LM", "8.000"}, {"Num_TR_L2", "6.000"},
-                           {"Num_TR_Alpha", "63.435"}}},
+                           {"Num_TR_Breit", "4.000"}, {"Num_TR_Alpha", "63.438"}}},
         UeberbestimmtFall{"StreckenEN", "EN",
                           {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "1"}},
                           {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"},
