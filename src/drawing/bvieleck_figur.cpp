@@ -186,6 +186,13 @@ BVieleckEinpassung BVieleckEinpassen(const BVieleckEinpassEingabe& e)
             k -= 1;
         while (!reicht(k))
             k += 1;
+        // The step that reaches the limit may pass it; within a frame the
+        // step before stays inside (k is at least 1 here: scale 1 had room).
+        if (e.imRahmen && k > 0) {
+            const double s = 1.0 + static_cast<double>(k) / 10.0;
+            if (e.breite * s > e.W || e.hoehe * verh * s > e.H)
+                k -= 1;
+        }
         skala = 1.0 + static_cast<double>(k) / 10.0;
     }
     p.zeichnen = true;
@@ -379,10 +386,11 @@ void BVieleckDruckZeichnen(const Zeichenflaeche& z, const SharedState& g, bool g
         return;
     int W, H, cx, cy;
     if (ganzeSeite) {
-        W = Trunc(z.breite - 12 * px);
-        H = Trunc(z.hoehe - 12 * py);
-        cx = W / 2;
-        cy = H / 2;
+        // A band of 7 mm on every side, the figure centred on the page.
+        W = Trunc(z.breite - 14 * px);
+        H = Trunc(z.hoehe - 14 * py);
+        cx = Trunc(W / 2.0 + 7 * px);
+        cy = Trunc(H / 2.0 + 7 * py);
     } else {
         W = Trunc(90 * px);
         H = Trunc(90 * py);
@@ -390,10 +398,12 @@ void BVieleckDruckZeichnen(const Zeichenflaeche& z, const SharedState& g, bool g
         cy = Trunc(55 * py);
     }
     const BVieleckRahmen r = BVieleckRahmenVon(g, n);
-    const BVieleckEinpassung p = BVieleckEinpassen({r.Breite(), r.Hoehe(), W, H, 0, true, py / px});
+    const BVieleckEinpassung p = BVieleckEinpassen({r.Breite(), r.Hoehe(), W, H, 0, true, py / px, ganzeSeite});
     if (!p.zeichnen)
         return;
-    const Abbildung a = Abbilden(cx, cy, p, r, g.BVieleckEcken[1], true);
+    // On the whole page the box is centred exactly: corner 1 keeps its
+    // fractional offset.
+    const Abbildung a = Abbilden(cx, cy, p, r, g.BVieleckEcken[1], !ganzeSeite);
     Canvas& c = z.c();
     c.Pen = TPen{clBlack, BVieleckDruckStift(spinEditDruck), psSolid};
     Linien(c, g, a);

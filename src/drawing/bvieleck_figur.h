@@ -21,6 +21,7 @@ struct BVieleckEinpassEingabe {
     double grenze = 400;     // screen: the enlargement limit L (400 large, 300 input and preview)
     bool drucker = false;    // printer rules: enlarge up to W and H, Y scaled by the ratio
     double verhaeltnis = 1;  // printer: pixels per mm down / across
+    bool imRahmen = false;   // printer: enlarge only as far as both sides stay within W and H
 };
 
 struct BVieleckEinpassung {
@@ -71,9 +72,10 @@ void BVieleckHinweiseZeichnen(const Zeichenflaeche& z, bool eingabeTab, int32_t 
 // The axis cross behind the input tab's drawing (PaintBox_Hintergrund).
 void BVieleckBeschriften(const Zeichenflaeche& z);
 
-// The printer figure: in the whole printable area less 12 mm (ganzeSeite),
-// else in a 90 mm square centred 55 mm from the left and the top; pen width
-// from SpinEdit_Druck.
+// The printer figure: centred on the printable area within a band of 7 mm
+// on every side (ganzeSeite), as the ellipse's scaled print, else in a 90 mm
+// square centred 55 mm from the left and the top; pen width from
+// SpinEdit_Druck.
 void BVieleckDruckZeichnen(const Zeichenflaeche& z, const SharedState& g, bool ganzeSeite, int spinEditDruck);
 
 }  // namespace cf

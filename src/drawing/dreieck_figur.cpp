@@ -358,8 +358,8 @@ void ZeichneRechtwinkligesDreieck(const Zeichenflaeche& z, const DreieckSkizzeEi
     Buchstabe(c, l.buchstabeC, "C");
     c.Font.Style = 0;
 
-    // The print form shows the bare sketch of the angle, and a print starts
-    // from the showing form: the height belongs to the page only.
+    // The print form shows the bare sketch of the angle; a print draws the
+    // height only with its box (the print page clears formSichtbar then).
     if (e.berechnet && !e.formSichtbar)
         RechtwHoehe(c, z, e.skizze, r, l);
 

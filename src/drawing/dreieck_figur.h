@@ -19,7 +19,7 @@ struct DreieckSkizzeEingabe {
     int skizze = 1;             // layout 1 to 3 of the right triangle
     int markierung = 0;         // 0 none; 1..6 a, b, c, Alpha, Beta, Gamma; 7..9 the any triangle's heights
     bool berechnet = false;     // a result stands: the right triangle shows its height
-    bool formSichtbar = false;  // the print form is showing: no height line
+    bool formSichtbar = false;  // the print form is showing (a print without height): no height line
     bool vollkreis360 = true;   // the right angle reads "90°" or "100"
 };
 

@@ -34,10 +34,10 @@ DruckAusgang DreieckDrucken(const DreieckDruck& e, bool mitHoeheFlaeche, bool be
     if (!s.Ok())
         return Fehlgeschlagen();
     DreieckSkizzeEingabe figur = e.figur;
-    // A print starts from the showing print form: the right triangle prints
-    // without its height line, the any triangle with the chosen height only
-    // when height and area are printed too.
-    figur.formSichtbar = true;
+    // The height line goes with the height's box: the right triangle draws
+    // it as the page does once a result stands, the any triangle the chosen
+    // height.
+    figur.formSichtbar = !mitHoeheFlaeche;
     if (beliebig) {
         if (!mitHoeheFlaeche)
             figur.markierung = 0;

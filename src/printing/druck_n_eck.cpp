@@ -158,8 +158,9 @@ DruckAusgang EllypseDrucken(const EllipseDruck& e, int variante, int linienBreit
     const std::string hinweis = EllipseDruckHinweis(D, d);
     if (!hinweis.empty())
         return Abgelehnt(hinweis);
+    // The start is marked where the printed list starts, also below 0.
     const double chi = static_cast<double>(e.Num_nChi.Wert);
-    const double startGrad = chi > 0 ? GonInGrad(chi) : 0.0;
+    const double startGrad = std::isfinite(chi) ? GonInGrad(chi) : 0.0;
     if (variante == Vollformat)
         return EllipseOriginalDrucken(D, d, linienBreite);
 

@@ -42,6 +42,12 @@ const EinpassFall kEinpassFaelle[] = {
     {"Druck90mm", {10, 5, 2125, 2125, 0, true, 1}, true, 212.5},
     {"DruckGanzeSeite", {10, 5, 4676, 6731, 0, true, 1}, true, 467.6},
     {"DruckGross", {1000000, 5, 2125, 2125, 0, true, 1}, true, 1.0 / 472},
+    // The step that reaches the width passes it by 353 px: the square keeps
+    // it, the whole page takes the step before; an exact fit stays.
+    {"DruckUeberschiesst", {4100, 100, 4157, 5740, 0, true, 1, false}, true, 1.1},
+    {"DruckImRahmenEinSchrittZurueck", {4100, 100, 4157, 5740, 0, true, 1, true}, true, 1},
+    {"DruckImRahmenGenau", {10, 5, 4629, 6684, 0, true, 1, true}, true, 462.9},
+    {"DruckImRahmenHoch", {5, 10, 4157, 5740, 0, true, 1, true}, true, 574},
 };
 
 class BVieleckEinpassung_ : public ::testing::TestWithParam<EinpassFall> {};
@@ -156,7 +162,8 @@ struct ZeichenFall {
 
 // Large drawing 500 x 400: scale 40, the rectangle (50, 300)-(450, 100).
 // Printer 90 mm square about (1299, 1299): scale 212.5, 2125 x 1062.5.
-// Whole page 4676 x 6731 about (2338, 3365): scale 467.6.
+// Whole page less a band of 7 mm each side, 4629 x 6684 about the page's
+// centre (2479, 3507): scale 462.9, 164 px (6.9 mm) free left and right.
 const ZeichenFall kZeichenFaelle[] = {
     {"GrossLinieNull", false, 0, false, 0, {{450, 300}, {450, 100}, {50, 100}, {50, 300}, {50, 300}}, -1,
      {clRed, 1, psSolid}},
@@ -169,7 +176,7 @@ const ZeichenFall kZeichenFaelle[] = {
     {"Druck90mmStiftElf", true, 0, false, 11, {{2361, 1830}, {2361, 767}, {236, 767}, {236, 1830}, {236, 1830}},
      -1, {clBlack, 3, psSolid}},
     {"DruckGanzeSeiteStiftFuenf", true, 0, true, 5,
-     {{4676, 4534}, {4676, 2196}, {0, 2196}, {0, 4534}, {0, 4534}}, -1, {clBlack, 5, psSolid}},
+     {{4793, 4664}, {4793, 2349}, {164, 2349}, {164, 4664}, {164, 4664}}, -1, {clBlack, 5, psSolid}},
 };
 
 class BVieleckZeichnen : public BVieleckFigur, public ::testing::WithParamInterface<ZeichenFall> {};

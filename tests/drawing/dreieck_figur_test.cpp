@@ -64,6 +64,7 @@ const SkizzenFall kSkizzen[] = {
     {"RechtHoeheLayout2", true, false, {SkizzenBox::Seite, 2, 0, true, false, true}, 0, 1, nullptr},
     {"RechtKeineHoeheBeiDruckform", true, false, {SkizzenBox::Formular, 1, 5, true, true, true}, 0, 0, "Beta"},
     {"RechtDruckOhneHoehe", true, true, {SkizzenBox::Seite, 1, 0, true, true, true}, 0, 0, nullptr},
+    {"RechtDruckMitHoehe", true, true, {SkizzenBox::Seite, 1, 0, true, false, true}, 0, 1, nullptr},
     {"BelSeiteA", false, false, {SkizzenBox::Seite, 1, 1, false, false, true}, 1, 0, nullptr},
     {"BelSeiteC", false, false, {SkizzenBox::Seite, 1, 3, false, false, true}, 1, 0, nullptr},
     {"BelGamma", false, false, {SkizzenBox::Seite, 1, 6, false, false, true}, 0, 0, "Gamma"},

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,9 +95,10 @@ TEST_P(BVieleckDruckSeite, LabelsValuesListAndFigure)
 
     if (c.variante == NurGrafik) {
         EXPECT_TRUE(woerter.empty()) << "the figure alone";
-        // 178 mm wide (the printable width less 12 mm), centred at 122.5 mm.
-        EXPECT_TRUE(Kante(bild, 89, 78));
-        EXPECT_TRUE(Kante(bild, 89, 167));
+        // 176 by 88 mm (the printable width less 7 mm each side), centred on
+        // the printable area (190 x 257 mm).
+        EXPECT_TRUE(Kante(bild, 95, 84.5));
+        EXPECT_TRUE(Kante(bild, 95, 172.5));
         EXPECT_FALSE(Kante(bild, 55, 32.5));
         return;
     }
@@ -122,6 +126,74 @@ TEST_P(BVieleckDruckSeite, LabelsValuesListAndFigure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckDruckSeite, ::testing::ValuesIn(kFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- scaled to the page
+
+struct Umriss {
+    const char* name;
+    std::vector<std::pair<double, double>> ecken;
+};
+
+// Tall, wide, and one whose corner 1 lies a fraction of a unit from the
+// box's edges; one just narrower than the usable width, in millimetres.
+const Umriss kUmrisse[] = {
+    {"Hoch", {{0, 0}, {5, 0}, {5, 10}, {0, 10}}},
+    {"Breit", {{0, 0}, {10, 0}, {10, 5}, {0, 5}}},
+    {"Bruchteile", {{0, 0}, {3.5, -2.5}, {7.3, 4.1}, {-1.7, 6.2}}},
+    {"FastNutzbreite", {{0, 0}, {4100, 0}, {4100, 100}, {0, 100}}},
+};
+
+class BVieleckSkaliert : public ::testing::TestWithParam<Umriss> {
+protected:
+    void SetUp() override
+    {
+        if (!cf::test::PopplerDa())
+            GTEST_SKIP() << "poppler-utils not installed";
+        ResetGemeinsam();
+        G.Sprache = "DE";
+        SetzeSystemDezimalTrenner('.');
+        ListenFormat f;
+        for (auto [x, y] : GetParam().ecken)
+            BVieleckEckeNehmen(G, x, y, false, 0, f);
+        BVieleckSchliessen(G, true, f);
+        m_pdf.emplace();
+    }
+    std::optional<PdfDrucker> m_pdf;
+    cf::test::FakeMeldungen m_boxen;
+};
+
+// The figure alone, scaled to the page: it keeps the 7 mm band free on every
+// side, sits in the middle of the printable area (190 x 257 mm) and fills
+// the usable width or height.
+TEST_P(BVieleckSkaliert, CentredWithAMarginOfSevenMillimetres)
+{
+    ASSERT_EQ(BL_NECKDrucken(BVieleckDruck{}, NurGrafik, 3).art, DruckAusgang::Gedruckt);
+    const int dpi = 150;
+    const QImage bild = m_pdf->Raster(1, dpi);
+    ASSERT_FALSE(bild.isNull());
+    int links = bild.width(), rechts = -1, oben = bild.height(), unten = -1;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128) {
+                links = std::min(links, x), rechts = std::max(rechts, x);
+                oben = std::min(oben, y), unten = std::max(unten, y);
+            }
+    ASSERT_GE(rechts, 0) << "nothing printed";
+    const double mm = 25.4 / dpi;
+    const double x1 = links * mm - cf::test::kRaender.left(), x2 = (rechts + 1) * mm - cf::test::kRaender.left();
+    const double y1 = oben * mm - cf::test::kRaender.top(), y2 = (unten + 1) * mm - cf::test::kRaender.top();
+    // The pen's half width may reach a little into the band.
+    EXPECT_GE(x1, 6.7);
+    EXPECT_LE(x2, 190 - 6.7);
+    EXPECT_GE(y1, 6.7);
+    EXPECT_LE(y2, 257 - 6.7);
+    EXPECT_NEAR((x1 + x2) / 2, 95, 0.5);
+    EXPECT_NEAR((y1 + y2) / 2, 128.5, 0.5);
+    EXPECT_GE(std::max((x2 - x1) / 176, (y2 - y1) / 243), 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckSkaliert, ::testing::ValuesIn(kUmrisse),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

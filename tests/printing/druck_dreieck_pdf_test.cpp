@@ -57,6 +57,19 @@ protected:
         return false;
     }
 
+    // Ink within 0.3 mm of (x, y) mm from the printable corner, on a page
+    // rastered at 300 dpi.
+    static bool Tinte(const QImage& bild, double x, double y)
+    {
+        const double px = 300 / 25.4;
+        const int ix = int((cf::test::kRaender.left() + x) * px), iy = int((cf::test::kRaender.top() + y) * px);
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (qGray(bild.pixel(ix + dx, iy + dy)) < 128)
+                    return true;
+        return false;
+    }
+
     std::optional<PdfDrucker> m_pdf;
     std::vector<PdfDrucker::Wort> m_woerter;
     cf::test::FakeMeldungen m_boxen;
@@ -105,10 +118,22 @@ TEST_P(DreieckDruckSeite, LabelsValuesAndHeightBlock)
     EXPECT_EQ(Gefunden("2.400", 15, 102), mit);
     EXPECT_EQ(Gefunden("Flaeche", en ? 46 : 44, 111), mit);
     EXPECT_EQ(Gefunden("6.000", 15, 117), mit);
-    // The sketch names its corners; the right triangle's height line (its
-    // "h") never prints, the any triangle's chosen height only with the option.
+    // The sketch names its corners; the height line and its "h" print with
+    // the height's box: the right triangle's as the page draws it after a
+    // result, the any triangle's chosen height.
     EXPECT_TRUE(Irgendwo("A"));
-    EXPECT_EQ(Irgendwo("h"), mit && !recht);
+    EXPECT_EQ(Irgendwo("h"), mit);
+    if (recht) {
+        // Layout 1 in its 80 x 50 mm frame: C (95, 80) at the right angle,
+        // the hypotenuse from A (15, 80) to B (95, 30); the height runs from
+        // C to its foot (72.5, 44.0). Inside the triangle nothing else is
+        // drawn there.
+        const QImage bild = m_pdf->Raster(1, 300);
+        for (double t : {0.25, 0.5, 0.75}) {
+            const double x = 95 + t * (72.53 - 95), y = 80 + t * (44.04 - 80);
+            EXPECT_EQ(Tinte(bild, x, y), mit) << "height line at " << t;
+        }
+    }
     EXPECT_EQ(G.DruckAktiv, 0);
     EXPECT_TRUE(m_boxen.boxen.empty());
 }

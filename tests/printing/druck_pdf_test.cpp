@@ -2,7 +2,9 @@
 // PDF (600 dpi, uneven margins), read back with pdfinfo and pdftotext.
 
 #include "core/gemeinsam.h"
+#include "core/winkel.h"
 #include "core/zahlen.h"
+#include "modules/koordinatenliste.h"
 #include "platform/testdienste.h"
 #include "printing/druck_abwicklung.h"
 #include "printing/druck_kreisabschnitt.h"
@@ -18,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -416,5 +421,89 @@ TEST_P(PrintPage, PressureConversionTwoColumnsOfTen)
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintPage, ::testing::Values("EN", "DE"),
                          [](const auto& info) { return std::string(info.param); });
+
+// ---------------------------------------------------------------- ellipse start
+
+struct StartFall {
+    const char* name;
+    double chi;  // the field's value
+    bool gon;
+};
+
+const StartFall kStartFaelle[] = {
+    {"MinusDreissig", -30, false},
+    {"PlusDreissig", 30, false},
+    {"MinusFuenfzigGon", -50, true},
+    {"Null", 0, false},
+};
+
+class EllipseStartMark : public ::testing::TestWithParam<StartFall> {
+protected:
+    void SetUp() override
+    {
+        if (!cf::test::PopplerDa())
+            GTEST_SKIP() << "poppler-utils not installed";
+        ResetGemeinsam();
+        G.Sprache = "EN";
+        G.Vollkreis360Aktiv = GetParam().gon ? 0 : 1;
+        SetzeSystemDezimalTrenner('.');
+        m_pdf.emplace();
+    }
+
+    // How many of twelve sectors of the ring 0.6 to 1.4 mm about (x, y) mm
+    // from the printable corner hold ink: a start mark fills them all, the
+    // curve running through the point two, an axis ending there one more.
+    int Sektoren(double x, double y) const
+    {
+        const double px = 600 / 25.4;
+        const int mx = int((cf::test::kRaender.left() + x) * px), my = int((cf::test::kRaender.top() + y) * px);
+        const int r = int(2 * px);
+        const QImage bild = m_pdf->Raster(1, 600, QRect(mx - r, my - r, 2 * r + 1, 2 * r + 1));
+        bool tinte[12] = {};
+        for (int j = 0; j < bild.height(); ++j)
+            for (int i = 0; i < bild.width(); ++i) {
+                const double dx = i - r, dy = j - r, d = std::hypot(dx, dy) / px;
+                if (d < 0.6 || d > 1.4 || qGray(bild.pixel(i, j)) >= 128)
+                    continue;
+                const double w = std::atan2(dy, dx) + 3.14159265358979;
+                tinte[std::min(11, int(w / (2 * 3.14159265358979) * 12))] = true;
+            }
+        return int(std::count(std::begin(tinte), std::end(tinte), true));
+    }
+
+    std::optional<PdfDrucker> m_pdf;
+    cf::test::FakeMeldungen m_boxen;
+};
+
+// Ellipse 40 x 20 with the list of 36 corners: the page figure (90 mm wide,
+// 45 mm high about (55, 55)) marks its start where the printed list starts.
+TEST_P(EllipseStartMark, StartMarkSitsAtTheListsFirstCorner)
+{
+    const StartFall& f = GetParam();
+    EllipseDruck e;
+    e.Num_nInnkreis = Feld("40.000", 40);
+    e.Num_nAlpha = Feld("20.000", 20);
+    e.Num_nChi = Feld("", f.chi);
+    e.Memo1 = EllipseListenZeilen(0, 36, GonInGrad(f.chi), 40, 20, 0, 0, ListenFormatAktuell(3, true));
+    ASSERT_GE(e.Memo1.size(), 2u);
+    const QRegularExpressionMatch m =
+        QRegularExpression("^N1 X(-?[0-9.]+) Y(-?[0-9.]+)$").match(QString::fromStdString(e.Memo1[1]));
+    ASSERT_TRUE(m.hasMatch()) << e.Memo1[1];
+    const double X = m.captured(1).toDouble(), Y = m.captured(2).toDouble();
+    ASSERT_EQ(EllypseDrucken(e, MitKoordinaten, 3).art, DruckAusgang::Gedruckt);
+
+    // 2.25 mm on paper per mm of the ellipse.
+    const double x = 55 + 2.25 * X, y = 55 - 2.25 * Y;
+    EXPECT_GE(Sektoren(x, y), 11) << "no start mark at " << x << ", " << y << " mm";
+    // The corner mirrored about the long axis, and 0 degrees unless the list
+    // starts there, are plain curve.
+    if (std::abs(Y) > 1) {
+        EXPECT_LE(Sektoren(x, 55 + 2.25 * Y), 4);
+        EXPECT_LE(Sektoren(100, 55), 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, EllipseStartMark, ::testing::ValuesIn(kStartFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -508,6 +508,41 @@ TEST_F(DurchDieForm, BeltPrintsItsResultAtThePrintersScale)
     EXPECT_TRUE(an("2.000", 115, 112));
 }
 
+// A prism typed at 3 decimals, then shown at 2: the paper carries what the
+// fields show, its typed rows beside its results alike.
+TEST_F(DurchDieForm, BodyPrintsItsRowsAsTheFieldsShowThemAfterARoundingChange)
+{
+    if (!PopplerDa())
+        GTEST_SKIP() << "poppler-utils not installed";
+    PdfDrucker pdf;
+    fenster->PunktAlsDeziClick(nullptr);
+    RundungWaehlen(fenster.get(), 3);
+    ModulStarten(fenster.get(), "ToolButt_Prisma");
+    Tippen(fenster.get(), "NumEdit_Koerper1", "3.125");
+    Tippen(fenster.get(), "NumEdit_Koerper2", "4");
+    Tippen(fenster.get(), "NumEdit_Koerper3", "12");
+    fenster->Widget(QStringLiteral("ButtonKoerperNeu"))->setFocus(Qt::MouseFocusReason);
+    Abarbeiten();
+    ASSERT_EQ(G.ModulBerechnet, 1);
+    RundungWaehlen(fenster.get(), 2);
+    Abarbeiten();
+    const char* soll[] = {"3.13", "4.00", "12.00", "13.03", "150.00"};
+    for (int z = 1; z <= 5; ++z)
+        ASSERT_EQ(fenster->Num(QStringLiteral("NumEdit_Koerper%1").arg(z))->text().toStdString(), soll[z - 1]) << z;
+
+    QTimer::singleShot(0, form, [this] { form->ButtonbeginDrucken->click(); });
+    QTimer::singleShot(30000, form, [this] { form->reject(); });  // never hang
+    EXPECT_EQ(form->DruckDialogZeigen(), QDialog::Accepted);
+    EXPECT_TRUE(boxen.boxen.empty());
+
+    const auto woerter = pdf.Woerter();
+    // Row n has its value 7 mm below its top at 10 + 15 n.
+    for (int z = 1; z <= 5; ++z)
+        EXPECT_LE(Abstand(woerter, soll[z - 1], 115, 17 + 15 * z), 0.5) << soll[z - 1];
+    for (const auto& w : woerter)
+        EXPECT_TRUE(w.text != "3.125" && w.text != "4.000" && w.text != "12.000") << w.text.toStdString();
+}
+
 TEST_F(DurchDieForm, HelpButtonAsksForThePrintFormsTopic)
 {
     std::vector<std::pair<uint16_t, int32_t>> anfragen;

@@ -739,10 +739,10 @@ protected:
     // A result stands, reached at the rounding the page shows now: every
     // typed row reads as typed, at the decimals it was typed with, in the
     // worked formulas (a given value, no line computes it, and every line
-    // left gives its result) and in the carried block; on the print with
-    // those digits at least; in its field in the format of each rounding
-    // chosen after the result, on to 'ende'. The carry leaves the page; the
-    // body is picked again.
+    // left gives its result) and in the carried block; in its field in the
+    // format of each rounding chosen after the result, on to 'ende', and on
+    // the print as its field shows it. The carry leaves the page; the body
+    // is picked again.
     void GetippteBleiben(const char* werkzeug, const Zeilen& getippt, const Stellen& stellen, int ende)
     {
         const int ergebnis = m_runden;
@@ -759,17 +759,20 @@ protected:
             const std::string gegeben = Caption(z) + " = " + wieGetippt(z);
             EXPECT_NE(std::find(rw.Gegeben.begin(), rw.Gegeben.end(), gegeben), rw.Gegeben.end()) << gegeben;
             EXPECT_EQ(std::find(rw.Gesucht.begin(), rw.Gesucht.end(), Caption(z)), rw.Gesucht.end());
-            EXPECT_EQ(druck.koerper.text[z - 1],
-                      FormatiereZahl(getippt[z - 1], std::max(ergebnis, stellen[z - 1]), '.'));
+            EXPECT_EQ(druck.koerper.text[z - 1], Text(Zeile(z).c_str()));
         }
         ZeilenNachrechnen(getippt, stellen);
 
         const int neu = ergebnis == 8 ? 3 : 8;
         for (int st : {neu, ende}) {
             Runden(st);
-            for (int z : zeilen)
+            DruckDaten gerundet;
+            KoerperDruckSammeln(*f, gerundet);
+            for (int z : zeilen) {
                 EXPECT_EQ(Text(Zeile(z).c_str()), FormatiereZahl(AlsGetippt(getippt[z - 1], stellen[z - 1]), st, '.'))
                     << Zeile(z) << ", " << st;
+                EXPECT_EQ(gerundet.koerper.text[z - 1], Text(Zeile(z).c_str())) << Zeile(z) << ", " << st;
+            }
         }
 
         Klick("BitBtnKoerper");

@@ -1,6 +1,6 @@
-// What the print form needs of page "Koerper": the rows of the body as they
-// stand, captions unchanged, a typed value with every digit it was typed
-// with.
+// What the print form needs of page "Koerper": the rows of the body as the
+// fields show them, captions unchanged. A value typed before a change of the
+// rounding prints at the rounding shown, as its field reads.
 
 #include "app/fenster/druck_anbindung.h"
 #include "app/seiten/koerper/seite_koerper.h"
@@ -20,7 +20,7 @@ void KoerperDruckSammeln(const TForm1& f, DruckDaten& d)
     for (int z = 1; z <= 8; ++z) {
         const std::string n = std::to_string(z);
         e.label[z - 1] = seite::Beschriftung(f, ("LabelKoerper" + n).c_str());
-        e.text[z - 1] = KoerperZeilenText(z, true);
+        e.text[z - 1] = seite::FeldStandLesen(f, ("NumEdit_Koerper" + n).c_str()).Text;
     }
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);

@@ -168,7 +168,7 @@ int ZeilenStellen(int zeile)
 
 }  // namespace
 
-std::string KoerperZeilenText(int zeile, bool wieDasFeld)
+std::string KoerperZeilenText(int zeile)
 {
     const TNumEdit* f = Zeile(zeile);
     if (!f)
@@ -176,8 +176,7 @@ std::string KoerperZeilenText(int zeile, bool wieDasFeld)
     const long double w = KoerperGetippt().Wert(zeile - 1);
     if (KoerperTippStellen(zeile - 1) < 0 || !(w > 0))
         return f->text().toStdString();
-    const int stellen = ZeilenStellen(zeile);
-    return FormatiereZahl(w, wieDasFeld ? std::max(stellen, f->Kommastellen()) : stellen, SystemDezimalTrenner());
+    return FormatiereZahl(w, ZeilenStellen(zeile), SystemDezimalTrenner());
 }
 
 std::string KoerperZeilenZahl(int zeile, double wert)

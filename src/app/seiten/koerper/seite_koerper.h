@@ -73,10 +73,9 @@ int KoerperTippStellen(int index);
 
 // Row 'zeile' (1 to 8) as the worked formulas and the messages read it: a
 // typed value as it was typed, at the decimals it was typed with whatever
-// the rounding shows now; any other row as its field shows it.
-// 'wieDasFeld' (the print): a typed value in the field's format where that
-// shows more digits.
-std::string KoerperZeilenText(int zeile, bool wieDasFeld = false);
+// the rounding shows now; any other row as its field shows it. The print
+// reads the fields.
+std::string KoerperZeilenText(int zeile);
 // A value beside row 'zeile' in a message: at the decimals its text has.
 std::string KoerperZeilenZahl(int zeile, double wert);
 
