@@ -317,11 +317,11 @@ void N_EckVorgabenStattAbweisung()
 void N_EckNeu(QObject* Sender)
 {
     EingabenFreigeben();
-    N_EckVorgabenStattAbweisung();
     if (G.ModulNr == ModulEllipse) {
         EllipseNeu(Sender);
         return;
     }
+    N_EckVorgabenStattAbweisung();
     Leere("Memo1");
     G.N_EckDurchmesser = G.N_EckInnkreis = G.N_EckAlpha = G.N_EckSehne = G.N_EckFlaeche = 0;
     for (const char* n : {"Num_nInnkreis", "Num_nDurchmesser"}) {
