@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace cf {
 
@@ -255,6 +256,21 @@ const MeldungEintrag kMeldungen[] = {
     {MeldungId::KoerperWiderspruch, MeldungArt::Fehlermeldung,
      "%1 = %2 paßt nicht zu den übrigen Werten,\n\rdiese ergeben %3 !",
      "%1 = %2 does not fit the other values,\n\rthey give %3 !"},
+    {MeldungId::N_EckAnzahlAusserhalb, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDie Anzahl der Ecken muss zwischen %1 und %2 liegen.\n\rBitte einen neuen Wert eingeben !",
+     "Sorry!\n\rThe number of sides must be between %1 and %2.\n\rPlease enter a new value!"},
+    {MeldungId::EllipseAnzahlAusserhalb, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDie Anzahl der Punkte muss zwischen %1 und %2 liegen.\n\rBitte einen neuen Wert eingeben !",
+     "Sorry!\n\rThe number of points must be between %1 and %2.\n\rPlease enter a new value!"},
+    {MeldungId::LochkreisAnzahlAusserhalb, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDie Anzahl der Löcher muss zwischen %1 und %2 liegen.\n\rBitte einen neuen Wert eingeben !",
+     "Sorry!\n\rThe number of holes must be between %1 and %2.\n\rPlease enter a new value!"},
+    {MeldungId::AbwicklungTeilungAusserhalb, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDie Anzahl der Schnittpunkte muss zwischen %1 und %2 liegen.\n\rBitte einen neuen Wert eingeben !",
+     "Sorry!\n\rThe number of divisions must be between %1 and %2.\n\rPlease enter a new value!"},
+    {MeldungId::ChiAusserhalb, MeldungArt::InfoBox,
+     "ACHTUNG!\n\rDer Winkel Chi muss zwischen %1 und %2 liegen.\n\rBitte einen neuen Wert eingeben !",
+     "Sorry!\n\rThe start angle Chi must be between %1 and %2.\n\rPlease enter a new value!"},
 };
 
 }  // namespace
@@ -271,6 +287,17 @@ std::string MeldungText(MeldungId id, const std::string& sprache)
 {
     const auto& e = MeldungSuchen(id);
     return sprache == "EN" ? e.englisch : e.deutsch;
+}
+
+std::string GrenzenText(MeldungId id, Grenzen g, const std::string& einheit, const std::string& sprache)
+{
+    // The limits are whole numbers, written as the captions write them.
+    const auto zahl = [&einheit](double v) { return std::to_string(std::llround(v)) + einheit; };
+    std::string text = MeldungText(id, sprache);
+    for (const auto& [luecke, wert] : {std::pair<std::string, double>{"%1", g.unten}, {"%2", g.oben}})
+        if (const auto pos = text.find(luecke); pos != std::string::npos)
+            text.replace(pos, luecke.size(), zahl(wert));
+    return text;
 }
 
 std::string FehlerTitel(const std::string& sprache)

@@ -157,6 +157,13 @@ enum class MeldungId {
     // the row's caption, %2 the value typed there, %3 the value the others
     // give.
     KoerperWiderspruch,
+    // A count, start angle or division typed beyond the limits its caption
+    // names; %1 the lower, %2 the upper limit (GrenzenText).
+    N_EckAnzahlAusserhalb,
+    EllipseAnzahlAusserhalb,
+    LochkreisAnzahlAusserhalb,
+    AbwicklungTeilungAusserhalb,
+    ChiAusserhalb,
 };
 
 // How the text is shown.
@@ -204,6 +211,11 @@ double Begrenzen(double wert, Grenzen g);
 
 // A spin button's step: +1 (hoch) or -1, then held within the limits.
 double SpinSchritt(double wert, bool hoch, Grenzen g);
+
+// The text of a limit message (N_EckAnzahlAusserhalb ... ChiAusserhalb) in
+// the language, its gaps filled with the limits; 'einheit' follows each
+// number ("°", " gon", or nothing for a count).
+std::string GrenzenText(MeldungId id, Grenzen g, const std::string& einheit, const std::string& sprache);
 
 // Whether a value lies within the limits, both included. A typed value
 // beyond them is refused and kept for the user to correct, never moved onto

@@ -160,7 +160,7 @@ PosBlock PosListeAbwicklung(const PosAbwicklungEingaben& e)
     b.Feld(e.Label_Abwik_Hoehe, e.NumEdit_Abwik_Umfang);
     b.Feld(e.Label4, e.NumEdit_Abwik_Hoehe);
     b.Leer();
-    b.Zeile(e.Label5 + " in ° = " + e.Num_ChiAbwik.Text);
+    b.Zeile(e.Label5 + (e.vollkreis360 ? " in ° = " : " in gon = ") + e.Num_ChiAbwik.Text);
     b.Feld(e.Label_Anzahl_Abwik, e.NumEdit_Abwik_Teilung);
     b.Leer(2);
     b.Zeilen(e.Memo_Abwik);

@@ -98,6 +98,7 @@ struct PosAbwicklungEingaben {
     std::string Label5;             FeldStand Num_ChiAbwik;          // start point
     std::string Label_Anzahl_Abwik; FeldStand NumEdit_Abwik_Teilung;
     std::vector<std::string> Memo_Abwik;  // after AbwicklungTextZeigen
+    bool vollkreis360 = true;             // the start point's unit: degrees, else gon
 };
 
 PosBlock PosListeAbwicklung(const PosAbwicklungEingaben& e);

@@ -119,4 +119,15 @@ TEST(Grenzen, ClampAndSpin)
     EXPECT_EQ(cf::SpinSchritt(0, false, g), -1);
 }
 
+// A limit message names both limits, each with the unit of the field.
+TEST(Grenzen, LimitTextNamesBothLimitsWithTheirUnit)
+{
+    EXPECT_EQ(cf::GrenzenText(MeldungId::ChiAusserhalb, {-100, 100}, " gon", "EN"),
+              "Sorry!\n\rThe start angle Chi must be between -100 gon and 100 gon.\n\rPlease enter a new value!");
+    EXPECT_EQ(cf::GrenzenText(MeldungId::N_EckAnzahlAusserhalb, {3, 600}, "", "DE"),
+              "ACHTUNG!\n\rDie Anzahl der Ecken muss zwischen 3 und 600 liegen.\n\rBitte einen neuen Wert eingeben !");
+    EXPECT_EQ(cf::GrenzenText(MeldungId::ChiAusserhalb, {-90, 90}, "°", "DE"),
+              "ACHTUNG!\n\rDer Winkel Chi muss zwischen -90° und 90° liegen.\n\rBitte einen neuen Wert eingeben !");
+}
+
 }  // namespace

@@ -396,6 +396,20 @@ TEST_F(PosListeKoordinatenTest, DevelopmentEnglishCommaTwoDecimalsNumbered)
                              "N3 X157,08 Y-28,87", "N4 X235,62 Y0,00", "END X314,16 Y28,87"});
 }
 
+// The start point is named in the unit the field holds it in.
+TEST_F(PosListeKoordinatenTest, DevelopmentStartPointInGonNamesGon)
+{
+    for (const char* sprache : {"EN", "DE"}) {
+        SetzeUmgebung({sprache, ',', 2});
+        PosAbwicklungEingaben e = AbwicklungDaten();
+        e.Num_ChiAbwik = {"100,00", 100};
+        e.vollkreis360 = false;
+        const std::vector<std::string> z = PosListeAbwicklung(e).Zeilen;
+        ASSERT_GT(z.size(), 8u);
+        EXPECT_EQ(z[8], "Start point in gon = 100,00") << sprache;
+    }
+}
+
 TEST_F(PosListeKoordinatenTest, DevelopmentGermanPointEightDecimalsNotNumbered)
 {
     SetzeUmgebung({"DE", '.', 8});

@@ -80,6 +80,14 @@ void Melden(MeldungId id)
         InfoBox(text, QString::fromStdString(FehlerTitel(G.Sprache)), MB_ICONERROR);
 }
 
+void GrenzeMelden(const char* feld, MeldungId id, Grenzen g, bool winkel)
+{
+    const std::string einheit = !winkel ? "" : Vollkreis360() ? "°" : " gon";
+    InfoBox(QString::fromStdString(GrenzenText(id, g, einheit, G.Sprache)),
+            QString::fromStdString(FehlerTitel(G.Sprache)), MB_ICONERROR);
+    FokusWennSichtbar(feld);
+}
+
 FeldStand FeldStandLesen(const TForm1& f, const char* name)
 {
     const TNumEdit* e = f.Num(N(name));

@@ -139,6 +139,11 @@ void MemoSchreiben(const char* memo, const std::vector<std::string>& zeilen);
 // A module's refusal, in the current language.
 void Melden(MeldungId id);
 
+// A count, start angle or division typed beyond the limits its caption
+// names: the box names them (an angle in the current unit), and the focus
+// stays on the field for the user to correct.
+void GrenzeMelden(const char* feld, MeldungId id, Grenzen g, bool winkel);
+
 // Decimals of the ticked rounding item: the coordinate lists write their
 // numbers with them. The ten-decimal item is never ticked on these pages
 // (every module switch turns it into eight); should it be, the lists keep to

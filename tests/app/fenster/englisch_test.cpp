@@ -155,7 +155,7 @@ protected:
     // The module messages and the fixed boxes, without the window.
     void MeldungenSammeln()
     {
-        for (int i = 0; i <= static_cast<int>(MeldungId::KoerperWiderspruch); ++i) {
+        for (int i = 0; i <= static_cast<int>(MeldungId::ChiAusserhalb); ++i) {
             const auto id = static_cast<MeldungId>(i);
             gesehen.Dazu(QString::fromStdString(MeldungText(id, "EN")), "message " + std::to_string(i));
         }
@@ -338,7 +338,7 @@ TEST_F(EnglischeTexte, NichtsDeutschesImEnglischenUndDasDeutscheBleibt)
     // Every message has an English text of its own. Three ids have no row:
     // Keine, and the two the fixed boxes show.
     std::vector<std::string> ohneEnglisch;
-    for (int i = 0; i <= static_cast<int>(MeldungId::KoerperWiderspruch); ++i) {
+    for (int i = 0; i <= static_cast<int>(MeldungId::ChiAusserhalb); ++i) {
         const auto id = static_cast<MeldungId>(i);
         const std::string en = MeldungText(id, "EN");
         const std::string de = MeldungText(id, "DE");

@@ -88,7 +88,7 @@ inline std::vector<std::pair<std::string, std::string>> TextPaare()
     std::vector<std::pair<std::string, std::string>> paare;
     for (const TextZeile& z : AlleTextZeilen())
         paare.emplace_back(z.deutsch, z.englisch);
-    for (int i = 0; i <= static_cast<int>(MeldungId::KoerperWiderspruch); ++i)
+    for (int i = 0; i <= static_cast<int>(MeldungId::ChiAusserhalb); ++i)
         paare.emplace_back(MeldungText(static_cast<MeldungId>(i), "DE"), MeldungText(static_cast<MeldungId>(i), "EN"));
     for (int i = 0; i < DichteStoffAnzahl; ++i)
         paare.emplace_back(DichteStoffName(i, "DE"), DichteStoffName(i, "EN"));

@@ -92,6 +92,16 @@ std::vector<AbweisungsFall> Faelle()
          {O("NumEdit_Koerper1", "6"), O("NumEdit_Koerper2", "10"), T("NumEdit_Koerper3", "3")}, nullptr, false, true},
         // Conversions.
         {"DegreeMinuteMinutesOver59", "DegreeMinute", {T("NumEditGtoM_Minute", "75")}},
+        // Counts, start angles and divisions beyond the limits their captions
+        // name: the box names the limit, and the way out puts the default back.
+        {"RegularPolygonTooManySides", "RegularPolygon", {T("Num_nAnzahl", "700")}, "600"},
+        {"RegularPolygonStartAngle120", "RegularPolygon", {T("Num_nChi", "120")}, "90"},
+        {"EllipseTooManyPoints", "Ellipse", {T("Num_nAnzahl", "601")}, "600"},
+        {"EllipseStartAngle120", "Ellipse", {T("Num_nChi", "120")}, "90"},
+        {"BoltCircleTooManyHoles", "BoltCircle", {T("Num_GL_Anzahl", "700")}, "600"},
+        {"BoltCircleStartAngle120", "BoltCircle", {T("Num_GL_Chi", "120")}, "90"},
+        {"DevelopmentTooManyDivisions", "Development", {T("NumEdit_Abwik_Teilung", "500")}, "400"},
+        {"DevelopmentStartAngle500", "Development", {T("Num_ChiAbwik", "500")}, "360"},
         // Development.
         {"DevelopmentAngleOver360", "Development", {T("NumEdit_Abwik_Alpha", "400")}},
         {"DevelopmentDiameterAndCircumferenceDisagree", "Development",

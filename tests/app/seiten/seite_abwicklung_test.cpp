@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -183,8 +184,8 @@ TEST_F(Abwicklung, TooSmallDiameterIsRefusedZeroSimplyEmpties)
     EXPECT_TRUE(boxen.boxen[1].text.contains(QStringLiteral("Der Umfang  ist zu klein.")));
 }
 
-// A typed count beyond 6..400 is refused with a beep and kept for the user
-// to correct.
+// A typed count beyond 6..400 is refused with a box naming the limits and
+// kept for the user to correct.
 TEST_F(Abwicklung, DivisionsBeyondTheLimitsAreRefusedAndKept)
 {
     FakeMeldungen boxen;
@@ -195,17 +196,20 @@ TEST_F(Abwicklung, DivisionsBeyondTheLimitsAreRefusedAndKept)
         int piepen;
     };
     for (const Fall& c : {Fall{"5", "5", 1}, Fall{"401", "401", 1}, Fall{"0", "0", 1}, Fall{"6", "6", 0}, Fall{"400", "400", 0}, Fall{"123", "123", 0}}) {
-        boxen.beeps = 0;
+        boxen.boxen.clear();
         Tippen("NumEdit_Abwik_Teilung", QString::fromLatin1(c.getippt));
         EXPECT_EQ(Text("NumEdit_Abwik_Teilung"), c.danach) << c.getippt;
-        EXPECT_EQ(boxen.beeps, c.piepen) << c.getippt;
+        ASSERT_EQ(boxen.boxen.size(), static_cast<size_t>(c.piepen)) << c.getippt;
+        if (c.piepen) {
+            EXPECT_TRUE(boxen.boxen[0].text.contains(QStringLiteral("zwischen 6 und 400")));
+        }
+        EXPECT_EQ(boxen.beeps, 0);
         f->Komp<TSpinButton>(N("SpinButton_Abwik_Teilung"))->KlickOben();
         Abarbeiten();
         if (c.piepen) {
             EXPECT_EQ(Text("NumEdit_Abwik_Teilung"), c.danach) << "the spin button does not jump onto the limit";
         }
     }
-    EXPECT_TRUE(boxen.boxen.empty());
     // A development typed beside a refused count waits for its correction.
     Tippen("NumEdit_Abwik_Teilung", QStringLiteral("500"));
     Tippen("NumEdit_Abwik_D", QStringLiteral("100"));
@@ -262,6 +266,21 @@ TEST_F(Abwicklung, StartAngleDefaultsToARightAngleInTheUnitAndNewLeavesItAlone)
     EXPECT_EQ(Text("Num_ChiAbwik"), "100.000") << "module entry leaves it alone";
 }
 
+// The block names the start point in the unit it is typed in.
+TEST_F(Abwicklung, CarriedBlockNamesTheStartPointInGon)
+{
+    FakeMeldungen boxen;
+    Starten(true);
+    Tippen("Num_ChiAbwik", QStringLiteral("100"));
+    Tippen("NumEdit_Abwik_D", QStringLiteral("100"));
+    Tippen("NumEdit_Abwik_Alpha", QStringLiteral("50"));
+    ASSERT_TRUE(Frei("BitBtnAB_in_pos"));
+    Klick("BitBtnAB_in_pos");
+    const QString block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText();
+    EXPECT_TRUE(block.contains(QStringLiteral("Startpunkt Chi in gon = 100.000"))) << block.toStdString();
+    EXPECT_FALSE(block.contains(QStringLiteral("in °"))) << block.toStdString();
+}
+
 TEST_F(Abwicklung, ViewButtonsActAsARadioGroup)
 {
     Starten();
@@ -271,6 +290,7 @@ TEST_F(Abwicklung, ViewButtonsActAsARadioGroup)
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_TRUE(boxen.boxen[0].text.contains(QStringLiteral("Winkel Alpha")));
     EXPECT_EQ(f->Notebook(N("NotebookAbwicklung"))->ActivePage(), "Eingabe_Abwicklung");
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEdit_Abwik_Alpha")) << "the box asks for alpha: it is typed there";
 
     Berechnen();
     struct Ansicht {

@@ -12,6 +12,7 @@
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -187,6 +188,7 @@ TEST_P(BVieleckKreuzt, CrossedOutlineIsRefusedAndKeepsItsCorners)
     EXPECT_FALSE(G.BVieleckGeschlossen);
     EXPECT_FALSE(Frei("BitBtn_inPOSListe1"));
     EXPECT_FALSE(NurLesen("NumEdit_eingabeX")) << "the corners stay open to change";
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEdit_eingabeX")) << "the focus is where corners are typed";
 
     // Without the last corner the triangle closes.
     Klick("Button_1Loeschen");
@@ -199,6 +201,21 @@ TEST_P(BVieleckKreuzt, CrossedOutlineIsRefusedAndKeepsItsCorners)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BVieleckKreuzt, ::testing::ValuesIn(kKreuzSprachen),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Corners on one line close to no area: the box says so, and the focus is
+// where corners are typed, not on the button that closed.
+TEST_F(BVieleckSeite, ZeroAreaBoxLeavesTheFocusInTheCornerField)
+{
+    Starten();
+    TabKlick(1);
+    Ecke("0", "0");
+    Ecke("10", "0");
+    Ecke("20", "0");
+    Klick("Button_B_eck_rechnen");
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_TRUE(boxen.boxen[0].text.contains(QString::fromUtf8("Zwei Linien"))) << boxen.boxen[0].text.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Feld("NumEdit_eingabeX"));
+}
 
 TEST_F(BVieleckSeite, OneRunPerUserTabChangeNoneForCode)
 {

@@ -229,9 +229,9 @@ TEST_F(DichteSeite, UnitCaptionsFollowTheFieldEnteredAndTheResult)
 
 // A volume beside a typed area or height is one value too many, whether
 // typed key by key (refused at the key) or put in whole by a paste or a
-// function key (refused on leaving the field): the volume goes and keeps the
-// focus, the area or height stays, nothing is carried; the value still
-// missing then gives the body.
+// function key (refused on leaving the field): the volume goes, the focus
+// goes to the value still missing, the area or height stays, nothing is
+// carried; the value still missing then gives the body.
 struct MeldungsFall {
     const char* name;
     bool englisch;
@@ -264,12 +264,12 @@ TEST_P(DichteVolumenTaste, VolumeBesideAnAreaOrHeightIsRefused)
     EXPECT_EQ(boxen.boxen[0].caption.toStdString(), c.caption);
     EXPECT_EQ(boxen.boxen[0].flags, 16);
     EXPECT_EQ(Text("Num_Dichte_V"), "");
-    EXPECT_TRUE(HatFokus("Num_Dichte_V"));
+    const bool flaeche = std::string(c.neben) == "Num_Dichte_A";
+    EXPECT_TRUE(HatFokus(flaeche ? "Num_Dichte_H" : "Num_Dichte_A")) << "the focus goes to the value missing";
     EXPECT_EQ(Text(c.neben), "5.000");
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_FALSE(Frei("BitBtnDichte"));
 
-    const bool flaeche = std::string(c.neben) == "Num_Dichte_A";
     Tippen(flaeche ? "Num_Dichte_H" : "Num_Dichte_A", QStringLiteral("2"));
     EXPECT_EQ(G.ModulBerechnet, 1);
     EXPECT_EQ(Text("Num_Dichte_V"), "10.000");
@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
 // volume and the weights of the values as typed; a weight typed alone gives
 // the volume back. The page asks for area and height or the volume alone: a
 // volume typed beside the area or the height is refused even when it is the
-// true one, in either order of the two (the volume goes and keeps the focus,
-// the other stays, nothing can be carried).
+// true one, in either order of the two (the volume goes, the focus goes to
+// the value missing, the other stays, nothing can be carried).
 struct DichteZufallsFall {
     int stellen;
     unsigned saat;
@@ -370,7 +370,7 @@ TEST_P(DichteZufall, TypedBodiesGiveTheirWeightsAndAVolumeBesideThemIsRefused)
                                       : "ACHTUNG!\n\rEntweder Fläche und Höhe\n\roder nur Volumen eingeben !")
             << name;
         EXPECT_EQ(Text("Num_Dichte_V"), "") << name;
-        EXPECT_TRUE(HatFokus("Num_Dichte_V")) << name;
+        EXPECT_TRUE(HatFokus(std::string(erst) == "Num_Dichte_A" ? "Num_Dichte_H" : "Num_Dichte_A")) << name;
         EXPECT_EQ(Text(erst), text(wert(erst))) << name;
         EXPECT_EQ(G.ModulBerechnet, 0) << name;
         EXPECT_FALSE(Frei("BitBtnDichte")) << name;
@@ -392,6 +392,24 @@ INSTANTIATE_TEST_SUITE_P(Dichte, DichteZufall,
                                            DichteZufallsFall{3, 2}, DichteZufallsFall{4, 1}, DichteZufallsFall{4, 2},
                                            DichteZufallsFall{8, 1}, DichteZufallsFall{8, 2}),
                          [](const auto& info) { return FallName(info.param); });
+
+// Digits typed on into the volume beside an area: one box, and the keys
+// after it go to the height, a field that takes them.
+TEST_F(DichteSeite, DigitsTypedIntoTheVolumeBesideAnAreaGiveOneBox)
+{
+    Starten();
+    Tippen("Num_Dichte_A", QStringLiteral("10"));
+    boxen.boxen.clear();
+    Betreten("Num_Dichte_V");
+    for (char taste : {'1', '2', '3'}) {
+        QTest::keyClick(QApplication::focusWidget(), taste);
+        Abarbeiten();
+    }
+    EXPECT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_EQ(Text("Num_Dichte_V"), "");
+    EXPECT_TRUE(HatFokus("Num_Dichte_H"));
+    EXPECT_FALSE(Feld("Num_Dichte_H")->isReadOnly());
+}
 
 TEST_F(DichteSeite, ComputedVolumeStaysWhenAKeyReachesTheLockedField)
 {

@@ -329,6 +329,40 @@ TEST_F(KreisGeradeSeite, CarryWritesZeroIntoEmptyCentreFieldsAndTheSettingInForc
     EXPECT_EQ(G.ModulNr, ModulPositionsliste);
 }
 
+// A centre typed beside a result moves its points; the X/Y view keeps the
+// setting chosen, and the block carries the points of that centre with it.
+TEST_F(KreisGeradeSeite, ATypedCentreMovesTheStandingPoints)
+{
+    Tippen("Num_Riem_D1", QStringLiteral("100"));
+    Tippen("Num_Riem_D2", QStringLiteral("60"));
+    Tippen("Num_Riem_L", QStringLiteral("200"));
+    ASSERT_EQ(Ergebnis("Edi_P1"), "X20.000 Y45.826");
+    Klick("But_Riemen_XY");
+    Tippen("Num_Riemen_X", QStringLiteral("10"));
+    Tippen("Num_Riemen_Y", QStringLiteral("-20"));
+    EXPECT_EQ(Ergebnis("Edi_P1"), "X30.000 Y25.826");
+    EXPECT_EQ(Ergebnis("Edi_P2"), "X198.000 Y-47.495");
+    Klick("BitBtnRiemen1");
+    const std::string block = Block();
+    for (const char* zeile : {"Punkt P1 zum Mittelpunkt von D1 = X30.000 Y25.826",
+                              "Punkt P2 zum Mittelpunkt von D1 = X198.000 Y-47.495",
+                              "Mittelpunkt der X-Achse (D1) = 10.000", "Mittelpunkt der Y-Achse (D1) = -20.000",
+                              "Einstellung = P1 oben"})
+        EXPECT_NE(block.find(zeile), std::string::npos) << zeile << " missing in\n" << block;
+    EXPECT_TRUE(boxen.boxen.empty());
+}
+
+// With the X/Y view after P1 below, the centre moves the points of P1 below.
+TEST_F(KreisGeradeSeite, TheXYViewKeepsTheSettingP1Below)
+{
+    Berechnen();
+    Klick("Button_P1unten");
+    Klick("But_Riemen_XY");
+    Tippen("Num_Riemen_X", QStringLiteral("100"));
+    EXPECT_EQ(Ergebnis("Edi_P1"), "X110.000 Y-17.321");
+    EXPECT_EQ(Ergebnis("Edi_P2"), "X155.000 Y8.660");
+}
+
 TEST_F(KreisGeradeSeite, PrintGathersEachCaptionWithItsField)
 {
     f->ENEnglisch1Click(nullptr);

@@ -211,14 +211,15 @@ TEST_F(Lochkreis, SpinButtonsHoldTheirLimits)
     Tippen("Num_GL_Anzahl", QStringLiteral("599"));
     EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), -360.0)
         << "more holes narrow the range, and the angle typed for one hole waits for its correction";
-    EXPECT_EQ(boxen.beeps, 1);
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_TRUE(boxen.boxen[0].text.contains(QStringLiteral("-90°"))) << "the box names the narrower range";
     Spin("SpinButton_GL_Anzahl", true, 3);
     EXPECT_EQ(Text("Num_GL_Anzahl"), "600");
 }
 
 // The start angle's range is that of the caption, in the field's unit; an
-// angle beyond it is refused with a beep and kept for the user to correct,
-// and no pitch, list or carry follows from it.
+// angle beyond it is refused with a box naming that range and kept for the
+// user to correct, and no pitch, list or carry follows from it.
 struct ChiFall {
     const char* name;
     bool gon;
@@ -239,7 +240,8 @@ TEST_P(LochkreisChi, OutOfRangeRefusedAndKept)
     Tippen("Num_GL_Anzahl", QString::fromLatin1(c.anzahl));
     Tippen("Num_GL_Chi", QString::fromLatin1(c.getippt));
     EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), c.wert);
-    EXPECT_EQ(boxen.beeps, c.erlaubt ? 0 : 1);
+    EXPECT_EQ(boxen.boxen.size(), c.erlaubt ? 0u : 1u);
+    EXPECT_EQ(boxen.beeps, 0);
     Tippen("Num_GL_D", QStringLiteral("100"));
     EXPECT_DOUBLE_EQ(static_cast<double>(Feld("Num_GL_Chi")->Wert()), c.wert);
     if (std::string(c.anzahl) != "1") {  // one hole has no pitch
@@ -247,7 +249,7 @@ TEST_P(LochkreisChi, OutOfRangeRefusedAndKept)
     }
     EXPECT_EQ(Liste().isEmpty(), !c.erlaubt);
     EXPECT_EQ(Frei("BitBtn_GL_in_POS"), c.erlaubt);
-    EXPECT_TRUE(boxen.boxen.empty());
+    EXPECT_EQ(boxen.boxen.size(), c.erlaubt ? 0u : 1u) << "the diameter typed next brings no second box";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,7 +275,8 @@ TEST_F(Lochkreis, CountBeyondItsLimitIsRefusedAndKept)
     Klick("Button_GL_Neu");
     Tippen("Num_GL_Anzahl", QStringLiteral("700"));
     EXPECT_EQ(Text("Num_GL_Anzahl"), "700");
-    EXPECT_EQ(boxen.beeps, 1);
+    ASSERT_EQ(boxen.boxen.size(), 1u);
+    EXPECT_TRUE(boxen.boxen[0].text.contains(QStringLiteral("zwischen 1 und 600"))) << boxen.boxen[0].text.toStdString();
     Tippen("Num_GL_D", QStringLiteral("100"));
     EXPECT_EQ(Text("Num_GL_Alpha"), "");
     EXPECT_FALSE(Frei("BitBtn_GL_in_POS"));

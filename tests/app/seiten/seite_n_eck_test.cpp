@@ -416,7 +416,7 @@ TEST_F(NEckSeite, BodyLengthOpensWithTheEllipseResultAfterThePolygon)
 // ---- limits ------------------------------------------------------------------------
 
 // An emptied field takes its default on leaving; a typed count or start
-// angle beyond the limits the captions name is refused with a beep and kept
+// angle beyond the limits the captions name is refused with a box and kept
 // for the user to correct, and no list follows from it.
 struct GrenzFall {
     const char* name;
@@ -440,8 +440,9 @@ TEST_P(Grenzen, LeavingTheFieldRefusesWhatIsBeyondTheLimits)
     Tippen(c.feld, Q(c.getippt));
     EXPECT_FALSE(Text(c.feld).isEmpty());
     EXPECT_EQ(Feld(c.feld)->Wert(), QString(Q(c.danach)).toDouble());
-    EXPECT_EQ(boxen.beeps, c.erlaubt ? 0 : 1);
-    EXPECT_TRUE(boxen.boxen.empty());
+    // A refusal says why in a box, not with a bare beep.
+    EXPECT_EQ(boxen.boxen.size(), c.erlaubt ? 0u : 1u);
+    EXPECT_EQ(boxen.beeps, 0);
     // The spin buttons do not jump onto the limit either.
     f->Komp<TSpinButton>(Q(std::string(c.feld) == "Num_nChi" ? "SpinButton_nChi" : "SpinButton_nAnzahl"))
         ->KlickOben();
@@ -485,7 +486,7 @@ TEST_F(NEckSeite, RefusedAngleOrCountGivesNoListUntilCorrected)
     Tippen("Num_nAnzahl", Q("601"));
     EXPECT_TRUE(Liste().isEmpty()) << "no list from a refused count";
     EXPECT_EQ(Text("Num_nAnzahl"), Q("601"));
-    EXPECT_EQ(boxen.beeps, 2);
+    EXPECT_EQ(boxen.boxen.size(), 2u);
     EXPECT_FALSE(f->Widget(Q("BitBtnNeck"))->isEnabled()) << "nothing to carry";
     Tippen("Num_nAnzahl", Q("12"));
     EXPECT_FALSE(Liste().isEmpty());

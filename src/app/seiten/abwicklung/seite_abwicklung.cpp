@@ -69,9 +69,17 @@ double Durchmesser()
     return Wert("NumEdit_Abwik_D");
 }
 
+// A start angle beyond its limits gives no list either.
+bool ChiErlaubt()
+{
+    return Leer("Num_ChiAbwik") || ImBereich(Wert("Num_ChiAbwik"), AbwicklungChiGrenzen(Vollkreis360()));
+}
+
+bool Erlaubt() { return TeilungErlaubt() && ChiErlaubt(); }
+
 void ListeSchreiben()
 {
-    if (!TeilungErlaubt()) {
+    if (!Erlaubt()) {
         MemoSchreiben("Memo_Abwik", {});
         return;
     }
@@ -139,9 +147,12 @@ void AbwicklungSeiteBerechnen(bool fokusFrei)
         // and with one it stands locked with the inputs.
         Frei("NumEdit_Abwik_Hoehe", true);
         // Only a result may be carried: an empty development would replace
-        // the user's position list with nothing.
-        Frei("BitBtnAB_in_pos", true);
+        // the user's position list with nothing, and a refused division
+        // count or start angle with points that are not asked for.
+        Frei("BitBtnAB_in_pos", Erlaubt());
     }
+    if (!Erlaubt())
+        Frei("BitBtnAB_in_pos", false);
     if (e.alpha < 0)
         return;
     AbwicklungAnsichtAuffrischen();
@@ -176,6 +187,11 @@ void NumEdit_Abwik_AlphaExit()
     Check_Abwicklung();
 }
 
+void TeilungAbweisen()
+{
+    GrenzeMelden("NumEdit_Abwik_Teilung", MeldungId::AbwicklungTeilungAusserhalb, AbwicklungTeilungGrenzen(), false);
+}
+
 void NumEdit_Abwik_TeilungExit()
 {
     if (G.ModulNr != ModulAbwicklung)
@@ -184,9 +200,11 @@ void NumEdit_Abwik_TeilungExit()
     // limits is refused and kept for the user to correct.
     if (Leer("NumEdit_Abwik_Teilung"))
         Setzen("NumEdit_Abwik_Teilung", AbwicklungTeilungGrenzen().unten);
-    else if (!TeilungErlaubt())
-        MessageBeep();
     Check_Abwicklung();
+    if (!TeilungErlaubt()) {
+        TeilungAbweisen();
+        return;
+    }
     if (!HatFokus("Button_Neu_Abwik"))
         FokusWennSichtbar("NumEdit_Abwik_D");
 }
@@ -198,10 +216,24 @@ void ChiGeaendert()
     AbwicklungAnsichtAuffrischen();
 }
 
+void Num_ChiAbwikExit()
+{
+    ChiGeaendert();
+    if (!ChiErlaubt()) {
+        Check_Abwicklung();
+        GrenzeMelden("Num_ChiAbwik", MeldungId::ChiAusserhalb, AbwicklungChiGrenzen(Vollkreis360()), true);
+        return;
+    }
+    // A corrected start angle beside a standing development: it may be
+    // carried again.
+    if (G.AbwicklungUmfang > 0 && TeilungErlaubt())
+        Frei("BitBtnAB_in_pos", true);
+}
+
 void SpinTeilung(bool hoch)
 {
     if (!Leer("NumEdit_Abwik_Teilung") && !TeilungErlaubt()) {
-        MessageBeep();
+        TeilungAbweisen();
         return;
     }
     Setzen("NumEdit_Abwik_Teilung", SpinSchritt(Wert("NumEdit_Abwik_Teilung"), hoch, AbwicklungTeilungGrenzen()));
@@ -209,6 +241,10 @@ void SpinTeilung(bool hoch)
 
 void SpinChi(bool hoch)
 {
+    if (!ChiErlaubt()) {
+        GrenzeMelden("Num_ChiAbwik", MeldungId::ChiAusserhalb, AbwicklungChiGrenzen(Vollkreis360()), true);
+        return;
+    }
     Setzen("Num_ChiAbwik", SpinSchritt(Wert("Num_ChiAbwik"), hoch, AbwicklungChiGrenzen(Vollkreis360())));
 }
 
@@ -228,12 +264,23 @@ void AbwicklungAnsichtAuffrischen()
 
 void Check_Abwicklung() { AbwicklungSeiteBerechnen(true); }
 
+void AbwicklungVorgabenStattAbweisung()
+{
+    // A refused division count or start angle is not left behind for the
+    // next task: the values a fresh page shows.
+    if (!TeilungErlaubt())
+        Setzen("NumEdit_Abwik_Teilung", 16);
+    if (!ChiErlaubt())
+        Setzen("Num_ChiAbwik", AbwicklungChiStandard(Vollkreis360()));
+}
+
 // ---- Views -----------------------------------------------------------------------
 
 void AbwicklungZeigen()
 {
     if (Leer("NumEdit_Abwik_Alpha")) {
         Melden(MeldungId::AbwicklungAlphaFehlt);
+        FokusWennSichtbar("NumEdit_Abwik_Alpha");
         return;
     }
     Form1->AllesMakieren1->setVisible(false);
@@ -340,7 +387,7 @@ void AbwicklungSeiteVerbinden(TForm1* f)
     }
     if (TNumEdit* c = Feld("Num_ChiAbwik")) {
         c->OnChange = [] { ChiGeaendert(); };
-        fokus::SetOnExit(c, [] { ChiGeaendert(); });
+        fokus::SetOnExit(c, [] { Num_ChiAbwikExit(); });
     }
 
     if (auto* s = f->Komp<TSpinButton>(N("SpinButton_Abwik_Teilung"))) {
@@ -363,6 +410,7 @@ void AbwicklungSeiteVerbinden(TForm1* f)
 void TForm1::Button_Neu_AbwikClick(QObject*)
 {
     cf::AbwicklungGetipptVergessen();
+    cf::AbwicklungVorgabenStattAbweisung();
     Leeren(QStringLiteral("Memo_Abwik"));
     cf::EingabenFreigeben();
     for (const char* n : {"NumEdit_Abwik_D", "NumEdit_Abwik_Alpha", "NumEdit_Abwik_Hoehe", "NumEdit_Abwik_Umfang"})

@@ -19,6 +19,9 @@ void AbwicklungSeiteVerbinden(TForm1* f);
 // The compute check of the exits: computes when the inputs allow, refreshes
 // the view that shows and, with the sketch showing, hands the focus to NEW.
 void Check_Abwicklung();
+// NEW: a refused division count or start angle goes back to the value a
+// fresh page shows.
+void AbwicklungVorgabenStattAbweisung();
 
 // NEW: nothing typed, nothing derived any more.
 void AbwicklungGetipptVergessen();

@@ -117,11 +117,15 @@ void BoxZeigen(BVieleckBox box, const BVieleckKreuzung& kreuzung = {})
     case BVieleckBox::WertZuGross:
         MeldungWertZuGross();
         break;
+    // After a crossing or a zero area the corners are typed again (or the
+    // last one deleted): the focus goes where they are typed.
     case BVieleckBox::LinienKreuzen:
         MeldungLinienKreuzen();
+        FokusWennSichtbar(kX);
         break;
     case BVieleckBox::UmrissKreuzt:
         MeldungUmrissKreuzt(QString::fromStdString(BVieleckKreuzungText(kreuzung, Englisch())));
+        FokusWennSichtbar(kX);
         break;
     case BVieleckBox::StartpunktFehlt:
         MeldungStartpunktFehlt();

@@ -105,6 +105,15 @@ void GewichtZeigen(const DichteGewicht& m)
     Zeigen("Num_Dichte_gr", m.gramm);
 }
 
+// After the box that refuses a volume beside an area or a height: the focus
+// goes to the value still missing beside it, where typing goes on (the
+// volume takes no key there, and each key would bring the box again).
+void FehlendenFokussieren()
+{
+    FokusWennSichtbar(FeldWert("Num_Dichte_A") > 0 && !(FeldWert("Num_Dichte_H") > 0) ? "Num_Dichte_H"
+                                                                                      : "Num_Dichte_A");
+}
+
 void Anwenden(const DichteErgebnis& r)
 {
     if (r.ausgang == Ausgang::Rechenfehler) {
@@ -114,7 +123,7 @@ void Anwenden(const DichteErgebnis& r)
     if (r.ausgang == Ausgang::Meldung) {
         Melden(r.meldung);
         Leere("Num_Dichte_V");
-        FokusWennSichtbar("Num_Dichte_V");
+        FehlendenFokussieren();
         return;
     }
     if (r.ausgang != Ausgang::Berechnet)
@@ -179,6 +188,7 @@ void Num_Dichte_VKeyPress(TNumEdit* v, char16_t& key)
         DichteFehlermeldung();
         Leere("Num_Dichte_V");
         key = 0;
+        FehlendenFokussieren();
     }
 }
 

@@ -39,6 +39,10 @@ struct Punkte {
 };
 std::optional<Punkte> g_ergebnis;
 
+// The last P1 setting chosen: the X/Y entry view keeps it, so the points,
+// the sketch and the block agree on it while the centre is typed.
+bool g_p1Oben = true;
+
 void AnsichtZeigen(bool eingaben)
 {
     for (const char* n : kXYAnsicht)
@@ -72,6 +76,7 @@ bool Gesperrt(const TForm1& f, const char* knopf)
 // NEW clears the page.
 void P1ObenEinstellen()
 {
+    g_p1Oben = true;
     KnoepfeSetzen("Button_P1oben");
     SkizzeNeu();
     KreisGeradeEingabeZeigen();
@@ -131,7 +136,10 @@ void PBox_RiemenPaint()
 
 }  // namespace
 
-bool KreisGeradeP1ObenGilt(const TForm1& f) { return Gesperrt(f, "Button_P1oben"); }
+bool KreisGeradeP1ObenGilt(const TForm1& f)
+{
+    return Gesperrt(f, "Button_P1oben") || (Gesperrt(f, "But_Riemen_XY") && g_p1Oben);
+}
 
 // ---- Set-up and NEW -----------------------------------------------------------------
 
@@ -173,6 +181,7 @@ void KreisGeradeP1Oben()
 
 void KreisGeradeP1Unten()
 {
+    g_p1Oben = false;
     KnoepfeSetzen("Button_P1unten");
     SkizzeNeu();
     KreisGeradeEingabeZeigen();
@@ -196,7 +205,9 @@ void KreisGeradeEingabeZeigen()
 
 // ---- Computation --------------------------------------------------------------------
 
-void KreisGeradeBerechnen()
+namespace {
+
+KreisGeradeErgebnis Rechnen()
 {
     KreisGeradeEingabe e;
     e.d1 = Feld("Num_Riem_D1")->Wert();
@@ -205,7 +216,40 @@ void KreisGeradeBerechnen()
     e.x0 = Mitte("Num_Riemen_X");
     e.y0 = Mitte("Num_Riemen_Y");
     e.p1Oben = KreisGeradeP1ObenGilt(*F());
-    const KreisGeradeErgebnis r = KreisGeradeRechnen(e);
+    return KreisGeradeRechnen(e);
+}
+
+void ErgebnisZeigen(const KreisGeradeErgebnis& r)
+{
+    g_ergebnis = Punkte{r.p1, r.p2};
+    PunkteSchreiben(*g_ergebnis);
+    G.ModulBerechnet = 1;
+    Frei("BitBtnRiemen1", true);
+}
+
+// A centre typed beside a result moves its points. A centre so far out that
+// the points cannot be shown is refused: the field is emptied (the centre
+// there counts as 0) and focused, and the points follow what stands.
+void MitteVerlassen(const char* feld)
+{
+    if (G.ModulNr != ModulKreisGerade || G.ModulBerechnet != 1)
+        return;
+    if (const KreisGeradeErgebnis r = Rechnen(); r.ausgang == Ausgang::Berechnet) {
+        ErgebnisZeigen(r);
+        return;
+    }
+    RiemenFehlermeldung();
+    Leere(feld);
+    FokusWennSichtbar(feld);
+    if (const KreisGeradeErgebnis r = Rechnen(); r.ausgang == Ausgang::Berechnet)
+        ErgebnisZeigen(r);
+}
+
+}  // namespace
+
+void KreisGeradeBerechnen()
+{
+    const KreisGeradeErgebnis r = Rechnen();
     if (r.ausgang == Ausgang::Nichts)
         return;
     if (r.ausgang != Ausgang::Berechnet) {
@@ -215,10 +259,7 @@ void KreisGeradeBerechnen()
         FokusAuf("Num_Riem_L");
         return;
     }
-    g_ergebnis = Punkte{r.p1, r.p2};
-    PunkteSchreiben(*g_ergebnis);
-    G.ModulBerechnet = 1;
-    Frei("BitBtnRiemen1", true);
+    ErgebnisZeigen(r);
 }
 
 void KreisGeradeErgebnisAuffrischen()
@@ -246,6 +287,9 @@ void KreisGeradeSeiteVerbinden(TForm1* f)
             });
             fokus::SetOnExit(e, [] { Num_Riem_LChange(); });
         }
+    for (const char* n : {"Num_Riemen_X", "Num_Riemen_Y"})
+        if (TNumEdit* e = Feld(n))
+            fokus::SetOnExit(e, [n] { MitteVerlassen(n); });
     if (TNumEdit* e = Feld("Num_Riem_L"))
         e->OnEnterTaste = [] {
             RiemenFokusRegel("Num_Riem_D1", "Num_Riem_D2", "Num_Riem_L", "Num_Riem_D1", "Btn_NeuRiemen");

@@ -81,6 +81,21 @@ void FigurGeaendert()
 
 // ---- Fields ------------------------------------------------------------------
 
+// A refused count or start angle: the box names the limits of the field's
+// caption, and the focus stays on it.
+void AnzahlAbweisen()
+{
+    Check_GLochkreis();
+    GrenzeMelden("Num_GL_Anzahl", MeldungId::LochkreisAnzahlAusserhalb, LochkreisAnzahlGrenzen(), false);
+}
+
+void ChiAbweisen()
+{
+    Check_GLochkreis();
+    GrenzeMelden("Num_GL_Chi", MeldungId::ChiAusserhalb, LochkreisChiGrenzen(Vollkreis360(), Wert("Num_GL_Anzahl")),
+                 true);
+}
+
 void Num_GL_AnzahlExit()
 {
     // The count's default is applied when the field is left, so the user can
@@ -89,9 +104,12 @@ void Num_GL_AnzahlExit()
     TNumEdit* a = Feld("Num_GL_Anzahl");
     if (a->text().isEmpty())
         a->setText(QStringLiteral("1"));
-    if (!Erlaubt())
-        MessageBeep();
-    Check_GLochkreis();
+    if (!AnzahlErlaubt())
+        AnzahlAbweisen();
+    else if (!ChiErlaubt())
+        ChiAbweisen();
+    else
+        Check_GLochkreis();
 }
 
 void Num_GL_ChiChange()
@@ -106,8 +124,9 @@ void Num_GL_ChiExit()
     if (c->text().isEmpty())
         VorgabeSchreiben(c, 0);
     if (!ChiErlaubt())
-        MessageBeep();
-    Check_GLochkreis();
+        ChiAbweisen();
+    else
+        Check_GLochkreis();
 }
 
 // Spinning stops at the limits; a typed value beyond them waits for the
@@ -116,7 +135,7 @@ void SpinAnzahl(bool hoch)
 {
     TNumEdit* a = Feld("Num_GL_Anzahl");
     if (!AnzahlErlaubt()) {
-        MessageBeep();
+        AnzahlAbweisen();
         return;
     }
     Setzen("Num_GL_Anzahl", SpinSchritt(static_cast<double>(a->Wert()), hoch, LochkreisAnzahlGrenzen()));
@@ -127,7 +146,7 @@ void SpinChi(bool hoch)
 {
     TNumEdit* c = Feld("Num_GL_Chi");
     if (!ChiErlaubt()) {
-        MessageBeep();
+        ChiAbweisen();
         return;
     }
     const Grenzen g = LochkreisChiGrenzen(Vollkreis360(), Wert("Num_GL_Anzahl"));
@@ -159,6 +178,16 @@ void Check_GLochkreis()
         if (TextSeiteZeigt())
             Form1->Button_GL_TextClick(nullptr);
     }
+}
+
+void LochkreisVorgabenStattAbweisung()
+{
+    // A refused count or start angle is not left behind for the next task:
+    // the values a fresh page shows.
+    if (!AnzahlErlaubt())
+        Setzen("Num_GL_Anzahl", 6);
+    if (!ChiErlaubt())
+        VorgabeSchreiben(Feld("Num_GL_Chi"), 30);
 }
 
 void LochkreisAnzahlGeaendert()
@@ -297,6 +326,7 @@ void LochkreisSeiteVerbinden(TForm1* f)
 void TForm1::Button_GL_NeuClick(QObject*)
 {
     cf::EingabenFreigeben();
+    cf::LochkreisVorgabenStattAbweisung();
     Leeren(QStringLiteral("Memo_GL"));
     Leeren(QStringLiteral("Num_GL_D"));
     Freigeben(QStringLiteral("Num_GL_Alpha"), false);

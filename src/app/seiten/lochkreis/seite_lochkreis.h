@@ -20,6 +20,10 @@ void LochkreisSeiteVerbinden(TForm1* f);
 // is computed, and the list rewritten when the text page shows.
 void Check_GLochkreis();
 
+// NEW: a refused count or start angle goes back to the value a fresh page
+// shows.
+void LochkreisVorgabenStattAbweisung();
+
 // The other two views (the run-time buttons' handlers call them).
 void LochkreisGrafikZeigen();
 void LochkreisKoordinatenZeigen();

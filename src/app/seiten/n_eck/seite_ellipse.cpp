@@ -33,6 +33,7 @@ void EllipseFelderZeigen()
 void EllipseNeu(QObject*)
 {
     EingabenFreigeben();
+    N_EckVorgabenStattAbweisung();
     Leere("Memo1");
     G.N_EckDurchmesser = G.N_EckInnkreis = G.N_EckAlpha = G.N_EckSehne = G.N_EckFlaeche = 0;
     Frei("Num_nInnkreis", true);

@@ -56,6 +56,22 @@ void FigurUndListeFolgen()
     N_EckListeAuffrischen();
 }
 
+// The count typed is refused: the box names its limits, and nothing of the
+// count before stays beside it.
+void AnzahlAbweisen()
+{
+    N_EckVerweigert(true);
+    GrenzeMelden("Num_nAnzahl",
+                 G.ModulNr == ModulEllipse ? MeldungId::EllipseAnzahlAusserhalb : MeldungId::N_EckAnzahlAusserhalb,
+                 N_EckAnzahlGrenzen(G.ModulNr), false);
+}
+
+void ChiAbweisen()
+{
+    N_EckVerweigert(false);
+    GrenzeMelden("Num_nChi", MeldungId::ChiAusserhalb, N_EckChiGrenzen(G.Vollkreis360Aktiv != 0), true);
+}
+
 void Num_nAnzahlExit()
 {
     TNumEdit* f = Feld("Num_nAnzahl");
@@ -66,11 +82,11 @@ void Num_nAnzahlExit()
     if (f->text().isEmpty())
         f->SetWert(N_EckAnzahlGrenzen(G.ModulNr).unten);
     if (!AnzahlErlaubt()) {
-        MessageBeep();
-        // The results shown belong to the count before: nothing to carry
-        // until the count is corrected.
-        Frei("BitBtnNeck", false);
-        N_EckListeAuffrischen();
+        AnzahlAbweisen();
+        return;
+    }
+    if (!ChiErlaubt()) {
+        N_EckVerweigert(false);
         return;
     }
     if (G.ModulNr == ModulEllipse) {
@@ -98,6 +114,10 @@ void Num_nChiExit()
 {
     if (Leer("Num_nChi"))
         Setzen("Num_nChi", 0);
+    if (!ChiErlaubt()) {
+        ChiAbweisen();
+        return;
+    }
     N_EckChiPruefen();
 }
 
@@ -117,7 +137,7 @@ void SpinAnzahl(bool hoch)
     if (!f)
         return;
     if (!AnzahlErlaubt()) {
-        MessageBeep();
+        AnzahlAbweisen();
         return;
     }
     // Writing the value fires the field's change handler: figure and list.
@@ -134,7 +154,7 @@ void SpinChi(bool hoch)
     if (!f)
         return;
     if (!ChiErlaubt()) {
-        MessageBeep();
+        ChiAbweisen();
         return;
     }
     f->SetWert(SpinSchritt(static_cast<double>(f->Wert()), hoch, N_EckChiGrenzen(G.Vollkreis360Aktiv != 0)));
@@ -180,7 +200,7 @@ bool N_EckVomDurchmesser() { return g_vomDurchmesser; }
 
 void Check_nBerechnen()
 {
-    if (G.ModulBerechnet == 1 || !AnzahlErlaubt())
+    if (G.ModulBerechnet == 1 || !AnzahlErlaubt() || !ChiErlaubt())
         return;
     if (G.ModulNr == ModulN_Eck)
         N_EckEingabePruefen();
@@ -190,7 +210,7 @@ void Check_nBerechnen()
 
 void n_Berechnen()
 {
-    if (!AnzahlErlaubt())
+    if (!AnzahlErlaubt() || !ChiErlaubt())
         return;
     if (G.ModulNr == ModulN_Eck)
         N_EckBerechnen();
@@ -251,9 +271,47 @@ void N_EckBerechnen()
 
 void N_EckChiPruefen()
 {
-    if (!ChiErlaubt())
-        MessageBeep();
+    if (!ChiErlaubt()) {
+        N_EckVerweigert(false);
+        return;
+    }
+    // A start angle corrected beside a standing ellipse: it may be carried
+    // again (the polygon's check enables the carry itself).
+    if (G.ModulNr == ModulEllipse && G.ModulBerechnet == 1 && AnzahlErlaubt())
+        Frei("BitBtnNeck", true);
     Check_nBerechnen();
+}
+
+void N_EckVerweigert(bool anzahl)
+{
+    Frei("BitBtnNeck", false);
+    // The polygon's pitch, chord, area and the diameter derived from the
+    // other follow the count; the ellipse's values do not.
+    const TNumEdit* flaeche = Feld("Num_nFlaeche");
+    if (anzahl && G.ModulNr == ModulN_Eck && flaeche && flaeche->isEnabled()) {
+        G.N_EckAlpha = G.N_EckSehne = G.N_EckFlaeche = 0;
+        for (const char* n : {"Num_nAlpha", "Num_nSehne", "Num_nFlaeche"})
+            Leere(n);
+        if (g_vomDurchmesser) {
+            G.N_EckInnkreis = 0;
+            Leere("Num_nInnkreis");
+        } else {
+            G.N_EckDurchmesser = 0;
+            Leere("Num_nDurchmesser");
+        }
+    }
+    N_EckListeAuffrischen();
+    N_EckGrafikNeuzeichnen();
+}
+
+void N_EckVorgabenStattAbweisung()
+{
+    // A refused count or start angle is not left behind for the next task.
+    if (!AnzahlErlaubt())
+        if (TNumEdit* n = Feld("Num_nAnzahl"))
+            n->SetWert(G.ModulNr == ModulEllipse ? 360 : 6);
+    if (!ChiErlaubt())
+        VorgabeSchreiben(Feld("Num_nChi"), 0);
 }
 
 void N_EckNeu(QObject* Sender)
@@ -263,6 +321,7 @@ void N_EckNeu(QObject* Sender)
         EllipseNeu(Sender);
         return;
     }
+    N_EckVorgabenStattAbweisung();
     Leere("Memo1");
     G.N_EckDurchmesser = G.N_EckInnkreis = G.N_EckAlpha = G.N_EckSehne = G.N_EckFlaeche = 0;
     for (const char* n : {"Num_nInnkreis", "Num_nDurchmesser"}) {

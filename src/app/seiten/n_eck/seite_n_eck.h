@@ -28,6 +28,11 @@ void N_EckEingabePruefen();
 void N_EckBerechnen();
 void N_EckChiPruefen();
 void EllipseBerechnen();
+// A count (anzahl) or start angle beyond its limits: nothing to carry, no
+// list, and the polygon's results that follow the count emptied.
+void N_EckVerweigert(bool anzahl);
+// NEW: a refused count or start angle goes back to its default.
+void N_EckVorgabenStattAbweisung();
 
 // ---- Figures ----------------------------------------------------------------
 // The paint routines of PaintBox_nGrafik and PaintBox_nKoordi: they draw the

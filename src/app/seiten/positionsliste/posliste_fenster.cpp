@@ -149,6 +149,7 @@ void PosListeAbwicklung()
     e.Label_Anzahl_Abwik = Beschriftung("Label_Anzahl_Abwik");
     e.NumEdit_Abwik_Teilung = FeldLesen("NumEdit_Abwik_Teilung");
     e.Memo_Abwik = MemoZeilen("Memo_Abwik");
+    e.vollkreis360 = G.Vollkreis360Aktiv != 0;
     PosBlockUebertragen(cf::PosListeAbwicklung(e));
 }
 
