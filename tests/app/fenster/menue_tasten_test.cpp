@@ -134,8 +134,8 @@ TEST_P(MenueTasten, EveryTitleAndItemHasALetterOfItsOwn)
 }
 
 // Alt and the letter open each title; in the menu, the letter opens each
-// submenu and runs each item. The handlers are held back (the items' own
-// signals are blocked), so what is checked is which item the menu ran.
+// submenu and runs each item. The handlers are cut off the items first (this
+// window is the test's own), so what is checked is which item the menu ran.
 TEST_P(MenueTasten, AltAndTheLetterReachEveryTitleAndItem)
 {
     f->SpeedK_abschnittClick(nullptr);  // the extras menu is shown
@@ -153,7 +153,7 @@ TEST_P(MenueTasten, AltAndTheLetterReachEveryTitleAndItem)
         sammeln(titel->menu());
     for (QAction* a : alle)
         if (!a->menu())
-            a->blockSignals(true);
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
 
     // The path from a title down to an item, each step one letter.
     std::function<void(QAction*, std::vector<QAction*>)> gehen = [&](QAction* ziel, std::vector<QAction*> weg) {
@@ -165,15 +165,13 @@ TEST_P(MenueTasten, AltAndTheLetterReachEveryTitleAndItem)
             offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_EQ(offen, weg[i]->menu()) << Wo(QStringLiteral("submenu"), weg[i]);
         }
-        QSignalSpy lauf(offen, &QMenu::triggered);
+        QSignalSpy lauf(ziel, &QAction::triggered);
         QTest::keyClick(offen, Taste(Buchstabe(ziel)));
         Abarbeiten();
-        if (ziel->menu()) {
+        if (ziel->menu())
             EXPECT_EQ(QApplication::activePopupWidget(), ziel->menu()) << Wo(offen->objectName(), ziel);
-        } else {
-            ASSERT_EQ(lauf.count(), 1) << Wo(offen->objectName(), ziel);
-            EXPECT_EQ(lauf.at(0).at(0).value<QAction*>(), ziel) << Wo(offen->objectName(), ziel);
-        }
+        else
+            EXPECT_EQ(lauf.count(), 1) << Wo(offen->objectName(), ziel);
         ++erreicht;
     };
     std::function<void(QMenu*, std::vector<QAction*>)> menue = [&](QMenu* m, std::vector<QAction*> weg) {
@@ -195,8 +193,6 @@ TEST_P(MenueTasten, AltAndTheLetterReachEveryTitleAndItem)
         ++erreicht;
         menue(titel->menu(), {titel});
     }
-    for (QAction* a : alle)
-        a->blockSignals(false);
     EXPECT_GE(erreicht, 55);
 }
 

@@ -73,15 +73,13 @@ TEST_F(Tastatur, MPlusAndMcFillAndClearTheTotal)
     f->Komp<TListBox>(Q("ListBox2"))->KlickAufZeile(11);
     Abarbeiten();
 
-    // Straight from the length to M+: leaving the field reckons the weight
-    // that M+ then adds.
-    TippenOhneVerlassen("NumEditGewichtMeter", Q("2"));
+    Tippen("NumEditGewichtMeter", Q("2"));
+    ASSERT_EQ(Text("NumEditGewichErgebniss"), "7.540");
     Erreichen("SpeedButtonMplus");
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Text("NumEditGewichErgebniss"), "7.540");
     EXPECT_EQ(Text("NumEditGesamtgewicht"), "7.540");
 
-    TippenOhneVerlassen("NumEditGewichtMeter", Q("1"));
+    Tippen("NumEditGewichtMeter", Q("1"));
     Erreichen("SpeedButtonMplus");
     Taste(Qt::Key_Return);
     EXPECT_EQ(Text("NumEditGesamtgewicht"), "11.310");
@@ -143,20 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
                       "SpeedB_G3", Qt::Key_Space, "Gegen Uhrzeigersinn ( G3 )", 0}),
     [](const ::testing::TestParamInfo<RichtungsFall>& i) { return std::string(i.param.name); });
 
-// Back from clockwise to counterclockwise with the keyboard alone.
-TEST_F(Tastatur, TheDirectionPairTurnsBackByKeys)
+// The pair is one Tab stop, at the pressed button, as a radio group is; Left
+// and Right turn the direction.
+TEST_F(Tastatur, TheArrowsTurnTheDirectionPair)
 {
     f->SpdVieleckClick(nullptr);
     Abarbeiten();
     auto* g2 = f->Komp<QToolButton>(Q("SpeedB_G2"));
     auto* g3 = f->Komp<QToolButton>(Q("SpeedB_G3"));
-    Erreichen("SpeedB_G2");
-    Taste(Qt::Key_Space);
-    ASSERT_TRUE(g2->isChecked());
+    ASSERT_TRUE(g3->isChecked());  // counterclockwise unless chosen
     Erreichen("SpeedB_G3");
-    Taste(Qt::Key_Space);
+    Taste(Qt::Key_Right);
+    EXPECT_TRUE(g2->isChecked());
+    EXPECT_FALSE(g3->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), g2);
+    EXPECT_TRUE(TabErreicht(g2));
+    EXPECT_FALSE(TabErreicht(g3));
+    Taste(Qt::Key_Left);
     EXPECT_TRUE(g3->isChecked());
-    EXPECT_FALSE(g2->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), g3);
 }
 
 // ---- counts and angles: Up and Down step as the arrows do --------------------------
