@@ -206,7 +206,10 @@ int Ende(const QString& t)
     return tab < 0 ? int(t.size()) : tab;
 }
 
-void Beschriften(const QList<QAction*>& aktionen)
+// A hidden title of the menu bar keeps its letter but shows no mark: the bar
+// holds Alt and the letter even for a hidden title, and would take the key
+// from a control of the page that has it.
+void Beschriften(const QList<QAction*>& aktionen, bool leiste)
 {
     struct Punkt {
         QAction* a;
@@ -261,7 +264,8 @@ void Beschriften(const QList<QAction*>& aktionen)
                     nehmen(p, i);
     }
     for (Punkt& p : punkte) {
-        const QString neu = MarkeSetzen(p.o.text, p.stelle);
+        const bool ohne = leiste && !p.a->isVisible();
+        const QString neu = MarkeSetzen(p.o.text, ohne ? -1 : p.stelle);
         if (neu != p.a->text())
             p.a->setText(neu);
     }
@@ -275,9 +279,9 @@ public:
 
     static void Alle(QMenuBar* leiste)
     {
-        Beschriften(leiste->actions());
+        Beschriften(leiste->actions(), true);
         for (QMenu* m : leiste->findChildren<QMenu*>())
-            Beschriften(m->actions());
+            Beschriften(m->actions(), false);
     }
 
 protected:
@@ -286,9 +290,9 @@ protected:
         if (e->type() == QEvent::ActionChanged && !m_laeuft) {
             m_laeuft = true;
             if (auto* m = qobject_cast<QMenu*>(o))
-                Beschriften(m->actions());
+                Beschriften(m->actions(), false);
             else if (auto* l = qobject_cast<QMenuBar*>(o))
-                Beschriften(l->actions());
+                Beschriften(l->actions(), true);
             m_laeuft = false;
         }
         return false;

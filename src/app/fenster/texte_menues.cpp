@@ -33,7 +33,7 @@ const std::vector<TextZeile>& TexteMenues()
         {"Vollkreis360", C, "Vollkreis = 360°", "Full circle = 360°"},
         {"Vollkreis400", C, "Vollkreis = 400 gon", "Full circle = 400 gon"},
         {"Bedienung1", C, "&Inhalt\tF1", "&Contents\tF1"},
-        {"Info1", C, "In&fo", "&Info"},
+        {"Info1", C, "Info", "Info", 0, -1, Gleich},
         {"Hinweis1", C, "Hin&weis", "&Note"},
         {"Option1", C, "&Zusätzlich", "&Tools"},
         // Every module but the segment of a circle shows the circumcircle;

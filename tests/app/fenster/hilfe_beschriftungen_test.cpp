@@ -191,7 +191,7 @@ TEST_P(ThemenZitate, JedeZitierteBeschriftungZeigtDasProgramm)
     const std::vector<const char*> nie = englisch
         ? std::vector<const char*>{"Eingabe", "PLUS Eingabe", "Grafik", "Druck", "Zurück", "Extras", "D1",
                                    "Function keys settings"}
-        : std::vector<const char*>{"Extras", "D1", "Kopieren", "Alles markieren"};
+        : std::vector<const char*>{"Extras", "D1", "Kopiern", "Alles markieren"};
     for (const char* falsch : nie)
         EXPECT_FALSE(programm.count(QString::fromUtf8(falsch))) << falsch;
 }

@@ -10,7 +10,10 @@
 #include "platform/testdienste.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,6 +70,12 @@ int LetternPruefen(const QList<QAction*>& punkte, const QString& menue)
             continue;
         }
         ++gesehen;
+        // A hidden title shows no letter: the bar would take Alt and it from
+        // the page even while the title is hidden.
+        if (menue == QLatin1String("MainMenu1") && !a->isVisible()) {
+            EXPECT_TRUE(Buchstabe(a).isNull()) << Wo(menue, a);
+            continue;
+        }
         const QChar b = Buchstabe(a);
         EXPECT_FALSE(b.isNull()) << "no access letter: " << Wo(menue, a);
         if (b.isNull())
@@ -196,6 +205,50 @@ TEST_P(MenueTasten, AltAndTheLetterReachEveryTitleAndItem)
     EXPECT_GE(erreicht, 55);
 }
 
+// Alt and a title's letter belong to the menu on every page: no control of
+// any module's page (its inner pages and run-time buttons included) marks
+// the same letter, else neither would answer.
+TEST_P(MenueTasten, NoPageControlTakesATitlesLetter)
+{
+    for (QToolButton* knopf : ModulKnoepfe(f.get())) {
+        knopf->click();
+        Abarbeiten();
+        std::map<QChar, QString> titel;
+        for (QAction* a : Leiste()->actions())
+            if (a->isVisible() && !Buchstabe(a).isNull())
+                titel[Buchstabe(a)] = a->objectName();
+        QWidget* seite = f->NotebookHaupt;
+        std::vector<QWidget*> teile;
+        for (QAbstractButton* b : seite->findChildren<QAbstractButton*>())
+            teile.push_back(b);
+        for (QLabel* l : seite->findChildren<QLabel*>())
+            if (l->buddy())
+                teile.push_back(l);
+        for (QWidget* w : teile) {
+            // Only a control on the page shown now counts (or on an inner
+            // page of it, which a button brings up).
+            bool aufSeite = true;
+            for (QWidget* p = w; p && p != seite; p = p->parentWidget())
+                if (p->parentWidget() == seite && p->isHidden())
+                    aufSeite = false;
+            if (!aufSeite)
+                continue;
+            QString text;
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                text = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                text = l->text();
+            const QKeySequence k = QKeySequence::mnemonic(text);
+            if (k.isEmpty())
+                continue;
+            const QChar b = QChar(k[0].key()).toUpper();
+            EXPECT_EQ(titel.count(b), 0u) << w->objectName().toStdString() << " \"" << text.toStdString()
+                                          << "\" takes Alt+" << QString(b).toStdString() << " of "
+                                          << titel[b].toStdString() << " (module " << G.ModulNr << ")";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sprachen, MenueTasten, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "English" : "German");
@@ -207,6 +260,7 @@ TEST(MenueTastenFest, TitlesAndModulesKeepTheirLetters)
 {
     FakeMeldungen boxen;
     Fenster f;
+    f->SpeedRDClick(nullptr);  // the extras menu is shown
     struct Fall {
         const char* aktion;
         char deutsch, englisch;
