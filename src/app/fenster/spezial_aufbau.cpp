@@ -18,6 +18,7 @@
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -333,10 +334,15 @@ void SpinFelderKoppeln(QWidget* wurzel)
             const int luecke = s.left() - (f.left() + f.width());
             if (!f.isValid() || luecke < 0 || luecke > 4 || f.bottom() < s.top() || f.top() > s.bottom())
                 continue;
-            feld->OnPfeilTaste = [spin = QPointer<cf::TSpinButton>(spin)](bool hoch) {
+            feld->OnPfeilTaste = [spin = QPointer<cf::TSpinButton>(spin), feld = QPointer<TNumEdit>(feld)](bool hoch) {
                 if (!spin || spin->isHidden() || !spin->isEnabled())
                     return;
                 hoch ? spin->KlickOben() : spin->KlickUnten();
+                // A step that completes the page moves the focus on, as a
+                // result does (to NEW, to the list button); the keys step
+                // again from where they were pressed.
+                if (feld && QApplication::focusWidget() != feld && feld->isVisible() && feld->isEnabled())
+                    feld->setFocus(Qt::OtherFocusReason);
             };
             break;
         }

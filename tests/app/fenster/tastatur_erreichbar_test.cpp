@@ -203,6 +203,28 @@ INSTANTIATE_TEST_SUITE_P(
         PfeilFall{"DevelopmentPoints", &TForm1::SpeedAbwicklungClick, "NumEdit_Abwik_Teilung", "12", "13", "11"}),
     [](const ::testing::TestParamInfo<PfeilFall>& i) { return std::string(i.param.name); });
 
+// A step that completes the figure recomputes it, and the focus stays in
+// the count for the next step.
+TEST_F(Tastatur, StepsRecomputeAndKeepTheFocusInTheCount)
+{
+    f->SpdVieleckClick(nullptr);
+    Abarbeiten();
+    Tippen("Num_nAnzahl", Q("6"));
+    Tippen("Num_nDurchmesser", Q("100"));
+    ASSERT_EQ(Text("Num_nAlpha"), "60.000");
+    TNumEdit* anzahl = Feld("Num_nAnzahl");
+    anzahl->setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    QTest::keyClick(anzahl, Qt::Key_Up);
+    Abarbeiten();
+    EXPECT_EQ(QApplication::focusWidget(), anzahl);
+    QTest::keyClick(anzahl, Qt::Key_Up);
+    Abarbeiten();
+    EXPECT_EQ(Text("Num_nAnzahl"), "8");
+    EXPECT_EQ(Text("Num_nAlpha"), "45.000");
+    EXPECT_EQ(QApplication::focusWidget(), anzahl);
+}
+
 // Up and Down with a modifier, and in a field without arrows, are no steps.
 TEST_F(Tastatur, OnlyPlainArrowsInFieldsWithArrowsStep)
 {
