@@ -319,6 +319,12 @@ void TNumEdit::KopierenEigen(bool ausschneiden)
 
 void TNumEdit::keyPressEvent(QKeyEvent* e)
 {
+    const bool pfeil = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    if (pfeil && OnPfeilTaste && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        OnPfeilTaste(e->key() == Qt::Key_Up);
+        return;
+    }
     const Nutzer nutzer;
     const auto zeichen = ZeichenVon(e);
     if (!zeichen) {

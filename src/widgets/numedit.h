@@ -31,6 +31,10 @@ public:
     std::function<void()> OnChange;
     std::function<void(char16_t& key)> OnKeyPress;
     std::function<void()> OnEnterTaste;
+    // Up and Down (without Shift, Ctrl or Alt) step the value as the arrows
+    // beside the field do: set for a field that has such arrows. Unset, the
+    // keys do what they do in any text field.
+    std::function<void(bool hoch)> OnPfeilTaste;
 
     // The display format: "0." followed by Kommastellen zeros.
     QString Format() const;

@@ -18,6 +18,7 @@
 #include "widgets/notebook.h"
 #include "widgets/numedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -155,7 +157,10 @@ QWidget* ButtonErzeugen(const cf::Komponente& k, const QString& caption, QWidget
 QWidget* SpeedButtonErzeugen(const QString& name, const QString& caption, QWidget* eltern)
 {
     auto* b = new QToolButton(eltern);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, Space and Return press it. A click takes the focus as
+    // well, so the field left runs its exit first: M+ adds the weight of the
+    // length just typed, not of the one before.
+    b->setFocusPolicy(Qt::StrongFocus);
     b->setAutoRaise(true);
     if (name == QLatin1String("SpeedB_G3") || name == QLatin1String("SpeedB_G2")) {
         // The direction pair: one of the two stays pressed.
@@ -313,6 +318,37 @@ void ZeileUebernehmen(const cf::Komponente& k, const QString& name, QWidget* w)
         cf::SetHelpContext(w, k.hilfeKontext);
 }
 
+// A spin button serves the numeric field it sits against, on its left in the
+// same parent: Up and Down in that field press its arrows, so a keyboard user
+// steps a count as a mouse user does. Arrows that are hidden or disabled are
+// not there to press.
+void SpinFelderKoppeln(QWidget* wurzel)
+{
+    for (cf::TSpinButton* spin : wurzel->findChildren<cf::TSpinButton*>()) {
+        const QRect s = spin->property("design").toRect();
+        QWidget* eltern = spin->parentWidget();
+        if (!s.isValid() || !eltern)
+            continue;
+        for (TNumEdit* feld : eltern->findChildren<TNumEdit*>(Qt::FindDirectChildrenOnly)) {
+            const QRect f = feld->property("design").toRect();
+            const int luecke = s.left() - (f.left() + f.width());
+            if (!f.isValid() || luecke < 0 || luecke > 4 || f.bottom() < s.top() || f.top() > s.bottom())
+                continue;
+            feld->OnPfeilTaste = [spin = QPointer<cf::TSpinButton>(spin), feld = QPointer<TNumEdit>(feld)](bool hoch) {
+                if (!spin || spin->isHidden() || !spin->isEnabled())
+                    return;
+                hoch ? spin->KlickOben() : spin->KlickUnten();
+                // A step that completes the page moves the focus on, as a
+                // result does (to NEW, to the list button); the keys step
+                // again from where they were pressed.
+                if (feld && QApplication::focusWidget() != feld && feld->isVisible() && feld->isEnabled())
+                    feld->setFocus(Qt::OtherFocusReason);
+            };
+            break;
+        }
+    }
+}
+
 // Stored tab positions per parent, in table order.
 using TabFolge = std::map<QWidget*, std::vector<std::pair<int, QWidget*>>>;
 
@@ -382,6 +418,7 @@ void TForm1::KomponentenErzeugen()
         Anmelden(w);
     }
     TabFolgeSetzen(tabFolge);
+    SpinFelderKoppeln(m_zentrum);
 }
 
 void TForm1::NotebookSeiteAnmelden(const QString& name, const QString& caption, QWidget* eltern)

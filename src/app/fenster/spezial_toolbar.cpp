@@ -3,13 +3,22 @@
 // The module buttons behave as the old bar's plain buttons with a "down"
 // state owned by code: a click never toggles a button by itself; the set-up
 // presses the button of its module and the module reset releases all.
+//
+// For the keyboard the bar is one stop in the Tab order: Tab reaches the
+// button of the open module (the one the arrows last reached, the first when
+// none is pressed); Left and Right walk the buttons, Home and End go to the
+// first and the last, Space and Return press the one reached. A click takes
+// no focus, so the field being typed in keeps it.
 
 #include "app/fenster/spezial.h"
 
 #include "app/fenster/symbole.h"
 
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +66,58 @@ const ToolKnopfZeile ToolKnoepfe_[] = {
     {"ToolButt_End", 30, "Programm beenden", &TForm1::SpeedStopClick},
 };
 
+// The one button of the bar that Tab stops at.
+void TabStoppSetzen(const std::vector<QToolButton*>& knoepfe, QToolButton* stopp)
+{
+    for (QToolButton* k : knoepfe)
+        k->setFocusPolicy(k == stopp ? Qt::TabFocus : Qt::NoFocus);
+}
+
+// The arrows, Home and End between the buttons of the bar.
+class ToolLeistenTasten : public QObject {
+public:
+    ToolLeistenTasten(const std::vector<QToolButton*>& knoepfe, QObject* eltern)
+        : QObject(eltern), m_knoepfe(knoepfe)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            if (auto* k = qobject_cast<QToolButton*>(o))
+                TabStoppSetzen(m_knoepfe, k);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if ((taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const auto hier = std::find(m_knoepfe.begin(), m_knoepfe.end(), o);
+        if (hier == m_knoepfe.end())
+            return false;
+        const int i = static_cast<int>(hier - m_knoepfe.begin());
+        const int letzter = static_cast<int>(m_knoepfe.size()) - 1;
+        int ziel = i;
+        switch (taste->key()) {
+        case Qt::Key_Left: ziel = std::max(0, i - 1); break;
+        case Qt::Key_Right: ziel = std::min(letzter, i + 1); break;
+        case Qt::Key_Home: ziel = 0; break;
+        case Qt::Key_End: ziel = letzter; break;
+        default: return false;
+        }
+        // A button with no focus policy still takes the focus from code.
+        m_knoepfe[ziel]->setFocus(taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Home
+                                      ? Qt::BacktabFocusReason
+                                      : Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    const std::vector<QToolButton*>& m_knoepfe;
+};
+
 }  // namespace
 
 void TForm1::ToolBarErzeugen()
@@ -71,6 +132,7 @@ void TForm1::ToolBarErzeugen()
         "QToolBar#ToolBar1 { border-top: 1px solid palette(light); border-left: 1px solid palette(light);"
         " border-bottom: 1px solid palette(dark); border-right: 1px solid palette(dark); }"));
     Anmelden(ToolBar1);
+    auto* tasten = new ToolLeistenTasten(m_toolKnoepfe, ToolBar1);
 
     for (const ToolKnopfZeile& z : ToolKnoepfe_) {
         if (!z.name) {
@@ -89,6 +151,7 @@ void TForm1::ToolBarErzeugen()
         knopf->setAutoRaise(true);
         knopf->setCheckable(true);
         knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->installEventFilter(tasten);
         knopf->setProperty("bildIndex", z.bild);
         knopf->setProperty("gedrueckt", false);
         const Handler h = z.klick;
@@ -102,6 +165,7 @@ void TForm1::ToolBarErzeugen()
         m_toolKnoepfe.push_back(knopf);
         Anmelden(knopf);
     }
+    TabStoppSetzen(m_toolKnoepfe, m_toolKnoepfe.front());
 }
 
 void TForm1::ToolKnopfDruecken(const QString& name, bool gedrueckt)
@@ -109,6 +173,8 @@ void TForm1::ToolKnopfDruecken(const QString& name, bool gedrueckt)
     if (QToolButton* k = ToolKnopf(name)) {
         k->setProperty("gedrueckt", gedrueckt);
         k->setChecked(gedrueckt);
+        if (gedrueckt)
+            TabStoppSetzen(m_toolKnoepfe, k);
     }
 }
 

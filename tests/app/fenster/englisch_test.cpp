@@ -57,8 +57,18 @@ const char* const kWortliste = CALCUFORM_SOURCE_DIR "/tests/texts/woerter.txt";
 // dictionary) does not know in these texts: "word" in "text" (where), one
 // line per text a word stands in. A checker that cannot run is a failure,
 // never a pass.
-std::vector<std::string> Unbekannt(const std::map<QString, std::string>& texte)
+std::vector<std::string> Unbekannt(const std::map<QString, std::string>& roh)
 {
+    // Read as the user reads them: an access mark inside a word ("N&umbering")
+    // splits nothing.
+    std::map<QString, std::string> texte;
+    for (const auto& [text, wo] : roh) {
+        QString t = text;
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        t.remove(QLatin1Char('&'));
+        t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        texte.emplace(t, wo);
+    }
     if (!QFile::exists(QString::fromUtf8(kWortliste))) {
         ADD_FAILURE() << "word list missing: " << kWortliste;
         return {};

@@ -307,8 +307,8 @@ TEST_P(F1Ort, HervorgehobenerMenuepunkt)
         {"Bearbeiten1Menue", "FTastenbelegung1", kTasten},
         {"FTastenbelegung1Menue", "F05", kTasten},
         {"Einstellungen1Menue", "Gadeinstellungen", {"Winkeleinheit: Grad oder Gon", "Angle unit: degrees or gon"}},
-        {"Optionen1Menue", "Kugel1", {"Kugel", "Ball"}},
-        {"Optionen1Menue", "Einheitenumrechnung1", {"Einheitenumrechnung", "Unit conversion"}},
+        {"OptKoerperMenue", "Kugel1", {"Kugel", "Ball"}},
+        {"OptWeitereMenue", "Einheitenumrechnung1", {"Einheitenumrechnung", "Unit conversion"}},
         {"Optionen1Menue", "Drucken1", kDrucken},
         // Items whose topic is the operation page, which says what each does.
         {"Hilfe1Menue", "Info1", {"Bedienung", "Operation"}},
@@ -316,7 +316,7 @@ TEST_P(F1Ort, HervorgehobenerMenuepunkt)
         // Items without a context of their own: the window's.
         {"Einstellungen1Menue", "Language1", kInhalt},
         {"Language1Menue", "ENEnglisch1", kInhalt},
-        {"Optionen1Menue", "Trapez1", kInhalt},
+        {"OptFlaechenMenue", "Trapez1", kInhalt},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.menue) + " " + fall.punkt);

@@ -261,9 +261,11 @@ TEST(Werkzeugleiste, EinunddreissigKnoepfeInIhrerOrdnung)
     EXPECT_EQ(trenner->width(), 8);
     EXPECT_GT(trenner->x(), k[26]->x());
     EXPECT_LT(trenner->x(), k[27]->x());
+    // One Tab stop for the whole bar, at its first button until a module
+    // is pressed; a click takes no focus.
     for (QToolButton* b : k) {
         EXPECT_EQ(b->size(), QSize(24, 24));
-        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(b->focusPolicy(), b == k.front() ? Qt::TabFocus : Qt::NoFocus);
         EXPECT_FALSE(b->icon().isNull());
     }
 }

@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Formulare, FokusrahmenFrisch,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A Tab round from NEW on the steel page: every stop lies on the page the
-// user sees (the start screen's text behind it was one), and each is drawn
-// with the focus.
+// user sees (the start screen's text behind it was one) or is the tool bar's
+// one stop, the button of the open module, and each is drawn with the focus.
 TEST_F(SeitenTest, TabRundeAufDerStahlseiteHaeltNurAnSichtbarenSteuerelementen)
 {
     FokusAnzeigeEinrichten();
@@ -138,7 +138,8 @@ TEST_F(SeitenTest, TabRundeAufDerStahlseiteHaeltNurAnSichtbarenSteuerelementen)
             break;
         ASSERT_NE(w, nullptr);
         runde.push_back(Name(w));
-        EXPECT_TRUE(f->NotebookHaupt->isAncestorOf(w) && w->isVisible()) << "a stop off the page: " << Name(w);
+        const bool leiste = w == f->ToolKnopf(QStringLiteral("ToolButt_Button_KG"));
+        EXPECT_TRUE((f->NotebookHaupt->isAncestorOf(w) || leiste) && w->isVisible()) << "a stop off the page: " << Name(w);
         EXPECT_TRUE(ZeigtFokusrahmen(w)) << Name(w);
     }
     ASSERT_EQ(QApplication::focusWidget(), neu) << "the round comes back to NEW";

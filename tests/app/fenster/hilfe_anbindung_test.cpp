@@ -140,7 +140,7 @@ TEST(Sprachwechsel, BeschriftungenSofortUndHinweis)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Calcuform Ultro 10.5 - Any triangle"));
     EXPECT_EQ(f->Widget(QStringLiteral("LabelRDhoehe"))->x(), 166);
     EXPECT_EQ(f->Widget(QStringLiteral("Label_GL_Alpha"))->x(), 572);
-    EXPECT_EQ(f->Aktion(QStringLiteral("Kopieren1"))->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(f->Aktion(QStringLiteral("Kopieren1"))->text(), QStringLiteral("&Copy"));
     EXPECT_EQ(f->Komp<QPushButton>(QStringLiteral("BitBtn52"))->toolTip(), QStringLiteral("Copy value to clipboard"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
     EXPECT_EQ(boxen.boxen[0].text, QStringLiteral("Calcuform was set to English.\rPlease restart Calcuform!"));

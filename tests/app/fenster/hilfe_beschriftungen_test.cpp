@@ -34,13 +34,13 @@ struct Zitate {
 const Zitate kZitate[] = {
     {"abwicklung.html", Uebertrag | Rundung | Winkel, {}, {}},
     {"bedienung.html", 0,
-     {"NEU", "Bearbeiten", "Kopiern", "Einfügen", "Runden 2 - 0,00", "Runden 8- 0,00000000",
+     {"NEU", "Bearbeiten", "Kopieren", "Einfügen", "Runden 2 - 0,00", "Runden 8- 0,00000000",
       "Runden 10 - 0,0000000000", "F - Tastenbelegung", "F - Tastenbelegung einstellen", "Einstellungen", "Language",
       "DE - German", "EN - Englisch", "In Zwischenablage kopieren mit", "Winkeleingabe in Alt-Neugrad", "Zusätzlich",
       "Umkreis", "Flächen im Kreis", "Grad-Minute-Grad", "Hilfe", "Inhalt", "Info", "Hinweis"},
      {"NEW", "Edit", "Copy", "Paste", "Round 2 - 0,00", "Round 8- 0,00000000", "Round 10 - 0,0000000000",
-      "F - Key assignment", "F - Set key assignment", "Settings", "Language", "DE - German", "EN - English",
-      "Copy to clipboard with ...", "Angle input in degrees or gon", "Additionally", "Circumcircle", "Areas in a circle",
+      "Function keys", "Set function keys", "Settings", "Language", "DE - German", "EN - English",
+      "Copy to clipboard with ...", "Angle input in degrees or gon", "Tools", "Circumcircle", "Areas in a circle",
       "Degree-minute-degree", "Help", "Contents", "Info", "Note"}},
     {"beliebiges_dreieck.html", Uebertrag | Rundung | Winkel,
      {"Höhe B_b", "Höhe A_a", "Höhe C_c"},
@@ -51,14 +51,14 @@ const Zitate kZitate[] = {
     {"dichte.html", Uebertrag | Rundung, {}, {}},
     {"drucken.html", 0,
      {"Drucken", "Optionen", "Drucker einrichten", "Zusätzlich"},
-     {"Print", "Options", "Printer setup", "Additionally"}},
+     {"Print", "Options", "Printer setup", "Tools"}},
     {"einheiten.html", Uebertrag | Rundung,
      {"Länge metrisch", "Länge englisch", "Fläche", "Volumen", "Druck", "Zurück", "Runden 10 - 0,0000000000"},
      {"Length metric", "Length English", "Area", "Volume", "Pressure", "Back", "Round 10 - 0,0000000000"}},
     {"ellipse.html", Uebertrag | Rundung | Winkel, {}, {}},
     {"gradminute.html", Uebertrag | Rundung | Winkel,
      {"Umwandeln", "Zusätzlich", "Grad-Minute-Grad"},
-     {"Convert", "Additionally", "Degree-minute-degree"}},
+     {"Convert", "Tools", "Degree-minute-degree"}},
     {"hohlzylinder.html", Uebertrag | Rundung, {}, {}},
     {"inhalt.html", 0, {"Optionen"}, {"Options"}},
     {"kegel.html", Uebertrag | Rundung, {}, {}},
@@ -66,7 +66,7 @@ const Zitate kZitate[] = {
     {"kreis.html", Uebertrag | Rundung, {}, {}},
     {"kreisabschnitt.html", Uebertrag | Rundung | Winkel,
      {"Zusätzlich", "Flächen im Kreis"},
-     {"Additionally", "Areas in a circle"}},
+     {"Tools", "Areas in a circle"}},
     {"kreise_geraden.html", Uebertrag | Rundung, {"P1 oben", "P1 unten"}, {"P1 above", "P1 below"}},
     {"kreisring.html", Uebertrag | Rundung, {}, {}},
     {"kugel.html", Uebertrag | Rundung, {}, {}},
@@ -81,12 +81,12 @@ const Zitate kZitate[] = {
     {"rechteck.html", Uebertrag | Rundung, {}, {}},
     {"rechtwinkliges_dreieck.html", Uebertrag | Rundung | Winkel,
      {"Zusätzlich", "Umkreis", "Grad-Minute-Grad"},
-     {"Additionally", "Circumcircle", "Degree-minute-degree"}},
+     {"Tools", "Circumcircle", "Degree-minute-degree"}},
     {"riemen.html", Uebertrag | Rundung, {}, {}},
     {"stahlprofile.html", Rundung, {"M+", "MC"}, {"M+", "MC"}},
     {"tastenbelegung.html", 0,
      {"Bearbeiten", "F - Tastenbelegung einstellen", "OK", "F - Tastenbelegung"},
-     {"Edit", "F - Set key assignment", "OK", "F - Key assignment"}},
+     {"Edit", "Set function keys", "OK", "Function keys"}},
     {"trapez.html", Uebertrag | Rundung | Winkel, {}, {}},
     {"vieleck.html", Uebertrag | Rundung | Winkel, {}, {}},
     {"winkeleinheit.html", 0,
@@ -191,7 +191,7 @@ TEST_P(ThemenZitate, JedeZitierteBeschriftungZeigtDasProgramm)
     const std::vector<const char*> nie = englisch
         ? std::vector<const char*>{"Eingabe", "PLUS Eingabe", "Grafik", "Druck", "Zurück", "Extras", "D1",
                                    "Function keys settings"}
-        : std::vector<const char*>{"Extras", "D1", "Kopieren", "Alles markieren"};
+        : std::vector<const char*>{"Extras", "D1", "Kopiern", "Alles markieren"};
     for (const char* falsch : nie)
         EXPECT_FALSE(programm.count(QString::fromUtf8(falsch))) << falsch;
 }

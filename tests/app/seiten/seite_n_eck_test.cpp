@@ -269,7 +269,7 @@ TEST_F(NEckSeite, NumberingOffReactsOnItsWholeRectangleInEnglish)
     auto* aus = f->Komp<TRadioButton>(Q("RadioButton1"));
     ASSERT_NE(aus, nullptr);
     ASSERT_TRUE(aus->isVisible());
-    ASSERT_EQ(aus->text(), Q("Numbering &OFF"));
+    ASSERT_EQ(aus->text(), Q("Numbering O&FF"));
     ASSERT_FALSE(aus->isChecked());
     ASSERT_LT(aus->sizeHint().width(), aus->width() - 10) << "the right end must be blank";
     QTest::mouseClick(aus, Qt::LeftButton, Qt::NoModifier, QPoint(aus->width() - 2, aus->height() / 2));

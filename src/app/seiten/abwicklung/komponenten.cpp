@@ -39,7 +39,7 @@ const std::vector<Komponente>& KomponentenAbwicklung() {
         {"Num_ChiAbwik", A::NumEdit, "Notebook_Klein_abwicklung:Grafik", 272, 28, 80, 21, 3, KF_Minus, "", 0, 0},
         {"Spin_ChiAbwik", A::SpinButton, "Notebook_Klein_abwicklung:Grafik", 354, 26, 20, 25, 0, KF_Keine, "", 0, -1},
         {"Memo_Abwik", A::Memo, "Notebook_Klein_abwicklung:Text", 4, 4, 372, 300, 0, KF_Keine, "", 0, 0},
-        {"RadioButton_Abwik_Ein", A::RadioButton, "Notebook_Klein_abwicklung:Text", 4, 310, 220, 20, 0, KF_Gewaehlt, "Nummerieren &EIN  -  N...", 0, 1},
+        {"RadioButton_Abwik_Ein", A::RadioButton, "Notebook_Klein_abwicklung:Text", 4, 310, 220, 20, 0, KF_Gewaehlt, "Nummerieren E&IN  -  N...", 0, 1},
         {"RadioButton_Abwik_Aus", A::RadioButton, "Notebook_Klein_abwicklung:Text", 4, 334, 220, 20, 0, KF_Keine, "Nummerieren &AUS", 0, 2},
     };
     return zeilen;

@@ -22,8 +22,8 @@ const std::vector<TextZeile>& TexteAbwicklung()
         {"BitBtnAB_in_pos", C, "Übertrag in Viewer", "Carry to Viewer"},
         {"BitBtnAB_in_pos", H, "Zylinderabwicklung in Viewer übertragen",
          "All data from cylindrical development sent to Viewer"},
-        {"RadioButton_Abwik_Ein", C, "Nummerieren &EIN  -  N...", "Numbering &ON  -  N..."},
-        {"RadioButton_Abwik_Aus", C, "Nummerieren &AUS", "Numbering &OFF"},
+        {"RadioButton_Abwik_Ein", C, "Nummerieren E&IN  -  N...", "N&umbering ON  -  N..."},
+        {"RadioButton_Abwik_Aus", C, "Nummerieren &AUS", "Numbering O&FF"},
     };
     return z;
 }

@@ -16,7 +16,7 @@ const std::vector<Komponente>& KomponentenLochkreis() {
         {"Notebook_Lochkreis:Koordinaten_GL", A::NotebookSeite, "Notebook_Lochkreis", 0, 0, 393, 404, 0, KF_Keine, "Koordinaten_GL", 0, -1},
         {"PaintBox_Lochkreis", A::PaintBox, "Notebook_Lochkreis:Grafik", 8, 8, 377, 329, 0, KF_Keine, "", 0, -1},
         {"Memo_GL", A::Memo, "Notebook_Lochkreis:Text", 8, 8, 377, 329, 0, KF_Keine, "", 0, 0},
-        {"RadioBut_GL_Ein", A::RadioButton, "Notebook_Lochkreis:Text", 8, 344, 220, 20, 0, KF_Gewaehlt, "Nummerieren &EIN  -  N...", 0, 1},
+        {"RadioBut_GL_Ein", A::RadioButton, "Notebook_Lochkreis:Text", 8, 344, 220, 20, 0, KF_Gewaehlt, "Nummerieren E&IN  -  N...", 0, 1},
         {"RadioBut_GL_Aus", A::RadioButton, "Notebook_Lochkreis:Text", 8, 368, 220, 20, 0, KF_Keine, "Nummerieren &AUS", 0, 2},
         {"PaintBox_GL_XY", A::PaintBox, "Notebook_Lochkreis:Koordinaten_GL", 8, 8, 377, 329, 0, KF_Keine, "", 0, -1},
         {"Label3", A::Label, "Notebook_Lochkreis:Koordinaten_GL", 8, 347, 130, 17, 0, KF_Keine, "Mittelpunkt X-Achse", 0, -1},

@@ -18,7 +18,7 @@ const std::vector<Komponente>& KomponentenNEck() {
         {"SpeedB_G3", A::SpeedButton, "NotebookN_Eck:Grafik", 8, 344, 32, 32, 0, KF_Keine, "Gegen Uhrzeigersinn ( G3 )", 0, -1},
         {"SpeedB_G2", A::SpeedButton, "NotebookN_Eck:Grafik", 44, 344, 32, 32, 0, KF_Keine, "Uhrzeigersinn ( G2 )", 0, -1},
         {"Memo1", A::Memo, "NotebookN_Eck:Text", 8, 8, 377, 329, 0, KF_Keine, "", 0, 0},
-        {"RadioButton2", A::RadioButton, "NotebookN_Eck:Text", 8, 344, 220, 20, 0, KF_Gewaehlt, "Nummerieren &EIN  -  N...", 0, 1},
+        {"RadioButton2", A::RadioButton, "NotebookN_Eck:Text", 8, 344, 220, 20, 0, KF_Gewaehlt, "Nummerieren E&IN  -  N...", 0, 1},
         {"RadioButton1", A::RadioButton, "NotebookN_Eck:Text", 8, 368, 220, 20, 0, KF_Keine, "Nummerieren &AUS", 0, 2},
         {"PaintBox_nKoordi", A::PaintBox, "NotebookN_Eck:Koordinaten_nEck", 8, 8, 377, 321, 0, KF_Keine, "", 0, -1},
         {"Label12", A::Label, "NotebookN_Eck:Koordinaten_nEck", 8, 339, 130, 17, 0, KF_Keine, "Mittelpunkt X-Achse", 0, -1},
