@@ -392,9 +392,9 @@ TEST(BVieleckTexte, HintsAndCaptionsInBothLanguages)
               "Winkel Alpha der Linie vom Startpunkt ausgehend. +400 bis -400");
     EXPECT_EQ(BVieleckLinienText(3, true), "The length of line 3 is :");
     EXPECT_EQ(BVieleckLinienText(3, false), "Die Länge der Linie 3 beträgt :");
-    EXPECT_EQ(BVieleckUebernehmenText(5, true, true), "Transfer the values No. 5");
+    EXPECT_EQ(BVieleckUebernehmenText(5, true, true), "Accept the values of corner 5");
     EXPECT_EQ(BVieleckUebernehmenText(5, true, false), "Wert 5 übernehmen");
-    EXPECT_EQ(BVieleckUebernehmenText(5, false, true), "Transfer the values");
+    EXPECT_EQ(BVieleckUebernehmenText(5, false, true), "Accept the values");
     EXPECT_EQ(BVieleckUebernehmenText(5, false, false), "Werte übernehmen");
     EXPECT_TRUE(BVieleckWertErlaubt(-100000000));
     EXPECT_TRUE(BVieleckWertErlaubt(100000000));

@@ -165,7 +165,7 @@ TEST_F(Einheiten, PressurePageConvertsAndGoesBackToMetricLengths)
     Klick("ButtonDruchOK");
     EXPECT_FALSE(W("NotebookDruck")->isVisible());
     EXPECT_FALSE(Frei("ButtonLaenge"));
-    EXPECT_EQ(Label("LabelEinheit1"), "Km");
+    EXPECT_EQ(Label("LabelEinheit1"), "km");
     EXPECT_EQ(Text("NumEditEinheit1"), "");
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_FALSE(Feld("NumEditEinheit1")->isReadOnly());
