@@ -1,4 +1,5 @@
 #include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -57,11 +57,6 @@ bool Rechenbar(long double v);
 // copies and coordinate lists. Each occurrence of 'von' becomes 'nach'.
 std::string TrennerTauschen(std::string text, char von, char nach);
 
-// A number written into a fixed text ("3,14159", "1,06", "2.1 ... 2.8") in
-// the separator wanted: each "," or "." that stands between two digits
-// becomes 'trenner'. Other commas and points stay.
-std::string ZahlenMitTrenner(std::string text, char trenner);
-
 // The decimal separator of numeric fields. The program sets it once at start
 // from the system locale; tests set "," or "." explicitly.
 char SystemDezimalTrenner();

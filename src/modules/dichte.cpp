@@ -1,6 +1,7 @@
 #include "modules/dichte.h"
 
 #include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,6 +2,7 @@
 
 #include "core/textpaar.h"
 #include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
 
 #include <array>
 #include <cstddef>

@@ -12,6 +12,7 @@
 
 #include "core/gemeinsam.h"
 #include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
 #include "help/hh.h"
 #include "platform/meldung.h"
 #include "widgets/kleinwidgets.h"
