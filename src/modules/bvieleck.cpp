@@ -12,9 +12,9 @@ namespace cf {
 namespace {
 
 const TextPaar kHinweisGrad{"Winkel Alpha der Linie vom Startpunkt ausgehend. +360° bis -360°",
-                            "Angle alpha line from the starting point. +360° To -360°"};
+                            "Angle alpha of the line from its starting point, +360° to -360°"};
 const TextPaar kHinweisGon{"Winkel Alpha der Linie vom Startpunkt ausgehend. +400 bis -400",
-                           "Angle alpha line from the starting point. +400 To -400"};
+                           "Angle alpha of the line from its starting point, +400 to -400"};
 // %1 the line number.
 const TextPaar kLinie{"Die Länge der Linie %1 beträgt :", "The length of line %1 is:"};
 const TextPaar kUebernehmen{"Werte übernehmen", "Accept the values"};

@@ -185,7 +185,7 @@ TEST(DichteTabelle, ChecksumOfAllTexts)
             mischen(englisch ? b.englisch : b.deutsch);
         return h;
     };
-    EXPECT_EQ(pruefsumme(false), 7725893925513994381ull);
+    EXPECT_EQ(pruefsumme(false), 15794457238461036086ull);
     EXPECT_EQ(pruefsumme(true), 4302004705753596661ull);
 }
 

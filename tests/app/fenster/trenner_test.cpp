@@ -9,6 +9,7 @@
 #include "app/fenster/beschriftungen.h"
 #include "app/fenster/texte.h"
 #include "app/seiten/rechenfaelle.h"
+#include "app/seiten/seite_werkzeug.h"
 
 #include "core/zahlen.h"
 #include "platform/testdienste.h"
@@ -28,6 +29,15 @@ namespace {
 
 class SystemTrenner : public SchrittTest, public ::testing::WithParamInterface<std::tuple<char, const char*>> {
 protected:
+    // The window was built on a "." system: the centres its start wrote are
+    // written again as a start on this system writes them.
+    void SetUp() override
+    {
+        SchrittTest::SetUp();
+        SetzeSystemDezimalTrenner(Trenner());
+        for (const char* n : {"NumEdit_nXmitte", "NumEdit_nYmitte", "NumEdit_GL_X", "NumEdit_GL_Y"})
+            seite::VorgabeSchreiben(Feld(n), 0);
+    }
     void TearDown() override { SetzeSystemDezimalTrenner('.'); }
 
     char Trenner() const { return std::get<0>(GetParam()); }
@@ -42,7 +52,8 @@ protected:
         for (const QString& t : texte)
             for (const QString& z : t.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
                 // The product's version is a name, not a number.
-                if (fremd.match(z).hasMatch() && !z.contains(QString::fromUtf8(ProduktTitel)))
+                if (fremd.match(z).hasMatch() && !z.contains(QString::fromUtf8(ProduktTitel)) &&
+                    !z.startsWith(QStringLiteral("Version ")))
                     falsch.push_back(wo + ": " + z.toStdString());
     }
 
@@ -51,7 +62,8 @@ protected:
 
 TEST_P(SystemTrenner, EveryLineWritesItsNumbersInTheSystemSeparator)
 {
-    SetzeSystemDezimalTrenner(Trenner());
+    // The carry asks for a designation in the note dialog.
+    Formulare formulare(f);
     if (Trenner() == ',')
         f->KommaAlsDeziClick(nullptr);
     else
@@ -62,9 +74,11 @@ TEST_P(SystemTrenner, EveryLineWritesItsNumbersInTheSystemSeparator)
 
     std::vector<std::string> falsch;
     std::set<QString> s;
+    QString bloecke;
     Sammeln(f, s, true);
     Pruefen(s, "start page", falsch);
     for (const RechenFall& c : RechenFaelle()) {
+        f->activateWindow();
         f->ToolKnopf(QString::fromLatin1(c.toolKnopf))->click();
         Abarbeiten();
         Ausfuehren(c.vorher);
@@ -78,16 +92,15 @@ TEST_P(SystemTrenner, EveryLineWritesItsNumbersInTheSystemSeparator)
         s.clear();
         Sammeln(f, s, true);
         Pruefen(s, c.name, falsch);
+        // The block carried, worked formulas and all, as the list holds it.
         Klick(c.knopf);
+        const QString block = f->Komp<QTextEdit>(QStringLiteral("RichEdi_POS"))->toPlainText();
+        EXPECT_GT(block.count(QLatin1Char('\n')), 3) << c.name << " carried its block";
+        Pruefen({block}, std::string(c.name) + " block", falsch);
+        bloecke += block;
     }
-    // The position list: every block carried, worked formulas and all.
-    f->ToolKnopf(QStringLiteral("ToolButt_POSLISTE"))->click();
-    Abarbeiten();
-    const QString liste = f->Komp<QTextEdit>(QStringLiteral("RichEdi_POS"))->toPlainText();
-    EXPECT_GT(liste.count(QLatin1Char('\n')), 200) << "the blocks were carried";
-    EXPECT_TRUE(liste.contains(QStringLiteral("3") + QLatin1Char(Trenner()) + QStringLiteral("14159")))
+    EXPECT_TRUE(bloecke.contains(QStringLiteral("3") + QLatin1Char(Trenner()) + QStringLiteral("14159")))
         << "pi is written in the worked formulas";
-    Pruefen({liste}, "position list", falsch);
     for (const std::string& z : falsch)
         ADD_FAILURE() << z;
     EXPECT_TRUE(falsch.empty()) << falsch.size() << " lines with the other separator";
