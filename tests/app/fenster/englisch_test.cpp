@@ -90,9 +90,19 @@ std::vector<std::string> Unbekannt(const std::map<QString, std::string>& texte, 
     // A letter or two with a number names a dimension, a point, a
     // coordinate or a key (L1, P2, X25, N10, F11), not a word.
     static const QRegularExpression symbol(QStringLiteral("^[A-Za-z]{1,2}\\d+$"));
+    // Dashes and rules (the German checker reports a lone "-") are no words.
+    static const QRegularExpression buchstabe(QStringLiteral("\\p{L}"));
+    // A word of the list the dictionary forbids ("meter" beside the German
+    // noun) is reported all the same; the list has the last word.
+    QFile liste(QString::fromUtf8(wortliste));
+    std::set<QString> gelistet;
+    if (liste.open(QIODevice::ReadOnly))
+        for (const QString& z : QString::fromUtf8(liste.readAll()).split(QLatin1Char('\n')))
+            gelistet.insert(z.trimmed());
     std::set<QString> woerter;
     for (const QString& z : QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (const QString w = z.trimmed(); !w.isEmpty() && !symbol.match(w).hasMatch())
+        if (const QString w = z.trimmed();
+            !w.isEmpty() && !symbol.match(w).hasMatch() && buchstabe.match(w).hasMatch() && !gelistet.count(w))
             woerter.insert(w);
     std::vector<std::string> gefunden;
     for (const QString& w : woerter) {
