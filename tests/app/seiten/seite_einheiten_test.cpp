@@ -49,7 +49,7 @@ TEST_F(Einheiten, CategoryButtonsWriteTheirUnitsAndActAsRadioGroup)
 
     Klick("Butt_LaengeEnglisch");
     EXPECT_EQ(Label("LabelEinheit1"), "Seemeile");
-    EXPECT_EQ(Label("LabelEinheit6"), "jard");
+    EXPECT_EQ(Label("LabelEinheit6"), "yard");
     EXPECT_FALSE(Frei("Butt_LaengeEnglisch"));
     for (const char* n : {"ButtonLaenge", "ButtonFlaeche", "ButtonVolumen", "ButtonDruck"})
         EXPECT_TRUE(Frei(n)) << n;

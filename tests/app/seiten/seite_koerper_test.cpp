@@ -414,7 +414,7 @@ TEST_F(Koerper, ACaseAfterAnotherLeavesNoneOfItsLines)
     EXPECT_EQ(G.Rechenweg.Gegeben[1], "Durchmesser D = 2.000");
     EXPECT_EQ(G.Rechenweg.Gegeben[2], "Höhe h = 3.000");
     EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = ((( D * D ) * Pi ) / 4 )");
-    EXPECT_EQ(G.Rechenweg.Eingesetzt[1], "Grundfläche A = ((( 2.000 * 2.000 ) * 3,14159 ) / 4 )");
+    EXPECT_EQ(G.Rechenweg.Eingesetzt[1], "Grundfläche A = ((( 2.000 * 2.000 ) * 3.14159 ) / 4 )");
     EXPECT_EQ(G.Rechenweg.Ergebnis[2], "Volumen = 9.425");
     EXPECT_EQ(G.Rechenweg.Legende, "");
     EXPECT_EQ(G.Rechenweg.Gegeben[3], "");

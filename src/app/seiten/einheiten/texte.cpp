@@ -12,8 +12,8 @@ constexpr Eigenschaft H = Eigenschaft::Hint;
 const std::vector<TextZeile>& TexteEinheiten()
 {
     static const std::vector<TextZeile> z = {
-        {"ButtonLaenge", C, "Länge metrisch", "Metric length"},
-        {"Butt_LaengeEnglisch", C, "Länge englisch", "Imperial length"},
+        {"ButtonLaenge", C, "Länge metrisch", "Length metric"},
+        {"Butt_LaengeEnglisch", C, "Länge englisch", "Length English"},
         {"ButtonFlaeche", C, "Fläche", "Area"},
         {"ButtonVolumen", C, "Volumen", "Volume"},
         {"ButtonDruck", C, "Druck", "Pressure"},
