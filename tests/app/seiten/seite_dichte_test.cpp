@@ -123,9 +123,28 @@ INSTANTIATE_TEST_SUITE_P(
     Sprachen, DichteEinrichten,
     ::testing::Values(EinrichtFall{"German", false, "ABS-Copolymere(ABS)", "Spanplatten",
                                    "Die Dichte beträgt 1.06 kg/dm³", kLaengeDe},
-                      EinrichtFall{"English", true, "ABS copolymer (ABS)", "Particle board",
+                      // English sorts each part by name: plywood ends the list.
+                      EinrichtFall{"English", true, "ABS copolymer (ABS)", "Plywood",
                                    "The density is 1.06 kg/dm³", {"m² and m", "dm² and dm", "cm² and cm", "mm² and mm"}}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A change of language lists the materials in the new language's order; the
+// material chosen stays chosen, its sentence in the new language.
+TEST_F(DichteSeite, TheChosenMaterialStaysChosenAcrossASwitch)
+{
+    Starten();
+    Waehlen(6);  // Beton
+    ASSERT_EQ(Liste()->currentItem()->text().toStdString(), "Beton");
+    f->ENEnglisch1Click(nullptr);
+    Abarbeiten();
+    EXPECT_EQ(Liste()->currentItem()->text().toStdString(), "Concrete");
+    EXPECT_NE(Liste()->ItemIndex(), 6) << "English sorts concrete elsewhere";
+    EXPECT_EQ(Label(), "The density is between 1.8 ... 2.2 kg/dm³");
+    f->DEDei1Click(nullptr);
+    Abarbeiten();
+    EXPECT_EQ(Liste()->ItemIndex(), 6);
+    EXPECT_EQ(Label(), "Die Dichte liegt zwischen 1.8 ... 2.2 kg/dm³");
+}
 
 TEST_F(DichteSeite, ForwardResultFollowsTheUnitTheMaterialAndTheDensityField)
 {

@@ -275,7 +275,7 @@ TEST_P(EinheitenUebertrag, TitleAndRowsOfTheListShown)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, EinheitenUebertrag,
     ::testing::Values(
-        Uebertrag{"Metric_DE", "DE", "ButtonLaenge", "Einheitenumrechnung - Länge metrisch", "Km = 1.000"},
+        Uebertrag{"Metric_DE", "DE", "ButtonLaenge", "Einheitenumrechnung - Länge metrisch", "km = 1.000"},
         Uebertrag{"English_EN", "EN", "Butt_LaengeEnglisch", "Unit conversion - Length English",
                   "Nautical mile = 1.000"},
         Uebertrag{"Area_DE", "DE", "ButtonFlaeche", "Einheitenumrechnung - Fläche",

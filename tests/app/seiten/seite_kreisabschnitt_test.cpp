@@ -464,12 +464,12 @@ TEST_F(Kreisabschnitt, EnglishBlockNamesBothAreasWithoutApart)
     Klick("BitBtnKreisabschnitt");
     const std::vector<std::string> z = PositionslisteZeilen();
     auto da = [&z](const char* zeile) { return std::find(z.begin(), z.end(), std::string(zeile)) != z.end(); };
-    for (const char* zeile : {"Area without circular segment:", "Volume without circular segment :",
-                              "Area without circular sector:", "Volume without circular sector :"})
+    for (const char* zeile : {"Area without circular segment :", "Volume without circular segment :",
+                              "Area without circular sector :", "Volume without circular sector :"})
         EXPECT_TRUE(da(zeile)) << zeile;
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& l) { return l.rfind("Area without", 0) == 0; }),
               2);
-    EXPECT_EQ(std::count(z.begin(), z.end(), std::string("Area without circular sector:")), 1);
+    EXPECT_EQ(std::count(z.begin(), z.end(), std::string("Area without circular sector :")), 1);
 }
 
 // ---- The print form's page of the two areas ------------------------------------------------
