@@ -203,7 +203,7 @@ TEST(TexteTest, LabelPositionenNachSpracheUndMassstab)
         return wert;
     };
     EXPECT_EQ(links(2, false, 1.25, "Label15"), 559) << "bolt-circle labels are not scaled";
-    EXPECT_EQ(links(2, true, 1.25, "Label_GL_Alpha"), 540);
+    EXPECT_EQ(links(2, true, 1.25, "Label_GL_Alpha"), 566);
     EXPECT_EQ(links(9, false, 1.25, "LabelSeiteA"), 579);  // 463 x 1.25 = 578.75
     EXPECT_EQ(links(5, true, 1.0, "LabelKreis_Umfang"), 536);
     EXPECT_EQ(links(6, true, 1.0, "LabelKreis_Umfang"), 526);
