@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(qt6-base-dev qt6-translations-l10n cmake ninja-build g++ pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev libgl-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils
-          hunspell hunspell-en-us)
+          hunspell hunspell-en-us hunspell-de-de)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -80,7 +80,7 @@ const std::vector<ModulZeile>& ModulTabelle()
         // No help context of its own: the notebook keeps the previous one, and
         // F1 reaches the page's own context first.
         {ModulTraeger,
-         "Profile aus Stahl(Kg/m)", "Steel profiles (kg/m)", "Profile aus Stahl (Kg/m)", nullptr, "ToolButt_Button_KG", "ProfileausStahl", "Traeger", nullptr, nullptr, 0,
+         "Profile aus Stahl(kg/m)", "Steel profiles (kg/m)", "Profile aus Stahl (kg/m)", nullptr, "ToolButt_Button_KG", "ProfileausStahl", "Traeger", nullptr, nullptr, 0,
          &TraegerEinrichten, &TraegerNeu, "NumEditGewichtMeter", nullptr, nullptr, nullptr,
          KeinBauer, nullptr, nullptr, nullptr},
         {ModulKreis,
@@ -132,7 +132,7 @@ const std::vector<ModulZeile>& ModulTabelle()
          &KegelEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper1", nullptr, nullptr, nullptr,
          CF_BAUER(PosListeKegel, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckKegel, &KoerperKegel},
         {ModulKugel,
-         "Kugel", "Ball", nullptr, nullptr, "ToolButt_Kugel", "Kugel1", "Koerper", nullptr, nullptr, 1018,
+         "Kugel", "Sphere", nullptr, nullptr, "ToolButt_Kugel", "Kugel1", "Koerper", nullptr, nullptr, 1018,
          &KugelEinrichten, &KoerperWerteLoeschen, "NumEdit_Koerper2", nullptr, nullptr, nullptr,
          CF_BAUER(PosListeKugel, "BitBtnKoerper"), nullptr, &KoerperDruckSammeln, &DruckKugel, &KoerperKugel},
         // The last view chosen shows again, its rows cleared: no NEW command.
@@ -159,7 +159,7 @@ const std::vector<ModulZeile>& ModulTabelle()
          &DichteEinrichten, &DichteNeu, "Num_Dichte_A", nullptr, nullptr, nullptr,
          CF_BAUER(PosListeDichte, "BitBtnDichte"), nullptr, nullptr, nullptr},
         {ModulTrapez,
-         "Trapez", "Trapeze", nullptr, nullptr, "ToolButt_Trapez", "Trapez1", "Trapez", nullptr, nullptr, 1021,
+         "Trapez", "Trapezoid", nullptr, nullptr, "ToolButt_Trapez", "Trapez1", "Trapez", nullptr, nullptr, 1021,
          &TrapezEinrichten, &TrapezNeu, "Num_TR_L1", &TrapezNeu, nullptr, nullptr,
          CF_BAUER(PosListeTrapez, "BitBtnTrapez"), nullptr, &TrapezDruckSammeln, &DruckTrapez},
         {ModulEllipse,

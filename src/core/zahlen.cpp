@@ -1,4 +1,5 @@
 #include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -370,6 +371,15 @@ std::string TrennerTauschen(std::string text, char von, char nach)
     for (auto& c : text)
         if (c == von)
             c = nach;
+    return text;
+}
+
+std::string ZahlenMitTrenner(std::string text, char trenner)
+{
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == ',' || text[i] == '.') && ziffer(text[i - 1]) && ziffer(text[i + 1]))
+            text[i] = trenner;
     return text;
 }
 

@@ -1,6 +1,10 @@
 #include "modules/dichte.h"
 
 #include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace cf {
 
@@ -25,7 +29,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Bor", "Boron", A::Wert, "2,54", 2.54f},  // 9
     {"Brom-flüssig", "Bromine, liquid", A::Wert, "3,12", 3.12f},  // 10
     {"Cadmium", "Cadmium", A::Wert, "8,64", 8.64f},  // 11
-    {"Calzium", "Calcium", A::Wert, "1,545", 1.545f},  // 12
+    {"Calcium", "Calcium", A::Wert, "1,545", 1.545f},  // 12
     {"Cäsium", "Cesium", A::Wert, "1,9", 1.9f},  // 13
     {"Cer", "Cerium", A::Wert, "6,8", 6.8f},  // 14
     {"Chrom", "Chromium", A::Wert, "7,2", 7.2f},  // 15
@@ -57,7 +61,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Kalium", "Potassium", A::Wert, "0,862", 0.862f},  // 41
     {"Kobalt", "Cobalt", A::Wert, "8,83", 8.83f},  // 42
     {"Kohlenstoff(Diamant)", "Carbon (diamond)", A::Wert, "3,51", 3.51f},  // 43
-    {"Kohlenstoff(Graghit)", "Carbon (graphite)", A::Wert, "2,25", 2.25f},  // 44
+    {"Kohlenstoff(Graphit)", "Carbon (graphite)", A::Wert, "2,25", 2.25f},  // 44
     {"Koks", "Coke", A::Bereich, nullptr, 0.0f},  // 45
     {"Konstantan", "Constantan", A::Wert, "8,89", 8.89f},  // 46
     {"Kork", "Cork", A::Bereich, nullptr, 0.0f},  // 47
@@ -68,7 +72,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Lutetium", "Lutetium", A::Wert, "9,7", 9.7f},  // 52
     {"Magnesium", "Magnesium", A::Wert, "1,74", 1.74f},  // 53
     {"Mangan", "Manganese", A::Wert, "7,43", 7.43f},  // 54
-    {"Molybdaen", "Molybdenum", A::Wert, "10,22", 10.22f},  // 55
+    {"Molybdän", "Molybdenum", A::Wert, "10,22", 10.22f},  // 55
     {"Natrium", "Sodium", A::Wert, "0,971", 0.971f},  // 56
     {"Neodym", "Neodymium", A::Wert, "6,9", 6.9f},  // 57
     {"Nickel", "Nickel", A::Wert, "8,91", 8.91f},  // 58
@@ -86,7 +90,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Polyethylen, niedere Dichte(PE-LD)", "Polyethylene, low density (PE-LD)", A::Wert, "0,92", 0.92f},  // 70
     {"Polymethylmethacrylat(PMMA)", "Polymethyl methacrylate (PMMA)", A::Wert, "1,18", 1.18f},  // 71
     {"Polyoxymethylen(POM)", "Polyoxymethylene (POM)", A::Wert, "1,42", 1.42f},  // 72
-    {"Polypropyhlen(PP)", "Polypropylene (PP)", A::Wert, "0,91", 0.91f},  // 73
+    {"Polypropylen(PP)", "Polypropylene (PP)", A::Wert, "0,91", 0.91f},  // 73
     {"Polystyrol(PS)", "Polystyrene (PS)", A::Wert, "1,05", 1.05f},  // 74
     {"Polytetrafluorethylen(PTFE)", "Polytetrafluoroethylene (PTFE)", A::Wert, "2,20", 2.20f},  // 75
     {"Polyvinylchlorid, weich(PVC-P)", "Polyvinyl chloride, soft (PVC-P)", A::Bereich, nullptr, 0.0f},  // 76
@@ -110,7 +114,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Selen, rot", "Selenium, red", A::Wert, "4,4", 4.4f},  // 94
     {"Silber", "Silver", A::Wert, "10,5", 10.5f},  // 95
     {"Silicium", "Silicon", A::Wert, "2,33", 2.33f},  // 96
-    {"Siliciumkarbit", "Silicon carbide", A::Wert, "3,21", 3.21f},  // 97
+    {"Siliciumkarbid", "Silicon carbide", A::Wert, "3,21", 3.21f},  // 97
     {"Stahl unlegiert", "Steel, unalloyed", A::Wert, "7,85", 7.85f},  // 98
     {"Stahl, X 12 CrNi 188", "Steel, X 12 CrNi 188", A::Wert, "7,9", 7.9f},  // 99
     {"Steinkohle", "Hard coal", A::Wert, "1,35", 1.35f},  // 100
@@ -169,7 +173,7 @@ constexpr std::array<DichteStoff, DichteStoffAnzahl> kStoffe = {{
     {"Holzwerkstoffe:", "Engineered wood:", A::Keine, nullptr, 0.0f},  // 153
     {"==============", "==============", A::Keine, nullptr, 0.0f},  // 154
     {"3+5-Schichtplatten aus Fichte/Tanne", "3- and 5-layer boards of spruce / fir", A::Bereich, nullptr, 0.0f},  // 155
-    {"Funiersperrholz", "Plywood", A::Bereich, nullptr, 0.0f},  // 156
+    {"Furniersperrholz", "Plywood", A::Bereich, nullptr, 0.0f},  // 156
     {"MDF ( Mitteldichte Faserplatte )", "MDF (medium density fiberboard)", A::Bereich, nullptr, 0.0f},  // 157
     {"OSB ( Oriented Strand Board)", "OSB ( Oriented Strand Board)", A::Bereich, nullptr, 0.0f},  // 158
     {"Spanplatten", "Particle board", A::Bereich, nullptr, 0.0f},  // 159
@@ -222,15 +226,89 @@ bool Englisch(const std::string& sprache) { return sprache == "EN"; }
 
 }  // namespace
 
-std::string DichteStoffName(int zeile, const std::string& sprache)
+namespace {
+
+// The English name as the table holds it.
+std::string EnglischerName(int zeile) { return kStoffe[static_cast<std::size_t>(zeile)].englisch; }
+
+// The density of a row as its text gives it, with the separator wanted.
+std::string DichteText(const DichteStoff& s, char trenner)
+{
+    return s.art == A::Wert ? ZahlenMitTrenner(s.text, trenner) : std::string();
+}
+
+// Rows that stay in place in every order: the blank rows and the headings of
+// the two wood parts with their underlines.
+bool FesteZeile(int zeile) { return kStoffe[static_cast<std::size_t>(zeile)].art == A::Keine; }
+
+const std::array<int, DichteStoffAnzahl>& EnglischeOrdnung()
+{
+    static const std::array<int, DichteStoffAnzahl> ordnung = [] {
+        std::array<int, DichteStoffAnzahl> o{};
+        for (int i = 0; i < DichteStoffAnzahl; ++i)
+            o[static_cast<std::size_t>(i)] = i;
+        const auto klein = [](std::string t) {
+            for (char& c : t)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return t;
+        };
+        // Each run of rows between fixed rows is one part of the list.
+        for (int anfang = 0; anfang < DichteStoffAnzahl;) {
+            if (FesteZeile(anfang)) {
+                ++anfang;
+                continue;
+            }
+            int ende = anfang;
+            while (ende < DichteStoffAnzahl && !FesteZeile(ende))
+                ++ende;
+            // One name twice: the lower density first, as the lines read.
+            std::stable_sort(o.begin() + anfang, o.begin() + ende, [&klein](int a, int b) {
+                const std::string na = klein(EnglischerName(a)), nb = klein(EnglischerName(b));
+                if (na != nb)
+                    return na < nb;
+                return kStoffe[static_cast<std::size_t>(a)].dichte < kStoffe[static_cast<std::size_t>(b)].dichte;
+            });
+            anfang = ende;
+        }
+        return o;
+    }();
+    return ordnung;
+}
+
+}  // namespace
+
+std::string DichteStoffName(int zeile, const std::string& sprache, char trenner)
 {
     if (!InTabelle(zeile))
         return {};
     const DichteStoff& s = kStoffe[static_cast<std::size_t>(zeile)];
-    return Englisch(sprache) ? s.englisch : s.deutsch;
+    if (!Englisch(sprache))
+        return s.deutsch;
+    std::string name = s.englisch;
+    for (int i = 0; i < DichteStoffAnzahl; ++i)
+        if (i != zeile && !name.empty() && EnglischerName(i) == name && s.art == A::Wert)
+            return name + " (" + DichteText(s, trenner) + " kg/dm³)";
+    return name;
 }
 
-std::optional<DichteAuswahlText> DichteZeileWaehlen(int zeile, const std::string& sprache)
+int DichteZeileAnPlatz(int platz, const std::string& sprache)
+{
+    if (!InTabelle(platz))
+        return -1;
+    return Englisch(sprache) ? EnglischeOrdnung()[static_cast<std::size_t>(platz)] : platz;
+}
+
+int DichtePlatzVonZeile(int zeile, const std::string& sprache)
+{
+    if (!InTabelle(zeile))
+        return -1;
+    if (!Englisch(sprache))
+        return zeile;
+    const auto& o = EnglischeOrdnung();
+    return static_cast<int>(std::find(o.begin(), o.end(), zeile) - o.begin());
+}
+
+std::optional<DichteAuswahlText> DichteZeileWaehlen(int zeile, const std::string& sprache, char trenner)
 {
     if (!InTabelle(zeile))
         return std::nullopt;
@@ -239,13 +317,13 @@ std::optional<DichteAuswahlText> DichteZeileWaehlen(int zeile, const std::string
         const DichteBereich* b = DichteBereichFuer(zeile);
         if (!b)
             return std::nullopt;
-        return DichteAuswahlText{Englisch(sprache) ? b->englisch : b->deutsch, b->untergrenze};
+        return DichteAuswahlText{ZahlenMitTrenner(Englisch(sprache) ? b->englisch : b->deutsch, trenner),
+                                 b->untergrenze};
     }
     // Rows without a density show the two parts of the label with nothing
     // between them.
-    const std::string text = s.art == A::Wert ? s.text : "";
     const std::string label =
-        (Englisch(sprache) ? "The density is " : "Die Dichte beträgt ") + text + " kg/dm³";
+        (Englisch(sprache) ? "The density is " : "Die Dichte beträgt ") + DichteText(s, trenner) + " kg/dm³";
     return DichteAuswahlText{label, s.art == A::Wert ? s.dichte : 0.0f};
 }
 

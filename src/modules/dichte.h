@@ -47,8 +47,18 @@ const std::array<DichteBereich, 20>& DichteBereiche();
 // The range of a row; nullptr for a row that is no range.
 const DichteBereich* DichteBereichFuer(int zeile);
 
-// The list line of a row in the language ("EN" English, else German).
-std::string DichteStoffName(int zeile, const std::string& sprache);
+// The list line of a row in the language ("EN" English, else German). Two
+// rows with one English name (the German list spells cobalt and bismuth two
+// ways) are told apart by their densities, written with 'trenner'.
+std::string DichteStoffName(int zeile, const std::string& sprache, char trenner = '.');
+
+// The order of the list in a language: the table row at a place of the list
+// and the place of a table row (-1 outside the table). German lists the
+// table's order; English sorts each part of the list (materials, solid wood,
+// engineered wood) by its English names, the blank and heading rows staying
+// where they are.
+int DichteZeileAnPlatz(int platz, const std::string& sprache);
+int DichtePlatzVonZeile(int zeile, const std::string& sprache);
 
 // What choosing a row shows: the label text and the density for the
 // suggestion field (a single-precision value, as the table holds it).
@@ -57,8 +67,10 @@ struct DichteAuswahlText {
     float dichte = 0;
 };
 
-// Nothing for a row outside the table (no row selected).
-std::optional<DichteAuswahlText> DichteZeileWaehlen(int zeile, const std::string& sprache);
+// Nothing for a row outside the table (no row selected). The numbers of the
+// label are written with 'trenner', the system's decimal separator, as the
+// fields beside it write theirs.
+std::optional<DichteAuswahlText> DichteZeileWaehlen(int zeile, const std::string& sprache, char trenner);
 
 // The density the computations use: the suggestion field's value rounded to
 // four decimals through its text, so a table value held as 1.0599999 enters

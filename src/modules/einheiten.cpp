@@ -13,24 +13,24 @@ constexpr long double kG = 980665;
 constexpr long double kAtm = 101325;
 
 const std::vector<EinheitZeile> kLaenge = {
-    {{"Km", "km"}, 1, 1, 3},
+    {{"km", "km"}, 1, 1, 3},
     {{"m", "m"}, 1, 1, 0},
     {{"dm", "dm"}, 1, 1, -1},
     {{"cm", "cm"}, 1, 1, -2},
     {{"mm", "mm"}, 1, 1, -3},
     {{"µm", "µm"}, 1, 1, -6},
-    {{"Inch", "Inch"}, 254, 1, -4},
+    {{"Inch", "inch"}, 254, 1, -4},
 };
 
-// The geographical and the country mile have no exact definition; they keep
-// the sizes the workshop tables give them (7420 m and 7500 m).
+// The geographical and the German land mile have no exact definition; they
+// keep the sizes the workshop tables give them (7420 m and 7500 m).
 const std::vector<EinheitZeile> kLaengeEnglisch = {
     {{"Seemeile", "Nautical mile"}, 1852, 1, 0},
     {{"Geografische Meile", "Geographical mile"}, 742, 1, 1},
-    {{"Landmeile", "Country mile"}, 75, 1, 2},
+    {{"Landmeile", "German land mile"}, 75, 1, 2},
     {{"meter", "meter"}, 1, 1, 0},
     {{"foot", "foot"}, 3048, 1, -4},
-    {{"jard", "yard"}, 9144, 1, -4},
+    {{"yard", "yard"}, 9144, 1, -4},
     {{"mile", "mile"}, 1609344, 1, -3},
 };
 

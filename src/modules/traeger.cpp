@@ -23,12 +23,12 @@ const TextPaar kFamilien[StahlprofilFamilienAnzahl] = {
     {"L - ungleichschenkliger rundkantiger Winkelstahl", "L - Unequal angle iron, round-edged"},
     {"L - gleichschenkliger rundkantiger Winkelstahl", "L - Equal angle iron, round-edged"},
     {"LS - gleichschenkliger scharfkantiger Winkelstahl", "LS - Equal angle iron, sharp-edged"},
-    {"T - rundkantiger hochstetiger T-Stahl", "T - beam"},
+    {"T - rundkantiger hochstegiger T-Stahl", "T - beam"},
     {"TB - rundkantiger breitfüßiger T-Stahl", "TB - beam"},
     {"C - rundkantiger U-Stahl", "C - Steel channel"},
 };
 
-const TextPaar kBeschriftung{"Das Gewicht des Trägers beträgt %1 Kg/m", "The weight of the beam is %1 kg/m"};
+const TextPaar kBeschriftung{"Das Gewicht des Trägers beträgt %1 kg/m", "The weight of the beam is %1 kg/m"};
 
 // Size text, kg per metre; the size lists show the rows in this order.
 // clang-format off

@@ -1,6 +1,8 @@
 #include "texts/rechenweg.h"
 
 #include "core/textpaar.h"
+#include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
 
 #include <array>
 #include <cstddef>
@@ -47,6 +49,17 @@ bool Gleich(const RechenwegZeilen& a, const RechenwegZeilen& b)
 {
     return a.Gegeben == b.Gegeben && a.Gesucht == b.Gesucht && a.Eingesetzt == b.Eingesetzt &&
            a.Formel == b.Formel && a.Legende == b.Legende && a.Ergebnis == b.Ergebnis;
+}
+
+// The builders write pi into their inserted forms as "3,14159"; the store
+// holds it in the system's separator, as the field texts beside it.
+void PiImSystemFormat(RechenwegZeilen& zeilen)
+{
+    static const std::string pi = "3,14159";
+    const std::string ersatz = std::string("3") + SystemDezimalTrenner() + "14159";
+    for (std::string& z : zeilen.Eingesetzt)
+        for (std::size_t p = z.find(pi); p != std::string::npos; p = z.find(pi, p + ersatz.size()))
+            z.replace(p, pi.size(), ersatz);
 }
 
 }  // namespace
@@ -103,6 +116,7 @@ void RechenwegZeilenBauSchreiben(const RechenwegZeilenBau& bau)
     if (!bau)
         return;
     bau(G.Rechenweg);
+    PiImSystemFormat(G.Rechenweg);
     Gehalten().push_back(bau);
     GehaltenGeschrieben() = G.Rechenweg;
 }
@@ -130,6 +144,7 @@ void RechenwegNeuSchreiben()
     RechenwegLoeschen(G.Rechenweg);
     for (const RechenwegZeilenBau& bau : bauer)
         bau(G.Rechenweg);
+    PiImSystemFormat(G.Rechenweg);
     GehaltenGeschrieben() = G.Rechenweg;
 }
 

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+#include <tuple>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -80,11 +84,11 @@ TEST(DichteTabelle, EveryRangeStartsAtItsLowerBoundInBothLanguages)
     for (const DichteBereich& b : DichteBereiche()) {
         EXPECT_EQ(b.untergrenze, static_cast<float>(ErsteZahl(b.englisch))) << b.zeile << " " << b.englisch;
         EXPECT_EQ(b.untergrenze, static_cast<float>(ErsteZahl(b.deutsch))) << b.zeile << " " << b.deutsch;
-        const auto en = DichteZeileWaehlen(b.zeile, "EN");
+        const auto en = DichteZeileWaehlen(b.zeile, "EN", '.');
         ASSERT_TRUE(en);
         EXPECT_EQ(en->label, b.englisch);
         EXPECT_EQ(en->dichte, b.untergrenze);
-        EXPECT_EQ(DichteZeileWaehlen(b.zeile, "DE")->label, b.deutsch);
+        EXPECT_EQ(DichteZeileWaehlen(b.zeile, "DE", ',')->label, b.deutsch);
     }
 }
 
@@ -92,11 +96,11 @@ TEST(DichteTabelle, RowsWithoutDensityGiveZeroAndAnEmptyLabel)
 {
     for (int zeile : {117, 118, 119, 152, 153, 154}) {
         EXPECT_EQ(DichteStoffe()[static_cast<std::size_t>(zeile)].art, DichteArt::Keine) << zeile;
-        const auto en = DichteZeileWaehlen(zeile, "EN");
+        const auto en = DichteZeileWaehlen(zeile, "EN", '.');
         ASSERT_TRUE(en);
         EXPECT_EQ(en->label, "The density is  kg/dm³");
         EXPECT_EQ(en->dichte, 0.0f);
-        EXPECT_EQ(DichteZeileWaehlen(zeile, "DE")->label, "Die Dichte beträgt  kg/dm³");
+        EXPECT_EQ(DichteZeileWaehlen(zeile, "DE", ',')->label, "Die Dichte beträgt  kg/dm³");
     }
 }
 
@@ -117,8 +121,8 @@ TEST_P(DichteZeile, NamesLabelsAndDensity)
     EXPECT_EQ(DichteStoffName(c.zeile, "DE"), c.deutsch);
     EXPECT_EQ(DichteStoffName(c.zeile, "EN"), c.englisch);
     EXPECT_EQ(DichteStoffName(c.zeile, "en"), c.deutsch) << "only exactly EN is English";
-    const auto de = DichteZeileWaehlen(c.zeile, "DE");
-    const auto en = DichteZeileWaehlen(c.zeile, "EN");
+    const auto de = DichteZeileWaehlen(c.zeile, "DE", ',');
+    const auto en = DichteZeileWaehlen(c.zeile, "EN", '.');
     ASSERT_TRUE(de && en);
     EXPECT_EQ(de->label, c.labelDeutsch);
     EXPECT_EQ(en->label, c.labelEnglisch);
@@ -129,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stichproben, DichteZeile,
     ::testing::Values(
         ZeilenFall{0, "ABS-Copolymere(ABS)", "ABS copolymer (ABS)", "Die Dichte beträgt 1,06 kg/dm³",
-                   "The density is 1,06 kg/dm³", 1.06f},
-        ZeilenFall{1, "Aluminium", "Aluminum", "Die Dichte beträgt 2,7 kg/dm³", "The density is 2,7 kg/dm³", 2.7f},
+                   "The density is 1.06 kg/dm³", 1.06f},
+        ZeilenFall{1, "Aluminium", "Aluminum", "Die Dichte beträgt 2,7 kg/dm³", "The density is 2.7 kg/dm³", 2.7f},
         ZeilenFall{3, "Asbest", "Asbestos", "Die Dichte liegt zwischen 2,1 ... 2,8 kg/dm³",
                    "The density is between 2.1 ... 2.8 kg/dm³", 2.1f},
         ZeilenFall{17, "CuAl-Legierung", "CuAl alloy", "Die Dichte liegt zwischen 7,4 ... 7,7 kg/dm³",
@@ -146,15 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
         ZeilenFall{159, "Spanplatten", "Particle board", "Die Dichte liegt zwischen 0,45 ... 0,75 kg/dm³",
                    "The density is between 0.45 ... 0.75 kg/dm³", 0.45f},
         // Well-defined substances with their true densities.
-        ZeilenFall{90, "Samarium", "Samarium", "Die Dichte beträgt 7,52 kg/dm³", "The density is 7,52 kg/dm³", 7.52f},
-        ZeilenFall{97, "Siliciumkarbit", "Silicon carbide", "Die Dichte beträgt 3,21 kg/dm³",
-                   "The density is 3,21 kg/dm³", 3.21f},
-        ZeilenFall{113, "Yttrium", "Yttrium", "Die Dichte beträgt 4,47 kg/dm³", "The density is 4,47 kg/dm³", 4.47f},
+        ZeilenFall{90, "Samarium", "Samarium", "Die Dichte beträgt 7,52 kg/dm³", "The density is 7.52 kg/dm³", 7.52f},
+        ZeilenFall{97, "Siliciumkarbid", "Silicon carbide", "Die Dichte beträgt 3,21 kg/dm³",
+                   "The density is 3.21 kg/dm³", 3.21f},
+        ZeilenFall{113, "Yttrium", "Yttrium", "Die Dichte beträgt 4,47 kg/dm³", "The density is 4.47 kg/dm³", 4.47f},
         // Texts as users know them: trailing blanks, a name twice.
-        ZeilenFall{86, "Rhenium", "Rhenium", "Die Dichte beträgt 21,4 kg/dm³", "The density is 21,4 kg/dm³", 21.4f},
+        ZeilenFall{86, "Rhenium", "Rhenium", "Die Dichte beträgt 21,4 kg/dm³", "The density is 21.4 kg/dm³", 21.4f},
         ZeilenFall{98, "Stahl unlegiert", "Steel, unalloyed", "Die Dichte beträgt 7,85 kg/dm³",
-                   "The density is 7,85 kg/dm³", 7.85f},
-        ZeilenFall{110, "Wismut", "Bismuth", "Die Dichte beträgt 9,80 kg/dm³", "The density is 9,80 kg/dm³", 9.8f}),
+                   "The density is 7.85 kg/dm³", 7.85f},
+        ZeilenFall{110, "Wismut", "Bismuth (9.80 kg/dm³)", "Die Dichte beträgt 9,80 kg/dm³", "The density is 9.80 kg/dm³", 9.8f}),
     [](const auto& i) { return "Row" + std::to_string(i.param.zeile); });
 
 // Every text of both tables, pinned: a changed letter anywhere shows here.
@@ -181,14 +185,69 @@ TEST(DichteTabelle, ChecksumOfAllTexts)
             mischen(englisch ? b.englisch : b.deutsch);
         return h;
     };
-    EXPECT_EQ(pruefsumme(false), 7725893925513994381ull);
+    EXPECT_EQ(pruefsumme(false), 15794457238461036086ull);
     EXPECT_EQ(pruefsumme(true), 4302004705753596661ull);
+}
+
+// The label writes its numbers as the fields beside it do: in the system's
+// separator, whatever the language.
+TEST(DichteTabelle, TheLabelWritesTheSystemSeparator)
+{
+    const std::tuple<int, const char*, char, const char*> faelle[] = {
+        {0, "EN", '.', "The density is 1.06 kg/dm³"},
+        {0, "EN", ',', "The density is 1,06 kg/dm³"},
+        {0, "DE", '.', "Die Dichte beträgt 1.06 kg/dm³"},
+        {0, "DE", ',', "Die Dichte beträgt 1,06 kg/dm³"},
+        {3, "EN", ',', "The density is between 2,1 ... 2,8 kg/dm³"},
+        {3, "DE", '.', "Die Dichte liegt zwischen 2.1 ... 2.8 kg/dm³"},
+    };
+    for (const auto& [zeile, sprache, trenner, label] : faelle)
+        EXPECT_EQ(DichteZeileWaehlen(zeile, sprache, trenner)->label, label) << zeile << sprache << trenner;
+}
+
+// English lists by English names, part by part (materials, solid wood,
+// engineered wood), every row once; German keeps the table's order. Each
+// English line names one material: the two spellings of cobalt and bismuth
+// in the German list read apart by their densities.
+TEST(DichteTabelle, TheEnglishListIsSortedAndNamesEachRowApart)
+{
+    std::set<int> gesehen;
+    std::set<std::string> namen;
+    std::string vorher;
+    for (int platz = 0; platz < DichteStoffAnzahl; ++platz) {
+        EXPECT_EQ(DichteZeileAnPlatz(platz, "DE"), platz);
+        const int zeile = DichteZeileAnPlatz(platz, "EN");
+        ASSERT_GE(zeile, 0);
+        EXPECT_TRUE(gesehen.insert(zeile).second) << zeile;
+        EXPECT_EQ(DichtePlatzVonZeile(zeile, "EN"), platz);
+        std::string name = DichteStoffName(zeile, "EN");
+        if (DichteStoffe()[static_cast<std::size_t>(zeile)].art == DichteArt::Keine) {
+            // Blank and heading rows stand where the German list has them.
+            EXPECT_EQ(zeile, platz);
+            vorher.clear();
+            continue;
+        }
+        EXPECT_TRUE(namen.insert(name).second) << name;
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_LE(vorher, name) << platz;
+        vorher = name;
+    }
+    EXPECT_EQ(DichteStoffName(16, "EN", ','), "Cobalt (8,9 kg/dm³)");
+    EXPECT_EQ(DichteStoffName(42, "EN", '.'), "Cobalt (8.83 kg/dm³)");
+    EXPECT_EQ(DichteStoffName(7, "EN", '.'), "Bismuth (9.8 kg/dm³)");
+    EXPECT_EQ(DichteStoffName(16, "DE"), "Cobalt");
+    // Concrete sorts under C, lead under L.
+    EXPECT_LT(DichtePlatzVonZeile(6, "EN"), DichtePlatzVonZeile(8, "EN"));
+    EXPECT_EQ(DichteStoffName(DichteZeileAnPlatz(1, "EN"), "EN"), "Aluminum");
+    EXPECT_EQ(DichteZeileAnPlatz(-1, "EN"), -1);
+    EXPECT_EQ(DichtePlatzVonZeile(160, "EN"), -1);
 }
 
 TEST(DichteTabelle, NoRowNoChoice)
 {
     for (int zeile : {-1, 160, 1000}) {
-        EXPECT_FALSE(DichteZeileWaehlen(zeile, "EN")) << zeile;
+        EXPECT_FALSE(DichteZeileWaehlen(zeile, "EN", '.')) << zeile;
         EXPECT_EQ(DichteStoffName(zeile, "DE"), "") << zeile;
         EXPECT_EQ(DichteBereichFuer(zeile), nullptr) << zeile;
     }

@@ -221,7 +221,7 @@ TEST(Einheiten, ResultBeyondAFieldIsRefused)
 TEST(Einheiten, ListNamesKeepTheirSpelling)
 {
     EXPECT_STREQ(EinheitenTabelle(E)[5].name.englisch, "yard");
-    EXPECT_STREQ(EinheitenTabelle(E)[2].name.englisch, "Country mile");
+    EXPECT_STREQ(EinheitenTabelle(E)[2].name.englisch, "German land mile");
     EXPECT_STREQ(EinheitenTabelle(E)[2].name.deutsch, "Landmeile");
     EXPECT_STREQ(EinheitenTabelle(L)[6].name.deutsch, "Inch");
     EXPECT_STREQ(EinheitenTabelle(V)[6].name.deutsch, "Imperial gallon(s)");

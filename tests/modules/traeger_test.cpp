@@ -40,7 +40,7 @@ const FamilienFall kFamilien[] = {
     {"LUngleich", 7, 92, 120, 204.08, "L - ungleichschenkliger rundkantiger Winkelstahl", "L - Unequal angle iron, round-edged"},
     {"LGleich", 8, 121, 162, 594.87, "L - gleichschenkliger rundkantiger Winkelstahl", "L - Equal angle iron, round-edged"},
     {"LS", 9, 163, 173, 22.121, "LS - gleichschenkliger scharfkantiger Winkelstahl", "LS - Equal angle iron, sharp-edged"},
-    {"T", 10, 174, 183, 99.17, "T - rundkantiger hochstetiger T-Stahl", "T - beam"},
+    {"T", 10, 174, 183, 99.17, "T - rundkantiger hochstegiger T-Stahl", "T - beam"},
     {"TB", 11, 184, 188, 37.33, "TB - rundkantiger breitfüßiger T-Stahl", "TB - beam"},
     {"C", 12, 189, 208, 338.6, "C - rundkantiger U-Stahl", "C - Steel channel"},
 };
@@ -231,8 +231,8 @@ TEST(StahlprofilBeschriftung, WholeSentenceInEachLanguageWithTheSeparator)
 {
     EXPECT_EQ(StahlprofilBeschriftung(3.77f, true, '.'), "The weight of the beam is 3.770 kg/m");
     EXPECT_EQ(StahlprofilBeschriftung(3.77f, true, ','), "The weight of the beam is 3,770 kg/m");
-    EXPECT_EQ(StahlprofilBeschriftung(3.77f, false, ','), "Das Gewicht des Trägers beträgt 3,770 Kg/m");
-    EXPECT_EQ(StahlprofilBeschriftung(0.871f, false, '.'), "Das Gewicht des Trägers beträgt 0.871 Kg/m");
+    EXPECT_EQ(StahlprofilBeschriftung(3.77f, false, ','), "Das Gewicht des Trägers beträgt 3,770 kg/m");
+    EXPECT_EQ(StahlprofilBeschriftung(0.871f, false, '.'), "Das Gewicht des Trägers beträgt 0.871 kg/m");
     EXPECT_EQ(StahlprofilBeschriftung(270.0f, true, '.'), "The weight of the beam is 270.000 kg/m");
 }
 

@@ -11,6 +11,8 @@
 #include "app/seiten/seiten.h"
 
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
 #include "help/hh.h"
 #include "platform/meldung.h"
 #include "widgets/kleinwidgets.h"
@@ -42,11 +44,12 @@ TPageControl* PageControlVon(QWidget* blatt)
 
 // Writes one row's text to the property the component shows it in. A
 // component that does not exist now (a run-time button of another module)
-// is skipped.
+// is skipped. A number in a caption (the patterns of the rounding items) is
+// written with the system's decimal separator, as the fields write theirs.
 void Schreiben(TForm1& f, const TextZuweisung& z)
 {
     const QString name = N(z.komponente);
-    const QString text = QString::fromUtf8(z.text);
+    const QString text = QString::fromStdString(ZahlenMitTrenner(z.text, SystemDezimalTrenner()));
     QObject* o = f.Objekt(name);
     if (!o) {
         if (QPushButton** platz = f.LaufzeitButtonPlatz(name); platz && *platz)

@@ -36,7 +36,7 @@ const ToolKnopfZeile ToolKnoepfe_[] = {
     {"ToolButt_gl_Vieleck", 1, "Regelmäßiges Vieleck", &TForm1::SpdVieleckClick},
     {"ToolButt_Lochkreis", 2, "Lochkreisberechnung", &TForm1::SpeedLochkreisClick},
     {"ToolButt_Abwicklung", 3, "Zylinderabwicklung", &TForm1::SpeedAbwicklungClick},
-    {"ToolButt_Button_KG", 4, "Profile aus Stahl (Kg/m)", &TForm1::SpeedButton_KGClick},
+    {"ToolButt_Button_KG", 4, "Profile aus Stahl (kg/m)", &TForm1::SpeedButton_KGClick},
     {"ToolButt_Kreis", 5, "Kreis", &TForm1::SpeedKreisClick},
     {"ToolButt_Kreisring", 6, "Kreisring", &TForm1::SpeedKreisringClick},
     {"ToolButt_Rechteck", 7, "Rechteck", &TForm1::SpeedRechteckClick},

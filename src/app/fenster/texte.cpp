@@ -98,7 +98,7 @@ const std::vector<LabelPosition>& LabelPositionen()
     // two labels sit at their design place whatever the screen scale.
     static const std::vector<LabelPosition> positionen = {
         {"Label15", 559, 572, 0, false},
-        {"Label_GL_Alpha", 568, 572, 0, false},
+        {"Label_GL_Alpha", 568, 566, 0, false},
         {"LabelKreis_D", 532, 544, 0, true},
         {"LabelKreis_Umfang", 552, 536, 0, true},
         {"LabelKreis_Flaeche", 556, 560, 0, true},

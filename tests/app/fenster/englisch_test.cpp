@@ -52,12 +52,15 @@ TEST(DeutscheWoerter, ErkanntWirdDasDeutscheNichtDasEnglische)
 // The symbols, units, abbreviations and names the program's English texts
 // use that no English dictionary holds.
 const char* const kWortliste = CALCUFORM_SOURCE_DIR "/tests/texts/woerter.txt";
+// The same for the German texts: symbols, technical and chemical words the
+// German dictionary lacks, and the older spellings the texts keep ("muß").
+const char* const kWortlisteDeutsch = CALCUFORM_SOURCE_DIR "/tests/texts/woerter_de.txt";
 
-// What the system's English spell checker (hunspell with its US English
-// dictionary) does not know in these texts: "word" in "text" (where), one
-// line per text a word stands in. A checker that cannot run is a failure,
-// never a pass.
-std::vector<std::string> Unbekannt(const std::map<QString, std::string>& roh)
+// What the system's spell checker (hunspell with its US English or its
+// German dictionary) does not know in these texts: "word" in "text" (where),
+// one line per text a word stands in. A checker that cannot run is a
+// failure, never a pass.
+std::vector<std::string> Unbekannt(const std::map<QString, std::string>& roh, bool deutsch = false)
 {
     // Read as the user reads them: an access mark inside a word ("N&umbering")
     // splits nothing.
@@ -69,17 +72,19 @@ std::vector<std::string> Unbekannt(const std::map<QString, std::string>& roh)
         t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
         texte.emplace(t, wo);
     }
-    if (!QFile::exists(QString::fromUtf8(kWortliste))) {
-        ADD_FAILURE() << "word list missing: " << kWortliste;
+    const char* const wortliste = deutsch ? kWortlisteDeutsch : kWortliste;
+    const QString woerterbuch = deutsch ? QStringLiteral("de_DE") : QStringLiteral("en_US");
+    if (!QFile::exists(QString::fromUtf8(wortliste))) {
+        ADD_FAILURE() << "word list missing: " << wortliste;
         return {};
     }
     QByteArray eingabe;
     for (const auto& [text, wo] : texte)
         eingabe += text.toUtf8() + '\n';
     QProcess hunspell;
-    hunspell.start(QStringLiteral("hunspell"), {QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-i"),
+    hunspell.start(QStringLiteral("hunspell"), {QStringLiteral("-d"), woerterbuch, QStringLiteral("-i"),
                                                 QStringLiteral("UTF-8"), QStringLiteral("-p"),
-                                                QString::fromUtf8(kWortliste), QStringLiteral("-l")});
+                                                QString::fromUtf8(wortliste), QStringLiteral("-l")});
     if (!hunspell.waitForStarted()) {
         ADD_FAILURE() << "hunspell cannot be started; ./test installs it with its dictionary";
         return {};
@@ -88,16 +93,26 @@ std::vector<std::string> Unbekannt(const std::map<QString, std::string>& roh)
     hunspell.closeWriteChannel();
     if (!hunspell.waitForFinished(120000) || hunspell.exitStatus() != QProcess::NormalExit ||
         hunspell.exitCode() != 0) {
-        ADD_FAILURE() << "hunspell failed (is hunspell-en-us installed?): "
+        ADD_FAILURE() << "hunspell failed (are hunspell-en-us and hunspell-de-de installed?): "
                       << hunspell.readAllStandardError().toStdString();
         return {};
     }
     // A letter or two with a number names a dimension, a point, a
     // coordinate or a key (L1, P2, X25, N10, F11), not a word.
     static const QRegularExpression symbol(QStringLiteral("^[A-Za-z]{1,2}\\d+$"));
+    // Dashes and rules (the German checker reports a lone "-") are no words.
+    static const QRegularExpression buchstabe(QStringLiteral("\\p{L}"));
+    // A word of the list the dictionary forbids ("meter" beside the German
+    // noun) is reported all the same; the list has the last word.
+    QFile liste(QString::fromUtf8(wortliste));
+    std::set<QString> gelistet;
+    if (liste.open(QIODevice::ReadOnly))
+        for (const QString& z : QString::fromUtf8(liste.readAll()).split(QLatin1Char('\n')))
+            gelistet.insert(z.trimmed());
     std::set<QString> woerter;
     for (const QString& z : QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (const QString w = z.trimmed(); !w.isEmpty() && !symbol.match(w).hasMatch())
+        if (const QString w = z.trimmed();
+            !w.isEmpty() && !symbol.match(w).hasMatch() && buchstabe.match(w).hasMatch() && !gelistet.count(w))
             woerter.insert(w);
     std::vector<std::string> gefunden;
     for (const QString& w : woerter) {
@@ -130,6 +145,19 @@ TEST(Rechtschreibung, DerPrueferFindetFalschGeschriebenesUndKenntDieSymbole)
     ASSERT_EQ(u.size(), 2u) << ::testing::PrintToString(u);
     EXPECT_EQ(u[0], "\"Aera\" in \"Aera\" (triangle)");
     EXPECT_EQ(u[1], "\"assignmen\" in \"F - Key assignmen\" (menu)");
+
+    // German: a typo is found; the old spellings the texts keep, the
+    // technical words and the symbols are known.
+    const std::map<QString, std::string> deutsch = {
+        {QStringLiteral("Duchmesser D"), "circle"},
+        {QString::fromUtf8("Gußeisen"), "material list"},
+        {QString::fromUtf8("Eckenmaß e"), "rectangle"},
+        {QString::fromUtf8("Mit diesen Werten läßt sich kein Kegel berechnen !"), "message"},
+        {QStringLiteral("Sqrt( ( D1 * D1 ) + ( L1 * 3,14159 ) )"), "formula"},
+    };
+    const std::vector<std::string> d = Unbekannt(deutsch, true);
+    ASSERT_EQ(d.size(), 1u) << ::testing::PrintToString(d);
+    EXPECT_EQ(d[0], "\"Duchmesser\" in \"Duchmesser D\" (circle)");
 }
 
 class EnglischeTexte : public SchrittTest {
@@ -162,15 +190,19 @@ protected:
         Abarbeiten();
     }
 
+    // The language walked: English, or German for the German spell check.
+    bool en = true;
+    std::string Sprache() const { return en ? "EN" : "DE"; }
+
     // The module messages and the fixed boxes, without the window.
     void MeldungenSammeln()
     {
         for (int i = 0; i <= static_cast<int>(MeldungId::ChiAusserhalb); ++i) {
             const auto id = static_cast<MeldungId>(i);
-            gesehen.Dazu(QString::fromStdString(MeldungText(id, "EN")), "message " + std::to_string(i));
+            gesehen.Dazu(QString::fromStdString(MeldungText(id, Sprache())), "message " + std::to_string(i));
         }
-        gesehen.Dazu(QString::fromStdString(FehlerTitel("EN")), "error box caption");
-        gesehen.Dazu(QString::fromStdString(HinweisTitel("EN")), "notice caption");
+        gesehen.Dazu(QString::fromStdString(FehlerTitel(Sprache())), "error box caption");
+        gesehen.Dazu(QString::fromStdString(HinweisTitel(Sprache())), "notice caption");
         for (int i = 0; i <= static_cast<int>(FesteMeldung::VollkreisUmschalten); ++i) {
             const BoxInhalt b = FesterBoxInhalt(static_cast<FesteMeldung>(i));
             gesehen.Dazu(b.text, "fixed box " + std::to_string(i));
@@ -280,10 +312,17 @@ protected:
     // choices, every module's pages and forms, and the help.
     void EnglischSammeln(Formulare& formulare, const QTemporaryDir& druckOrdner)
     {
-        Drucker().SetzePdfDatei(druckOrdner.filePath(QStringLiteral("englisch.pdf")));
-        f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
+        en = true;
+        SpracheSammeln(formulare, druckOrdner);
+    }
+
+    // The same walk in the language 'en' names.
+    void SpracheSammeln(Formulare& formulare, const QTemporaryDir& druckOrdner)
+    {
+        Drucker().SetzePdfDatei(druckOrdner.filePath(QStringLiteral("sprache.pdf")));
+        f->Aktion(en ? QStringLiteral("ENEnglisch1") : QStringLiteral("DEDei1"))->trigger();
         Abarbeiten();
-        ASSERT_EQ(G.Sprache, "EN");
+        ASSERT_EQ(G.Sprache, Sprache());
         MeldungenSammeln();
         std::set<QString> s;
         Sammeln(f, s, true);
@@ -310,25 +349,29 @@ protected:
     // density ranges and the titles of the help topics.
     void TabellenSammeln()
     {
+        const auto text = [this](const char* deutsch, const char* englisch) {
+            return QString::fromUtf8(en ? englisch : deutsch);
+        };
         for (const TextZeile& z : AlleTextZeilen())
-            gesehen.Dazu(QString::fromUtf8(z.englisch), std::string("caption row ") + z.komponente);
+            gesehen.Dazu(text(z.deutsch, z.englisch), std::string("caption row ") + z.komponente);
         for (const TextZeile& z : TexteFTastenSeite())
-            gesehen.Dazu(QString::fromUtf8(z.englisch), std::string("function-key row ") + z.komponente);
+            gesehen.Dazu(text(z.deutsch, z.englisch), std::string("function-key row ") + z.komponente);
         for (const TextPaar* t : {&KopierHinweis, &UebertragKnopf, &FTastenFormTitel})
-            gesehen.Dazu(QString::fromUtf8(t->englisch), "window text");
-        gesehen.Dazu(QString::fromUtf8(SprachHinweisEnglisch), "language hint");
+            gesehen.Dazu(text(t->deutsch, t->englisch), "window text");
+        gesehen.Dazu(text(SprachHinweisDeutsch, SprachHinweisEnglisch), "language hint");
         for (int i = 0; i < StahlprofilFamilienAnzahl; ++i)
-            gesehen.Dazu(QString::fromStdString(StahlprofilFamilienName(i, true)), "steel list");
+            gesehen.Dazu(QString::fromStdString(StahlprofilFamilienName(i, en)), "steel list");
         for (EinheitenArt art : {EinheitenArt::Laenge, EinheitenArt::LaengeEnglisch, EinheitenArt::Flaeche,
                                  EinheitenArt::Volumen, EinheitenArt::Druck})
             for (const EinheitZeile& z : EinheitenTabelle(art))
-                gesehen.Dazu(QString::fromUtf8(z.name.englisch), "unit list");
+                gesehen.Dazu(text(z.name.deutsch, z.name.englisch), "unit list");
         for (int i = 0; i < DichteStoffAnzahl; ++i)
-            gesehen.Dazu(QString::fromStdString(DichteStoffName(i, "EN")), "material list");
+            gesehen.Dazu(QString::fromStdString(DichteStoffName(i, Sprache())), "material list");
         for (const DichteBereich& b : DichteBereiche())
-            gesehen.Dazu(QString::fromUtf8(b.englisch), "density range");
+            gesehen.Dazu(text(b.deutsch, b.englisch), "density range");
         static const QRegularExpression titel(QStringLiteral("<title>([^<]*)</title>"));
-        QDirIterator it(QStringLiteral(CALCUFORM_SOURCE_DIR "/src/help/themen/en"), {QStringLiteral("*.htm*")});
+        QDirIterator it(QStringLiteral(CALCUFORM_SOURCE_DIR "/src/help/themen/") + (en ? "en" : "de"),
+                        {QStringLiteral("*.htm*")});
         while (it.hasNext()) {
             QFile datei(it.next());
             ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << datei.fileName().toStdString();
@@ -427,6 +470,34 @@ TEST_F(EnglischeTexte, DasEnglischeIstRichtigGeschrieben)
         if (wo.rfind("help topic", 0) != 0)
             texte.emplace(text, wo);
     const std::vector<std::string> unbekannt = Unbekannt(texte);
+    EXPECT_TRUE(unbekannt.empty()) << unbekannt.size() << " unknown words among " << texte.size() << " texts";
+    for (const std::string& u : unbekannt)
+        ADD_FAILURE() << u;
+}
+
+}  // namespace
+}  // namespace cf::test
+
+namespace cf::test {
+namespace {
+
+// Every German text the same walk and tables give is spelt as the German
+// dictionary spells it, or stands in the German word list: the program's
+// symbols and units, technical and chemical words, and the older spellings
+// the texts keep as they were given.
+TEST_F(EnglischeTexte, DasDeutscheIstRichtigGeschrieben)
+{
+    Formulare formulare(f);
+    QTemporaryDir druckOrdner;
+    en = false;
+    SpracheSammeln(formulare, druckOrdner);
+    TabellenSammeln();
+    ASSERT_GT(gesehen.Anzahl(), 1400u);
+    std::map<QString, std::string> texte;
+    for (const auto& [text, wo] : gesehen.Texte())
+        if (wo.rfind("help topic", 0) != 0)
+            texte.emplace(text, wo);
+    const std::vector<std::string> unbekannt = Unbekannt(texte, true);
     EXPECT_TRUE(unbekannt.empty()) << unbekannt.size() << " unknown words among " << texte.size() << " texts";
     for (const std::string& u : unbekannt)
         ADD_FAILURE() << u;

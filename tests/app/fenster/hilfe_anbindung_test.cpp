@@ -139,7 +139,7 @@ TEST(Sprachwechsel, BeschriftungenSofortUndHinweis)
     EXPECT_EQ(f->Button_D1->text(), QStringLiteral("Height B_b"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Calcuform Ultro 10.5 - Any triangle"));
     EXPECT_EQ(f->Widget(QStringLiteral("LabelRDhoehe"))->x(), 166);
-    EXPECT_EQ(f->Widget(QStringLiteral("Label_GL_Alpha"))->x(), 572);
+    EXPECT_EQ(f->Widget(QStringLiteral("Label_GL_Alpha"))->x(), 566);
     EXPECT_EQ(f->Aktion(QStringLiteral("Kopieren1"))->text(), QStringLiteral("&Copy"));
     EXPECT_EQ(f->Komp<QPushButton>(QStringLiteral("BitBtn52"))->toolTip(), QStringLiteral("Copy value to clipboard"));
     ASSERT_EQ(boxen.boxen.size(), 1u);

@@ -6,6 +6,9 @@
 
 #include "app/fenster/beschriftungen.h"
 
+#include "core/zahlen.h"
+#include "core/zahlen_im_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -74,7 +77,7 @@ const Zitate kZitate[] = {
      {"X + Y Einstellen", "Grafik anzeigen", "Text anzeigen"},
      {"Set X + Y", "Show graphic", "Show text"}},
     {"parallelogramm.html", Uebertrag | Rundung, {}, {}},
-    {"positionsliste.html", Uebertrag, {"Bezeichnung :"}, {"Designation :"}},
+    {"positionsliste.html", Uebertrag, {"Bezeichnung :"}, {"Designation:"}},
     {"prisma.html", Uebertrag | Rundung, {}, {}},
     {"pyramide.html", Uebertrag | Rundung, {}, {}},
     {"pyramidenstumpf.html", Uebertrag | Rundung, {}, {}},
@@ -184,8 +187,14 @@ TEST_P(ThemenZitate, JedeZitierteBeschriftungZeigtDasProgramm)
     const bool englisch = GetParam();
     const std::set<QString> programm = ProgrammBeschriftungen(englisch);
     for (const Zitate& z : kZitate)
-        for (const QString& zitat : TabellenZitate(z, englisch))
-            EXPECT_TRUE(programm.count(zitat)) << z.thema << ": \"" << zitat.toStdString() << "\" is not shown";
+        for (const QString& zitat : TabellenZitate(z, englisch)) {
+            // The topics quote the rounding items with a decimal comma; the
+            // program writes their numbers in the system's separator.
+            const QString gezeigt =
+                QString::fromStdString(ZahlenMitTrenner(zitat.toStdString(), SystemDezimalTrenner()));
+            EXPECT_TRUE(programm.count(zitat) || programm.count(gezeigt))
+                << z.thema << ": \"" << zitat.toStdString() << "\" is not shown";
+        }
 
     // The collection is no catch-all: what the topics used to say.
     const std::vector<const char*> nie = englisch

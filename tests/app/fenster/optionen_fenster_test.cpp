@@ -99,7 +99,7 @@ TEST_F(OptionenUmgebung, ErsterStartMitVorgaben)
     EXPECT_EQ(G.Sprache, "EN");
     EXPECT_TRUE(Haken("ENEnglisch1"));
     EXPECT_FALSE(Haken("DEDei1"));
-    EXPECT_EQ(f->Aktion(QStringLiteral("Runden2"))->text(), QStringLiteral("Round &2 - 0,00"));
+    EXPECT_EQ(f->Aktion(QStringLiteral("Runden2"))->text(), QStringLiteral("Round &2 - 0.00"));
     EXPECT_TRUE(Haken("Runden3"));
     EXPECT_EQ(G.RundungsMaske, "0.000");
     EXPECT_TRUE(Haken("KommaAlsDezi"));
@@ -135,7 +135,7 @@ TEST_F(OptionenUmgebung, ZweiLaeufeBehaltenDieOptionen)
     f = Starten();
     EXPECT_EQ(G.Sprache, "DE");
     EXPECT_TRUE(Haken("DEDei1"));
-    EXPECT_EQ(f->Aktion(QStringLiteral("Runden2"))->text(), QStringLiteral("Runden &2 - 0,00"));
+    EXPECT_EQ(f->Aktion(QStringLiteral("Runden2"))->text(), QStringLiteral("Runden &2 - 0.00"));
     EXPECT_TRUE(Haken("Runden4"));
     EXPECT_FALSE(Haken("Runden3"));
     EXPECT_EQ(G.RundungsMaske, "0.0000");

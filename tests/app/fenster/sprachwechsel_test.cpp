@@ -127,9 +127,14 @@ Stand StandLesen(const TForm1* f)
     for (const TNumEdit* e : f->findChildren<TNumEdit*>())
         if (e->isVisible())
             s.felder[e->objectName()] = e->text();
+    // A list whose lines name their table row (the materials, ordered by
+    // the language) keeps the row chosen, at whatever place it now stands.
     for (const QListWidget* l : f->findChildren<QListWidget*>())
-        if (l->isVisible())
-            s.zeilen[l->objectName()] = l->currentRow();
+        if (l->isVisible()) {
+            const QListWidgetItem* i = l->currentItem();
+            s.zeilen[l->objectName()] =
+                i && i->data(Qt::UserRole).isValid() ? i->data(Qt::UserRole).toInt() : l->currentRow();
+        }
     return s;
 }
 

@@ -144,7 +144,7 @@ std::string TextVon(int modulNr, bool grad, bool englisch, const char* komponent
 TEST(TexteTest, ZeilenNachModulUndWinkeleinheit)
 {
     EXPECT_EQ(TextVon(1, true, false, "LabelAnzahl_N"), "Anzahl der Ecken von 3 bis 600");
-    EXPECT_EQ(TextVon(24, true, true, "LabelAnzahl_N"), "Number of corners from 20 to 600");
+    EXPECT_EQ(TextVon(24, true, true, "LabelAnzahl_N"), "Number of points from 20 to 600");
     EXPECT_EQ(TextVon(5, true, false, "LabelAnzahl_N"), "(not written)");
     EXPECT_EQ(TextVon(1, true, false, "Label_Neck1"), "Winkel Chi von -90° bis 90°");
     EXPECT_EQ(TextVon(1, false, true, "Label_Neck1"), "Chi angle from -100 to 100");
@@ -163,7 +163,7 @@ TEST(TexteTest, ZeilenNachModulUndWinkeleinheit)
     EXPECT_EQ(TextVon(3, true, true, "BitBtn38", Eigenschaft::Hint), "Copy value to clipboard");
     EXPECT_EQ(TextVon(50, true, false, "BitBtn_D20", Eigenschaft::Hint), "Wert in Zwischenablage kopieren");
     // The belt's ratio caption, which the position list and the print take from the label.
-    EXPECT_EQ(TextVon(27, true, true, "Label_R_I"), "Gear ratio i:");
+    EXPECT_EQ(TextVon(27, true, true, "Label_R_I"), "Speed ratio i:");
     EXPECT_EQ(TextVon(27, true, false, "Label_R_I"), "Übersetzungsverhältnis i:");
 }
 
@@ -182,14 +182,14 @@ TEST(TexteTest, FenstertitelNurFuerModule)
 {
     EXPECT_EQ(FensterTitel(2, true), "Calcuform Ultro 10.5 - Regular bolt circle");
     EXPECT_EQ(FensterTitel(2, false), "Calcuform Ultro 10.5 - Lochkreisberechnung");
-    EXPECT_EQ(FensterTitel(4, false), "Calcuform Ultro 10.5 - Profile aus Stahl (Kg/m)");
+    EXPECT_EQ(FensterTitel(4, false), "Calcuform Ultro 10.5 - Profile aus Stahl (kg/m)");
     EXPECT_EQ(FensterTitel(4, true), "Calcuform Ultro 10.5 - Steel profiles (kg/m)");
     EXPECT_EQ(FensterTitel(27, true), "Calcuform Ultro 10.5 - Belt");
     EXPECT_EQ(FensterTitel(50, true), std::nullopt);
     EXPECT_EQ(FensterTitel(100, false), std::nullopt);
     EXPECT_EQ(FensterTitel(0, false), std::nullopt);
     // Tool-button hint and menu caption are the name, not the title.
-    EXPECT_EQ(TextVon(50, true, false, "ToolButt_Button_KG", Eigenschaft::Hint), "Profile aus Stahl(Kg/m)");
+    EXPECT_EQ(TextVon(50, true, false, "ToolButt_Button_KG", Eigenschaft::Hint), "Profile aus Stahl(kg/m)");
     EXPECT_EQ(TextVon(50, true, true, "Lochkreisberechnung1"), "Regular bolt circle calculation");
 }
 
@@ -203,7 +203,7 @@ TEST(TexteTest, LabelPositionenNachSpracheUndMassstab)
         return wert;
     };
     EXPECT_EQ(links(2, false, 1.25, "Label15"), 559) << "bolt-circle labels are not scaled";
-    EXPECT_EQ(links(2, true, 1.25, "Label_GL_Alpha"), 572);
+    EXPECT_EQ(links(2, true, 1.25, "Label_GL_Alpha"), 566);
     EXPECT_EQ(links(9, false, 1.25, "LabelSeiteA"), 579);  // 463 x 1.25 = 578.75
     EXPECT_EQ(links(5, true, 1.0, "LabelKreis_Umfang"), 536);
     EXPECT_EQ(links(6, true, 1.0, "LabelKreis_Umfang"), 526);

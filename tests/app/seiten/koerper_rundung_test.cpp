@@ -1053,7 +1053,7 @@ TEST_F(KoerperRundungSeite, ATruncatedConeTypedAcrossALowerRoundingIsReckonedFro
         EXPECT_EQ(Text("NumEdit_Koerper1"), "50.12");
         EXPECT_EQ(G.Wert1, 50.1234);
         EXPECT_EQ(G.Rechenweg.Eingesetzt[2], std::string(englisch ? "Area A1" : "Fläche A1") +
-                                                 " = ( 50.1234 * 50.1234 * 3,14159 ) / 4");
+                                                 " = ( 50.1234 * 50.1234 * 3.14159 ) / 4");
         Runden(4);
         EXPECT_EQ(Text("NumEdit_Koerper1"), "50.1234");
         EXPECT_EQ(Text("NumEdit_Koerper7"), "51480.8309");

@@ -122,10 +122,29 @@ TEST_P(DichteEinrichten, FirstMaterialChosenAndThePageOpen)
 INSTANTIATE_TEST_SUITE_P(
     Sprachen, DichteEinrichten,
     ::testing::Values(EinrichtFall{"German", false, "ABS-Copolymere(ABS)", "Spanplatten",
-                                   "Die Dichte beträgt 1,06 kg/dm³", kLaengeDe},
-                      EinrichtFall{"English", true, "ABS copolymer (ABS)", "Particle board",
-                                   "The density is 1,06 kg/dm³", {"m² and m", "dm² and dm", "cm² and cm", "mm² and mm"}}),
+                                   "Die Dichte beträgt 1.06 kg/dm³", kLaengeDe},
+                      // English sorts each part by name: plywood ends the list.
+                      EinrichtFall{"English", true, "ABS copolymer (ABS)", "Plywood",
+                                   "The density is 1.06 kg/dm³", {"m² and m", "dm² and dm", "cm² and cm", "mm² and mm"}}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A change of language lists the materials in the new language's order; the
+// material chosen stays chosen, its sentence in the new language.
+TEST_F(DichteSeite, TheChosenMaterialStaysChosenAcrossASwitch)
+{
+    Starten();
+    Waehlen(6);  // Beton
+    ASSERT_EQ(Liste()->currentItem()->text().toStdString(), "Beton");
+    f->ENEnglisch1Click(nullptr);
+    Abarbeiten();
+    EXPECT_EQ(Liste()->currentItem()->text().toStdString(), "Concrete");
+    EXPECT_NE(Liste()->ItemIndex(), 6) << "English sorts concrete elsewhere";
+    EXPECT_EQ(Label(), "The density is between 1.8 ... 2.2 kg/dm³");
+    f->DEDei1Click(nullptr);
+    Abarbeiten();
+    EXPECT_EQ(Liste()->ItemIndex(), 6);
+    EXPECT_EQ(Label(), "Die Dichte liegt zwischen 1.8 ... 2.2 kg/dm³");
+}
 
 TEST_F(DichteSeite, ForwardResultFollowsTheUnitTheMaterialAndTheDensityField)
 {
@@ -149,7 +168,7 @@ TEST_F(DichteSeite, ForwardResultFollowsTheUnitTheMaterialAndTheDensityField)
     EXPECT_EQ(Text("Num_Dichte_gr"), "54000000.000");
 
     Waehlen(17);  // a range: its lower bound
-    EXPECT_EQ(Label(), "Die Dichte liegt zwischen 7,4 ... 7,7 kg/dm³");
+    EXPECT_EQ(Label(), "Die Dichte liegt zwischen 7.4 ... 7.7 kg/dm³");
     EXPECT_EQ(Text("Num_Dichte_to"), "148.000");
     EXPECT_TRUE(HatFokus("ListBoxDichte"));
 
@@ -496,7 +515,7 @@ TEST_F(DichteSeite, EnteringBesideAnotherModulesResultGivesTheCleanPage)
     }
     EXPECT_FALSE(Frei("BitBtnDichte"));
     EXPECT_EQ(Liste()->ItemIndex(), 0);
-    EXPECT_EQ(Label(), "Die Dichte beträgt 1,06 kg/dm³");
+    EXPECT_EQ(Label(), "Die Dichte beträgt 1.06 kg/dm³");
     EXPECT_TRUE(HatFokus("Num_Dichte_A"));
 }
 
@@ -549,7 +568,7 @@ TEST_F(DichteSeite, ListKeepsItsOneSelectedRow)
         EXPECT_EQ(l->ItemIndex(), 2);
         EXPECT_EQ(l->selectedItems().size(), 1);
     }
-    EXPECT_EQ(Label(), "Die Dichte beträgt 6,69 kg/dm³");
+    EXPECT_EQ(Label(), "Die Dichte beträgt 6.69 kg/dm³");
 }
 
 TEST_F(DichteSeite, CarryWritesTheBlockWithTheUnitAsItStands)
@@ -560,7 +579,7 @@ TEST_F(DichteSeite, CarryWritesTheBlockWithTheUnitAsItStands)
     Klick("BitBtnDichte");
     EXPECT_EQ(G.ModulNr, ModulPositionsliste);
     const QString liste = f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString();
-    for (const char* zeile : {"Dichte\n\n\nAusgewählter Stoff = Aluminium\nDie Dichte beträgt 2,7 kg/dm³\n"
+    for (const char* zeile : {"Dichte\n\n\nAusgewählter Stoff = Aluminium\nDie Dichte beträgt 2.7 kg/dm³\n"
                               "Gerechnet wurde mit Dichte = 2.700\nEinheiten = cm² und cm\n",
                               "Fläche A = 10.000 cm²\nHöhe h = 2.000 cm\nVolumen V = 20.000 cm³\n",
                               "Tonnen = 0.000\nKilogramm = 0.054\nGramm = 54.000\n"})

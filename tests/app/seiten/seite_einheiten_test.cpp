@@ -49,7 +49,7 @@ TEST_F(Einheiten, CategoryButtonsWriteTheirUnitsAndActAsRadioGroup)
 
     Klick("Butt_LaengeEnglisch");
     EXPECT_EQ(Label("LabelEinheit1"), "Seemeile");
-    EXPECT_EQ(Label("LabelEinheit6"), "jard");
+    EXPECT_EQ(Label("LabelEinheit6"), "yard");
     EXPECT_FALSE(Frei("Butt_LaengeEnglisch"));
     for (const char* n : {"ButtonLaenge", "ButtonFlaeche", "ButtonVolumen", "ButtonDruck"})
         EXPECT_TRUE(Frei(n)) << n;
@@ -165,7 +165,7 @@ TEST_F(Einheiten, PressurePageConvertsAndGoesBackToMetricLengths)
     Klick("ButtonDruchOK");
     EXPECT_FALSE(W("NotebookDruck")->isVisible());
     EXPECT_FALSE(Frei("ButtonLaenge"));
-    EXPECT_EQ(Label("LabelEinheit1"), "Km");
+    EXPECT_EQ(Label("LabelEinheit1"), "km");
     EXPECT_EQ(Text("NumEditEinheit1"), "");
     EXPECT_EQ(G.ModulBerechnet, 0);
     EXPECT_FALSE(Feld("NumEditEinheit1")->isReadOnly());
@@ -275,7 +275,7 @@ TEST_P(EinheitenUebertrag, TitleAndRowsOfTheListShown)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, EinheitenUebertrag,
     ::testing::Values(
-        Uebertrag{"Metric_DE", "DE", "ButtonLaenge", "Einheitenumrechnung - Länge metrisch", "Km = 1.000"},
+        Uebertrag{"Metric_DE", "DE", "ButtonLaenge", "Einheitenumrechnung - Länge metrisch", "km = 1.000"},
         Uebertrag{"English_EN", "EN", "Butt_LaengeEnglisch", "Unit conversion - Length English",
                   "Nautical mile = 1.000"},
         Uebertrag{"Area_DE", "DE", "ButtonFlaeche", "Einheitenumrechnung - Fläche",

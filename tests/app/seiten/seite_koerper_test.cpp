@@ -416,7 +416,7 @@ TEST_F(Koerper, ACaseAfterAnotherLeavesNoneOfItsLines)
     EXPECT_EQ(G.Rechenweg.Gegeben[1], "Durchmesser D = 2.000");
     EXPECT_EQ(G.Rechenweg.Gegeben[2], "Höhe h = 3.000");
     EXPECT_EQ(G.Rechenweg.Formel[1], "Grundfläche A = ((( D * D ) * Pi ) / 4 )");
-    EXPECT_EQ(G.Rechenweg.Eingesetzt[1], "Grundfläche A = ((( 2.000 * 2.000 ) * 3,14159 ) / 4 )");
+    EXPECT_EQ(G.Rechenweg.Eingesetzt[1], "Grundfläche A = ((( 2.000 * 2.000 ) * 3.14159 ) / 4 )");
     EXPECT_EQ(G.Rechenweg.Ergebnis[2], "Volumen = 9.425");
     EXPECT_EQ(G.Rechenweg.Legende, "");
     EXPECT_EQ(G.Rechenweg.Gegeben[3], "");
@@ -453,7 +453,7 @@ TEST_F(Koerper, ThePrintReadsTheRowsAsShown)
     EXPECT_EQ(d.koerper.modulNr, ModulZylinder);
     EXPECT_EQ(d.koerper.label[1], "Diameter D");
     EXPECT_EQ(d.koerper.text[3], "3.142");
-    EXPECT_EQ(d.koerper.plusLabel[1], "Surface area :");
+    EXPECT_EQ(d.koerper.plusLabel[1], "Surface area:");
     EXPECT_EQ(d.koerper.plusText[1], "25.133");
     G.Sprache = "DE";
 }
@@ -469,7 +469,7 @@ TEST_F(Koerper, CaptionsAndRowsOfEachBody)
     EXPECT_EQ(f->Widget(N("ButtonKoerperNeu"))->y(), Skaliert(300, G.DpiFaktor));
     Starten("ToolButt_Zylinder");
     EXPECT_TRUE(f->Widget(N("BitBtnko10"))->isVisible()) << "the second result row has its copy button";
-    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerperplus2"))->text().toStdString(), "Surface area :");
+    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerperplus2"))->text().toStdString(), "Surface area:");
     EXPECT_EQ(f->Komp<QPushButton>(N("ButtonKoerperNeu"))->text().toStdString(), "NEW");
     G.Sprache = "DE";
 }

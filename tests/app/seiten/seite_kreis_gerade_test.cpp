@@ -369,7 +369,7 @@ TEST_F(KreisGeradeSeite, PrintGathersEachCaptionWithItsField)
     Berechnen();
     const DruckDaten d = DruckDatenSammeln(*f, {DruckAnlass::Anzeigen, ModulKreisGerade, 0});
     const KreisGeradeDruck& e = d.kreisGerade;
-    EXPECT_EQ(e.Label_Riemen1, "Length L");
+    EXPECT_EQ(e.Label_Riemen1, "Center distance L");
     EXPECT_EQ(e.Num_Riem_L.Text, "60.000");
     EXPECT_EQ(e.Label_Riemen2, "Diameter D1");
     EXPECT_EQ(e.Num_Riem_D1.Text, "40.000");

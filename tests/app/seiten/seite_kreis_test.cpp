@@ -409,7 +409,7 @@ TEST_F(KreisSeite, CarryWritesTheBlockWithTheVolume)
     ASSERT_NE(liste, nullptr);
     const QString block = liste->toPlainText();
     EXPECT_TRUE(block.startsWith(QStringLiteral("Kreis"))) << block.toStdString();
-    EXPECT_TRUE(block.contains(QStringLiteral(" Fläche = ( 10.000 * 10.000 * 3,14159 ) / 4"))) << block.toStdString();
+    EXPECT_TRUE(block.contains(QStringLiteral(" Fläche = ( 10.000 * 10.000 * 3.14159 ) / 4"))) << block.toStdString();
     EXPECT_TRUE(block.contains(QStringLiteral("Länge des Körpers = 100.00"))) << block.toStdString();
     // The area as computed times the length, not the 78.540 the field shows.
     EXPECT_TRUE(block.contains(QStringLiteral("Volumen des Körpers = 7853.982"))) << block.toStdString();

@@ -378,7 +378,7 @@ TEST_F(Kreisabschnitt, CarryQuarterCircleWithoutBody)
         " Sehnenlänge s = 14.142", "",
         " Höhe h = r - Sqrt ( r * r - (( Sehne / 2 ) * ( Sehne / 2)) )",
         " Höhe h = 10.000 - Sqrt ( 10.000 * 10.000 - (( 14.142 / 2 ) * ( 14.142 / 2 )) )", " Höhe h = 2.929", "",
-        " Bogenlänge b = ( r * Pi * Alpha ) / 180", " Bogenlänge b = ( 10.000 * 3,14159 * 90.000 ) / 180",
+        " Bogenlänge b = ( r * Pi * Alpha ) / 180", " Bogenlänge b = ( 10.000 * 3.14159 * 90.000 ) / 180",
         " Bogenlänge b = 15.708", "",
         "________________", "Zeichenerklärung:", " Sin = Sinus | Sqrt = Quadratwurzel",
         "", T, "", "Fläche Kreisabschnitt :", "",

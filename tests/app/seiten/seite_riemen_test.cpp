@@ -680,9 +680,9 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
     static const Beschriftet kBeschriftet[] = {
         {"NumEdi_RiemD1", &SharedState::Wert1, "Durchmesser D1", "Diameter D1"},
         {"NumEdi_RiemD2", &SharedState::Wert2, "Durchmesser D2", "Diameter D2"},
-        {"NumEdi_RiemL", &SharedState::Wert3, "Länge L", "Length L"},
+        {"NumEdi_RiemL", &SharedState::Wert3, "Länge L", "Center distance L"},
         {"NumEdi_riemlang", &SharedState::Wert4, "Riemenlänge", "Belt length"},
-        {"NumEdi_D1zu", &SharedState::Wert5, "Übersetzungsverhältnis i:", "Gear ratio i:"},
+        {"NumEdi_D1zu", &SharedState::Wert5, "Übersetzungsverhältnis i:", "Speed ratio i:"},
     };
     const auto beschriftet = [](const char* feld) -> const Beschriftet& {
         for (const Beschriftet& b : kBeschriftet)

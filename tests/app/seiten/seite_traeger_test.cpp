@@ -89,7 +89,7 @@ TEST_F(Traeger, EachFamilyListsItsSizesInOrder)
 TEST_F(Traeger, SizeShowsItsWeightPerMetreInTheLanguageAndSeparator)
 {
     FuenfzigMalFuenf();
-    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 Kg/m");
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 kg/m");
     EXPECT_EQ(f->Komp<QFrame>(N("BevelKG"))->frameShadow(), QFrame::Raised);
     EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter")) << "NEW focuses the length";
 
@@ -223,7 +223,7 @@ TEST_F(Traeger, LengthTypedFirstWaitsForTheProfileByKeyboard)
     EXPECT_EQ(Label(), "");
 
     taste(Qt::Key_Down);  // 80, 5.940 kg/m
-    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 5.940 Kg/m");
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 5.940 kg/m");
     EXPECT_EQ(QApplication::focusWidget(), Liste("ListBox2")) << "a size chosen by a key keeps the focus";
     EXPECT_EQ(Text("NumEditGewichtMeter"), "12.500");
     EXPECT_EQ(Text("NumEditGewichErgebniss"), "");
@@ -261,7 +261,7 @@ TEST_F(Traeger, MouseClickOnASizeGoesOnToTheLength)
     klick("ListBox1", 8);
     EXPECT_EQ(QApplication::focusWidget(), Liste("ListBox1"));
     klick("ListBox2", 11);
-    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 Kg/m");
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 kg/m");
     EXPECT_EQ(QApplication::focusWidget(), Feld("NumEditGewichtMeter"));
 }
 
@@ -300,7 +300,7 @@ TEST_F(Traeger, LanguageSwitchKeepsTheChoiceInTheNewLanguage)
         EXPECT_EQ(Text("NumEditGewichtMeter"), "2.000");
         EXPECT_EQ(Text("NumEditGewichErgebniss"), "7.540");
     }
-    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 Kg/m");
+    EXPECT_EQ(Label(), "Das Gewicht des Trägers beträgt 3.770 kg/m");
 }
 
 // The box shows the prompt in olive without a family and the red sketch with

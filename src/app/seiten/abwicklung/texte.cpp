@@ -18,7 +18,7 @@ const std::vector<TextZeile>& TexteAbwicklung()
         {"Label4", C, "Höhe H", "Height H"},
         {"Label5", C, "Startpunkt Chi", "Starting point Chi"},
         {"Label_Anzahl_Abwik", C, "Anzahl Schnittpunkte auf den Umfang von 6 bis 400",
-         "Number of cutting points on the circumference from 6 to 400"},
+         "Number of divisions on the circumference from 6 to 400"},
         {"BitBtnAB_in_pos", C, "Übertrag in Viewer", "Carry to Viewer"},
         {"BitBtnAB_in_pos", H, "Zylinderabwicklung in Viewer übertragen",
          "All data from cylindrical development sent to Viewer"},

@@ -7,6 +7,7 @@
 #include "app/seiten/seite_werkzeug.h"
 
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "modules/dichte.h"
 #include "widgets/kleinwidgets.h"
 
@@ -14,23 +15,53 @@ namespace cf {
 
 using namespace seite;
 
+namespace {
+
+// Writes the list in the language of the moment; each line keeps its table
+// row, whatever place the language gives it.
+void ListeSchreiben(TListBox& liste)
+{
+    for (int platz = 0; platz < DichteStoffAnzahl; ++platz) {
+        const int zeile = DichteZeileAnPlatz(platz, G.Sprache);
+        QListWidgetItem* eintrag = liste.item(platz);
+        if (!eintrag) {
+            eintrag = new QListWidgetItem;
+            liste.addItem(eintrag);
+        }
+        eintrag->setText(QString::fromUtf8(DichteStoffName(zeile, G.Sprache, SystemDezimalTrenner())));
+        eintrag->setData(Qt::UserRole, zeile);
+    }
+}
+
+}  // namespace
+
+int DichteGewaehlteZeile()
+{
+    const auto* liste = Form1 ? Form1->Komp<TListBox>(N("ListBoxDichte")) : nullptr;
+    if (!liste || liste->ItemIndex() < 0 || !liste->currentItem())
+        return -1;
+    return liste->currentItem()->data(Qt::UserRole).toInt();
+}
+
 void DichteListeFuellen()
 {
     auto* liste = Form1 ? Form1->Komp<TListBox>(N("ListBoxDichte")) : nullptr;
     if (!liste)
         return;
     liste->clear();
-    for (int i = 0; i < DichteStoffAnzahl; ++i)
-        liste->addItem(QString::fromUtf8(DichteStoffName(i, G.Sprache)));
+    ListeSchreiben(*liste);
 }
 
+// The list in the new language's order, the material chosen still chosen.
 void DichteSpracheGewechselt()
 {
     auto* liste = Form1 ? Form1->Komp<TListBox>(N("ListBoxDichte")) : nullptr;
     if (!liste || liste->count() != DichteStoffAnzahl)
         return;
-    for (int i = 0; i < DichteStoffAnzahl; ++i)
-        liste->item(i)->setText(QString::fromUtf8(DichteStoffName(i, G.Sprache)));
+    const int gewaehlt = DichteGewaehlteZeile();
+    ListeSchreiben(*liste);
+    if (gewaehlt >= 0)
+        liste->SetItemIndex(DichtePlatzVonZeile(gewaehlt, G.Sprache));
 }
 
 void DichteEinrichten(QObject* Sender)

@@ -204,13 +204,13 @@ void DichteFehlermeldung() { Melden(MeldungId::DichteFlaecheOderVolumen); }
 
 void DichteAuswahl(QObject* Sender)
 {
-    const TListBox* liste = Liste();
-    const int zeile = liste ? liste->ItemIndex() : -1;
-    const auto wahl = DichteZeileWaehlen(zeile, G.Sprache);
+    const int zeile = DichteGewaehlteZeile();
+    const auto wahl = DichteZeileWaehlen(zeile, G.Sprache, SystemDezimalTrenner());
     if (!wahl)
         return;
-    SprachTextSetzen("Lbl_Dichte",
-                     [zeile](bool englisch) { return DichteZeileWaehlen(zeile, englisch ? "EN" : "DE")->label; });
+    SprachTextSetzen("Lbl_Dichte", [zeile](bool englisch) {
+        return DichteZeileWaehlen(zeile, englisch ? "EN" : "DE", SystemDezimalTrenner())->label;
+    });
     if (TNumEdit* f = Feld("NumEdit_Vorschlag"))
         f->SetWert(wahl->dichte);
     if (G.ModulBerechnet == 1) {

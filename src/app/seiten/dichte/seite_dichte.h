@@ -13,6 +13,8 @@ void DichteSeiteVerbinden(TForm1* f);
 
 // Fills the material list in the current language.
 void DichteListeFuellen();
+// The table row of the material chosen in the list; -1 when none is.
+int DichteGewaehlteZeile();
 
 // After a change of language: the material list in the new language, the
 // chosen row kept.

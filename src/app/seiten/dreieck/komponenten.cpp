@@ -52,7 +52,7 @@ const std::vector<Komponente>& KomponentenDreieck() {
         {"Butt_Real_RD", A::Button, "NotebookHaupt:Dreieck", 552, 430, 118, 25, 0, KF_Keine, "Reale Ansicht", 0, 20},
         {"Butt_EingabeDreieck", A::Button, "NotebookHaupt:Dreieck", 674, 430, 118, 25, 0, KF_Keine, "Eingabe", 0, 21},
         {"Butt_Real_Umkreis", A::Button, "NotebookHaupt:Dreieck", 552, 458, 118, 25, 0, KF_Keine, "Umkreis", 0, 22},
-        {"Butt_Real_Innkreis", A::Button, "NotebookHaupt:Dreieck", 674, 458, 118, 25, 0, KF_Keine, "Innkeis", 0, 23},
+        {"Butt_Real_Innkreis", A::Button, "NotebookHaupt:Dreieck", 674, 458, 118, 25, 0, KF_Keine, "Inkreis", 0, 23},
         {"Butt_RealDprisma", A::Button, "NotebookHaupt:Dreieck", 552, 486, 240, 25, 0, KF_Keine, "Grundfläche x Länge", 0, 24},
         {"ButtonDreiNeu", A::Button, "NotebookHaupt:Dreieck", 552, 514, 118, 25, 0, KF_Keine, "&NEU", 0, 25},
         {"BitBtnDreieck", A::BitBtn, "NotebookHaupt:Dreieck", 674, 514, 118, 25, 0, KF_Keine, "Übertrag in Viewer", 0, 26},

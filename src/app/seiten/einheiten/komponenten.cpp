@@ -17,7 +17,7 @@ const std::vector<Komponente>& KomponentenEinheiten() {
         {"ButtonDruck", A::Button, "NotebookHaupt:Einheiten", 16, 160, 180, 30, 0, KF_Keine, "Druck", 1024, 11},
         {"ButtonEinheitNeu", A::Button, "NotebookHaupt:Einheiten", 16, 220, 180, 30, 0, KF_Keine, "&NEU", 1024, 12},
         {"BitBtnEinheiten", A::BitBtn, "NotebookHaupt:Einheiten", 16, 260, 180, 30, 0, KF_Keine, "Übertrag in Viewer", 1024, 13},
-        {"LabelEinheit1", A::Label, "NotebookHaupt:Einheiten", 220, 23, 200, 17, 0, KF_Keine, "Km", 1024, -1},
+        {"LabelEinheit1", A::Label, "NotebookHaupt:Einheiten", 220, 23, 200, 17, 0, KF_Keine, "km", 1024, -1},
         {"NumEditEinheit1", A::NumEdit, "NotebookHaupt:Einheiten", 424, 20, 200, 21, 3, KF_Keine, "", 1024, 0},
         {"BitBtn9", A::BitBtn, "NotebookHaupt:Einheiten", 628, 18, 25, 25, 0, KF_Keine, "Wert in Zwischenablage kopieren", 1024, 14},
         {"LabelEinheit2", A::Label, "NotebookHaupt:Einheiten", 220, 57, 200, 17, 0, KF_Keine, "m", 1024, -1},

@@ -12,9 +12,9 @@ constexpr Eigenschaft H = Eigenschaft::Hint;
 const std::vector<TextZeile>& TexteGradMinute()
 {
     static const std::vector<TextZeile> z = {
-        {"Label65", C, "Umwandlung Grad - Minute - Grad", "Conversion degree - minute - degree"},
-        {"Label_GtoM_1", C, "Winkel bei Vollkreis 360°", "Angle at full circle 360°"},
-        {"Label_GtoM_2", C, "Winkel bei Vollkreis 400 gon", "Angle at full circle 400 gon"},
+        {"Label65", C, "Umwandlung Grad - Minute - Grad", "Degrees - minutes - degrees conversion"},
+        {"Label_GtoM_1", C, "Winkel bei Vollkreis 360°", "Angle with a full circle of 360°"},
+        {"Label_GtoM_2", C, "Winkel bei Vollkreis 400 gon", "Angle with a full circle of 400 gon"},
         {"Label66", C, "oder", "or"},
         {"Label22", C, "Grad", "Degrees"},
         {"Label23", C, "Minuten", "Minutes"},

@@ -15,7 +15,7 @@ const std::vector<TextZeile>& TexteRiemen()
         {"Button_P1oben", C, "P1 oben", "P1 above"},
         {"Button_P1unten", C, "P1 unten", "P1 below"},
         {"But_Riemen_XY", C, "X + Y einstellen", "Set X + Y"},
-        {"Label_Riemen1", C, "Länge L", "Length L"},
+        {"Label_Riemen1", C, "Länge L", "Center distance L"},
         {"Label_Riemen2", C, "Durchmesser D1", "Diameter D1"},
         {"Label_Riemen3", C, "Durchmesser D2", "Diameter D2"},
         {"Label_Riemen_X", C, "Mittelpunkt der X-Achse (D1)", "Center on the X-axis (D1)"},

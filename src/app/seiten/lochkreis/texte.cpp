@@ -16,11 +16,11 @@ const std::vector<TextZeile>& TexteLochkreis()
         {"Label3", C, "Mittelpunkt X-Achse", "Center X-axis"},
         {"Label2", C, "Mittelpunkt Y-Achse", "Center Y-axis"},
         {"Label15", C, "Durchmesser D", "Diameter D"},
-        {"Label_GL_Alpha", C, "Teilung Alpha", "Pitch alpha"},
+        {"Label_GL_Alpha", C, "Teilung Alpha", "Pitch angle alpha"},
         {"RadioBut_GL_Ein", C, "Nummerieren E&IN  -  N...", "N&umbering ON  -  N..."},
         {"RadioBut_GL_Aus", C, "Nummerieren &AUS", "Numbering O&FF"},
         {"BitBtn_GL_in_POS", C, "Übertrag in Viewer", "Carry to Viewer"},
-        {"BitBtn_GL_in_POS", H, "Lochkreis in Viewer übertragen", "All data from regular bolt circle sent to Viewer"},
+        {"BitBtn_GL_in_POS", H, "Lochkreis in Viewer übertragen", "All data from bolt circle sent to Viewer"},
     };
     return z;
 }

@@ -12,9 +12,9 @@ constexpr Eigenschaft H = Eigenschaft::Hint;
 const std::vector<TextZeile>& TexteNEck()
 {
     static const std::vector<TextZeile> z = {
-        {"LabelAnzahl_N", C, "Anzahl der Ecken von 3 bis 600", "Number of corners from 3 to 600", M(1)},
-        {"LabelAnzahl_N", C, "Anzahl der Ecken von 20 bis 600", "Number of corners from 20 to 600", M(24)},
-        {"Label8", C, "Eingabe der Werte", "Input of the values"},
+        {"LabelAnzahl_N", C, "Anzahl der Ecken von 3 bis 600", "Number of sides from 3 to 600", M(1)},
+        {"LabelAnzahl_N", C, "Anzahl der Ecken von 20 bis 600", "Number of points from 20 to 600", M(24)},
+        {"Label8", C, "Eingabe der Werte", "Enter the values"},
         {"Label_Neck1", C, "Winkel Chi von -90° bis 90°", "Chi angle from -90° to 90°", 0, 1},
         {"Label_Neck1", C, "Winkel Chi von -100 bis 100", "Chi angle from -100 to 100", 0, 0},
         {"SpeedB_G3", H, "Gegen Uhrzeigersinn ( G3 )", "Counterclockwise ( G3 )"},
@@ -22,7 +22,7 @@ const std::vector<TextZeile>& TexteNEck()
         {"Label_nek_D", C, "Durchmesser D", "Diameter D"},
         {"Label_nek_1", C, "Schlüsselweite ( d )", "Width across flats ( d )"},
         {"Label_nek_2", C, "Winkel Alpha", "Angle alpha"},
-        {"Label_nek_3", C, "Sehnenlänge S", "Chord length S"},
+        {"Label_nek_3", C, "Sehnenlänge S", "Side length S"},
         {"Label_nek_4", C, "Fläche A", "Area A"},
         {"RadioButton2", C, "Nummerieren E&IN  -  N...", "N&umbering ON  -  N..."},
         {"RadioButton1", C, "Nummerieren &AUS", "Numbering O&FF"},

@@ -7,7 +7,7 @@ namespace cf {
 const std::vector<TextZeile>& TextePos1()
 {
     static const std::vector<TextZeile> z = {
-        {"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Designation :"},
+        {"Label_POS_Name", Eigenschaft::Caption, "Bezeichnung :", "Designation:"},
     };
     return z;
 }

@@ -14,9 +14,9 @@ const std::vector<TextZeile>& TexteRiem()
     static const std::vector<TextZeile> z = {
         {"Label_R1", C, "Durchmesser D1", "Diameter D1"},
         {"Label_R2", C, "Durchmesser D2", "Diameter D2"},
-        {"Label_R3", C, "Länge L", "Length L"},
+        {"Label_R3", C, "Länge L", "Center distance L"},
         {"Label_R4", C, "Riemenlänge", "Belt length"},
-        {"Label_R_I", C, "Übersetzungsverhältnis i:", "Gear ratio i:"},
+        {"Label_R_I", C, "Übersetzungsverhältnis i:", "Speed ratio i:"},
         {"ButtonRiemNeu", C, "&NEU", "&NEW"},
         {"BitBtn63", C, "Übertrag in Viewer", "Carry to Viewer"},
         {"BitBtn63", H, "In Viewer übertragen", "All data sent to Viewer"},
