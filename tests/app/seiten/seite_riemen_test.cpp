@@ -157,7 +157,7 @@ TEST_P(RiemenAblehnung, BoxClearsAndFocusesL)
     ASSERT_EQ(boxen.boxen.size(), 1u);
     const auto& b = boxen.boxen.front();
     if (std::string(c.sprache) == "EN") {
-        EXPECT_EQ(b.text.toStdString(), "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!");
+        EXPECT_EQ(b.text.toStdString(), "Sorry!\n\rWith these inputs the circles touch or overlap.\n\rThe center distance L must be greater than (D1 + D2) / 2!");
         EXPECT_EQ(b.caption.toStdString(), "Error message");
     } else {
         EXPECT_EQ(b.text.toStdString(), "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !");
@@ -224,7 +224,7 @@ TEST_P(RiemenVerhaeltnisAblehnung, NamesTheValuesAndEmptiesTheFieldTypedLast)
 const char* const kBeruehrenDe =
     "ACHTUNG!\n\rMit dem Durchmesser und dem Übersetzungsverhältnis i\n\rberühren sich die Scheiben beim Achsabstand L !";
 const char* const kBeruehrenEn =
-    "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the center distance L !";
+    "Sorry!\n\rWith the diameter and the speed ratio i\n\rthe pulleys touch at the center distance L!";
 
 INSTANTIATE_TEST_SUITE_P(
     Riemen, RiemenVerhaeltnisAblehnung,
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                               kBeruehrenEn, "NumEdi_RiemD1", ""},
         VerhaeltnisAblehnFall{"BeltAfterRatioEN", "EN", 3,
                               {{"NumEdi_RiemD1", "100.000"}, {"NumEdi_D1zu", "2.000"}, {"NumEdi_riemlang", "700.000"}},
-                              "Sorry!\n\rFor the diameter and the gear ratio i\n\rthe belt length is too short !",
+                              "Sorry!\n\rFor the diameter and the speed ratio i\n\rthe belt length is too short!",
                               "NumEdi_RiemD2", "200.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -346,7 +346,7 @@ TEST_P(RiemenUebertippen, DisagreeingRatioIsRefused)
 }
 
 const char* const kVerhaeltnisDe = "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !";
-const char* const kVerhaeltnisEn = "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe gear ratio i !";
+const char* const kVerhaeltnisEn = "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe speed ratio i!";
 
 INSTANTIATE_TEST_SUITE_P(
     Riemen, RiemenUebertippen,
@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"NumEdi_RiemD1", "100"}, {"NumEdi_D1zu", "2"}, {"NumEdi_RiemL", "500"},
                      {"NumEdi_riemlang", "1400"}},
                     {"NumEdi_RiemD1", "NumEdi_D1zu"},
-                    "Sorry!\n\rThe center distance L and the belt length do not fit the diameters !"},
+                    "Sorry!\n\rThe center distance L and the belt length do not fit the diameters!"},
         // 500 gives 1476.2430...; 1400 gives L = 461.6703..., whose own belt
         // shows 1399.999: either way round is enough.
         LaengenFall{"BeltFromL", "DE",
@@ -750,7 +750,7 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
         const bool beruehren = c.satz == Satz::NaheOhneRiemen;
         EXPECT_EQ(boxen.boxen[0].text.toStdString(),
                   beruehren ? (englisch ? kBeruehrenEn : kBeruehrenDe)
-                  : englisch ? "Sorry!\n\rThe center distance L and the belt length do not fit the diameters !"
+                  : englisch ? "Sorry!\n\rThe center distance L and the belt length do not fit the diameters!"
                              : "ACHTUNG!\n\rAchsabstand L und Riemenlänge passen nicht zu den Durchmessern !")
             << name;
         EXPECT_EQ(boxen.boxen[0].caption.toStdString(), englisch ? "Error message" : "Fehlermeldung") << name;
