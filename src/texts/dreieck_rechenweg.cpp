@@ -129,7 +129,7 @@ RechenwegFall Bauen(const Fall& f, const DreieckRechenwegTexte& t)
 }
 
 const TextPaar kUmkreis{"Umkreis :", "Circumcircle:"};
-const TextPaar kInnkreis{"Innkreis :", "Incircle:"};
+const TextPaar kInnkreis{"Inkreis :", "Incircle:"};
 const TextPaar kPrisma{"Grundfläche x Länge :", "Base area x length:"};
 
 }  // namespace

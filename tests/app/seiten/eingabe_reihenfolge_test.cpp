@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Hohlzylinder, Reihenfolge,
 // Rows a, b, h, s, A, V; lateral area. Height and area alone ask whether the
 // base is a square; answered Cancel, the side typed afterwards decides.
 const Seite kPyramide = Koerper("ToolButt_Pyramide", {K1, K2, K3, K4, K5, K6, KP1});
-const char* const kQuadrat = "Wenn Sie mit einer quatratischen";
+const char* const kQuadrat = "Wenn Sie mit einer quadratischen";
 
 INSTANTIATE_TEST_SUITE_P(
     Pyramide, Reihenfolge,

@@ -210,14 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
         GonNeben{"Dms45_30_15_Gon50", "DE", 3, "45", "30", "15", "50.000",
                  "Der Winkel in gon paßt nicht zum Winkel in Grad !"},
         GonNeben{"Dms45_30_15_Gon50_EN", "EN", 3, "45", "30", "15", "50.000",
-                 "The angle in gon does not fit the angle in degrees!"},
+                 "The angle in gon does not match the angle in degrees!"},
         GonNeben{"Dms45_Gon51", "DE", 3, "45", "", "", "51.000", "Der Winkel in gon paßt nicht zum Winkel in Grad !"},
         GonNeben{"Dms45_Gon50", "DE", 3, "45", "", "", "50.000", ""},
         GonNeben{"Dms45_30_15_Gon50_560", "EN", 3, "45", "30", "15", "50.560", ""},
         GonNeben{"Dms45_30_15_LowEdge", "DE", 4, "45", "30", "15", "50.5600", ""},
         GonNeben{"Dms45_30_15_HighEdge", "DE", 4, "45", "30", "15", "50.5603", ""},
         GonNeben{"Dms45_30_15_OneUnitOver_EN", "EN", 4, "45", "30", "15", "50.5604",
-                 "The angle in gon does not fit the angle in degrees!"}),
+                 "The angle in gon does not match the angle in degrees!"}),
     [](const ::testing::TestParamInfo<GonNeben>& i) { return std::string(i.param.name); });
 
 struct Grenze {

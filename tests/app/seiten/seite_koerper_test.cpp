@@ -287,7 +287,7 @@ TEST_F(Koerper, PyramidFromHeightAndAreaAsksForASquareBase)
     ASSERT_EQ(m.boxen.size(), 1u);
     EXPECT_EQ(m.boxen[0].flags, 1);
     EXPECT_EQ(m.boxen[0].caption.toStdString(), "Fehlermeldung");
-    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("ACHTUNG!\n\rMit den Werten läst sich keine eindeutige")));
+    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("ACHTUNG!\n\rMit den Werten lässt sich keine eindeutige")));
     ASSERT_EQ(G.ModulBerechnet, 1);
     EXPECT_EQ(G.RechenwegFall, 7);
     EXPECT_EQ(ZText(1), "8.000");

@@ -737,8 +737,11 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
             const std::string block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText().toStdString();
             for (const auto& [feld, text] : reihe) {
                 const Beschriftet& b = beschriftet(feld);
-                const std::string zeile = std::string("\n") + (englisch ? b.en : b.de) + " = "
-                                          + neuerText(text) + "\n";
+                // The English list drops the caption's colon before " = ".
+                std::string name = englisch ? b.en : b.de;
+                if (englisch && !name.empty() && name.back() == ':')
+                    name.pop_back();
+                const std::string zeile = std::string("\n") + name + " = " + neuerText(text) + "\n";
                 EXPECT_NE((block + "\n").find(zeile), std::string::npos) << zeile << " in " << block << " of " << name;
             }
             Runden(c.stellen);
