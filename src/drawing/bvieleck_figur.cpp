@@ -11,14 +11,14 @@ namespace cf {
 
 namespace {
 
-const TextPaar kVorschauZweiLinien{"Vorschau erst ab zwei Linien", "Preview only from two lines"};
+const TextPaar kVorschauZweiLinien{"Vorschau erst ab zwei Linien", "Preview from two lines on"};
 const TextPaar kVorschauGeschlossen{"Das N-Eck ist geschlossen", "The polygon is closed"};
-const TextPaar kUeberschneiden1{"Es dürfen sich keine Linien überschneiden", "No lines may overlap each other,"};
-const TextPaar kUeberschneiden2{"ansonsten wird das Rechenergebniss verfälscht !", "otherwise the result will be wrong !"};
+const TextPaar kUeberschneiden1{"Es dürfen sich keine Linien überschneiden", "Lines must not cross each other,"};
+const TextPaar kUeberschneiden2{"ansonsten wird das Rechenergebnis verfälscht !", "otherwise the result will be wrong!"};
 const TextPaar kEinPunkt1{"Der Startpunkt wird nach der nächsten", "After the next input the starting point"};
-const TextPaar kEinPunkt2{"Eingabe durch einen Kreis gekennzeichnet !", "is marked by a circle !"};
+const TextPaar kEinPunkt2{"Eingabe durch einen Kreis gekennzeichnet !", "is marked by a circle!"};
 const TextPaar kKeinPunkt1{"Dies ist Ihr Startpunkt. Sie müssen", "This is your starting point. You must"};
-const TextPaar kKeinPunkt2{"Ihn jetzt bestimmen - Z.B.  X=0  Y=0 ", "set it now - for example X=0  Y=0"};
+const TextPaar kKeinPunkt2{"Ihn jetzt bestimmen - Z.B.  X=0  Y=0 ", "set it now, for example X=0  Y=0."};
 
 constexpr double kGrenzeGross = 400;
 constexpr double kGrenzeKlein = 300;

@@ -12,7 +12,7 @@ namespace {
 
 // Labels of the coordinate sketch; "Chi" and "Alpha" read the same in both
 // languages.
-const TextPaar kDurchmesser{"Lochkreisduchmesser - D", "Bolt circle diameter D"};
+const TextPaar kDurchmesser{"Lochkreisdurchmesser - D", "Bolt circle diameter D"};
 const TextPaar kErstesLoch{"Erstes Loch", "First hole"};
 
 // A hole on screen: a red circle of radius 6 filled with the brush, so the

@@ -66,7 +66,7 @@ namespace {
 
 // Labels of the polygon's coordinate sketch; "D", "Chi" and "Alpha" read the
 // same in both languages.
-const TextPaar kSchluesselweite{"d - oder Schlüsselweite", "Width across flats (SW)"};
+const TextPaar kSchluesselweite{"d - oder Schlüsselweite", "d - width across flats"};
 const TextPaar kErstesEck{"Erstes Eck", "First corner"};
 
 // The axes through the centre, 20 units beyond the circle each way, with

@@ -10,7 +10,7 @@ namespace cf {
 
 namespace {
 
-const TextPaar kLaengeL{"Länge L", "Length L"};
+const TextPaar kLaengeL{"Länge L", "Center distance L"};
 constexpr const char* kD1 = "Ø  D1";
 constexpr const char* kD2 = "Ø  D2";
 

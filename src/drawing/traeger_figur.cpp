@@ -12,7 +12,7 @@ namespace {
 // The prompt in two lines: the German ones where they always stood, the
 // English ones centred on the box.
 const TextPaar kAufforderung1{"Wählen Sie einen", "Select a"};
-const TextPaar kAufforderung2{"Stahlträger aus !", "steel profile !"};
+const TextPaar kAufforderung2{"Stahlträger aus !", "steel profile!"};
 
 // Drawing in pixels relative to the centre of the box.
 class Skizze {

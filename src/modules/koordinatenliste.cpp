@@ -20,14 +20,14 @@ constexpr int kMaxPunkte = 600;
 const TextPaar kGegenUhrzeigersinn{"Gegen Uhrzeigersinn ( G3 )", "Counterclockwise ( G3 )"};
 const TextPaar kImUhrzeigersinn{"Im Uhrzeigersinn ( G2 )", "Clockwise ( G2 )"};
 // %1 the number of corners.
-const TextPaar kN_EckKopf{"Regelmäßiges Vieleck mit %1 Ecken", "Regular polygon with %1 corners"};
+const TextPaar kN_EckKopf{"Regelmäßiges Vieleck mit %1 Ecken", "Regular polygon with %1 sides"};
 // %1 the number of corners, %2 the direction.
-const TextPaar kEllipseKopf{"Eine Ellipse mit %1 Ecken, %2", "An ellipse with %1 corners, %2"};
+const TextPaar kEllipseKopf{"Eine Ellipse mit %1 Ecken, %2", "An ellipse through %1 points, %2"};
 // %1 the number of holes.
 const TextPaar kLochkreisKopfEins{"Ein Regelmäßiger Lochkreis mit %1 Bohrung", "A regular bolt circle with %1 hole"};
 const TextPaar kLochkreisKopf{"Ein Regelmäßiger Lochkreis mit %1 Bohrungen", "A regular bolt circle with %1 holes"};
-// %1 the pitch.
-const TextPaar kAbwicklungKopf{"Eine Abwicklung mit einer %1 Teilung", "A cylindrical development with a %1 pitch"};
+// %1 the number of divisions.
+const TextPaar kAbwicklungKopf{"Eine Abwicklung mit einer %1 Teilung", "A cylindrical development with %1 divisions"};
 // %1 the axis letter.
 const TextPaar kMittelpunktAchse{"Mittelpunkt %1-Achse", "Center %1-axis"};
 

@@ -20,7 +20,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Full-size prints of the development go on up to 8 sheets.
 constexpr int kMaxBlaetter = 8;
 
-constexpr TextPaar kSchnittpunkte = {"Anzahl Schnittpunkte", "Number of cutting points"};
+constexpr TextPaar kSchnittpunkte = {"Anzahl Schnittpunkte", "Number of divisions"};
 constexpr TextPaar kDurchmesserUndWinkel = {"Es müssen Durchmesser und Winkel Alpha eingegeben sein.",
                                             "Diameter and angle alpha must be entered."};
 constexpr TextPaar kWinkelZuGross = {"Der Winkel Alpha muss kleiner als 90 Grad sein.",
@@ -37,15 +37,15 @@ constexpr TextPaar kVarianten[2] = {
     {"Nur Grafik ( Originalgröße bis 8 Blätter )", "Graphic only ( original size up to 8 sheets )"},
 };
 constexpr TextPaar kBlaetter = {
-    "Es werden %1 Blatt (Blätter) benötigt um die Abwicklung in Originalgröße auszudrucken. Die größe des "
+    "Es werden %1 Blatt (Blätter) benötigt um die Abwicklung in Originalgröße auszudrucken. Die Größe des "
     "Ausdrucks wäre ca. :\n\r%2 mm auf %3 mm",
     "%1 sheet(s) are needed to print the development in original size. The size of the print would be "
-    "approximately :\n\r%2 mm by %3 mm"};
+    "approximately:\n\r%2 mm by %3 mm"};
 constexpr TextPaar kBlaetterZuGross = {
-    "Die zu druckende Abwicklung ist zu groß um sie in Originalgröße auszudrucken. Die größe des Ausdrucks wäre "
+    "Die zu druckende Abwicklung ist zu groß um sie in Originalgröße auszudrucken. Die Größe des Ausdrucks wäre "
     "ca. :\n\r%2 mm auf %3 mm",
     "The development is too large to be printed in original size. The size of the print would be "
-    "approximately :\n\r%2 mm by %3 mm"};
+    "approximately:\n\r%2 mm by %3 mm"};
 
 void AbwicklungDialog(const DruckDialogEingabe& e, DruckDialogZustand& z)
 {
@@ -124,7 +124,7 @@ DruckAusgang AbwicklungDrucken(const AbwicklungDruck& e, int variante, int linie
                       StandardZeile(40, e.Label6, 140, e.NumEdit_Abwik_Alpha.Text),
                       StandardZeile(55, e.Label_Abwik_Hoehe, en ? 123 : 132, e.NumEdit_Abwik_Umfang.Text),
                       StandardZeile(70, e.Label4, en ? 125 : 134, e.NumEdit_Abwik_Hoehe.Text),
-                      StandardZeile(85, kSchnittpunkte.Text(), en ? 131 : 133, e.NumEdit_Abwik_Teilung.Text)});
+                      StandardZeile(85, kSchnittpunkte.Text(), en ? 134 : 133, e.NumEdit_Abwik_Teilung.Text)});
     return Abschliessen(s, Druck_Memofelder(s, e.Memo_Abwik, kMemoGroesse));
 }
 

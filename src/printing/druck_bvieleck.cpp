@@ -20,12 +20,13 @@ constexpr TextPaar kVieleckVarianten[3] = {
 };
 constexpr TextPaar kStrichstaerke = {"Strichstärke der Grafik", "Line width of the graphic"};
 
-// The five labels of the page are the routine's own texts.
+// The five labels of the page are the routine's own texts; the rectangle
+// around the polygon is named as on the page and in the position list.
 constexpr TextPaar kFlaeche = {"Fläche", "Area"};
 constexpr TextPaar kUmfang = {"Gesamtumfang", "Perimeter"};
 constexpr TextPaar kEcken = {"Anzahl der Ecken", "Number of corners"};
-constexpr TextPaar kLaenge = {"Gesamtlänge des Objekts", "Total length of the object"};
-constexpr TextPaar kBreite = {"Gesamtbreite des Objekts", "Total width of the object"};
+constexpr TextPaar kLaenge = {"Breite des umgebenden Rechtecks", "Width of the bounding rectangle"};
+constexpr TextPaar kBreite = {"Höhe des umgebenden Rechtecks", "Height of the bounding rectangle"};
 
 // The polygon needs three corners; the variant without the corner list is
 // preselected.
@@ -70,12 +71,12 @@ DruckAusgang BL_NECKDrucken(const BVieleckDruck& e, int variante, int linienBrei
         return Abschliessen(s, true);
 
     const bool en = Englisch();
-    BoxZeile laenge = StandardZeile(65, kLaenge.Text(en), 130, e.NumEdit_BL_Laenge);
+    BoxZeile laenge = StandardZeile(65, kLaenge.Text(en), 123, e.NumEdit_BL_Laenge);
     laenge.wertAbstand = 5;
     BoxZeilenDrucken(s.canvas(), {StandardZeile(20, kFlaeche.Text(en), en ? 146 : 145, e.NumEdit_Flaeche),
                                   StandardZeile(35, kUmfang.Text(en), en ? 144 : 138, e.NumEdit_Gesmtumfang),
                                   StandardZeile(50, kEcken.Text(en), 136, e.Label_Anzahl_punkte), laenge,
-                                  StandardZeile(80, kBreite.Text(en), en ? 131 : 130, e.NumEdit_BL_Hoehe)});
+                                  StandardZeile(80, kBreite.Text(en), en ? 122 : 125, e.NumEdit_BL_Hoehe)});
     const bool gut = variante != MitKoordinaten || Druck_Memofelder(s, e.Memo_Be, kMemoGroesse);
     return Abschliessen(s, gut);
 }

@@ -137,7 +137,7 @@ const DruckModul DruckKegel = {
     {"Wenn Sie den Kegel mit Oberfläche und Mantel ausgedruckt haben möchten, so müssen Sie diese Option einschalten.",
      "If you want the cone printed with surface area and lateral surface, you must turn on this option."},
     &TForm2::KegelDrucken};
-const DruckModul DruckKugel = {{"Kugel", "Ball"}, {}, {}, &TForm2::KugelDrucken};
+const DruckModul DruckKugel = {{"Kugel", "Sphere"}, {}, {}, &TForm2::KugelDrucken};
 const DruckModul DruckKegelstumpf = {{"Kegelstumpf", "Truncated cone"},
                                      {"Mit Mantel + Oberfläche", "Surface area + lateral surface"},
                                      {"Wenn Sie den Kegelstumpf mit Mantel + Oberfläche ausgedruckt haben möchten, so "

@@ -59,7 +59,7 @@ DruckAusgang GeradKreisDrucken(const KreisGeradeDruck& e, bool mitPunkten)
 
 const DruckModul DruckKreisGerade = {{"Gerade zwischen zwei Kreisen", "Circles and lines"},
                                      {"Koordinaten von \"P1\" + \"P2\"", "Coordinates of \"P1\" + \"P2\""},
-                                     {"Wenn Sie zu Ihren Eingaben die Punkte \"P1\" + \"P2\" ausgedrucken möchten, so "
+                                     {"Wenn Sie zu Ihren Eingaben die Punkte \"P1\" + \"P2\" ausdrucken möchten, so "
                                       "müssen Sie diese Option einschalten.",
                                       "If you want the points \"P1\" + \"P2\" printed with your inputs, you must "
                                       "turn on this option."},

@@ -14,10 +14,10 @@ namespace {
 constexpr TextPaar kWinkelChi = {"Winkel Chi", "Chi angle"};
 constexpr TextPaar kAnzahlLoecher = {"Anzahl der Löcher", "Number of holes"};
 constexpr TextPaar kOhneListe = {
-    "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müßen Sie nach einer Berechnung Werte im Textfeld "
+    "Wenn Sie auch den Text zum Lochkreis ausdrucken wollen, müssen Sie nach einer Berechnung Werte im Textfeld "
     "stehen haben ( Button &Text anzeigen ).",
-    "If you want to print out the text to regular bolt circle, you need after a calculation values are in the "
-    "text box have (Button)-Show text-."};
+    "To print the text of the bolt circle as well, calculate first and show the text with the button Show "
+    "text."};
 
 // Without a list the text option is hidden and the hint says how to get one.
 void LochkreisDialog(const DruckDialogEingabe& e, DruckDialogZustand& z)
@@ -35,9 +35,8 @@ size_t Memo_GLZeilen(const DruckDaten& d) { return d.lochkreis.Memo_GL.size(); }
 const DruckModul DruckLochkreis = {
     {"Lochkreis", "Regular bolt circle calculation"},
     {"Mit Text Ausdrucken", "Print with text"},
-    {"Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müßen Sie diese Option einschalten.",
-     "If you want to print out the text from regular bolt circle calculation to the graphic, you must enable "
-     "this option."},
+    {"Wenn Sie zur Grafik auch den Text Lochkreis ausdrucken wollen, müssen Sie diese Option einschalten.",
+     "If you want the text of the bolt circle printed with the graphic, you must turn on this option."},
     &TForm2::LochkreisDrucken,
     LochkreisDialog,
     Memo_GLZeilen,

@@ -17,7 +17,7 @@ namespace cf {
 namespace {
 
 constexpr TextPaar kWinkelChi = {"Winkel Chi", "Chi angle"};
-constexpr TextPaar kAnzahlEcken = {"Anzahl der Ecken", "Number of corners"};
+constexpr TextPaar kAnzahlEcken = {"Anzahl der Ecken", "Number of sides"};
 constexpr TextPaar kBeideDurchmesser = {"Es müssen beide Durchmesser angegeben sein.",
                                         "Both diameters must be entered."};
 constexpr TextPaar kEllipseZuGross = {"Die zu druckende Ellipse ist zu groß um sie in Originalgröße auszudrucken.",
@@ -26,10 +26,10 @@ constexpr TextPaar kEllipseZuGross = {"Die zu druckende Ellipse ist zu groß um 
 // The print dialog. The sheet hints take the sheet count (%1) and the size
 // of the ellipse in whole millimetres (%2 by %3).
 constexpr TextPaar kN_EckOhneListe = {
-    "Wenn Sie auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müßen Sie nach einer Berechnung Werte im "
+    "Wenn Sie auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müssen Sie nach einer Berechnung Werte im "
     "Textfeld stehen haben ( Button &Text anzeigen ).",
-    "If you also want to print the text of the regular polygon, the text field must hold values after a "
-    "calculation ( button &Show text )."};
+    "To print the text of the regular polygon as well, calculate first and show the text with the button "
+    "Show text."};
 constexpr TextPaar kEllipseTitel = {"Ellipse\n\rBitte Optionen zum Ausdrucken wählen",
                                     "Ellipse\n\rPlease select options to print"};
 constexpr TextPaar kEllipseVarianten[3] = {
@@ -38,15 +38,15 @@ constexpr TextPaar kEllipseVarianten[3] = {
     {"Nur Grafik ( Skaliert auf Druckbereich )", "Graphic only ( scaled to the print area )"},
 };
 constexpr TextPaar kEllipseBlaetter = {
-    "Es werden %1 Blatt (Blätter) benötigt um die Ellipse in Originalgröße auszudrucken. Die größe des Ausdrucks "
+    "Es werden %1 Blatt (Blätter) benötigt um die Ellipse in Originalgröße auszudrucken. Die Größe des Ausdrucks "
     "wäre ca. :\n\r%2 mm auf %3 mm",
     "%1 sheet(s) are needed to print the ellipse in original size. The size of the print would be "
-    "approximately :\n\r%2 mm by %3 mm"};
+    "approximately:\n\r%2 mm by %3 mm"};
 constexpr TextPaar kEllipseBlaetterZuGross = {
-    "Die zu druckende Ellipse ist zu groß um sie in Originalgröße auszudrucken. Die größe des Ausdrucks wäre ca. "
+    "Die zu druckende Ellipse ist zu groß um sie in Originalgröße auszudrucken. Die Größe des Ausdrucks wäre ca. "
     ":\n\r%2 mm auf %3 mm",
     "The ellipse is too large to be printed in original size. The size of the print would be "
-    "approximately :\n\r%2 mm by %3 mm"};
+    "approximately:\n\r%2 mm by %3 mm"};
 
 // Full-size prints of the ellipse go on up to 4 landscape sheets.
 constexpr int kEllipseMaxBlaetter = 4;
@@ -108,7 +108,7 @@ size_t Memo1Zeilen(const DruckDaten& d) { return d.nEck.Memo1.size(); }
 const DruckModul DruckN_Eck = {
     {"Regelmäßiges N-Eck", "Regular polygon"},
     {"Mit Text Ausdrucken", "Print with text"},
-    {"Wenn Sie zur Grafik auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müßen Sie diese Option "
+    {"Wenn Sie zur Grafik auch den Text zum Regelmäßiges N-Eck ausdrucken wollen, müssen Sie diese Option "
      "einschalten.",
      "If you want to print the text of the regular polygon with the graphic, you must turn on this option."},
     &TForm2::N_ECKDrucken,
@@ -143,7 +143,7 @@ DruckAusgang N_ECKDrucken(const N_EckDruck& e, bool mitText)
                       StandardZeile(55, e.Label_nek_3, en ? 140 : 138, e.Num_nSehne.Text),
                       StandardZeile(70, e.Label_nek_4, en ? 144 : 143, e.Num_nFlaeche.Text),
                       LinkeHaelfte(85, kWinkelChi.Text(), 120, e.Num_nChi.Text),
-                      RechteHaelfte(85, kAnzahlEcken.Text(), en ? 156 : 157, e.Num_nAnzahl.Text)});
+                      RechteHaelfte(85, kAnzahlEcken.Text(), en ? 158 : 157, e.Num_nAnzahl.Text)});
     const bool gut = !mitText || Druck_Memofelder(s, e.Memo1, kMemoGroesse);
     return Abschliessen(s, gut);
 }

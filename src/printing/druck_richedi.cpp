@@ -49,8 +49,8 @@ constexpr TextPaar kEinrichten = {"Drucker &Einrichten", "Printer setup"};
 constexpr TextPaar kDrucken = {"Drucken", "Print"};
 constexpr TextPaar kAbbrechen = {"&Abbrechen", "&Cancel"};
 constexpr TextPaar kPapier = {"Papier (mm)", "Paper (mm)"};
-constexpr TextPaar kPapiergroesse = {"Papiergröße :", "Paper size :"};
-constexpr TextPaar kBereich = {"Bedruckbarer Bereich :", "Printable area :"};
+constexpr TextPaar kPapiergroesse = {"Papiergröße :", "Paper size:"};
+constexpr TextPaar kBereich = {"Bedruckbarer Bereich :", "Printable area:"};
 constexpr TextPaar kFehlgeschlagen = {"Der Druck ist fehlgeschlagen.", "The print failed."};
 constexpr TextPaar kFehlerTitel = {"Drucken", "Print"};
 // Width by height, the same in both languages.

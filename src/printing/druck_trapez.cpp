@@ -13,9 +13,9 @@
 namespace cf {
 
 const DruckModul DruckTrapez = {
-    {"Trapez", "Trapeze"},
-    {"Winkel, Umfang, X1 und X2 ", "Angles, perimeter, X1 and X2 "},
-    {"Wenn Sie die Winkel, Umfang und die Längen X1 + X2 ausgedrucken möchten, so müssen Sie diese Option einschalten.",
+    {"Trapez", "Trapezoid"},
+    {"Winkel, Umfang, X1 und X2 ", "Angles, perimeter, X1 and X2"},
+    {"Wenn Sie die Winkel, Umfang und die Längen X1 + X2 ausdrucken möchten, so müssen Sie diese Option einschalten.",
      "If you want to print the angles, the perimeter and the lengths X1 + X2, you must turn on this option."},
     &TForm2::TrapezDrucken};
 

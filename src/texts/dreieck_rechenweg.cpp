@@ -128,9 +128,9 @@ RechenwegFall Bauen(const Fall& f, const DreieckRechenwegTexte& t)
     return r;
 }
 
-const TextPaar kUmkreis{"Umkreis :", "Circumcircle :"};
-const TextPaar kInnkreis{"Innkreis :", "Incircle :"};
-const TextPaar kPrisma{"Grundfläche x Länge :", "Base area x length :"};
+const TextPaar kUmkreis{"Umkreis :", "Circumcircle:"};
+const TextPaar kInnkreis{"Inkreis :", "Incircle:"};
+const TextPaar kPrisma{"Grundfläche x Länge :", "Base area x length:"};
 
 }  // namespace
 

@@ -37,7 +37,16 @@ std::string PosUeberschriftText(PosUeberschrift u)
     return {};
 }
 
-std::string PosFeldZeile(const std::string& caption, const std::string& text) { return caption + " = " + text; }
+std::string PosFeldZeile(const std::string& caption, const std::string& text)
+{
+    // A caption that ends in a colon on the page reads "Speed ratio i = 2"
+    // in the English list, never "i: = 2".
+    std::string name = caption;
+    if (Englisch())
+        while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+            name.pop_back();
+    return name + " = " + text;
+}
 
 std::string PosVolumenWert(long double laenge, long double flaeche)
 {

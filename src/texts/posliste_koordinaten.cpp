@@ -12,8 +12,8 @@ namespace {
 
 // %1 the number of corners.
 const TextPaar kBVieleckTitel{"Beliebiges Vieleck mit %1 Ecken", "Any polygon with %1 corners"};
-const TextPaar kEllipseTitel{"Ellipse mit %1 Ecken", "Ellipse with %1 corners"};
-const TextPaar kN_EckTitel{"Regelmäßiges Vieleck mit %1 Ecken", "Regular polygon with %1 corners"};
+const TextPaar kEllipseTitel{"Ellipse mit %1 Ecken", "Ellipse through %1 points"};
+const TextPaar kN_EckTitel{"Regelmäßiges Vieleck mit %1 Ecken", "Regular polygon with %1 sides"};
 const TextPaar kLochkreisTitel{"Regelmäßiger Lochkreis", "Regular bolt circle"};
 const TextPaar kAbwicklungTitel{"Zylinderabwicklung", "Cylindrical development"};
 // %1 the memo line of corner 1.
@@ -22,7 +22,10 @@ const TextPaar kStartpunktZeile{"%1 ..... ( Startpunkt )", "%1 ..... ( starting 
 // arriving at it.
 const TextPaar kEckZeile{"%1 ..... Länge der Linie: %2 ..... Winkel: %3°",
                          "%1 ..... length of the line: %2 ..... angle: %3°"};
-const TextPaar kGrundflaeche{"Grunfläche um das N-Eck :", "Area of the polygon :"};
+// The rectangle around the polygon, in the words of the page.
+const TextPaar kUmgebendesRechteck{"Umgebendes Rechteck:", "Bounding rectangle:"};
+// Joins a caption of the rectangle to its value.
+const TextPaar kDoppelpunkt{" : ", ": "};
 
 // A table value goes through its general text form of 15 significant digits
 // before the rounding mask is applied, so 2.675 stored as 2.67499999... still
@@ -69,11 +72,12 @@ PosBlock PosListeBVieleck(const PosBVieleckEingaben& e)
     b.Zeile(e.Label36 + " " + e.NumEdit_Gesmtumfang.Text);
 
     b.Leer(2);
-    b.Zeile(kGrundflaeche.Text());
+    b.Zeile(kUmgebendesRechteck.Text());
     b.Zeile("------------------------");
-    b.Zeile(e.Label27 + " : " + e.NumEdit_BL_Laenge.Text);
-    b.Zeile(e.Label28 + " : " + e.NumEdit_BL_Hoehe.Text);
-    b.Zeile(e.Label29 + " : " + e.NumEdit_BL_Flaeche.Text);
+    const std::string doppelpunkt = kDoppelpunkt.Text();
+    b.Zeile(e.Label27 + doppelpunkt + e.NumEdit_BL_Laenge.Text);
+    b.Zeile(e.Label28 + doppelpunkt + e.NumEdit_BL_Hoehe.Text);
+    b.Zeile(e.Label29 + doppelpunkt + e.NumEdit_BL_Flaeche.Text);
 
     if (e.NumEdit_Flaeche.Wert > 0 && e.NumEdi_Bneck.Wert > 0) {
         b.Leer().Trenner().Leer();

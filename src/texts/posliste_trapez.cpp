@@ -6,7 +6,7 @@
 namespace cf {
 
 namespace {
-constexpr TextPaar kTitel{"Trapez", "Trapeze"};
+constexpr TextPaar kTitel{"Trapez", "Trapezoid"};
 }  // namespace
 
 PosBlock PosListeTrapezBlock(const TrapezListeEingaben& e)

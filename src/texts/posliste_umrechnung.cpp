@@ -10,7 +10,7 @@ namespace {
 const TextPaar kEinheitenTitel{"Einheitenumrechnung - %1", "Unit conversion - %1"};
 
 const TextPaar kGradMinuteTitel{"Grad-Minuten-Grad", "Degree-minute-degree"};
-const TextPaar kAngabeDezimal{"Angabe in Dezimal :", "Decimal value :"};
+const TextPaar kAngabeDezimal{"Angabe in Dezimal :", "Decimal value:"};
 const TextPaar kVollkreis{"Vollkreis 360°", "Full circle 360°"};
 // %1 degrees, %2 minutes, %3 seconds.
 const TextPaar kGradMinuteSekunde{" Grad = %1 | Minute = %2 | Sekunde = %3",

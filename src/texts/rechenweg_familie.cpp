@@ -21,7 +21,7 @@ constexpr std::array<FamilienMitglied, 15> kFamilie{{
     {"PosListeHohlzylinder",    14, {"Hohlzylinder", "Hollow cylinder"},          3, 1, 1, L::B,     Z::Keine,            false, true},
     {"PosListePyramide",        15, {"Pyramide", "Pyramid"},                      3, 3, 3, L::B,     Z::Mantel,           false, true},
     {"PosListeKegel",           16, {"Kegel", "Cone"},                            3, 3, 3, L::B,     Z::ZweiOberflaechen, false, true},
-    {"PosListeKugel",           17, {"Kugel", "Ball"},                            1, 2, 2, L::B,     Z::Keine,            false, true},
+    {"PosListeKugel",           17, {"Kugel", "Sphere"},                            1, 2, 2, L::B,     Z::Keine,            false, true},
     {"PosListeKegelstumpf",     25, {"Kegelstumpf", "Truncated cone"},            3, 4, 4, L::B,     Z::ZweiOberflaechen, false, true},
     {"PosListePyramidenstumpf", 26, {"Pyramidenstumpf", "Truncated pyramid"},     5, 5, 5, L::B,     Z::Mantel,           true},
 }};

@@ -277,7 +277,7 @@ TEST_F(BVieleckFigur, FewerThanTwoCornersShowTheHints)
     G.Sprache = "EN";
     Aufnahme gross = Aufnahme::Bildschirm(473, 441);
     BVieleckGrossZeichnen(gross.z, G, 0);
-    EXPECT_EQ(testhilfe::Texte(gross.rec, QStringLiteral("No lines may overlap each other,")).size(), 1u);
+    EXPECT_EQ(testhilfe::Texte(gross.rec, QStringLiteral("Lines must not cross each other,")).size(), 1u);
 }
 
 TEST_F(BVieleckFigur, AZeroBoxDrawsNothing)

@@ -191,7 +191,7 @@ struct SkizzenFall {
 };
 
 const SkizzenFall kSkizzenFaelle[] = {
-    {"Deutsch", "DE", "Erstes Loch", "Lochkreisduchmesser - D"},
+    {"Deutsch", "DE", "Erstes Loch", "Lochkreisdurchmesser - D"},
     {"Englisch", "EN", "First hole", "Bolt circle diameter D"},
 };
 

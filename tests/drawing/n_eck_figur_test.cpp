@@ -232,7 +232,7 @@ struct SkizzenFall {
 
 const SkizzenFall kSkizzenFaelle[] = {
     {"Deutsch", "DE", "Erstes Eck", "d - oder Schlüsselweite"},
-    {"Englisch", "EN", "First corner", "Width across flats (SW)"},
+    {"Englisch", "EN", "First corner", "d - width across flats"},
 };
 
 class NEckSkizze : public NEckFigur, public ::testing::WithParamInterface<SkizzenFall> {};

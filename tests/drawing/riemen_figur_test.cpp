@@ -118,7 +118,7 @@ TEST_P(RiemenMarke, MarkedElementIsRed)
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0].pen.Color, c.markierung == 1 ? clRed : clTeal);
     EXPECT_EQ(e[1].pen.Color, c.markierung == 2 ? clRed : clTeal);
-    const auto l = testhilfe::Texte(a.rec, QStringLiteral("Length L"));
+    const auto l = testhilfe::Texte(a.rec, QStringLiteral("Center distance L"));
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].font.Color, c.markierung == 3 ? clRed : clGray);
     const auto d1 = testhilfe::Texte(a.rec, QStringLiteral("Ø  D1"));

@@ -169,7 +169,7 @@ TEST_F(TraegerFigur, WithoutAFamilyOnlyThePromptShows)
         ASSERT_EQ(texte.size(), 2u);
         if (Englisch()) {
             EXPECT_EQ(texte[0].text, QStringLiteral("Select a"));
-            EXPECT_EQ(texte[1].text, QStringLiteral("steel profile !"));
+            EXPECT_EQ(texte[1].text, QStringLiteral("steel profile!"));
             for (const CanvasBefehl& t : texte) {
                 const int breite = a.z.c().TextWidth(t.text);
                 EXPECT_GT(breite, 0);

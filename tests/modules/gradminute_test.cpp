@@ -193,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(Felder, GradMinuteGrenzen, ::testing::ValuesIn(kGrenzen
 TEST(GradMinuteMeldungen, TextsInBothLanguages)
 {
     EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax999, "DE"), "Maximal 999 eingeben !");
-    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax999, "EN"), "Enter at most 999 !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax999, "EN"), "Enter at most 999!");
     EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax59, "DE"), "Maximal 59 eingeben !");
-    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax59, "EN"), "Enter at most 59 !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::GradMinuteMax59, "EN"), "Enter at most 59!");
     EXPECT_EQ(cf::MeldungText(MeldungId::EinheitZahlFalsch, "DE"), "Eine der eingegebenen Zahlen ist falsch !");
-    EXPECT_EQ(cf::MeldungText(MeldungId::EinheitZahlFalsch, "EN"), "One of the numbers entered is incorrect !");
+    EXPECT_EQ(cf::MeldungText(MeldungId::EinheitZahlFalsch, "EN"), "The value entered is too large to convert!");
 }
 
 }  // namespace

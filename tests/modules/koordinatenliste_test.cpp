@@ -84,7 +84,7 @@ TEST(N_EckListe, ClockwiseSquareFromNinetyIsExact)
 {
     // Angles 90, 0, -90 (kept) and -180 + 360 = 180.
     const auto z = cf::N_EckListenZeilen(0, 4, 90, 100, 0, 0, Format(3, '.', true, "EN"));
-    EXPECT_THAT(z, ElementsAre("Regular polygon with 4 corners", "Clockwise ( G2 )", "N1 X0.000 Y50.000",
+    EXPECT_THAT(z, ElementsAre("Regular polygon with 4 sides", "Clockwise ( G2 )", "N1 X0.000 Y50.000",
                                "N2 X50.000 Y0.000", "N3 X0.000 Y-50.000", "N4 X-50.000 Y0.000"));
 }
 
@@ -111,7 +111,7 @@ TEST(N_EckListe, PlaneCombosBothZ)
 TEST(N_EckListe, CountTruncatesTowardZero)
 {
     EXPECT_EQ(cf::N_EckListenZeilen(1, 5.9, 0, 10, 0, 0, Format(3, '.', true, "EN"))[0],
-              "Regular polygon with 5 corners");
+              "Regular polygon with 5 sides");
     EXPECT_TRUE(cf::N_EckListenZeilen(1, 2.99, 0, 10, 0, 0, Format(3, '.', true, "EN")).empty());
 }
 
@@ -121,7 +121,7 @@ TEST(EllipseListe, TwentyPointsUnnumberedRepeatFirstWithoutEnd)
 {
     const auto z = cf::EllipseListenZeilen(1, 20, 0, 100, 50, 0, 0, Format(3, '.', false, "EN"));
     ASSERT_EQ(z.size(), 22u);
-    EXPECT_EQ(z[0], "An ellipse with 20 corners, Counterclockwise ( G3 )");
+    EXPECT_EQ(z[0], "An ellipse through 20 points, Counterclockwise ( G3 )");
     EXPECT_EQ(z[1], "X50.000 Y0.000");
     EXPECT_EQ(z[21], z[1]);
     EXPECT_EQ(z[6], "X0.000 Y25.000");     // 90 degrees
@@ -191,7 +191,7 @@ TEST(PunktAufKreis, BetweenTheAxesFollowsTheCircle)
 TEST(AbwicklungListe, EightDivisionsAtFortyFiveDegrees)
 {
     const auto z = cf::AbwicklungListenZeilen(8, 50, 45, 0, Format(2, '.', true, "EN"));
-    EXPECT_THAT(z, ElementsAre("A cylindrical development with a 8 pitch", "N1 X0.00 Y0.00", "N2 X39.27 Y14.64",
+    EXPECT_THAT(z, ElementsAre("A cylindrical development with 8 divisions", "N1 X0.00 Y0.00", "N2 X39.27 Y14.64",
                                "N3 X78.54 Y50.00", "N4 X117.81 Y85.36", "N5 X157.08 Y100.00", "N6 X196.35 Y85.36",
                                "N7 X235.62 Y50.00", "N8 X274.89 Y14.64", "END X314.16 Y0.00"));
 }

@@ -166,7 +166,7 @@ TEST(Kreisabschnitt, CheckTextsInBothLanguages)
         {MeldungId::KreisabschnittBogenZuGross, "Das Bogenmaß b war zu groß.", "The arc length b was too large."},
         {MeldungId::KreisabschnittSehneZuGross, "Die Sehnenlänge S war zu groß.", "The chord length S was too large."},
         {MeldungId::KreisabschnittHoeheHalbeSehne, "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !",
-         "The height h must not be greater than\n\rhalf the chord length S !"},
+         "The height h must not be greater than\n\rhalf the chord length S!"},
         {MeldungId::KreisabschnittHoeheZuGross, "Die Höhe h war zu groß.", "The height h was too large."},
     };
     for (const Fall& f : faelle) {

@@ -30,9 +30,12 @@ TEST_P(MeldungTextTest, BothLanguages)
 INSTANTIATE_TEST_SUITE_P(
     Alle, MeldungTextTest,
     ::testing::Values(
-        TextFall{"EllipseDurchmesserTausch", MeldungId::EllipseDurchmesserTausch, MeldungArt::Fehlermeldung,
-                 "The diameter D must be greater than diameter d!\n\rThe values are swapped!",
-                 "Der Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht !"},
+        // The diameters are swapped, so the English box asks for nothing
+        // new; the German one reads as the framed error box did.
+        TextFall{"EllipseDurchmesserTausch", MeldungId::EllipseDurchmesserTausch, MeldungArt::InfoBox,
+                 "Sorry!\n\rThe diameter D must be greater than the diameter d.\n\rThe two diameters have been swapped.",
+                 "ACHTUNG!\n\rDer Durchmesser D muß größer\n\rDurchmesser d sein !\n\rWerte werden ausgetauscht "
+                 "!\n\rBitte neue(n) Wert(e) eingeben !"},
         TextFall{"AbwicklungAlphaNichtPositiv", MeldungId::AbwicklungAlphaNichtPositiv, MeldungArt::InfoBox,
                  "Sorry!\n\rThe value of alpha must be greater than 0.\n\rPlease enter a new value!",
                  "ACHTUNG!\n\rDer Wert von Alpha muß größer 0 sein.\n\rBitte einen neuen Wert eingeben !"},
@@ -95,9 +98,46 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"DreieckWinkelsummeGon", MeldungId::DreieckWinkelsummeGon, MeldungArt::Fehlermeldung,
                  "The sum of all angles in a triangle is 200 gon.",
                  "Die Summe aller Winkel ist im Dreieck 200 Grad."},
+        // Shown by the belt and by the circles and lines: the circles touch
+        // or overlap.
         TextFall{"RiemenNichtBerechenbar", MeldungId::RiemenNichtBerechenbar, MeldungArt::InfoBox,
-                 "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!",
-                 "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !"}),
+                 "Sorry!\n\rWith these inputs the circles touch or overlap.\n\rThe center distance L must be greater "
+                 "than (D1 + D2) / 2!",
+                 "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !"},
+        TextFall{"RiemenVerhaeltnisPasstNicht", MeldungId::RiemenVerhaeltnisPasstNicht, MeldungArt::InfoBox,
+                 "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe speed ratio i!",
+                 "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !"},
+        // A result out of range says why, not that a typed number was wrong.
+        TextFall{"KoerperZahlFalsch", MeldungId::KoerperZahlFalsch, MeldungArt::Fehlermeldung,
+                 "These values give no body that can be calculated: a result would be zero, negative or too "
+                 "large!",
+                 "Eine der eingegebenen Zahlen ist falsch !"},
+        TextFall{"StumpfZahlFalsch", MeldungId::StumpfZahlFalsch, MeldungArt::Fehlermeldung,
+                 "These values give no body that can be calculated: a result would be zero, negative or too "
+                 "large!",
+                 "Eine der eingegebenen Zahlen ist falsch !"},
+        TextFall{"EinheitZahlFalsch", MeldungId::EinheitZahlFalsch, MeldungArt::Fehlermeldung,
+                 "The value entered is too large to convert!", "Eine der eingegebenen Zahlen ist falsch !"},
+        // The truncated cone has a slant height s, no chord.
+        TextFall{"KegelstumpfHoehe", MeldungId::KegelstumpfHoehe, MeldungArt::Fehlermeldung,
+                 "The height h must be smaller\n\rthan the slant height s!",
+                 "Die Höhe h muß kleiner\n\rwie die Sehnenlänge S sein !"},
+        TextFall{"KegelSeitenkanteVolumen", MeldungId::KegelSeitenkanteVolumen, MeldungArt::Fehlermeldung,
+                 "No cone can be calculated from the slant height and the volume!",
+                 "Mit Seitenkante und Volumen läßt sich kein Kegel berechnen !"},
+        TextFall{"KegelstumpfDurchmesserUndA1", MeldungId::KegelstumpfDurchmesserUndA1, MeldungArt::Fehlermeldung,
+                 "Enter either the diameter D\n\ror the area A1!", "Entweder Durchmesser D\n\roder Fläche A1 eingeben !"},
+        TextFall{"PyramideNichtEindeutig", MeldungId::PyramideNichtEindeutig, MeldungArt::Fehlermeldung,
+                 "No unique pyramid can be calculated from these values!",
+                 "Mit diesen Werten lässt sich keine eindeutige Pyramide berechnen !"},
+        TextFall{"HohlzylinderNichtBerechenbar", MeldungId::HohlzylinderNichtBerechenbar, MeldungArt::Fehlermeldung,
+                 "No hollow cylinder can be calculated from these values!",
+                 "Mit diesen Werten läßt sich kein Hohlzylinder berechnen !"},
+        TextFall{"GradMinuteMax59", MeldungId::GradMinuteMax59, MeldungArt::Fehlermeldung, "Enter at most 59!",
+                 "Maximal 59 eingeben !"},
+        TextFall{"TrapezKeinErgebnis", MeldungId::TrapezKeinErgebnis, MeldungArt::Fehlermeldung,
+                 "No trapezoid could be calculated from your input values!",
+                 "Bei Ihren eingegebenen Werten \n\rkonnte kein Trapez berechnet werden!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Meldung, CaptionsAndUnknownId)
@@ -108,6 +148,17 @@ TEST(Meldung, CaptionsAndUnknownId)
     EXPECT_EQ(cf::HinweisTitel("DE"), "Hinweis");
     EXPECT_EQ(cf::MeldungText(MeldungId::Keine, "EN"), "");
     EXPECT_EQ(cf::MeldungText(static_cast<MeldungId>(9999), "DE"), "");
+}
+
+// No English message puts a blank before "!" or ":", writes ": =", or
+// uses the words the workshop does not: trapeze, side edge, gear ratio.
+TEST(Meldung, EnglishTypographyAndTerms)
+{
+    for (int i = 0; i <= static_cast<int>(MeldungId::KoerperWiderspruch); ++i) {
+        const std::string en = cf::MeldungText(static_cast<MeldungId>(i), "EN");
+        for (const char* falsch : {" !", " :", ": =", "rapeze", "ide edge", "gear ratio", "can not"})
+            EXPECT_EQ(en.find(falsch), std::string::npos) << i << ": " << en;
+    }
 }
 
 TEST(Grenzen, ClampAndSpin)

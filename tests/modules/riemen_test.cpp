@@ -233,22 +233,22 @@ TEST(Riemen, TypedRatioMustAgreeWithTypedDiameters)
 
 TEST(Riemen, RefusalTextInBothLanguages)
 {
-    EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "EN"), "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!");
+    EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "EN"), "Sorry!\n\rWith these inputs the circles touch or overlap.\n\rThe center distance L must be greater than (D1 + D2) / 2!");
     EXPECT_EQ(MeldungText(MeldungId::RiemenNichtBerechenbar, "DE"),
               "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !");
     EXPECT_EQ(MeldungSuchen(MeldungId::RiemenNichtBerechenbar).art, MeldungArt::InfoBox);
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisPasstNicht, "EN"),
-              "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe gear ratio i !");
+              "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe speed ratio i!");
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisPasstNicht, "DE"),
               "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !");
     EXPECT_EQ(MeldungSuchen(MeldungId::RiemenVerhaeltnisPasstNicht).art, MeldungArt::InfoBox);
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisBeruehren, "EN"),
-              "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the center distance L !");
+              "Sorry!\n\rWith the diameter and the speed ratio i\n\rthe pulleys touch at the center distance L!");
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisBeruehren, "DE"),
               "ACHTUNG!\n\rMit dem Durchmesser und dem Übersetzungsverhältnis i\n\r"
               "berühren sich die Scheiben beim Achsabstand L !");
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisRiemenZuKurz, "EN"),
-              "Sorry!\n\rFor the diameter and the gear ratio i\n\rthe belt length is too short !");
+              "Sorry!\n\rFor the diameter and the speed ratio i\n\rthe belt length is too short!");
     EXPECT_EQ(MeldungText(MeldungId::RiemenVerhaeltnisRiemenZuKurz, "DE"),
               "ACHTUNG!\n\rFür den Durchmesser und das Übersetzungsverhältnis i\n\rist die Riemenlänge zu kurz !");
 }

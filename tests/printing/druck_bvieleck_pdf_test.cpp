@@ -38,8 +38,9 @@ const Reihe kReihen[] = {
     {"Area", "Fläche", 146, 145, 20, 27, "50.000"},
     {"Perimeter", "Gesamtumfang", 144, 138, 35, 42, "30.000"},
     {"Number", "Anzahl", 136, 136, 50, 57, "4"},
-    {"Total", "Gesamtlänge", 130, 130, 65, 70, "10.000"},
-    {"Total", "Gesamtbreite", 131, 130, 80, 87, "5.000"},
+    // The rectangle around the polygon, named as on the page and in the list.
+    {"Width", "Breite", 123, 123, 65, 70, "10.000"},
+    {"Height", "Höhe", 122, 125, 80, 87, "5.000"},
 };
 
 struct Fall {

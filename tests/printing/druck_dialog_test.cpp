@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModulFall{"m14", &DruckHohlzylinder, "DE", 0, "Hohlzylinder", nullptr, false, &TForm2::HohlzylinderDrucken},
         ModulFall{"m15", &DruckPyramide, "EN", 0, "Pyramid", "Print with lateral surface", true, &TForm2::PyramideDrucken},
         ModulFall{"m16", &DruckKegel, "DE", 0, "Kegel", "Oberfläche + Mantel", true, &TForm2::KegelDrucken},
-        ModulFall{"m17", &DruckKugel, "EN", 0, "Ball", nullptr, false, &TForm2::KugelDrucken},
+        ModulFall{"m17", &DruckKugel, "EN", 0, "Sphere", nullptr, false, &TForm2::KugelDrucken},
         ModulFall{"m18", &DruckEinheitenumrechnung, "DE", 0, "Einheitenumrechnung", nullptr, false,
                   &TForm2::EinheitenumrechnungDrucken},
         ModulFall{"m21", &DruckKreisGerade, "EN", 0, "Circles and lines",
@@ -146,8 +146,15 @@ TEST(DialogHints, OddRowsOfTheHintTable)
               "If you want the pyramid printed with lateral surface, you must turn on this option.");
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckKreisGerade)).hinweis, "If you want the points \"P1\" + \"P2\" printed with your inputs, you must turn on this option.");
     EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckN_Eck))
-                  .hinweis.rfind("If you also want to print the text of the regular polygon, the text field", 0),
+                  .hinweis.rfind("To print the text of the regular polygon as well, calculate first", 0),
               0u);
+    // The bolt circle without a list says how to get one, with one what the
+    // option does.
+    EXPECT_EQ(DruckDialogBerechnen(Eingabe(&DruckLochkreis)).hinweis,
+              "To print the text of the bolt circle as well, calculate first and show the text with the button Show "
+              "text.");
+    EXPECT_EQ(std::string(DruckLochkreis.hinweis.englisch),
+              "If you want the text of the bolt circle printed with the graphic, you must turn on this option.");
     DruckDialogEingabe e = Eingabe(&DruckEinheitenumrechnung);
     e.druckSeiteSichtbar = true;
     const auto z = DruckDialogBerechnen(e);
@@ -235,12 +242,12 @@ TEST(DialogVariantsText, SizeOfThePrintInWholeMillimetres)
     e.abwikD = 100;
     e.abwikAlpha = 45;
     EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
-              "2 sheet(s) are needed to print the development in original size. The size of the print would be approximately :\n\r314 mm by 100 mm");
+              "2 sheet(s) are needed to print the development in original size. The size of the print would be approximately:\n\r314 mm by 100 mm");
     e = Eingabe(&DruckEllipse);
     e.ellipseD = 100.4;
     e.ellipsed = 50.5;
     EXPECT_EQ(DruckDialogBerechnen(e).hinweis,
-              "1 sheet(s) are needed to print the ellipse in original size. The size of the print would be approximately :\n\r100 mm by 51 mm");
+              "1 sheet(s) are needed to print the ellipse in original size. The size of the print would be approximately:\n\r100 mm by 51 mm");
     EXPECT_EQ(DruckDialogBerechnen(e).titel, "Ellipse\n\rPlease select options to print");
     // In gon the angle is converted before the sheets are counted.
     G.Vollkreis360Aktiv = 0;

@@ -144,7 +144,7 @@ TEST_P(RiemenDruckSeite, FiveRowsAndTheSketchOfTheLayout)
 
     // The sketch: the dimension of L above, the pulleys at 30 and 65 mm on
     // the centre line at 50 mm, with the radii of the layout.
-    EXPECT_LE(Abstand(woerter, en ? "Length" : "Länge", 40, 10), 0.5);
+    EXPECT_LE(Abstand(woerter, en ? "Center" : "Länge", 40, 10), 0.5);
     // The sketch's corner of the page only: a whole page at 600 dpi is more
     // than an image may hold.
     const QImage fein = m_pdf->Raster(1, 600, QRect(0, 0, 2900, 2800));

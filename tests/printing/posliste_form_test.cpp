@@ -125,7 +125,7 @@ TEST_F(PositionListForm, CaptionsInEnglish)
     EXPECT_EQ(form.CheckBox_NumON->text().toStdString(), "Numbering of the pages [ON]");
     EXPECT_EQ(form.ButtonDruckerwahl->text().toStdString(), "Printer setup");
     EXPECT_EQ(form.ButtonABBRUCH->text().toStdString(), "&Cancel");
-    EXPECT_EQ(form.lblBereich->text().toStdString(), "Printable area :");
+    EXPECT_EQ(form.lblBereich->text().toStdString(), "Printable area:");
     G.Sprache = "DE";
     form.FormShow();
     EXPECT_EQ(form.RadioGr_Schriftgr->title().toStdString(), "Schriftgröße");

@@ -152,8 +152,9 @@ TEST(DreieckBlock, HeightAreaAndTheViewShown)
     e.ansicht = "Umkreis";
     const auto z = cf::DreieckBlockZeilen(e);
     ASSERT_EQ(z.size(), nur.size() + 5 + 3);
-    EXPECT_EQ(z[8], "Circumcircle :");
-    EXPECT_EQ(z[10], " Radius R of the circumcircle : = 2.500");
+    EXPECT_EQ(z[8], "Circumcircle:");
+    // A caption with a colon gives no ": =" in the English block.
+    EXPECT_EQ(z[10], " Radius R of the circumcircle = 2.500");
     e.ansicht = "D_prisma";
     EXPECT_EQ(cf::DreieckBlockZeilen(e).size(), nur.size() + 5 + 4);
     cf::G.Sprache = "DE";

@@ -204,18 +204,18 @@ TEST_F(KreisabschnittFlaechenTest, QuarterCircleWithoutBodyEnglish)
 {
     SetzeUmgebung({"EN", '.', 2});
     ErwarteZeilen(KreisabschnittFlaechenZeilen(Viertelkreis(), {"Length of the body", {"", 0}}),
-                  {"", T, "", "Area of circular segment :", "",
+                  {"", T, "", "Area of the circular segment:", "",
                    " Formula: (( r * r * Alpha * Pi) / 360) - ( Chord length * ( r - Height ) / 2 )",
-                   " Area of circular segment : = 28.5398",
-                   "", T, "", "Area without circular segment :", "",
+                   " Area of the circular segment = 28.5398",
+                   "", T, "", "Area without the circular segment:", "",
                    " Formula: ((( r + r )*( r + r ) * Pi ) / 4 ) - ((( r * r * Alpha * Pi ) / 360 )-( Chord length * "
                    "( r - Height ) / 2 ))",
-                   " Area without circular segment : = 285.6194",
-                   "", T, "", "Area of circular sector :", "", " Formula: ( (Arc length) * ( r + r ) ) / 4",
-                   " Area of circular sector : = 78.5398",
-                   "", T, "", "Area without circular sector :", "",
+                   " Area without the circular segment = 285.6194",
+                   "", T, "", "Area of the circular sector:", "", " Formula: ( (Arc length) * ( r + r ) ) / 4",
+                   " Area of the circular sector = 78.5398",
+                   "", T, "", "Area without the circular sector:", "",
                    " Formula: ( ( ( r + r ) * ( r + r ) * Pi) / 4 ) - (( Arc length * ( r + r )) / 4)",
-                   " Area without circular sector : = 235.6194", ""});
+                   " Area without the circular sector = 235.6194", ""});
 }
 
 TEST_F(KreisabschnittFlaechenTest, GonDividesBy400)

@@ -92,7 +92,7 @@ PosRegVieleckEingaben SechseckEN()
     e.Label_Lang_n = "Length of body"; e.NumEdi_Lang_Neck = {"10,00", 10};
     e.Label12 = "X-Offset";            e.NumEdit_nXmitte = {"", 0};
     e.Label13 = "Y-Offset";            e.NumEdit_nYmitte = {"", 0};
-    e.Memo1 = {"Regular polygon with 6 corners", "Counterclockwise ( G3 )", "N1 X50,00 Y0,00",
+    e.Memo1 = {"Regular polygon with 6 sides", "Counterclockwise ( G3 )", "N1 X50,00 Y0,00",
                "N2 X25,00 Y43,30", "N3 X-25,00 Y43,30", "N4 X-50,00 Y0,00", "N5 X-25,00 Y-43,30",
                "N6 X25,00 Y-43,30"};
     return e;
@@ -103,15 +103,15 @@ TEST_F(PosListeKoordinatenTest, RegularPolygonEnglishCommaTwoDecimalsNumberedWit
     SetzeUmgebung({"EN", ',', 2});
     const auto b = PosListeRegVieleck(SechseckEN());
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->Titel, "Regular polygon with 6 corners");
-    ErwarteZeilen(b->Zeilen, {"Regular polygon with 6 corners", "", "",
+    EXPECT_EQ(b->Titel, "Regular polygon with 6 sides");
+    ErwarteZeilen(b->Zeilen, {"Regular polygon with 6 sides", "", "",
                               "Circumcircle D = 100,00", "Incircle d = 86,60", "Angle Alpha = 60,00",
                               "Side length s = 50,00", "Area A = 6495,19", "",
                               "Start angle = 0,00", "Number of corners = 6",
                               "", "", "", "Length of body = 10,00", "Volume of the body = 64951,90",
                               "", "", T, "", "",
                               "X-Offset = 0", "Y-Offset = 0", "", "",
-                              "Regular polygon with 6 corners", "Counterclockwise ( G3 )", "N1 X50,00 Y0,00",
+                              "Regular polygon with 6 sides", "Counterclockwise ( G3 )", "N1 X50,00 Y0,00",
                               "N2 X25,00 Y43,30", "N3 X-25,00 Y43,30", "N4 X-50,00 Y0,00",
                               "N5 X-25,00 Y-43,30", "N6 X25,00 Y-43,30"});
 }
@@ -159,7 +159,7 @@ PosRegVieleckEingaben EllipseDaten(const char* trenner)
     e.NumEdi_Lang_Neck = {t("2", "00000000"), 2};
     e.NumEdit_nXmitte = {t("1", "00000000"), 1};
     e.NumEdit_nYmitte = {t("2", "00000000"), 2};
-    e.Memo1 = {"An ellipse with 20 corners, Clockwise ( G2 )", "N1 X31" + std::string(trenner) + "00000000 Y2",
+    e.Memo1 = {"An ellipse through 20 points, Clockwise ( G2 )", "N1 X31" + std::string(trenner) + "00000000 Y2",
                "END X31" + std::string(trenner) + "00000000 Y2"};
     return e;
 }
@@ -169,14 +169,14 @@ TEST_F(PosListeKoordinatenTest, EllipseEnglishPointEightDecimalsWithVolumeAndNoS
     SetzeUmgebung({"EN", '.', 8});
     const auto b = PosListeRegVieleck(EllipseDaten("."));
     ASSERT_TRUE(b);
-    ErwarteZeilen(b->Zeilen, {"Ellipse with 20 corners", "", "",
+    ErwarteZeilen(b->Zeilen, {"Ellipse through 20 points", "", "",
                               "Diameter D = 60.00000000", "Diameter d = 40.00000000",
                               "Circumference = 158.65439589", "Area A = 1884.95559215", "",
                               "Start angle = 0.00000000", "Number of corners = 20",
                               "", "", "Length of body = 2.00000000", "Volume of the body = 3769.91118430",
                               "", "",
                               "X-Offset = 1.00000000", "Y-Offset = 2.00000000", "", "",
-                              "An ellipse with 20 corners, Clockwise ( G2 )", "N1 X31.00000000 Y2",
+                              "An ellipse through 20 points, Clockwise ( G2 )", "N1 X31.00000000 Y2",
                               "END X31.00000000 Y2"});
 }
 
@@ -235,7 +235,7 @@ TEST_F(PosListeKoordinatenTest, TitleLongerThanTheEditsSeventyCharactersIsKeptWh
     auto e = SechseckEN();
     e.Num_nAnzahl = {"x", 1e50L};
     const auto b = PosListeRegVieleck(e);
-    const std::string soll = "Regular polygon with 1" + std::string(50, '0') + " corners";
+    const std::string soll = "Regular polygon with 1" + std::string(50, '0') + " sides";
     ASSERT_GT(soll.size(), 70u);
     EXPECT_EQ(b->Titel, soll);
     EXPECT_EQ(b->Zeilen[0], soll);
@@ -274,8 +274,8 @@ TEST_F(PosListeKoordinatenTest, PolygonEnglishCommaTwoDecimalsWithVolume)
                              "N4 X0,00 Y5,00 ..... length of the line: 10,00 ..... angle: 180,00°",
                              "END  X0,00 Y0,00 ..... length of the line: 5,00 ..... angle: -90,00°",
                              "", "", "Area : 50,00", "Perimeter : 30,00",
-                             "", "", "Area of the polygon :", "------------------------",
-                             "Width : 10,00", "Height : 5,00", "Area : 50,00",
+                             "", "", "Bounding rectangle:", "------------------------",
+                             "Width: 10,00", "Height: 5,00", "Area: 50,00",
                              "", T, "", "Length of body = 2,00", "Volume of the body = 100,00", ""});
 }
 
@@ -303,7 +303,7 @@ TEST_F(PosListeKoordinatenTest, PolygonGermanPointEightDecimalsWithoutVolume)
                    "N3 X3.00000000 Y4.00000000 ..... Länge der Linie: 4.00000000 ..... Winkel: 90.00000000°",
                    "END  X0.00000000 Y0.00000000 ..... Länge der Linie: 5.00000000 ..... Winkel: -126.86989765°",
                    "", "", "Fläche : 6.00000000", "Umfang : 12.00000000",
-                   "", "", "Grunfläche um das N-Eck :", "------------------------",
+                   "", "", "Umgebendes Rechteck:", "------------------------",
                    "Breite : 3.00000000", "Höhe : 4.00000000", "Fläche : 12.00000000"});
 }
 

@@ -70,12 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     Trapez, TrapezListe,
     ::testing::Values(
         ListenFall{"GermanWithoutLength", "DE", "", 0, 32, Block("Trapez", {})},
-        ListenFall{"EnglishWithoutLength", "EN", "", 0, 32, Block("Trapeze", {})},
+        ListenFall{"EnglishWithoutLength", "EN", "", 0, 32, Block("Trapezoid", {})},
         ListenFall{"GermanWithLength", "DE", "100.00", 100, 32,
                    Block("Trapez", {"", "__________________________________", "", "Länge des Körpers = 100.00",
                                     "Volumen des Körpers = 3200.00", ""})},
         ListenFall{"EnglishWithLength", "EN", "100.00", 100, 32,
-                   Block("Trapeze", {"", "__________________________________", "", "Länge des Körpers = 100.00",
+                   Block("Trapezoid", {"", "__________________________________", "", "Länge des Körpers = 100.00",
                                      "Volume of the body = 3200.00", ""})},
         ListenFall{"LengthWithoutAreaNoVolume", "DE", "100.00", 100, 0, Block("Trapez", {})}),
     [](const auto& i) { return std::string(i.param.name); });

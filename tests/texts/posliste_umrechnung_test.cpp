@@ -83,7 +83,7 @@ TEST_F(PosListeUmrechnungTest, DegreeMinuteBlockRepeatsTheDecimalAngle)
     SetzeUmgebung({"EN", '.', 3});
     const PosBlock b = PosListeGradMinute(HalbGrad("Angle at full circle 360°", "Angle at full circle 400 gon"));
     EXPECT_EQ(b.Titel, "Degree-minute-degree");
-    ErwarteZeilen(b.Zeilen, {"Degree-minute-degree", "", "", "Decimal value :", "",
+    ErwarteZeilen(b.Zeilen, {"Degree-minute-degree", "", "", "Decimal value:", "",
                              " Angle at full circle 360° = 12.500", " Angle at full circle 400 gon = 13.889", "", T,
                              "", "", "Full circle 360°", "", " Angle at full circle 360° = 12.500",
                              " Degrees = 12 | Minutes = 30 | Seconds = 00", " Angle = 12° 30´ 00´´", ""});

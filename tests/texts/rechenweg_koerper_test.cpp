@@ -107,7 +107,7 @@ TEST_F(RechenwegKoerperTest, PyramidLateralAreaInBothLanguages)
 {
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramide, "1.5", "", true),
               (std::vector<std::string>{
-                  "", T, "", "Lateral surface :",
+                  "", T, "", "Lateral surface:",
                   " Formula: a * Sqrt((( b * b ) / 4 ) + ( h * h )) + b * Sqrt((( a * a ) / 4 ) + ( h * h ))",
                   " Lateral surface = 1.5"}));
     EXPECT_EQ(KoerperZusatzZeilen(ModulPyramide, "1,5", "", false),
@@ -190,8 +190,8 @@ TEST_F(RechenwegKoerperTest, SurfaceBlocksOfPrismCylinderAndCone)
               (std::vector<std::string>{"", T, "", "Oberfläche :",
                                         " Formel:  2 * (( a * b ) + ( b * h ) + ( a * h ))", " Oberfläche = 192,000"}));
     EXPECT_EQ(KoerperZusatzZeilen(ModulZylinder, "18.850", "25.133", true),
-              (std::vector<std::string>{"", T, "", "Lateral surface :", " Formula: D * Pi * h",
-                                        " Lateral surface = 18.850", "", T, "", "Surface area :",
+              (std::vector<std::string>{"", T, "", "Lateral surface:", " Formula: D * Pi * h",
+                                        " Lateral surface = 18.850", "", T, "", "Surface area:",
                                         " Formula: D * Pi * ( h + ( D / 2 ))", " Surface area = 25.133"}));
     const auto kegel = KoerperZusatzZeilen(ModulKegel, "204.204", "282.743", false);
     ASSERT_EQ(kegel.size(), 12u);
@@ -342,8 +342,8 @@ TEST_F(RechenwegKoerperTest, TruncatedConeSurfacesInEnglish)
 {
     EXPECT_EQ(KoerperZusatzZeilen(ModulKegelstumpf, "90.617", "197.432", true),
               (std::vector<std::string>{
-                  "", T, "", "Lateral surface :", " Formula: (( Pi * s ) / 2 ) * ( D + d )",
-                  " Lateral surface = 90.617", "", T, "", "Surface area :",
+                  "", T, "", "Lateral surface:", " Formula: (( Pi * s ) / 2 ) * ( D + d )",
+                  " Lateral surface = 90.617", "", T, "", "Surface area:",
                   " Formula: (( Pi / 4 ) * (( D * D ) + ( d * d )) ) + (( Pi * s ) / 2 ) * ( D + d )",
                   " Surface area = 197.432"}));
 }
@@ -376,7 +376,7 @@ TEST_F(RechenwegKoerperTest, TruncatedPyramidBlockWritesOnlyFilledLines)
          " Area A1 = L1 * B1", " Area A1 = 4.000 * 3.000", " Area A1 = 12.000", "",
          K, "Explanation of symbols:", " Sqrt = square root",
          "", T, "",
-         "Lateral surface :",
+         "Lateral surface:",
          " Formula: ( L1 + L2 ) * Sqrt(((( B1 - B2 ) * ( B1 - B2 )) / 4 ) + ( h * h )) + ( B1 + B2 ) * "
          "Sqrt(((( L1 - L2 ) * ( L1 - L2 )) / 4 ) + ( h * h ))",
          " Lateral surface = 63.653"});

@@ -35,7 +35,7 @@ const Box kBoxen[] = {
      "Sorry!\n\r\n\rPlease enter new values!",
      "ACHTUNG!\n\r\n\rBitte neue(n) Wert(e) eingeben !", EM, FM, 16},
     {"WerteFalsch", [] { cf::MeldungWerteFalsch(); },
-     "Sorry!\n\rOne of the values you entered is incorrect.\n\rPlease enter new values!",
+     "Sorry!\n\rThe values entered do not fit together,\n\ror a result would be too large.\n\rPlease enter new values!",
      "ACHTUNG!\n\rEiner der eingegebenen Werte\n\rist falsch. Bitte neue Werte eingeben !", EM, FM, 16},
     {"FlaecheZuKlein", [] { cf::MeldungFlaecheZuKlein(); },
      "Sorry!\n\rThe area is too small.\n\rPlease enter new values!",
@@ -57,31 +57,31 @@ const Box kBoxen[] = {
      "Winkel der eingeschlossene Winkel ( Beta ) sein.", EM, FM, 16},
     {"DreieckAusserhalb", [] { cf::MeldungDreieckAusserhalb(); },
      "Sorry!\n\rThe values of the triangle are outside the valid range.\n\rPlease enter new values!",
-     "ACHTUNG!\n\rDie Werte von dem Dreick liegen außerhalb des\n\rgültigen Wertebereichs.\n\rBitte neue Werte eingeben.",
+     "ACHTUNG!\n\rDie Werte von dem Dreieck liegen außerhalb des\n\rgültigen Wertebereichs.\n\rBitte neue Werte eingeben.",
      EM, FM, 16},
     {"MindestensDreiWerte", [] { cf::MeldungMindestensDreiWerte(); },
-     "Sorry!\n\rThere must be at least 3 values entered.\n\rPlease enter more values!",
-     "ACHTUNG!\n\rEs müßen mindestens 3 Werte\n\reingegeben sein. Bitte noch Werte eingeben !", EM, FM, 16},
+     "Sorry!\n\rAt least 3 values must be entered.\n\rPlease enter more values!",
+     "ACHTUNG!\n\rEs müssen mindestens 3 Werte\n\reingegeben sein. Bitte noch Werte eingeben !", EM, FM, 16},
     {"DoppelteWerte", [] { cf::MeldungDoppelteWerte(); },
      "Sorry!\n\rYou entered the same values twice.\n\rPlease enter new values!",
      "ACHTUNG!\n\rSie haben zweimal die gleichen Werte\n\reingegeben. Bitte neue Werte eingeben !", EM, FM, 16},
     {"WertZuGross", [] { cf::MeldungWertZuGross(); },
-     "Sorry!\n\rThe value you entered is too large.\n\rIt should not be greater than 100,000,000 or less than -100,000,000.\n\rPlease enter new values!",
-     "ACHTUNG!\n\rIhr Eingegebener Wert ist zu Groß.\n\rDieser sollte nicht größer 100.000.000 sein bzw.\n\r"
+     "Sorry!\n\rThe value you entered is too large.\n\rIt must not be greater than 100,000,000 or less than -100,000,000.\n\rPlease enter new values!",
+     "ACHTUNG!\n\rIhr eingegebener Wert ist zu groß.\n\rDieser sollte nicht größer 100.000.000 sein bzw.\n\r"
      "nicht kleiner -100.000.000 sein. Bitte neue Werte eingeben !", EM, FM, 16},
     {"LinienKreuzen", [] { cf::MeldungLinienKreuzen(); },
-     "Sorry!\n\rAn irregularity occurred in your input.\n\rTwo lines cross each other.",
-     "ACHTUNG!\n\rBei Ihrer Eingabe trat eine unregelmäßigkeit auf.\n\rZwei Linien überkreuzen sich.", EM, FM, 16},
+     "Sorry!\n\rTwo lines of your input cross each other.",
+     "ACHTUNG!\n\rBei Ihrer Eingabe trat eine Unregelmäßigkeit auf.\n\rZwei Linien überkreuzen sich.", EM, FM, 16},
     {"StartpunktFehlt", [] { cf::MeldungStartpunktFehlt(); },
-     "Sorry!\n\rYou must first determine the starting point.\n\rFor example X=0 Y=0",
+     "Sorry!\n\rYou must set the starting point first,\n\rfor example X=0 Y=0.",
      "ACHTUNG!\n\rSie müssen erst den Startpunkt bestimmen.\n\rz.B. X=0 Y=0", EM, FM, 16},
     {"VieleckGeschlossen", [] { cf::MeldungVieleckGeschlossen(); },
-     "Sorry!\n\rThe polygon is closed and calculated.\n\rThis menu item is disabled.",
+     "Sorry!\n\rThe polygon is closed and calculated.\n\rThis menu item is not available.",
      "ACHTUNG!\n\rDas N-Eck wurde geschlossen\n\rund berechnet. Dieser Menüpunkt ist gesperrt.", EM, FM, 16},
     {"VollkreisUmschalten", [] { cf::MeldungVollkreisUmschalten(); },
-     "INFO!\n\rYour switchover will not take effect until\n\rall input values are deleted.\n\r"
-     "If you agree, press OK, otherwise Cancel!",
-     "ACHTUNG!\n\rIhre umschaltung wird erst wirksam, wenn\n\ralle eingegebenen Werte gelöscht werden.\n\r"
+     "Changing the angle unit deletes all input values.\n\r"
+     "Press OK to change the unit and delete them, or Cancel to keep them.",
+     "ACHTUNG!\n\rIhre Umschaltung wird erst wirksam, wenn\n\ralle eingegebenen Werte gelöscht werden.\n\r"
      "Wenn sie einverstanden sind drücken Sie OK, ansonsten Abbrechen !", "Note", "Hinweis", 1},
 };
 // clang-format on

@@ -42,7 +42,7 @@ TEST(DeutscheWoerter, ErkanntWirdDasDeutscheNichtDasEnglische)
     for (const char* de : {"Maximal 59 eingeben !", "Alpha darf nicht größer als 180 sein.", "Abwicklung",
                            "Sin = Sinus", "Die Seite c ist zu lang.", "Eine der eingegebenen Zahlen ist falsch !"})
         EXPECT_FALSE(Deutsch(QString::fromUtf8(de)).isEmpty()) << de;
-    for (const char* en : {"Enter at most 59 !", "Sorry!", "Side c", "Grams = 54000.000", "Round 3 - 0,000",
+    for (const char* en : {"Enter at most 59!", "Sorry!", "Side c", "Grams = 54000.000", "Round 3 - 0,000",
                            "Angle input in degrees or gon", "Die-cast", "Cylindrical development", "Sin = sine"})
         EXPECT_TRUE(Deutsch(QString::fromUtf8(en)).isEmpty()) << en;
 }
@@ -419,9 +419,9 @@ TEST_F(EnglischeTexte, NichtsDeutschesImEnglischenUndDasDeutscheBleibt)
 
     // ---- German: the texts the English side was given stay as they were.
     const std::pair<MeldungId, const char*> kDeutsch[] = {
-        {MeldungId::PyramideNichtEindeutig, "Mit diesen Werten läst sich keine eindeutige Pyramide berechnen !"},
-        {MeldungId::KegelDurchmesserUndFlaeche, "Mit Durchmesser und Fläche läßt sich kein Kegel berrechnen !"},
-        {MeldungId::ZylinderNichtBerechenbar, "Mit den Werten läst sich kein Zylinder berechnen !"},
+        {MeldungId::PyramideNichtEindeutig, "Mit diesen Werten lässt sich keine eindeutige Pyramide berechnen !"},
+        {MeldungId::KegelDurchmesserUndFlaeche, "Mit Durchmesser und Fläche läßt sich kein Kegel berechnen !"},
+        {MeldungId::ZylinderNichtBerechenbar, "Mit den Werten lässt sich kein Zylinder berechnen !"},
         {MeldungId::KreisabschnittAlphaGrad, "Alpha darf nicht größer als 180 sein."},
         {MeldungId::GradMinuteMax59, "Maximal 59 eingeben !"},
         {MeldungId::EinheitZahlFalsch, "Eine der eingegebenen Zahlen ist falsch !"},
@@ -473,6 +473,53 @@ TEST_F(EnglischeTexte, DasEnglischeIstRichtigGeschrieben)
     EXPECT_TRUE(unbekannt.empty()) << unbekannt.size() << " unknown words among " << texte.size() << " texts";
     for (const std::string& u : unbekannt)
         ADD_FAILURE() << u;
+}
+
+// The reworded texts of the messages, worked formulas, blocks, prints,
+// figures and help stand where the user meets them, and the old wording
+// is nowhere.
+TEST_F(EnglischeTexte, DieNeuenWorteStehenWoSieGezeigtWerden)
+{
+    Formulare formulare(f);
+    QTemporaryDir druckOrdner;
+    EnglischSammeln(formulare, druckOrdner);
+    // The text and a part of where the walk saw it.
+    const std::pair<const char*, const char*> kNeu[] = {
+        {"Bounding rectangle:", "AnyPolygon"},
+        {"Width of the bounding rectangle", "AnyPolygon, figure or print"},
+        {"Height of the bounding rectangle", "AnyPolygon, figure or print"},
+        {"Number of sides", "RegularPolygon, figure or print"},
+        {"Regular polygon with 4 sides", "RegularPolygon"},
+        {"Number of divisions", "Development, figure or print"},
+        {"A cylindrical development with 16 divisions", "Development"},
+        {"An ellipse through 36 points, Counterclockwise ( G3 )", "Ellipse"},
+        {"Ellipse through 36 points", "Ellipse"},
+        {"Sphere", "Ball"},
+        {"Trapezoid", "Trapeze"},
+        {"Formula: ( D * Pi * Slant height s ) / 2", "Cone"},
+        {"To print the text of the bolt circle as well, calculate first and show the text with the button Show text.",
+         "BoltCircle"},
+        {"Center distance L", "figure or print"},
+        {"Changing the angle unit deletes all input values.", "fixed box"},
+        {"With these inputs the circles touch or overlap.", "message"},
+        {"than the slant height s!", "message"},
+        {"The diameter D must be greater than the diameter d.", "message"},
+        {"Calcuform Ultro 10.5 - Help - Sphere", "help topic"},
+        {"Calcuform Ultro 10.5 - Help - Trapezoid", "help topic"},
+    };
+    const auto& texte = gesehen.Texte();
+    for (const auto& [text, wo] : kNeu) {
+        const auto it = texte.find(QString::fromUtf8(text));
+        ASSERT_NE(it, texte.end()) << text;
+        EXPECT_NE(it->second.find(wo), std::string::npos) << text << " seen in " << it->second;
+    }
+    for (const char* alt : {"Total length of the object", "Total width of the object", "Area of the polygon",
+                            "pitch", "corners,", "you need after a calculation",
+                            "INFO!", "Your switchover", "No belt can be calculated", "The values are swapped",
+                            "One of the numbers entered is incorrect", "than the chord length S"})
+        for (const auto& [text, wo] : texte)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(alt)) && wo.rfind("help topic", 0) != 0)
+                << alt << " in \"" << text.toStdString() << "\" (" << wo << ")";
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ const ModulFall kModule[] = {
     {"Hohlzylinder", "ToolButt_Hohlzylinder", "NumEdit_Koerper2", "ButtonKoerperNeu", {"Hohlzylinder", "Hollow cylinder"}},
     {"Pyramide", "ToolButt_Pyramide", "NumEdit_Koerper1", "ButtonKoerperNeu", {"Pyramide", "Pyramid"}},
     {"Kegel", "ToolButt_Kegel", "NumEdit_Koerper1", "ButtonKoerperNeu", {"Kegel", "Cone"}},
-    {"Kugel", "ToolButt_Kugel", "NumEdit_Koerper2", "ButtonKoerperNeu", {"Kugel", "Ball"}},
+    {"Kugel", "ToolButt_Kugel", "NumEdit_Koerper2", "ButtonKoerperNeu", {"Kugel", "Sphere"}},
     {"Einheiten", "ToolButt_Einheiten", "NumEditEinheit1", "ButtonEinheitNeu", {"Einheitenumrechnung", "Unit conversion"}},
     {"GradMinute", "ToolButt_GtoM", "NumEditGtoM_Dezi", "ButtonGtoM_Neu", {"Grad-Minuten-Grad", "Degree-minute-degree"}},
     // Opens on its graphic tab, whose one input is the line number.
@@ -174,7 +174,7 @@ const ModulFall kModule[] = {
     {"KreiseGeraden", "ToolButt_Riemen", "Num_Riem_D1", "Btn_NeuRiemen",
      {"Kreise und Geraden zueinander", "Circles and lines"}},
     {"Dichte", "ToolButt_Dichte", "Num_Dichte_A", "Button_NeuDichte", {"Dichte und Gewicht", "Density and weight"}},
-    {"Trapez", "ToolButt_Trapez", "Num_TR_L1", "Button_NEU_Trapez", {"Trapez", "Trapeze"}},
+    {"Trapez", "ToolButt_Trapez", "Num_TR_L1", "Button_NEU_Trapez", {"Trapez", "Trapezoid"}},
     {"Ellipse", "ToolButt_Ellipse", "Num_nInnkreis", "Button_nNeu", {"Ellipse", "Ellipse"}},
     {"Kegelstumpf", "ToolButt_Kegelstumpf", "NumEdit_Koerper1", "ButtonKoerperNeu", {"Kegelstumpf", "Truncated cone"}},
     {"Pyramidenstumpf", "ToolButt_Pyramidenstumpf", "NumEdit_Koerper1", "ButtonKoerperNeu",
@@ -307,7 +307,7 @@ TEST_P(F1Ort, HervorgehobenerMenuepunkt)
         {"Bearbeiten1Menue", "FTastenbelegung1", kTasten},
         {"FTastenbelegung1Menue", "F05", kTasten},
         {"Einstellungen1Menue", "Gadeinstellungen", {"Winkeleinheit: Grad oder Gon", "Angle unit: degrees or gon"}},
-        {"OptKoerperMenue", "Kugel1", {"Kugel", "Ball"}},
+        {"OptKoerperMenue", "Kugel1", {"Kugel", "Sphere"}},
         {"OptWeitereMenue", "Einheitenumrechnung1", {"Einheitenumrechnung", "Unit conversion"}},
         {"Optionen1Menue", "Drucken1", kDrucken},
         // Items whose topic is the operation page, which says what each does.

@@ -224,8 +224,8 @@ TEST_F(TreiberTest, KreisabschnittBlockEnglisch)
                              "BitBtnKreisabschnitt", "--dump", "RichEdi_POS"});
     ASSERT_EQ(e.status, 0) << Zeigen(e);
     const QStringList z = e.aus.split(QLatin1Char('\n'));
-    for (const char* zeile : {"Area without circular segment :", "Volume without circular segment :",
-                              "Area without circular sector :", "Volume without circular sector :",
+    for (const char* zeile : {"Area without the circular segment:", "Volume without the circular segment:",
+                              "Area without the circular sector:", "Volume without the circular sector:",
                               " Volume of the body = 16137.455", " Volume of the body = 298021.811",
                               " Volume of the body = 64053.584", " Volume of the body = 250105.682"})
         EXPECT_EQ(z.count(QString::fromUtf8(zeile)), 1) << zeile << "\n" << Zeigen(e);

@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Hohlzylinder, Reihenfolge,
 // Rows a, b, h, s, A, V; lateral area. Height and area alone ask whether the
 // base is a square; answered Cancel, the side typed afterwards decides.
 const Seite kPyramide = Koerper("ToolButt_Pyramide", {K1, K2, K3, K4, K5, K6, KP1});
-const char* const kQuadrat = "Wenn Sie mit einer quatratischen";
+const char* const kQuadrat = "Wenn Sie mit einer quadratischen";
 
 INSTANTIATE_TEST_SUITE_P(
     Pyramide, Reihenfolge,
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ueberbestimmt{"PyramidenstumpfVolumenDe", &kPyramidenstumpf, "DE", kStumpfV40,
                       "Volumen = 40.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 42.000 !", {}},
         Ueberbestimmt{"PyramidenstumpfVolumenEn", &kPyramidenstumpf, "EN", kStumpfV40,
-                      "Volume = 40.000 does not fit the other values,\n\rthey give 42.000 !", {}},
+                      "Volume = 40.000 does not fit the other values,\n\rthey give 42.000!", {}},
         Ueberbestimmt{"PyramidenstumpfVolumenGerundet", &kPyramidenstumpf, "DE",
                       {{{K8, "42.001"}, {K7, "6"}, {K1, "4"}, {K2, "3"}, {K4, "2"}, {K5, "1.5"}},
                        {{K5, "1.5"}, {K8, "42.001"}, {K4, "2"}, {K7, "6"}, {K1, "4"}, {K2, "3"}}},
@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ueberbestimmt{"KegelstumpfVolumenDe", &kKegelstumpf, "DE", kKegelstumpfSV,
                       "Volumen = 100.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 235.144 !", {}},
         Ueberbestimmt{"KegelstumpfVolumenEn", &kKegelstumpf, "EN", kKegelstumpfSV,
-                      "Volume = 100.000 does not fit the other values,\n\rthey give 235.144 !", {}},
+                      "Volume = 100.000 does not fit the other values,\n\rthey give 235.144!", {}},
         Ueberbestimmt{"KegelstumpfKanteGerundet", &kKegelstumpf, "EN",
                       {{{K3, "3"}, {K4, "3.606"}, {K1, "10"}, {K2, "6"}},
                        {{K4, "3.606"}, {K7, "153.938"}, {K3, "3"}, {K2, "6"}, {K1, "10"}}},
@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ueberbestimmt{"PyramideVolumenDe", &kPyramide, "DE", kPyramideV,
                       "Volumen = 250.000 paßt nicht zu den übrigen Werten,\n\rdiese ergeben 256.000 !", {}},
         Ueberbestimmt{"PyramideVolumenEn", &kPyramide, "EN", kPyramideV,
-                      "Volume = 250.000 does not fit the other values,\n\rthey give 256.000 !", {}}),
+                      "Volume = 250.000 does not fit the other values,\n\rthey give 256.000!", {}}),
     UeberName);
 
 

@@ -241,7 +241,7 @@ TEST(RegVieleckTransfer, OhneDurchmesserBleibtDieListeWieSieIst)
     Abarbeiten();
     const Zeilen z = PositionslisteZeilen();
     ASSERT_GE(z.size(), 2u);
-    EXPECT_EQ(z.front(), "Regular polygon with 6 corners");
+    EXPECT_EQ(z.front(), "Regular polygon with 6 sides");
     EXPECT_EQ(Zeilen(z.end() - 2, z.end()), (Zeilen{"kept line 1", "kept line 2"}));
     for (const std::string& zeile : z)
         EXPECT_EQ(zeile.find("Volume"), std::string::npos) << "no body length, no volume";
@@ -275,7 +275,7 @@ TEST(RegVieleckTransfer, EllipseOhneNummernMitNeuerListe)
     PosListeRegVieleck();
     Abarbeiten();
 
-    Zeilen soll = {"Ellipse with 20 corners", "", "", "E1 = {Num_nInnkreis}", "E2 = {Num_nAlpha}",
+    Zeilen soll = {"Ellipse through 20 points", "", "", "E1 = {Num_nInnkreis}", "E2 = {Num_nAlpha}",
                    "E3 = {Num_nSehne}", "L4 = {Num_nFlaeche}", "", "LChi = {Num_nChi}", "LN = 20", "", "",
                    "L12 = {NumEdit_nXmitte}", "L13 = {NumEdit_nYmitte}", "", ""};
     soll.insert(soll.end(), liste.begin(), liste.end());
@@ -356,7 +356,7 @@ TEST(BVieleckTransfer, OhneRuecksetzenMitStreckenUndVolumen)
                               "N3 X10,00 Y10,00 ..... Länge der Linie: 10,00 ..... Winkel: 90,00°",
                               "N4 X0,00 Y10,00 ..... Länge der Linie: 10,00 ..... Winkel: 180,00°",
                               "N5 X0,00 Y0,00 ..... Länge der Linie: 10,00 ..... Winkel: 270,00°", "", "",
-                              "L35: 100,000", "L36: 40,000", "", "", "Grunfläche um das N-Eck :",
+                              "L35: 100,000", "L36: 40,000", "", "", "Umgebendes Rechteck:",
                               "------------------------", "L27 : 10,000", "L28 : 10,000", "L29 : 100,000", "",
                               "__________________________________", "", "LB = 3,00", "Volumen des Körpers = 300,00",
                               ""});
@@ -384,8 +384,8 @@ TEST(BVieleckTransfer, EnglischPunktAchtStellen)
     EXPECT_EQ(z[0], "Any polygon with 4 corners");
     EXPECT_EQ(z[3], "N1 X0,00 Y0,00 ..... ( starting point )");
     EXPECT_EQ(z[5], "N3 X10,00 Y10,00 ..... length of the line: 10.00000000 ..... angle: 90.00000000°");
-    EXPECT_EQ(z.back(), "L29 : " + FeldText(f.get(), "NumEdit_BL_Flaeche")) << "no body length, no volume";
-    EXPECT_EQ(z[z.size() - 5], "Area of the polygon :");
+    EXPECT_EQ(z.back(), "L29: " + FeldText(f.get(), "NumEdit_BL_Flaeche")) << "no body length, no volume";
+    EXPECT_EQ(z[z.size() - 5], "Bounding rectangle:");
 }
 
 // ---- The page ------------------------------------------------------------------------

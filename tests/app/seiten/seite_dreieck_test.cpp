@@ -407,12 +407,12 @@ TEST_P(DreieckUebertrag, CarriesFormulasAndView)
 
 INSTANTIATE_TEST_SUITE_P(
     Ansichten, DreieckUebertrag,
-    ::testing::Values(Uebertrag{"Input", nullptr, {}, {"Umkreis :", "Innkreis :", "Grundfläche x Länge :"}},
+    ::testing::Values(Uebertrag{"Input", nullptr, {}, {"Umkreis :", "Inkreis :", "Grundfläche x Länge :"}},
                       Uebertrag{"TrueShape", "Butt_Real_RD", {}, {"Umkreis :"}},
                       Uebertrag{"Circumcircle", "Butt_Real_Umkreis",
                                 {"Umkreis :", " Radius R des Umkreises : = 2.500", " Unten bis Mitte R in Y : = 0.000"},
-                                {"Innkreis :"}},
-                      Uebertrag{"Incircle", "Butt_Real_Innkreis", {"Innkreis :", " Radius R des Inkreises : = 1.000"},
+                                {"Inkreis :"}},
+                      Uebertrag{"Incircle", "Butt_Real_Innkreis", {"Inkreis :", " Radius R des Inkreises : = 1.000"},
                                 {"Umkreis :"}},
                       Uebertrag{"Prism", "Butt_RealDprisma",
                                 {"Grundfläche x Länge :", " Länge L des Körpers : = 10.000", " Oberfläche : = 132.00"},

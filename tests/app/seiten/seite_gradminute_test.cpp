@@ -210,14 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
         GonNeben{"Dms45_30_15_Gon50", "DE", 3, "45", "30", "15", "50.000",
                  "Der Winkel in gon paßt nicht zum Winkel in Grad !"},
         GonNeben{"Dms45_30_15_Gon50_EN", "EN", 3, "45", "30", "15", "50.000",
-                 "The angle in gon does not fit the angle in degrees !"},
+                 "The angle in gon does not match the angle in degrees!"},
         GonNeben{"Dms45_Gon51", "DE", 3, "45", "", "", "51.000", "Der Winkel in gon paßt nicht zum Winkel in Grad !"},
         GonNeben{"Dms45_Gon50", "DE", 3, "45", "", "", "50.000", ""},
         GonNeben{"Dms45_30_15_Gon50_560", "EN", 3, "45", "30", "15", "50.560", ""},
         GonNeben{"Dms45_30_15_LowEdge", "DE", 4, "45", "30", "15", "50.5600", ""},
         GonNeben{"Dms45_30_15_HighEdge", "DE", 4, "45", "30", "15", "50.5603", ""},
         GonNeben{"Dms45_30_15_OneUnitOver_EN", "EN", 4, "45", "30", "15", "50.5604",
-                 "The angle in gon does not fit the angle in degrees !"}),
+                 "The angle in gon does not match the angle in degrees!"}),
     [](const ::testing::TestParamInfo<GonNeben>& i) { return std::string(i.param.name); });
 
 struct Grenze {
@@ -251,12 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, GradMinuteGrenze,
     ::testing::Values(Grenze{"Decimal999", "DE", "NumEditGtoM_Dezi", "999", ""},
                       Grenze{"Decimal1000", "DE", "NumEditGtoM_Dezi", "1000", "Maximal 999 eingeben !"},
-                      Grenze{"Decimal1000_EN", "EN", "NumEditGtoM_Dezi", "1000", "Enter at most 999 !"},
+                      Grenze{"Decimal1000_EN", "EN", "NumEditGtoM_Dezi", "1000", "Enter at most 999!"},
                       Grenze{"Gon1000", "DE", "NumEditGtoM_400", "1000", "Maximal 999 eingeben !"},
                       Grenze{"Degrees999", "DE", "NumEditGtoM_Grad", "999", ""},
                       Grenze{"Minutes59", "DE", "NumEditGtoM_Minute", "59", ""},
                       Grenze{"Minutes60", "DE", "NumEditGtoM_Minute", "60", "Maximal 59 eingeben !"},
-                      Grenze{"Seconds60_EN", "EN", "NumEditGtoM_Sekunde", "60", "Enter at most 59 !"}),
+                      Grenze{"Seconds60_EN", "EN", "NumEditGtoM_Sekunde", "60", "Enter at most 59!"}),
     [](const ::testing::TestParamInfo<Grenze>& i) { return std::string(i.param.name); });
 
 }  // namespace

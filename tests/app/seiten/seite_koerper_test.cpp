@@ -289,7 +289,7 @@ TEST_F(Koerper, PyramidFromHeightAndAreaAsksForASquareBase)
     ASSERT_EQ(m.boxen.size(), 1u);
     EXPECT_EQ(m.boxen[0].flags, 1);
     EXPECT_EQ(m.boxen[0].caption.toStdString(), "Fehlermeldung");
-    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("ACHTUNG!\n\rMit den Werten läst sich keine eindeutige")));
+    EXPECT_TRUE(m.boxen[0].text.startsWith(QStringLiteral("ACHTUNG!\n\rMit den Werten lässt sich keine eindeutige")));
     ASSERT_EQ(G.ModulBerechnet, 1);
     EXPECT_EQ(G.RechenwegFall, 7);
     EXPECT_EQ(ZText(1), "8.000");
@@ -554,16 +554,16 @@ INSTANTIATE_TEST_SUITE_P(
         StumpfAblehnung{"KegelstumpfDurchmesserEn", "ToolButt_Kegelstumpf", "EN", {{1, "10"}, {2, "10"}},
                         "The diameter d must be smaller\n\rthan the diameter D!"},
         StumpfAblehnung{"KegelstumpfDUndA1De", "ToolButt_Kegelstumpf", "DE", {{1, "10"}, {5, "50"}},
-                        "Entweder Duchmesser D\n\roder Fläche A1 eingeben !"},
+                        "Entweder Durchmesser D\n\roder Fläche A1 eingeben !"},
         StumpfAblehnung{"KegelstumpfHoeheDe", "ToolButt_Kegelstumpf", "DE", {{3, "5"}, {4, "4"}},
                         "Die Höhe h muß kleiner\n\rwie die Sehnenlänge S sein !"},
         // A side of half the diameters' difference: no height, the guard.
         StumpfAblehnung{"KegelstumpfFlachEn", "ToolButt_Kegelstumpf", "EN", {{1, "10"}, {2, "6"}, {4, "2"}},
-                        "One of the numbers entered is incorrect !"},
+                        "These values give no body that can be calculated: a result would be zero, negative or too large!"},
         StumpfAblehnung{"PyramidenstumpfLaengeDe", "ToolButt_Pyramidenstumpf", "DE", {{1, "4"}, {4, "4"}},
                         "Die Seite L2 muß kleiner\n\rwie die Seite L1 sein !"},
         StumpfAblehnung{"PyramidenstumpfFlaecheEn", "ToolButt_Pyramidenstumpf", "EN", {{3, "4"}, {6, "9"}},
-                        "The area A2 must be smaller\n\rthan the area A1 !"}),
+                        "The area A2 must be smaller\n\rthan the area A1!"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Koerper, TruncatedConeWaitsForAThirdValue)
@@ -865,14 +865,14 @@ INSTANTIATE_TEST_SUITE_P(
                           "Länge L1 x Breite B1 ergibt nicht die Fläche A1 !", 3,
                           {{3, "12"}, {4, "2"}, {5, "1.5"}}},
         RechteckAblehnung{"UntenFlaecheEn", "EN", {{1, "4"}, {2, "3"}, {7, "6"}, {3, "20"}},
-                          "Length L1 x width B1 does not give the area A1 !", 3,
+                          "Length L1 x width B1 does not give the area A1!", 3,
                           {{3, "12"}, {4, "2"}, {5, "1.5"}}},
         // L1 typed over the length that A1 and B1 gave.
         RechteckAblehnung{"UntenLaengeDe", "DE", {{3, "12"}, {2, "3"}, {7, "6"}, {1, "5"}},
                           "Länge L1 x Breite B1 ergibt nicht die Fläche A1 !", 1,
                           {{1, "4"}, {4, "2"}, {5, "1.5"}}},
         RechteckAblehnung{"ObenFlaecheEn", "EN", {{4, "2"}, {5, "1.5"}, {7, "6"}, {6, "5"}},
-                          "Length L2 x width B2 does not give the area A2 !", 6,
+                          "Length L2 x width B2 does not give the area A2!", 6,
                           {{6, "3"}, {1, "4"}, {2, "3"}}},
         RechteckAblehnung{"ObenBreiteDe", "DE", {{4, "2"}, {6, "3"}, {7, "6"}, {5, "2"}},
                           "Länge L2 x Breite B2 ergibt nicht die Fläche A2 !", 5,

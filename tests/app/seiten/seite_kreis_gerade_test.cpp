@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     KreisGerade, KreisGeradeAblehnung,
     ::testing::Values(AblehnFall{"TouchingDE", "DE", "30", "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !",
                                  "Fehlermeldung"},
-                      AblehnFall{"OverlappingEN", "EN", "25", "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!",
+                      AblehnFall{"OverlappingEN", "EN", "25", "Sorry!\n\rWith these inputs the circles touch or overlap.\n\rThe center distance L must be greater than (D1 + D2) / 2!",
                                  "Error message"}),
     [](const auto& info) { return std::string(info.param.name); });
 

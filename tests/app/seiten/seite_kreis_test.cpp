@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Kreis, KreisBox, ::testing::Values(
     BoxFall{"RectangleUnsolvedPair", "ToolButt_Rechteck", ModulRechteck, "NumEdit_Kreis_Flaeche", "12",
             "NumEditUmfang", "14", "DE", "Einer der eingegebenen Werte", "Button_Rechteck_Neu", true},
     BoxFall{"RectangleDiagonalNotLongerEN", "ToolButt_Rechteck", ModulRechteck, "NumEditReck_a", "5",
-            "NumEdit_Kreis_Umfang", "5", "EN", "One of the values you entered is incorrect.", "Button_Rechteck_Neu",
+            "NumEdit_Kreis_Umfang", "5", "EN", "The values entered do not fit together,", "Button_Rechteck_Neu",
             true},
     // P = 2L would leave a side of 0: refused, the page cleared, the next field after the one left focused.
     BoxFall{"ParallelogramPerimeterTwiceLength", "ToolButt_Parallelo", ModulParallelogramm, "NumEditReck_a", "4",

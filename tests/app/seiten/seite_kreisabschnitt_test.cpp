@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, KreisabschnittMeldung,
                                                       "Die Höhe h darf nicht größer wie die\n\rhalbe Sehnenlänge S sein !",
                                                       "Alpha darf nicht größer als 180 sein."},
                                            Sprachfall{"En", "EN", "Sorry!", "The arc length b was too large.",
-                                                      "The height h must not be greater than\n\rhalf the chord length S !",
+                                                      "The height h must not be greater than\n\rhalf the chord length S!",
                                                       "Alpha must not be greater than 180."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -464,12 +464,12 @@ TEST_F(Kreisabschnitt, EnglishBlockNamesBothAreasWithoutApart)
     Klick("BitBtnKreisabschnitt");
     const std::vector<std::string> z = PositionslisteZeilen();
     auto da = [&z](const char* zeile) { return std::find(z.begin(), z.end(), std::string(zeile)) != z.end(); };
-    for (const char* zeile : {"Area without circular segment :", "Volume without circular segment :",
-                              "Area without circular sector :", "Volume without circular sector :"})
+    for (const char* zeile : {"Area without the circular segment:", "Volume without the circular segment:",
+                              "Area without the circular sector:", "Volume without the circular sector:"})
         EXPECT_TRUE(da(zeile)) << zeile;
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& l) { return l.rfind("Area without", 0) == 0; }),
               2);
-    EXPECT_EQ(std::count(z.begin(), z.end(), std::string("Area without circular sector :")), 1);
+    EXPECT_EQ(std::count(z.begin(), z.end(), std::string("Area without the circular sector:")), 1);
 }
 
 // ---- The print form's page of the two areas ------------------------------------------------

@@ -158,7 +158,7 @@ TEST_P(RiemenAblehnung, BoxClearsAndFocusesL)
     ASSERT_EQ(boxen.boxen.size(), 1u);
     const auto& b = boxen.boxen.front();
     if (std::string(c.sprache) == "EN") {
-        EXPECT_EQ(b.text.toStdString(), "Sorry!\n\rNo belt can be calculated\n\rfrom these inputs!");
+        EXPECT_EQ(b.text.toStdString(), "Sorry!\n\rWith these inputs the circles touch or overlap.\n\rThe center distance L must be greater than (D1 + D2) / 2!");
         EXPECT_EQ(b.caption.toStdString(), "Error message");
     } else {
         EXPECT_EQ(b.text.toStdString(), "ACHTUNG!\n\rMit diesen Eingaben lässt sich\n\rkein Riemen berechnen !");
@@ -225,7 +225,7 @@ TEST_P(RiemenVerhaeltnisAblehnung, NamesTheValuesAndEmptiesTheFieldTypedLast)
 const char* const kBeruehrenDe =
     "ACHTUNG!\n\rMit dem Durchmesser und dem Übersetzungsverhältnis i\n\rberühren sich die Scheiben beim Achsabstand L !";
 const char* const kBeruehrenEn =
-    "Sorry!\n\rWith the diameter and the gear ratio i\n\rthe pulleys touch at the center distance L !";
+    "Sorry!\n\rWith the diameter and the speed ratio i\n\rthe pulleys touch at the center distance L!";
 
 INSTANTIATE_TEST_SUITE_P(
     Riemen, RiemenVerhaeltnisAblehnung,
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                               kBeruehrenEn, "NumEdi_RiemD1", ""},
         VerhaeltnisAblehnFall{"BeltAfterRatioEN", "EN", 3,
                               {{"NumEdi_RiemD1", "100.000"}, {"NumEdi_D1zu", "2.000"}, {"NumEdi_riemlang", "700.000"}},
-                              "Sorry!\n\rFor the diameter and the gear ratio i\n\rthe belt length is too short !",
+                              "Sorry!\n\rFor the diameter and the speed ratio i\n\rthe belt length is too short!",
                               "NumEdi_RiemD2", "200.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -349,7 +349,7 @@ TEST_P(RiemenUebertippen, DisagreeingRatioIsRefused)
 }
 
 const char* const kVerhaeltnisDe = "ACHTUNG!\n\rDie Durchmesser D1 und D2 ergeben nicht\n\rdas Übersetzungsverhältnis i !";
-const char* const kVerhaeltnisEn = "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe gear ratio i !";
+const char* const kVerhaeltnisEn = "Sorry!\n\rThe diameters D1 and D2 do not give\n\rthe speed ratio i!";
 
 INSTANTIATE_TEST_SUITE_P(
     Riemen, RiemenUebertippen,
@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"NumEdi_RiemD1", "100"}, {"NumEdi_D1zu", "2"}, {"NumEdi_RiemL", "500"},
                      {"NumEdi_riemlang", "1400"}},
                     {"NumEdi_RiemD1", "NumEdi_D1zu"},
-                    "Sorry!\n\rThe center distance L and the belt length do not fit the diameters !"},
+                    "Sorry!\n\rThe center distance L and the belt length do not fit the diameters!"},
         // 500 gives 1476.2430...; 1400 gives L = 461.6703..., whose own belt
         // shows 1399.999: either way round is enough.
         LaengenFall{"BeltFromL", "DE",
@@ -753,8 +753,11 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
             const std::string block = f->Komp<QTextEdit>(N("RichEdi_POS"))->toPlainText().toStdString();
             for (const auto& [feld, text] : reihe) {
                 const Beschriftet& b = beschriftet(feld);
-                const std::string zeile = std::string("\n") + (englisch ? b.en : b.de) + " = "
-                                          + neuerText(text) + "\n";
+                // The English list drops the caption's colon before " = ".
+                std::string name = englisch ? b.en : b.de;
+                if (englisch && !name.empty() && name.back() == ':')
+                    name.pop_back();
+                const std::string zeile = std::string("\n") + name + " = " + neuerText(text) + "\n";
                 EXPECT_NE((block + "\n").find(zeile), std::string::npos) << zeile << " in " << block << " of " << name;
             }
             Runden(c.stellen);
@@ -766,7 +769,7 @@ TEST_P(RiemenZufall, RoundedTrueBeltIsAcceptedAndOneBeyondItsRoundingRefused)
         const bool beruehren = c.satz == Satz::NaheOhneRiemen;
         EXPECT_EQ(boxen.boxen[0].text.toStdString(),
                   beruehren ? (englisch ? kBeruehrenEn : kBeruehrenDe)
-                  : englisch ? "Sorry!\n\rThe center distance L and the belt length do not fit the diameters !"
+                  : englisch ? "Sorry!\n\rThe center distance L and the belt length do not fit the diameters!"
                              : "ACHTUNG!\n\rAchsabstand L und Riemenlänge passen nicht zu den Durchmessern !")
             << name;
         EXPECT_EQ(boxen.boxen[0].caption.toStdString(), englisch ? "Error message" : "Fehlermeldung") << name;

@@ -414,7 +414,7 @@ TEST_F(TrapezSeite, EnglishRefusalInGon)
     boxen.boxen.clear();  // the switch's own notice
     Tippen("Num_TR_Alpha", QStringLiteral("105"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    EXPECT_NE(BoxText().find("The angle Alpha must be less than or equal to 100 gon !"), std::string::npos)
+    EXPECT_NE(BoxText().find("The angle Alpha must be less than or equal to 100 gon!"), std::string::npos)
         << BoxText();
     EXPECT_TRUE(HatFokus("Num_TR_Alpha"));
 }
@@ -769,9 +769,9 @@ TEST_P(TrapezUeberbestimmt, DisagreeingSetRefusesTheValueTypedLast)
 }
 
 const char* const kLmDe = "Die mittlere Seitenlänge Lm muß die Hälfte von L1 + L2 sein !";
-const char* const kLmEn = "The middle side Lm must be half of L1 + L2 !";
+const char* const kLmEn = "The middle side Lm must be half of L1 + L2!";
 const char* const kFlaecheDe = "Die Fläche A muß Lm * b sein !";
-const char* const kFlaecheEn = "The area A must be Lm * b !";
+const char* const kFlaecheEn = "The area A must be Lm * b!";
 
 INSTANTIATE_TEST_SUITE_P(
     Trapez, TrapezUeberbestimmt,
@@ -807,7 +807,7 @@ INSTANTIATE_TEST_SUITE_P(
         UeberbestimmtFall{"StreckenEN", "EN",
                           {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "1"}},
                           {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"},
-                          "The sides L2 + X1 + X2 must be equal to the side L1 !"},
+                          "The sides L2 + X1 + X2 must be equal to the side L1!"},
         UeberbestimmtFall{"StreckenPassen", "DE",
                           {{"Num_TR_L1", "10"}, {"Num_TR_L2", "6"}, {"Num_TR_X1", "1"}, {"Num_TR_X2", "3"}},
                           {"Num_TR_L1", "Num_TR_L2", "Num_TR_X1", "Num_TR_X2"}, nullptr,
@@ -871,9 +871,9 @@ protected:
         Klick("BitBtnTrapez");
         const std::string liste =
             f->Komp<QWidget>(N("RichEdi_POS"))->property("plainText").toString().toStdString();
-        const size_t titel = std::max(liste.rfind("Trapez\n"), liste.rfind("Trapeze\n") == std::string::npos
+        const size_t titel = std::max(liste.rfind("Trapez\n"), liste.rfind("Trapezoid\n") == std::string::npos
                                                                    ? 0
-                                                                   : liste.rfind("Trapeze\n"));
+                                                                   : liste.rfind("Trapezoid\n"));
         return titel == std::string::npos ? liste : liste.substr(titel);
     }
     std::string Zeile(const std::string& feld, const std::string& text) const
@@ -960,14 +960,14 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
         reihenfolgen = {{{"Num_TR_L1", text(l1)}, {"Num_TR_LM", text(wert)}, {"Num_TR_L2", text(l2)}},
                         {{"Num_TR_LM", text(wert)}, {"Num_TR_L2", text(l2)}, {"Num_TR_L1", text(l1)}}};
         dazu = {"Num_TR_Breit", text(b)};
-        meldung = englisch ? "The middle side Lm must be half of L1 + L2 !"
+        meldung = englisch ? "The middle side Lm must be half of L1 + L2!"
                            : "Die mittlere Seitenlänge Lm muß die Hälfte von L1 + L2 sein !";
         break;
     case TrapezSatz::Flaeche:
         reihenfolgen = {{{"Num_TR_A", text(wert)}, {"Num_TR_LM", text(lm)}, {"Num_TR_Breit", text(b)}},
                         {{"Num_TR_LM", text(lm)}, {"Num_TR_A", text(wert)}, {"Num_TR_Breit", text(b)}}};
         dazu = {"Num_TR_L1", text(l1)};
-        meldung = englisch ? "The area A must be Lm * b !" : "Die Fläche A muß Lm * b sein !";
+        meldung = englisch ? "The area A must be Lm * b!" : "Die Fläche A muß Lm * b sein !";
         break;
     case TrapezSatz::WinkelFlaeche:
         // The area beside Lm and b with both angles: the sides follow from
@@ -977,7 +977,7 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
                         {{"Num_TR_Alpha", winkel(alpha)}, {"Num_TR_LM", text(lm)}, {"Num_TR_A", text(wert)},
                          {"Num_TR_Breit", text(b)}}};
         dazu = {"Num_TR_Beta", winkel(beta)};
-        meldung = englisch ? "The area A must be Lm * b !" : "Die Fläche A muß Lm * b sein !";
+        meldung = englisch ? "The area A must be Lm * b!" : "Die Fläche A muß Lm * b sein !";
         break;
     case TrapezSatz::Strecken:
         reihenfolgen = {{{"Num_TR_L1", text(l1)}, {"Num_TR_L2", text(l2)}, {"Num_TR_X1", text(x1)},
@@ -985,7 +985,7 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
                         {{"Num_TR_X2", text(wert)}, {"Num_TR_L1", text(l1)}, {"Num_TR_X1", text(x1)},
                          {"Num_TR_L2", text(l2)}}};
         dazu = {"Num_TR_Breit", text(b)};
-        meldung = englisch ? "The sides L2 + X1 + X2 must be equal to the side L1 !"
+        meldung = englisch ? "The sides L2 + X1 + X2 must be equal to the side L1!"
                            : "Die Seiten L2 + X1 + X2 muß gleich der Seite L1 sein !";
         break;
     case TrapezSatz::AlphaDelta:
@@ -994,7 +994,7 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
                         {{"Num_TR_Delta", winkel(wert)}, {"Num_TR_L2", text(l2)}, {"Num_TR_L1", text(l1)},
                          {"Num_TR_Alpha", winkel(alpha)}}};
         dazu = {"Num_TR_Breit", text(b)};
-        meldung = englisch ? "The angles Alpha and Delta must add up to 180° !"
+        meldung = englisch ? "The angles Alpha and Delta must add up to 180°!"
                            : "Die Winkel Alpha und Delta müssen zusammen 180° ergeben !";
         break;
     case TrapezSatz::BetaGamma:
@@ -1003,7 +1003,7 @@ TEST_P(TrapezZufall, RoundedTrueTrapezeIsAcceptedAndOneBeyondItsRoundingRefused)
                         {{"Num_TR_Gamma", winkel(wert)}, {"Num_TR_L1", text(l1)}, {"Num_TR_L2", text(l2)},
                          {"Num_TR_Beta", winkel(beta)}}};
         dazu = {"Num_TR_Breit", text(b)};
-        meldung = englisch ? "The angles Beta and Gamma must add up to 180° !"
+        meldung = englisch ? "The angles Beta and Gamma must add up to 180°!"
                            : "Die Winkel Beta und Gamma müssen zusammen 180° ergeben !";
         break;
     }
