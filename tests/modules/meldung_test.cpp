@@ -154,7 +154,7 @@ TEST(Meldung, CaptionsAndUnknownId)
 // uses the words the workshop does not: trapeze, side edge, gear ratio.
 TEST(Meldung, EnglishTypographyAndTerms)
 {
-    for (int i = 0; i <= static_cast<int>(MeldungId::KoerperWiderspruch); ++i) {
+    for (int i = 0; i <= static_cast<int>(MeldungId::ChiAusserhalb); ++i) {
         const std::string en = cf::MeldungText(static_cast<MeldungId>(i), "EN");
         for (const char* falsch : {" !", " :", ": =", "rapeze", "ide edge", "gear ratio", "can not"})
             EXPECT_EQ(en.find(falsch), std::string::npos) << i << ": " << en;
