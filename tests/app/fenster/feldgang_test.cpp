@@ -442,7 +442,11 @@ TEST_P(ListenGang, ArrowsChooseInTheListAndReturnGoesOn)
     const ListenFall& c = std::get<0>(GetParam());
     const char system = std::get<2>(GetParam());
     SeiteOeffnen("ToolButt_Button_KG", nullptr, {}, -1);
-    ASSERT_EQ(Fokus(), "NumEditGewichtMeter");
+    // The page opens on the family list, where a choice comes first; each
+    // walk starts from the length, as after a click into it.
+    ASSERT_EQ(Fokus(), "ListBox1");
+    Feld("NumEditGewichtMeter")->setFocus(Qt::MouseFocusReason);
+    Abarbeiten();
     auto* familien = f->Komp<TListBox>(QStringLiteral("ListBox1"));
     auto* groessen = f->Komp<TListBox>(QStringLiteral("ListBox2"));
     auto* label = f->Komp<QLabel>(QStringLiteral("LabelKg_proM"));
