@@ -123,8 +123,6 @@ public:
     }
 
     // NEW was pressed: the page starts afresh.
-    void ReturnZiel(QWidget* w) { m_returnZiel = w; }
-
     void Neu(QWidget* knopf)
     {
         m_nachAbweisung.erase(knopf->window());
@@ -245,16 +243,19 @@ protected:
         if (e->type() == QEvent::KeyPress && ReturnAufKnopf(o, static_cast<QKeyEvent*>(e)))
             return true;
         if (e->type() == QEvent::KeyPress) {
-            const int taste = static_cast<QKeyEvent*>(e)->key();
-            if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
-                m_returnZiel = nullptr;
+            // Tab or Shift+Tab, not Ctrl+Tab: Qt moves the focus on.
+            const auto* k = static_cast<QKeyEvent*>(e);
+            m_tabTaste = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                         && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         }
         if (e->type() == QEvent::FocusIn) {
-            // Where Tab or Shift+Tab went last, and which way.
+            // Where the Tab or Shift+Tab key went last, and which way; the
+            // Return walk's moves, with the same reason, are none of it.
             const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
             if (auto* w = qobject_cast<QWidget*>(o)) {
                 const bool perTab = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason;
-                m_tabZiel = perTab ? w : nullptr;
+                m_tabZiel = perTab && m_tabTaste ? w : nullptr;
+                m_tabTaste = false;
                 m_tabVor = grund != Qt::BacktabFocusReason;
                 // The page itself put the focus on its NEW button: a result
                 // stands (the user's Tab, click or access key is no sign).
@@ -436,7 +437,7 @@ private:
                 const bool wieBetreten = WieBetreten(alt);
                 const bool ergebnisStand = m_ergebnis.count(f.data()) > 0;
                 QPointer<QWidget> ziel = ist;
-                const bool zielPerTab = ist == m_tabZiel && ist != m_returnZiel;
+                const bool zielPerTab = ist == m_tabZiel;
                 const bool vor = m_tabVor;
                 const int boxenVorher = AngezeigteBoxen();
                 Verlassen(alt);
@@ -532,13 +533,13 @@ private:
     bool m_laeuft = false;
     bool m_gepostet = false;
     QPointer<QWidget> m_tabZiel;  // the control Tab or Shift+Tab went to last
-    QPointer<QWidget> m_returnZiel;  // the control the last Return move went to
     // Forms whose page has put the focus on NEW for a result, until NEW is
     // pressed or the module changes.
     std::set<QWidget*> m_ergebnis;
     QPointer<QLineEdit> m_betreten;  // the field last entered, and its text then
     QString m_betretenText;
     bool m_tabVor = true;
+    bool m_tabTaste = false;  // a Tab or Shift+Tab key is being handled
 };
 
 Mechanismus& M()
@@ -670,7 +671,6 @@ void NachDemZug(QPointer<QWidget> fenster, QPointer<QWidget> ziel, bool warteteB
             if (!n || n == ist)
                 return;
             const bool wartet = Wartet(n) && qobject_cast<QLineEdit*>(n);
-            M().ReturnZiel(n);
             n->setFocus(Qt::TabFocusReason);
             NachDemZug(fenster, n, wartet, rest - 1);
             return;
@@ -683,7 +683,6 @@ void NachDemZug(QPointer<QWidget> fenster, QPointer<QWidget> ziel, bool warteteB
         QWidget* n = NaechstesEingabefeld(fenster, e);
         if (!n || (!Wartet(n) && !ReturnHalt(fenster, n)))
             return;
-        M().ReturnZiel(n);
         n->setFocus(Qt::TabFocusReason);
         NachDemZug(fenster, n, qobject_cast<QLineEdit*>(n) != nullptr, rest - 1);
     });
@@ -736,14 +735,12 @@ void ZumNaechsten(QWidget* w)
         if (feldOderListe && !InEinstellungen(von)) {
             if (QWidget* n = NaechstesEingabefeld(fenster, von)) {
                 const bool wartet = Wartet(n) && qobject_cast<QLineEdit*>(n);
-                M().ReturnZiel(n);
                 n->setFocus(Qt::TabFocusReason);
                 NachDemZug(fenster, n, wartet, 64);
                 return;
             }
         }
         if (QWidget* n = NaechstesSteuerelement(fenster, von)) {
-            M().ReturnZiel(n);
             n->setFocus(Qt::TabFocusReason);
             NachDemZug(fenster, n, false, 64);
         }
