@@ -3,6 +3,14 @@
 // any control, run queued and in the order exit-then-enter, outside Qt's
 // focus machinery; plus queued calls that run once the current focus change
 // is complete. (Interface fixed for the other layers.)
+//
+// Tab and Shift+Tab walk one ring of every control a form offers the keys:
+// a stop where no key can do anything (a read-only text holding nothing) is
+// passed over the same way; leaving a field as it was entered brings nothing
+// new, so where the Tab key went on from it, a move of the focus by its exit
+// handler is not followed; and while a result stands (the page put the focus
+// on its NEW button), neither is that handler's move back to NEW, whatever
+// the user went to.
 
 #include <QWidget>
 
