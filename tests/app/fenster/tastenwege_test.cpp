@@ -1,5 +1,5 @@
-// Keys that must lead somewhere on the pages: Alt+X opens the centre and
-// puts the keys into its X field, the steel page opens on its family list,
+// Keys that must lead somewhere on the pages: "Set X + Y" (Alt+X) opens the
+// centre and puts the keys into its X field, the steel page opens on its family list,
 // Return in the density's material list goes on, Ctrl+Tab turns the
 // arbitrary polygon's sheets, and after a refusal the red mark follows the
 // focus as it does without one.
@@ -44,7 +44,7 @@ protected:
     FakeMeldungen boxen;
 };
 
-TEST_F(Tastenwege, AltXPutsTheKeysIntoTheCentreItOpens)
+TEST_F(Tastenwege, SetXYPutsTheKeysIntoTheCentreItOpens)
 {
     const struct {
         const char* modul;
@@ -55,7 +55,7 @@ TEST_F(Tastenwege, AltXPutsTheKeysIntoTheCentreItOpens)
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.modul);
         Oeffnen(c.modul);
-        // The button of Alt+X.
+        // The button Alt+X presses.
         Klick(c.knopf);
         EXPECT_EQ(Fokus(), c.mitteX);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
