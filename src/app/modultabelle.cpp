@@ -81,7 +81,7 @@ const std::vector<ModulZeile>& ModulTabelle()
         // F1 reaches the page's own context first.
         {ModulTraeger,
          "Profile aus Stahl(kg/m)", "Steel profiles (kg/m)", "Profile aus Stahl (kg/m)", nullptr, "ToolButt_Button_KG", "ProfileausStahl", "Traeger", nullptr, nullptr, 0,
-         &TraegerEinrichten, &TraegerNeu, "NumEditGewichtMeter", nullptr, nullptr, nullptr,
+         &TraegerEinrichten, &TraegerNeu, "ListBox1", nullptr, nullptr, nullptr,
          KeinBauer, nullptr, nullptr, nullptr},
         {ModulKreis,
          "Kreis", "Circle", nullptr, nullptr, "ToolButt_Kreis", "Kreis1", "Kreis", nullptr, nullptr, 1006,

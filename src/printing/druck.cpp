@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -235,7 +236,9 @@ void TForm2::Aufbauen()
         platz(*radios[i], 94, 79 + 18 * i, 370, 17);
         (*radios[i])->setFont(Schrift("Arial", 13));
         m_radios->addButton(*radios[i], i + 1);
+        (*radios[i])->installEventFilter(this);
     }
+    CheckBoxDrucker1->installEventFilter(this);
 
     Label_druck = new QLabel(QString::fromUtf8(kStrichstaerke.deutsch), this);
     platz(Label_druck, 150, 156, 150, 20);
@@ -486,8 +489,31 @@ void TForm2::ZustandAnzeigen()
     // in the language of the moment.
     Label_druck->setText(z.strichLabel.empty() ? QString::fromUtf8(kStrichstaerke.Text()) : Q(z.strichLabel));
     Bevel_Gr_druck->setFixedHeight(z.bevelHoehe);
+    // With nothing to print the print button would do nothing: it is off,
+    // and Return closes the form from the cancel button.
+    ButtonbeginDrucken->setEnabled(z.modul != nullptr);
     if (z.modul)
         ButtonbeginDrucken->setFocus();
+    else
+        ButtonABBRUCH->setFocus();
+}
+
+bool TForm2::eventFilter(QObject* o, QEvent* e)
+{
+    // The choices of the print are settings before the print: Return on one
+    // leaves it as it is and moves on to the print button, as on the list's
+    // form, so the form's walk ends in a print rather than in nothing.
+    if (e->type() == QEvent::KeyPress
+        && (o == CheckBoxDrucker1 || o == RadioDrucker1 || o == RadioDrucker2 || o == RadioDrucker3)) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (ButtonbeginDrucken->isVisible() && ButtonbeginDrucken->isEnabled())
+                ButtonbeginDrucken->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TForm2::HilfsModus()

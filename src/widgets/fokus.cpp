@@ -3,8 +3,10 @@
 #include "platform/meldung.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +31,7 @@ namespace {
 const char* const kNeuKnopf = "cfNeuKnopf";
 
 void FokusNachAbweisung(QWidget* fenster);
+bool KeinHalt(const QWidget* w);
 
 // Each window keeps its own active control, the one last entered. A box, a
 // popup or a menu lives in a window of its own or in the menu bar, so while it
@@ -38,7 +41,7 @@ void FokusNachAbweisung(QWidget* fenster);
 class Mechanismus : public QObject {
 public:
     struct Handler {
-        std::function<void()> enter, exit, eigenesExit;
+        std::function<void()> enter, exit, eigenesExit, markierung;
         std::function<bool()> wartet;
     };
 
@@ -90,6 +93,7 @@ public:
     {
         if (an) {
             m_nachAbweisung.clear();
+            m_ergebnis.clear();
             // A focus change made before the switch began still gets its
             // handlers; only the moves of the switch itself are silent.
             if (m_unterdrueckt == 0 && !m_laeuft && !m_offen.empty())
@@ -101,8 +105,10 @@ public:
             // Whatever holds the focus now is where the next change starts.
             for (auto& [fenster, aktiv] : m_aktiv) {
                 QWidget* ist = fenster->focusWidget();
-                if (ist && Zaehlt(ist) && ist->window() == fenster)
+                if (ist && Zaehlt(ist) && ist->window() == fenster) {
                     aktiv = ist;
+                    Merken(ist);
+                }
             }
             m_offen.clear();
         }
@@ -117,7 +123,11 @@ public:
     }
 
     // NEW was pressed: the page starts afresh.
-    void Neu(QWidget* knopf) { m_nachAbweisung.erase(knopf->window()); }
+    void Neu(QWidget* knopf)
+    {
+        m_nachAbweisung.erase(knopf->window());
+        m_ergebnis.erase(knopf->window());
+    }
 
     bool ArbeitOffen() const
     {
@@ -232,6 +242,27 @@ protected:
         }
         if (e->type() == QEvent::KeyPress && ReturnAufKnopf(o, static_cast<QKeyEvent*>(e)))
             return true;
+        if (e->type() == QEvent::KeyPress) {
+            // Tab or Shift+Tab, not Ctrl+Tab: Qt moves the focus on.
+            const auto* k = static_cast<QKeyEvent*>(e);
+            m_tabTaste = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                         && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        }
+        if (e->type() == QEvent::FocusIn) {
+            // Where the Tab or Shift+Tab key went last, and which way; the
+            // Return walk's moves, with the same reason, are none of it.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+            if (auto* w = qobject_cast<QWidget*>(o)) {
+                const bool perTab = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason;
+                m_tabZiel = perTab && m_tabTaste ? w : nullptr;
+                m_tabTaste = false;
+                m_tabVor = grund != Qt::BacktabFocusReason;
+                // The page itself put the focus on its NEW button: a result
+                // stands (the user's Tab, click or access key is no sign).
+                if (grund == Qt::OtherFocusReason && w->property(kNeuKnopf).toBool())
+                    m_ergebnis.insert(w->window());
+            }
+        }
 
         return QObject::eventFilter(o, e);
     }
@@ -299,6 +330,41 @@ private:
 
     static bool Zaehlt(QWidget* w) { return !qobject_cast<QMenuBar*>(w) && !qobject_cast<QMenu*>(w); }
 
+    // The text of the field as it stood once it was entered (and its enter
+    // handler had written what it writes).
+    void Merken(QWidget* w)
+    {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        m_betreten = e;
+        m_betretenText = e ? e->text() : QString();
+    }
+
+    bool WieBetreten(QWidget* w) const
+    {
+        const auto* e = qobject_cast<const QLineEdit*>(w);
+        return e && e == m_betreten && e->text() == m_betretenText;
+    }
+
+    // Tab or Shift+Tab that came to a stop with nothing to do there (a text
+    // that takes no typing and holds nothing to copy) goes on the same way,
+    // as the key would have from there; the focus that stands then.
+    QWidget* UeberLeereHinweg(QWidget* fenster, QWidget* ist)
+    {
+        for (int schritt = 0; schritt < 64 && ist && ist == m_tabZiel && KeinHalt(ist); ++schritt) {
+            QKeyEvent taste(QEvent::KeyPress, m_tabVor ? Qt::Key_Tab : Qt::Key_Backtab,
+                            m_tabVor ? Qt::NoModifier : Qt::ShiftModifier);
+            QPointer<QWidget> von = ist;
+            QCoreApplication::sendEvent(ist, &taste);
+            if (!fenster || !von)
+                return nullptr;
+            QWidget* jetzt = fenster->focusWidget();
+            if (jetzt == von)
+                break;
+            ist = jetzt;
+        }
+        return ist;
+    }
+
     void Posten()
     {
         if (m_gepostet)
@@ -318,6 +384,7 @@ private:
         connect(fenster, &QObject::destroyed, this, [this, fenster] {
             m_aktiv.erase(fenster);
             m_nachAbweisung.erase(fenster);
+            m_ergebnis.erase(fenster);
         });
     }
 
@@ -361,6 +428,18 @@ private:
             }
             const bool nachAbweisung = m_nachAbweisung.count(f.data()) > 0;
             if (alt && !nachAbweisung) {
+                // A field left as it was entered brings nothing new: where
+                // Tab or Shift+Tab went on from it, the page's move of the
+                // focus (to the field its rule starts from) is not followed,
+                // so the keys walk the whole page; and with a result
+                // standing, its move to NEW, which only the result again
+                // sets off, is not followed wherever the user went.
+                const bool wieBetreten = WieBetreten(alt);
+                const bool ergebnisStand = m_ergebnis.count(f.data()) > 0;
+                QPointer<QWidget> ziel = ist;
+                const bool zielPerTab = ist == m_tabZiel;
+                const bool vor = m_tabVor;
+                const int boxenVorher = AngezeigteBoxen();
                 Verlassen(alt);
                 if (!f)
                     return;
@@ -371,13 +450,33 @@ private:
                     return;
                 if (!jetzt || !Zaehlt(jetzt) || jetzt->window() != f)
                     return;
+                const bool zurNeu = ergebnisStand && jetzt->property(kNeuKnopf).toBool();
+                if (wieBetreten && (zielPerTab || zurNeu) && AngezeigteBoxen() == boxenVorher && ziel
+                    && jetzt != ziel && ziel->window() == f && ziel->isVisible() && ziel->isEnabled()) {
+                    ziel->setFocus(!zielPerTab ? Qt::OtherFocusReason
+                                   : vor       ? Qt::TabFocusReason
+                                               : Qt::BacktabFocusReason);
+                    jetzt = f->focusWidget();
+                    if (!jetzt || !Zaehlt(jetzt) || jetzt->window() != f)
+                        return;
+                }
                 ist = jetzt;
+            }
+            ist = UeberLeereHinweg(f, ist);
+            if (!f || !ist || !Zaehlt(ist) || ist->window() != f)
+                return;
+            if (ist == alt) {
+                m_aktiv[f] = ist;
+                return;
             }
             m_aktiv[f] = ist;
             // Some pages compute on entering a field: with nothing changed
             // since the box, that is the same refusal again.
             if (!(nachAbweisung && qobject_cast<QLineEdit*>(ist)))
                 Betreten(ist);
+            else
+                Markieren(ist);
+            Merken(ist);
         }
     }
 
@@ -397,12 +496,26 @@ private:
 
     void Betreten(QWidget* w)
     {
+        QPointer<QWidget> p = w;
+        Markieren(w);
+        if (!p)
+            return;
         auto it = m_handler.find(w);
         if (it == m_handler.end())
             return;
         auto enter = it->second.enter;
         if (enter)
             enter();
+    }
+
+    void Markieren(QWidget* w)
+    {
+        auto it = m_handler.find(w);
+        if (it == m_handler.end())
+            return;
+        auto markierung = it->second.markierung;
+        if (markierung)
+            markierung();
     }
 
     std::unordered_map<QWidget*, Handler> m_handler;
@@ -419,6 +532,14 @@ private:
     std::set<QWidget*> m_nachAbweisung;
     bool m_laeuft = false;
     bool m_gepostet = false;
+    QPointer<QWidget> m_tabZiel;  // the control Tab or Shift+Tab went to last
+    // Forms whose page has put the focus on NEW for a result, until NEW is
+    // pressed or the module changes.
+    std::set<QWidget*> m_ergebnis;
+    QPointer<QLineEdit> m_betreten;  // the field last entered, and its text then
+    QString m_betretenText;
+    bool m_tabVor = true;
+    bool m_tabTaste = false;  // a Tab or Shift+Tab key is being handled
 };
 
 Mechanismus& M()
@@ -440,6 +561,14 @@ bool NurLesbar(const QWidget* w)
     if (const auto* t = qobject_cast<const QTextEdit*>(w))
         return t->isReadOnly();
     return false;
+}
+
+// A text that takes no typing and holds nothing to read or copy: nothing a
+// key could do there (a length offered only with a result, before one).
+bool KeinHalt(const QWidget* w)
+{
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    return e && e->isReadOnly() && e->text().isEmpty();
 }
 
 // A control of the window that Tab can reach now.
@@ -579,6 +708,11 @@ void SetOnEnter(QWidget* w, std::function<void()> handler) { M().HandlerVon(w).e
 
 void SetOnExit(QWidget* w, std::function<void()> handler) { M().HandlerVon(w).exit = std::move(handler); }
 
+void SetMarkierung(QWidget* w, std::function<void()> markieren)
+{
+    M().HandlerVon(w).markierung = std::move(markieren);
+}
+
 void SetEigenesExit(QWidget* w, std::function<void()> arbeit) { M().HandlerVon(w).eigenesExit = std::move(arbeit); }
 
 void Nachher(std::function<void()> arbeit) { M().Nachher(std::move(arbeit)); }
@@ -597,7 +731,8 @@ void ZumNaechsten(QWidget* w)
         // that hold settings, move on to the next control like the dialog's
         // "next control" message.
         QWidget* von = fenster->focusWidget();
-        if (qobject_cast<QLineEdit*>(von) && !InEinstellungen(von)) {
+        const bool feldOderListe = qobject_cast<QLineEdit*>(von) || qobject_cast<QAbstractItemView*>(von);
+        if (feldOderListe && !InEinstellungen(von)) {
             if (QWidget* n = NaechstesEingabefeld(fenster, von)) {
                 const bool wartet = Wartet(n) && qobject_cast<QLineEdit*>(n);
                 n->setFocus(Qt::TabFocusReason);

@@ -3,6 +3,14 @@
 // any control, run queued and in the order exit-then-enter, outside Qt's
 // focus machinery; plus queued calls that run once the current focus change
 // is complete. (Interface fixed for the other layers.)
+//
+// Tab and Shift+Tab walk one ring of every control a form offers the keys:
+// a stop where no key can do anything (a read-only text holding nothing) is
+// passed over the same way; leaving a field as it was entered brings nothing
+// new, so where the Tab key went on from it, a move of the focus by its exit
+// handler is not followed; and while a result stands (the page put the focus
+// on its NEW button), neither is that handler's move back to NEW, whatever
+// the user went to.
 
 #include <QWidget>
 
@@ -12,6 +20,12 @@ namespace cf::fokus {
 
 void SetOnEnter(QWidget* w, std::function<void()> handler);
 void SetOnExit(QWidget* w, std::function<void()> handler);
+
+// What entering w marks on the page's figure (the dimension drawn in red),
+// and nothing else: it runs on every entry just before the enter handler,
+// and also after a box, while the enter handlers wait (SetNeuKnopf), so the
+// mark follows the focus.
+void SetMarkierung(QWidget* w, std::function<void()> markieren);
 
 // Runs 'arbeit' once the current focus change and its handlers are done.
 void Nachher(std::function<void()> arbeit);
@@ -30,7 +44,8 @@ void Abarbeiten();
 void SetEigenesExit(QWidget* w, std::function<void()> arbeit);
 
 // Queues a move of the focus on from the control that holds the focus of w's
-// window when the move runs (Enter in a field): to the next input field in tab
+// window when the move runs (Enter in a field, or in a list whose choice is
+// made): to the next input field in tab
 // order, round to the first, that still waits for a value (holds no text),
 // else to the next input field. Controls that take no digits and read-only
 // texts are passed over: nothing typed next could go there. Once the handlers

@@ -5,16 +5,22 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyleOption>
+#include <QTextEdit>
 
 namespace cf {
 
 namespace {
 
+// A list, or a text box such as a point list: a frame shows its focus.
 bool ListeMitFokus(const QWidget* widget)
 {
-    return widget && qobject_cast<const QAbstractItemView*>(widget) && widget->hasFocus();
+    return widget
+           && (qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+               || qobject_cast<const QTextEdit*>(widget))
+           && widget->hasFocus();
 }
 
 QColor Mischen(const QColor& a, const QColor& b, qreal anteilA)
@@ -53,8 +59,9 @@ void FokusStil::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                               const QWidget* widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    // A list has no text cursor and, before a row is chosen, no focused row:
-    // its frame is what shows the focus.
+    // A list has no text cursor and, before a row is chosen, no focused row;
+    // a text box's cursor is a thin line, and a read-only one shows none:
+    // their frame is what shows the focus.
     if (element == PE_Frame && ListeMitFokus(widget)) {
         painter->save();
         painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1));

@@ -11,8 +11,8 @@
 namespace cf {
 
 // The platform's own style with three changes: the active menu-bar title is
-// highlighted while the menu bar holds the keyboard focus; a list with the
-// focus is framed in the highlight colour; a list without the focus shows its
+// highlighted while the menu bar holds the keyboard focus; a list or a text
+// box with the focus is framed in the highlight colour; a list without the focus shows its
 // chosen row in a muted colour, so the row with the focus stands out.
 class FokusStil : public QProxyStyle {
     Q_OBJECT

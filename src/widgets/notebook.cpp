@@ -1,6 +1,7 @@
 #include "widgets/notebook.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QTabBar>
 
@@ -176,6 +177,35 @@ void TPageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Anordnen();
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    const int n = SheetCount();
+    if (!tab || !(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::AltModifier) || n < 2) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool zurueck = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    int i = m_tabs->currentIndex();
+    for (int schritt = 0; schritt < n; ++schritt) {
+        i = (i + (zurueck ? n - 1 : 1)) % n;
+        if (m_tabs->isTabEnabled(i))
+            break;
+    }
+    if (i == m_tabs->currentIndex())
+        return;
+    m_tabs->setCurrentIndex(i);
+    // The sheet's own handler may have placed the focus (or turned back);
+    // a focus left on a control now hidden goes to the tabs, where the next
+    // Ctrl+Tab goes on.
+    QWidget* fokus = QApplication::focusWidget();
+    QWidget* seite = m_seiten->Seite(m_seiten->ActivePage());
+    const bool aufSeite = fokus && fokus->isVisible() && (fokus == m_tabs || (seite && seite->isAncestorOf(fokus)));
+    if (!aufSeite && isVisible() && m_tabs->isEnabled() && window()->isActiveWindow())
+        m_tabs->setFocus(Qt::TabFocusReason);
 }
 
 void TPageControl::Anordnen()

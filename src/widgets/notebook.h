@@ -91,6 +91,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Ctrl+Tab turns to the next sheet, Ctrl+Shift+Tab to the one before,
+    // round at the ends, as a click on its tab does; from any control of
+    // the sheets that leaves the key to its parent.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Anordnen();

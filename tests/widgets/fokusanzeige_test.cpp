@@ -2,7 +2,8 @@
 // opened shows the focus frame of its focused control before any Tab; Alt
 // highlights the menu title the arrow keys open; a list shows the focus by
 // its frame, before a row is chosen as well, and its chosen row stands out
-// only while the list has the focus.
+// only while the list has the focus; a text box (a point list) shows it by
+// its frame too.
 
 #include "widgets/fokusanzeige.h"
 #include "widgets/kleinwidgets.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QVBoxLayout>
@@ -135,6 +137,31 @@ TEST_F(FokusAnzeige, ListeZeigtDenFokusImRahmenUndAmGewaehltenEintrag)
     EXPECT_NE(Punkt(familien, rahmen), Markierung(familien));
     EXPECT_TRUE(Nahe(Punkt(groessen, zeile(groessen, 0)), Markierung(groessen)));
     EXPECT_EQ(Punkt(groessen, rahmen), Markierung(groessen));
+    fenster.hide();
+}
+
+// A point list the user can only read or scroll has no cursor to show
+// where the keys go: its frame does, and only while it has the focus.
+TEST_F(FokusAnzeige, TextfeldZeigtDenFokusImRahmen)
+{
+    QWidget fenster;
+    auto* punkte = new QPlainTextEdit(&fenster);
+    auto* liste = new QPlainTextEdit(&fenster);
+    auto* l = new QHBoxLayout(&fenster);
+    l->addWidget(punkte);
+    l->addWidget(liste);
+    punkte->setPlainText(QStringLiteral("P1 X0 Y0"));
+    liste->setReadOnly(true);
+    fenster.resize(400, 200);
+    ASSERT_TRUE(Aktivieren(&fenster));
+    const QPoint rahmen(0, punkte->height() / 2);
+
+    punkte->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Punkt(punkte, rahmen), Markierung(punkte));
+    EXPECT_NE(Punkt(liste, rahmen), Markierung(liste));
+    liste->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(Punkt(punkte, rahmen), Markierung(punkte));
+    EXPECT_EQ(Punkt(liste, rahmen), Markierung(liste));
     fenster.hide();
 }
 

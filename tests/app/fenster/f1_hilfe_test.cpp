@@ -152,7 +152,7 @@ const ModulFall kModule[] = {
     {"Lochkreis", "ToolButt_Lochkreis", "Num_GL_D", "Button_GL_Neu", {"Lochkreis", "Regular bolt circle"}},
     {"Abwicklung", "ToolButt_Abwicklung", "NumEdit_Abwik_D", "Button_Neu_Abwik",
      {"Zylinderabwicklung", "Cylindrical development"}},
-    {"Stahlprofile", "ToolButt_Button_KG", "NumEditGewichtMeter", "Button_GewichtNeu",
+    {"Stahlprofile", "ToolButt_Button_KG", "ListBox1", "Button_GewichtNeu",
      {"Profile aus Stahl (kg/m)", "Steel profiles (kg/m)"}},
     {"Kreis", "ToolButt_Kreis", "NumEdit_Kreis_D", "Button_Kreis_Neu", {"Kreis", "Circle"}},
     {"Kreisring", "ToolButt_Kreisring", "NumEdit_Kreis_D", "Button_Kreis_Neu", {"Kreisring", "Annulus"}},

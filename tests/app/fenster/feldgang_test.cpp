@@ -103,7 +103,8 @@ std::vector<GangFall> Faelle()
          {{"Num_GL_Anzahl", "6", "6"}, {"Num_GL_D", "100.5", "100.500"}}, "Button_GL_Neu"},
         {"Development", "ToolButt_Abwicklung", nullptr, {}, nullptr,
          {{"NumEdit_Abwik_D", "100.5", "100.500"}, {"NumEdit_Abwik_Alpha", "45.5", "45.500"}}, nullptr},
-        {"SteelProfile", "ToolButt_Button_KG", nullptr, {}, nullptr,
+        // The page opens on its family list; the length is typed after a click.
+        {"SteelProfile", "ToolButt_Button_KG", nullptr, {}, "NumEditGewichtMeter",
          {{"NumEditGewichtMeter", "12.5", "12.500"}}, nullptr},
         {"Circle", "ToolButt_Kreis", nullptr, {}, nullptr, {{"NumEdit_Kreis_D", "10.5", "10.500"}},
          "Button_Kreis_Neu"},
@@ -442,7 +443,11 @@ TEST_P(ListenGang, ArrowsChooseInTheListAndReturnGoesOn)
     const ListenFall& c = std::get<0>(GetParam());
     const char system = std::get<2>(GetParam());
     SeiteOeffnen("ToolButt_Button_KG", nullptr, {}, -1);
-    ASSERT_EQ(Fokus(), "NumEditGewichtMeter");
+    // The page opens on the family list, where a choice comes first; each
+    // walk starts from the length, as after a click into it.
+    ASSERT_EQ(Fokus(), "ListBox1");
+    Feld("NumEditGewichtMeter")->setFocus(Qt::MouseFocusReason);
+    Abarbeiten();
     auto* familien = f->Komp<TListBox>(QStringLiteral("ListBox1"));
     auto* groessen = f->Komp<TListBox>(QStringLiteral("ListBox2"));
     auto* label = f->Komp<QLabel>(QStringLiteral("LabelKg_proM"));

@@ -12,14 +12,20 @@
 #include "printing/druck_richedi.h"
 #include "widgets/numedit.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace cf::test {
 namespace {
@@ -155,6 +161,84 @@ TEST_F(ReturnTaste, PressesTheButtonsOfThePrintForms)
     });
     Form3->exec();
     EXPECT_FALSE(offenNachReturn);
+}
+
+// The steel page has nothing to print: the print button, which could do
+// nothing, is off, and the form opens on cancel, where Return closes it.
+TEST_F(ReturnTaste, NothingToPrintOpensOnCancel)
+{
+    f->ToolKnopf(QStringLiteral("ToolButt_Button_KG"))->click();
+    Abarbeiten();
+    QWidget* fokusImFormular = nullptr;
+    bool druckenFrei = true, offenNachReturn = true;
+    QTimer::singleShot(0, [&] {
+        Aktivieren(Form2);
+        fokusImFormular = QApplication::focusWidget();
+        druckenFrei = Form2->ButtonbeginDrucken->isEnabled();
+        if (!fokusImFormular) {
+            Form2->reject();
+            return;
+        }
+        QTest::keyClick(fokusImFormular, Qt::Key_Return);
+        offenNachReturn = Form2->isVisible();
+        if (offenNachReturn)
+            Form2->reject();
+    });
+    f->ToolKnopf(QStringLiteral("ToolButt_Drucken"))->click();
+    EXPECT_EQ(fokusImFormular, Form2->ButtonABBRUCH);
+    EXPECT_FALSE(druckenFrei);
+    EXPECT_FALSE(offenNachReturn);
+    EXPECT_FALSE(QFileInfo::exists(Pdf()));
+
+    // A page with something to print has its print button back.
+    Aktivieren(f);
+    f->ToolKnopf(QStringLiteral("ToolButt_Kreis"))->click();
+    Abarbeiten();
+    Tippen("NumEdit_Kreis_D", QStringLiteral("10"));
+    QTimer::singleShot(0, [&] {
+        Aktivieren(Form2);
+        fokusImFormular = QApplication::focusWidget();
+        druckenFrei = Form2->ButtonbeginDrucken->isEnabled();
+        Form2->reject();
+    });
+    f->ToolKnopf(QStringLiteral("ToolButt_Drucken"))->click();
+    EXPECT_EQ(fokusImFormular, Form2->ButtonbeginDrucken);
+    EXPECT_TRUE(druckenFrei);
+}
+
+// The development's print form: Return on a choice of what to print keeps
+// the choice and goes on to the print button, as on the list's form.
+TEST_F(ReturnTaste, OnAPrintChoiceGoesOnToPrint)
+{
+    f->ToolKnopf(QStringLiteral("ToolButt_Abwicklung"))->click();
+    Abarbeiten();
+    Tippen("NumEdit_Abwik_D", QStringLiteral("100"));
+    Tippen("NumEdit_Abwik_Alpha", QStringLiteral("45"));
+    std::vector<std::string> fehler;
+    int gesehen = 0;
+    QTimer::singleShot(0, [&] {
+        Aktivieren(Form2);
+        for (QAbstractButton* wahl : {static_cast<QAbstractButton*>(Form2->RadioDrucker1),
+                                      static_cast<QAbstractButton*>(Form2->RadioDrucker2),
+                                      static_cast<QAbstractButton*>(Form2->RadioDrucker3),
+                                      static_cast<QAbstractButton*>(Form2->CheckBoxDrucker1)}) {
+            if (!wahl->isVisible() || !wahl->isEnabled())
+                continue;
+            ++gesehen;
+            wahl->setFocus(Qt::TabFocusReason);
+            const bool vorher = wahl->isChecked();
+            QTest::keyClick(wahl, Qt::Key_Return);
+            if (QApplication::focusWidget() != Form2->ButtonbeginDrucken)
+                fehler.push_back(wahl->objectName().toStdString() + ": the focus stays");
+            if (wahl->isChecked() != vorher)
+                fehler.push_back(wahl->objectName().toStdString() + ": the choice changed");
+        }
+        Form2->reject();
+    });
+    f->ToolKnopf(QStringLiteral("ToolButt_Drucken"))->click();
+    EXPECT_GE(gesehen, 2) << "the development's form offers its choices";
+    for (const std::string& e : fehler)
+        ADD_FAILURE() << e;
 }
 
 }  // namespace

@@ -254,6 +254,14 @@ void DichteSeiteVerbinden(TForm1* f)
 {
     if (TListBox* l = Liste()) {
         l->OnClick = [] { DichteAuswahl(Liste()); };
+        // Return takes the material shown and goes on: to the next field
+        // that waits for a value, or with a result to NEW.
+        l->OnReturn = [l] {
+            if (G.ModulBerechnet != 0)
+                FokusWennSichtbar("Button_NeuDichte");
+            else
+                fokus::ZumNaechsten(l);
+        };
         // One row stays selected: a click beside the rows or with Ctrl
         // does not leave the list without a material.
         QObject::connect(l, &QListWidget::itemSelectionChanged, l, [l] {

@@ -229,12 +229,18 @@ void DreieckBerechnen(DreieckFeld sender)
 
 // Marks the dimension and draws at once; the computation (with its boxes and
 // focus moves) waits until the focus change is complete.
-void FeldBetreten(const FeldName& e)
+void FeldMarkieren(const FeldName& e)
 {
     if (!DreieckModul())
         return;
     G.MarkierungDreieck = e.markierung;
     FigurNeuzeichnen();
+}
+
+void FeldBetreten(const FeldName& e)
+{
+    if (!DreieckModul())
+        return;
     const DreieckFeld sender = e.feld;
     fokus::Nachher([sender] { DreieckBerechnen(sender); });
 }
@@ -565,8 +571,10 @@ void DreieckSeiteVerbinden(TForm1* f)
     if (auto* b = f->Komp<TPaintBox>(N("PaintBox_Real_Innkreis")))
         b->OnPaint = [] { RealPaint("PaintBox_Real_Innkreis", Ansicht::Innkreis); };
     for (const auto& e : kEingaben)
-        if (TNumEdit* feld = f->Num(N(e.name)))
+        if (TNumEdit* feld = f->Num(N(e.name))) {
+            fokus::SetMarkierung(feld, [&e] { FeldMarkieren(e); });
             fokus::SetOnEnter(feld, [&e] { FeldBetreten(e); });
+        }
     if (TNumEdit* beta = f->Num(N("NumEditBeta")))
         beta->OnEnterTaste = [] { LetztesFeldEnter(ModulRechtwDreieck); };
     if (TNumEdit* gamma = f->Num(N("NumEditGamma")))

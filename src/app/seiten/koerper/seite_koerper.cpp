@@ -318,6 +318,12 @@ void KoerperSeiteVerbinden(TForm1* f)
         if (!feld)
             continue;
         feld->OnChange = [f, feld] { f->NumEdit_Koerper1Change(feld); };
+        // The mark alone, drawn without computing: after a box it follows
+        // the focus while the enter handlers wait.
+        fokus::SetMarkierung(feld, [zeile = i + 1] {
+            G.MarkierungNr = KoerperMarkierung(zeile, G.ModulNr);
+            KoerperZeichnen(seite::PaintBox("PaintBoxkoerper"));
+        });
         fokus::SetOnEnter(feld, [f, feld, h = betreten[i]] { (f->*h)(feld); });
         if (enter[i])
             feld->OnEnterTaste = [f, feld, h = enter[i]] { (f->*h)(feld); };

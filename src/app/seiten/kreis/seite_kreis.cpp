@@ -377,7 +377,7 @@ void KreisSeiteVerbinden(TForm1* f)
     };
     for (const Marke& m : kMarken)
         if (TNumEdit* e = Feld(m.feld))
-            fokus::SetOnEnter(e, [&m] {
+            fokus::SetMarkierung(e, [&m] {
                 if (m.nurRaute && !Modul(ModulParallelogramm))
                     G.MarkierungNr = m.nr;
                 else

@@ -281,7 +281,7 @@ void KreisGeradeSeiteVerbinden(TForm1* f)
     static constexpr Marke kMarken[] = {{"Num_Riem_D1", 1}, {"Num_Riem_D2", 2}, {"Num_Riem_L", 3}};
     for (const Marke& m : kMarken)
         if (TNumEdit* e = Feld(m.feld)) {
-            fokus::SetOnEnter(e, [&m] {
+            fokus::SetMarkierung(e, [&m] {
                 G.RiemenEingabeFokus = m.nr;
                 SkizzeNeu();
             });

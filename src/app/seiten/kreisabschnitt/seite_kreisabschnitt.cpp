@@ -102,10 +102,14 @@ void RealKnopf(const char* name, bool an)
     }
 }
 
-void EingabeBetreten(QObject* feld, int markierung)
+void EingabeMarkieren(int markierung)
 {
     G.MarkierungDreieck = markierung;
     Neuzeichnen("PaintBox_Kreisabschnitt");
+}
+
+void EingabeBetreten(QObject* feld)
+{
     // The check may show a box and move the focus: neither belongs inside a
     // focus event.
     fokus::Nachher([feld] { KreisabschnittPruefen(feld); });
@@ -326,7 +330,8 @@ void KreisabschnittSeiteVerbinden(TForm1* f)
     for (const Eingabe& e : kEingaben)
         if (TNumEdit* feld = Feld(e.feld)) {
             feld->OnChange = [] { KreisabschnittBerechnen(); };
-            fokus::SetOnEnter(feld, [feld, m = e.markierung] { EingabeBetreten(feld, m); });
+            fokus::SetMarkierung(feld, [m = e.markierung] { EingabeMarkieren(m); });
+            fokus::SetOnEnter(feld, [feld] { EingabeBetreten(feld); });
         }
     if (TNumEdit* b = Feld(kBogen))
         b->OnEnterTaste = [] { BogenEnter(); };

@@ -239,7 +239,8 @@ void LochkreisKoordinatenZeigen()
     Form1->AllesMakieren1->setVisible(false);
     Ansicht("Koordinaten_GL", "ButtonXY_GL_Lochkreis");
     Neuzeichnen("PaintBox_GL_XY");
-    FokusWennSichtbar("Button_GL_Text");
+    // The view is there to set the centre: its X field takes the keys.
+    FokusWennSichtbar("NumEdit_GL_X");
 }
 
 void LochkreisListeAuffrischen()

@@ -425,7 +425,7 @@ void N_EckSeiteVerbinden(TForm1* f)
     int nr = 1;
     for (const char* n : {"Num_nInnkreis", "Num_nAlpha", "Num_nSehne", "Num_nFlaeche"}) {
         if (TNumEdit* e = feld(n))
-            fokus::SetOnEnter(e, [nr] { MarkierungSetzen(nr); });
+            fokus::SetMarkierung(e, [nr] { MarkierungSetzen(nr); });
         ++nr;
     }
 
@@ -508,5 +508,6 @@ void TForm1::Button_nX_YClick(QObject*)
 {
     cf::BildAnsicht("Koordinaten_nEck", "Button_nX_Y", {"Button_nX_Y", "Button_nText", "Button_nGrafik"});
     cf::N_EckKoordinatenNeuzeichnen();
-    cf::seite::FokusWennSichtbar("Button_nText");
+    // The view is there to set the centre: its X field takes the keys.
+    cf::seite::FokusWennSichtbar("NumEdit_nXmitte");
 }

@@ -246,7 +246,7 @@ void RiemenSeiteVerbinden(TForm1* f)
         {"NumEdi_RiemD1", 1}, {"NumEdi_RiemD2", 2}, {"NumEdi_RiemL", 3}, {"NumEdi_riemlang", 4}};
     for (const Marke& m : kMarken)
         if (TNumEdit* e = Feld(m.feld)) {
-            fokus::SetOnEnter(e, [&m] { Markieren(m.nr); });
+            fokus::SetMarkierung(e, [&m] { Markieren(m.nr); });
             fokus::SetOnExit(e, [] { RiemenBerechnen(); });
         }
     if (TNumEdit* e = Feld("NumEdi_D1zu"))

@@ -264,6 +264,7 @@ void TrapezSeiteVerbinden(TForm1* f)
         if (!e)
             continue;
         fokus::SetOnExit(e, [e] { Num_TR_L1Exit(e); });
+        fokus::SetMarkierung(e, [e] { TrapezFeldMarkieren(e); });
         const TF feld = static_cast<TF>(i);
         if (feld == TF::Lm)
             fokus::SetOnEnter(e, [e, feld] {
@@ -287,6 +288,7 @@ void TrapezSeiteVerbinden(TForm1* f)
     }
     if (TNumEdit* e = Feld("Num_Tr_lang")) {
         fokus::SetOnExit(e, [e] { Num_TR_L1Exit(e); });
+        fokus::SetMarkierung(e, [e] { TrapezFeldMarkieren(e); });
         fokus::SetOnEnter(e, [e] {
             TrapezFeldMarkieren(e);
             if (G.Wert3 > 0 && G.Wert4 > 0 && G.ModulBerechnet == 0)
