@@ -162,7 +162,7 @@ protected:
         gesehen.Dazu(QString::fromStdString(FehlerTitel("EN")), "error box caption");
         gesehen.Dazu(QString::fromStdString(HinweisTitel("EN")), "notice caption");
         for (int i = 0; i <= static_cast<int>(FesteMeldung::VollkreisUmschalten); ++i) {
-            const BoxInhalt b = FesterBoxInhalt(static_cast<FesteMeldung>(i));
+            const BoxInhalt b = FesterBoxInhalt(static_cast<FesteMeldung>(i), QStringLiteral("0.001"));
             gesehen.Dazu(b.text, "fixed box " + std::to_string(i));
             gesehen.Dazu(b.caption, "fixed box " + std::to_string(i) + " caption");
         }

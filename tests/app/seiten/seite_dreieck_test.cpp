@@ -297,7 +297,7 @@ TEST_F(BelDreieckGeloest, ViewButtonsActAsOneGroup)
     EXPECT_FALSE(Frei("Butt_Real_Innkreis"));
     EXPECT_TRUE(Frei("Butt_Real_Umkreis"));
     EXPECT_EQ(f->Widget(Q("Label_Real3"))->toolTip(),
-        Q("Von der unteren Seite des Dreiecks bis zum Mittelpunkt des Innkreises in Y"));
+        Q("Von der unteren Seite des Dreiecks bis zum Mittelpunkt des Inkreises in Y"));
 
     Klick("Butt_EingabeDreieck");
     EXPECT_FALSE(f->Widget(Q("Notebook_RealDreieck"))->isVisible());
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Uebertrag{"Circumcircle", "Butt_Real_Umkreis",
                                 {"Umkreis :", " Radius R des Umkreises : = 2.500", " Unten bis Mitte R in Y : = 0.000"},
                                 {"Inkreis :"}},
-                      Uebertrag{"Incircle", "Butt_Real_Innkreis", {"Inkreis :", " Radius R des Innkreises : = 1.000"},
+                      Uebertrag{"Incircle", "Butt_Real_Innkreis", {"Inkreis :", " Radius R des Inkreises : = 1.000"},
                                 {"Umkreis :"}},
                       Uebertrag{"Prism", "Butt_RealDprisma",
                                 {"Grundfläche x Länge :", " Länge L des Körpers : = 10.000", " Oberfläche : = 132.00"},

@@ -451,7 +451,7 @@ TEST_F(Koerper, ThePrintReadsTheRowsAsShown)
     EXPECT_EQ(d.koerper.modulNr, ModulZylinder);
     EXPECT_EQ(d.koerper.label[1], "Diameter D");
     EXPECT_EQ(d.koerper.text[3], "3.142");
-    EXPECT_EQ(d.koerper.plusLabel[1], "Surface area :");
+    EXPECT_EQ(d.koerper.plusLabel[1], "Surface area:");
     EXPECT_EQ(d.koerper.plusText[1], "25.133");
     G.Sprache = "DE";
 }
@@ -467,7 +467,7 @@ TEST_F(Koerper, CaptionsAndRowsOfEachBody)
     EXPECT_EQ(f->Widget(N("ButtonKoerperNeu"))->y(), Skaliert(300, G.DpiFaktor));
     Starten("ToolButt_Zylinder");
     EXPECT_TRUE(f->Widget(N("BitBtnko10"))->isVisible()) << "the second result row has its copy button";
-    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerperplus2"))->text().toStdString(), "Surface area :");
+    EXPECT_EQ(f->Komp<QLabel>(N("LabelKoerperplus2"))->text().toStdString(), "Surface area:");
     EXPECT_EQ(f->Komp<QPushButton>(N("ButtonKoerperNeu"))->text().toStdString(), "NEW");
     G.Sprache = "DE";
 }

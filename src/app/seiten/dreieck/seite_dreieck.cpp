@@ -37,22 +37,22 @@ const TextPaar kHoeheVariante[3] = {
     {"Höhe C_c", "Height C_c"},
 };
 
-const TextPaar kUmkreisRadius{"Radius R des Umkreises :", "Radius R of the circumcircle :"};
-const TextPaar kInnkreisRadius{"Radius R des Innkreises :", "Radius R of the incircle :"};
-const TextPaar kMitteX{"Links bis Mitte R in X :", "Left to center of R in X :"};
-const TextPaar kMitteY{"Unten bis Mitte R in Y :", "Bottom to center of R in Y :"};
+const TextPaar kUmkreisRadius{"Radius R des Umkreises :", "Radius R of the circumcircle:"};
+const TextPaar kInnkreisRadius{"Radius R des Inkreises :", "Radius R of the incircle:"};
+const TextPaar kMitteX{"Links bis Mitte R in X :", "Left to center of R in X:"};
+const TextPaar kMitteY{"Unten bis Mitte R in Y :", "Bottom to center of R in Y:"};
 const TextPaar kUmkreisHinweisX{"Vom Linken Eck des Dreiecks bis zum Mittelpunkt des Umkreises in X",
     "From the left corner of the triangle to the center of the circumcircle in X"};
 const TextPaar kUmkreisHinweisY{"Von der unteren Seite des Dreiecks bis zum Mittelpunkt des Umkreises in Y",
     "From the lower side of the triangle to the center of the circumcircle in Y"};
-const TextPaar kInnkreisHinweisX{"Vom Linken Eck des Dreiecks bis zum Mittelpunkt des Innkreises in X",
+const TextPaar kInnkreisHinweisX{"Vom Linken Eck des Dreiecks bis zum Mittelpunkt des Inkreises in X",
     "From the left corner of the triangle to the center of the incircle in X"};
-const TextPaar kInnkreisHinweisY{"Von der unteren Seite des Dreiecks bis zum Mittelpunkt des Innkreises in Y",
+const TextPaar kInnkreisHinweisY{"Von der unteren Seite des Dreiecks bis zum Mittelpunkt des Inkreises in Y",
     "From the lower side of the triangle to the center of the incircle in Y"};
-const TextPaar kPrismaLaenge{"Länge L des Körpers :", "Length L of the body :"};
-const TextPaar kPrismaMantel{"Mantelfläche A :", "Lateral surface A :"};
-const TextPaar kPrismaVolumen{"Volumen V :", "Volume V :"};
-const TextPaar kPrismaOberflaeche{"Oberfläche :", "Surface area :"};
+const TextPaar kPrismaLaenge{"Länge L des Körpers :", "Length L of the body:"};
+const TextPaar kPrismaMantel{"Mantelfläche A :", "Lateral surface A:"};
+const TextPaar kPrismaVolumen{"Volumen V :", "Volume V:"};
+const TextPaar kPrismaOberflaeche{"Oberfläche :", "Surface area:"};
 
 // ---- Fields --------------------------------------------------------------------------
 

@@ -168,8 +168,10 @@ const TextPaar kVolumen{"Volumen", "Volume"};
 const TextPaar kDurchmesserD{"Durchmesser D", "Diameter D"};
 const TextPaar kGrundflaeche{"Grundfläche A", "Base area A"};
 const TextPaar kSeitenkante{"Seitenkante s", "Side edge s"};
-const TextPaar kMantelflaeche{"Mantelfläche :", "Lateral surface :"};
-const TextPaar kOberflaeche{"Oberfläche :", "Surface area :"};
+// The cone's side line, from the rim to the tip.
+const TextPaar kMantellinie{"Seitenkante s", "Slant height s"};
+const TextPaar kMantelflaeche{"Mantelfläche :", "Lateral surface:"};
+const TextPaar kOberflaeche{"Oberfläche :", "Surface area:"};
 
 }  // namespace
 
@@ -180,7 +182,7 @@ void PrismaBeschriften()
                  {3, kHoehe},
                  {4, {"Diagonale D", "Diagonal D"}},
                  {5, kVolumen},
-                 {9, {"Die Oberfläche beträgt :", "The surface area is :"}}},
+                 {9, {"Die Oberfläche beträgt :", "The surface area is:"}}},
                 350);
 }
 
@@ -204,7 +206,7 @@ void PyramideBeschriften()
                  {4, kSeitenkante},
                  {5, {"Fläche A", "Area A"}},
                  {6, kVolumen},
-                 {9, {"Der Mantel beträgt :", "The lateral surface is :"}}},
+                 {9, {"Der Mantel beträgt :", "The lateral surface is:"}}},
                 378);
 }
 
@@ -212,7 +214,7 @@ void KegelBeschriften()
 {
     Beschriften({{1, kDurchmesserD},
                  {2, kHoehe},
-                 {3, kSeitenkante},
+                 {3, kMantellinie},
                  {4, kGrundflaeche},
                  {5, kVolumen},
                  {9, kMantelflaeche},
@@ -230,7 +232,7 @@ void KegelstumpfBeschriften()
     Beschriften({{1, kDurchmesserD},
                  {2, {"Durchmesser d", "Diameter d"}},
                  {3, kHoehe},
-                 {4, kSeitenkante},
+                 {4, kMantellinie},
                  {5, {"Fläche A1", "Area A1"}},
                  {6, {"Fläche A2", "Area A2"}},
                  {7, kVolumen},
@@ -250,7 +252,7 @@ void PyramidenstumpfBeschriften()
                  {6, {"Fläche A2", "Area A2"}},
                  {7, kHoehe},
                  {8, kVolumen},
-                 {9, {"Der Mantel beträgt :", "The lateral surface is :"}}},
+                 {9, {"Der Mantel beträgt :", "The lateral surface is:"}}},
                 415, 239);
 }
 
