@@ -162,7 +162,10 @@ void MeldungFlaecheZuKlein(long double minimum)
 {
     Zeigen(FesterBoxInhalt(FesteMeldung::FlaecheZuKlein, Grenzwert(minimum)));
 }
-void MeldungWertZuKlein(long double minimum) { Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein, Grenzwert(minimum))); }
+void MeldungWertZuKlein(long double minimum)
+{
+    Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein, Grenzwert(minimum)));
+}
 void MeldungWertZuKleinNurBox(long double minimum)
 {
     Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein, Grenzwert(minimum)));
