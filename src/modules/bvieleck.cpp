@@ -12,14 +12,14 @@ namespace cf {
 namespace {
 
 const TextPaar kHinweisGrad{"Winkel Alpha der Linie vom Startpunkt ausgehend. +360° bis -360°",
-                            "Angle alpha of the line from its starting point, +360° to -360°"};
+                            "Angle alpha of the line from the starting point, from -360° to +360°"};
 const TextPaar kHinweisGon{"Winkel Alpha der Linie vom Startpunkt ausgehend. +400 bis -400",
-                           "Angle alpha of the line from its starting point, +400 to -400"};
+                           "Angle alpha of the line from the starting point, from -400 to +400"};
 // %1 the line number.
-const TextPaar kLinie{"Die Länge der Linie %1 beträgt :", "The length of line %1 is:"};
-const TextPaar kUebernehmen{"Werte übernehmen", "Accept the values"};
+const TextPaar kLinie{"Die Länge der Linie %1 beträgt :", "Length of line %1:"};
+const TextPaar kUebernehmen{"Werte übernehmen", "Add point"};
 // %1 the number of the next corner.
-const TextPaar kUebernehmenNr{"Wert %1 übernehmen", "Accept the values of corner %1"};
+const TextPaar kUebernehmenNr{"Wert %1 übernehmen", "Add point %1"};
 // %1 and %2 the first corners of the two sides that meet.
 const TextPaar kKreuzung{"Der Umriss kreuzt sich zwischen den Ecken %1 und %2. Seine Fläche ist nicht bestimmt.",
                          "The outline crosses itself between corners %1 and %2. Its area is not defined."};

@@ -141,9 +141,9 @@ std::string BVieleckWinkelHinweisText(bool vollkreis360, bool englisch);
 // Label_Lang for line k.
 std::string BVieleckLinienText(int32_t k, bool englisch);
 
-// Button_Eingabe_xy: "Transfer the values No. n" / "Wert n übernehmen" while
-// both inputs hold text (n the next corner), else "Transfer the values" /
-// "Werte übernehmen".
+// Button_Eingabe_xy, which takes the typed point into the list: "Add point n"
+// / "Wert n übernehmen" while both inputs hold text (n the next corner), else
+// "Add point" / "Werte übernehmen".
 std::string BVieleckUebernehmenText(int32_t naechste, bool beideVoll, bool englisch);
 
 }  // namespace cf

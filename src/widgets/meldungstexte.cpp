@@ -1,6 +1,7 @@
 #include "widgets/meldungstexte.h"
 
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "platform/meldung.h"
 
 #include <initializer_list>
@@ -44,12 +45,12 @@ const Zeile kBoxen[] = {
      {"ACHTUNG!", "Einer der eingegebenen Werte", "ist falsch. Bitte neue Werte eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::FlaecheZuKlein,
-     {"Sorry!", "The area is too small.", "Please enter new values!"},
-     {"ACHTUNG!", "Die Fläche ist zu klein.", "Bitte einen neuen Wert eingeben !"},
+     {"Sorry!", "The area is too small.", "It must be at least %1.", "Please enter a new value!"},
+     {"ACHTUNG!", "Die Fläche ist zu klein.", "Sie muss mindestens %1 sein.", "Bitte einen neuen Wert eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::WertZuKlein,
-     {"Sorry!", "The value is too small.", "Please enter new values!"},
-     {"ACHTUNG!", "Der Wert ist zu klein.", "Bitte einen neuen Wert eingeben !"},
+     {"Sorry!", "The value is too small.", "It must be at least %1.", "Please enter a new value!"},
+     {"ACHTUNG!", "Der Wert ist zu klein.", "Er muss mindestens %1 sein.", "Bitte einen neuen Wert eingeben !"},
      kCaptionEN, kCaptionDE, MB_ICONERROR},
     {FesteMeldung::KeinParallelogramm,
      {"Sorry!", "No parallelogram can be calculated from the values entered.", "Please enter new values!"},
@@ -98,16 +99,24 @@ const Zeile kBoxen[] = {
 
 int Zeigen(const BoxInhalt& b) { return InfoBox(b.text, b.caption, b.flags); }
 
+// A limit named in a box reads as the field shows a number: three decimals,
+// the system's separator.
+QString Grenzwert(long double grenze)
+{
+    return QString::fromStdString(FormatiereZahl(grenze, 3, SystemDezimalTrenner()));
+}
+
 }  // namespace
 
-BoxInhalt FesterBoxInhalt(FesteMeldung m)
+BoxInhalt FesterBoxInhalt(FesteMeldung m, const QString& wert)
 {
     for (const Zeile& z : kBoxen) {
         if (z.id != m)
             continue;
-        if (Englisch())
-            return {Zeilen(z.en), QString::fromUtf8(z.captionEN), z.flags};
-        return {Zeilen(z.de), QString::fromUtf8(z.captionDE), z.flags};
+        BoxInhalt b = Englisch() ? BoxInhalt{Zeilen(z.en), QString::fromUtf8(z.captionEN), z.flags}
+                                 : BoxInhalt{Zeilen(z.de), QString::fromUtf8(z.captionDE), z.flags};
+        b.text.replace(QStringLiteral("%1"), wert);
+        return b;
     }
     return {};
 }
@@ -149,9 +158,18 @@ void Fehlermeldung(const QString& text) { Zeigen(FehlermeldungInhalt(text)); }
 void MeldungUmrissKreuzt(const QString& satz) { Zeigen(UmrissKreuztInhalt(satz)); }
 
 void MeldungWerteFalsch() { Zeigen(FesterBoxInhalt(FesteMeldung::WerteFalsch)); }
-void MeldungFlaecheZuKlein() { Zeigen(FesterBoxInhalt(FesteMeldung::FlaecheZuKlein)); }
-void MeldungWertZuKlein() { Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein)); }
-void MeldungWertZuKleinNurBox() { Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein)); }
+void MeldungFlaecheZuKlein(long double minimum)
+{
+    Zeigen(FesterBoxInhalt(FesteMeldung::FlaecheZuKlein, Grenzwert(minimum)));
+}
+void MeldungWertZuKlein(long double minimum)
+{
+    Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein, Grenzwert(minimum)));
+}
+void MeldungWertZuKleinNurBox(long double minimum)
+{
+    Zeigen(FesterBoxInhalt(FesteMeldung::WertZuKlein, Grenzwert(minimum)));
+}
 void MeldungKeinParallelogramm() { Zeigen(FesterBoxInhalt(FesteMeldung::KeinParallelogramm)); }
 void MeldungKeinEindeutigesDreieck(const QString& winkelName) { Zeigen(KeinEindeutigesDreieckInhalt(winkelName)); }
 void MeldungDreieckAusserhalb() { Zeigen(FesterBoxInhalt(FesteMeldung::DreieckAusserhalb)); }

@@ -31,8 +31,9 @@ struct BoxInhalt {
     int flags = 0;
 };
 
-// The contents in the current language.
-BoxInhalt FesterBoxInhalt(FesteMeldung m);
+// The contents in the current language; wert fills the gap %1 of the boxes
+// that name a limit (FlaecheZuKlein, WertZuKlein).
+BoxInhalt FesterBoxInhalt(FesteMeldung m, const QString& wert = QString());
 BoxInhalt FehlermeldungInhalt(const QString& text);
 BoxInhalt KeinEindeutigesDreieckInhalt(const QString& winkelName);
 
@@ -47,9 +48,10 @@ void Fehlermeldung(const QString& text);
 // DreieckNeu and focus ButtonDreiNeu; MindestensDreiWerte, DoppelteWerte ->
 // focus NumEdit_eingabeX; the rest: nothing.
 void MeldungWerteFalsch();
-void MeldungFlaecheZuKlein();
-void MeldungWertZuKlein();
-void MeldungWertZuKleinNurBox();
+// minimum: the smallest value the field accepts, named in the box.
+void MeldungFlaecheZuKlein(long double minimum);
+void MeldungWertZuKlein(long double minimum);
+void MeldungWertZuKleinNurBox(long double minimum);
 void MeldungKeinParallelogramm();
 void MeldungKeinEindeutigesDreieck(const QString& winkelName);
 void MeldungDreieckAusserhalb();

@@ -384,17 +384,17 @@ TEST_F(BVieleckTabelle, PreviewBoundsLeaveTheTableAlone)
 
 TEST(BVieleckTexte, HintsAndCaptionsInBothLanguages)
 {
-    EXPECT_EQ(BVieleckWinkelHinweisText(true, true), "Angle alpha of the line from its starting point, +360° to -360°");
-    EXPECT_EQ(BVieleckWinkelHinweisText(false, true), "Angle alpha of the line from its starting point, +400 to -400");
+    EXPECT_EQ(BVieleckWinkelHinweisText(true, true), "Angle alpha of the line from the starting point, from -360° to +360°");
+    EXPECT_EQ(BVieleckWinkelHinweisText(false, true), "Angle alpha of the line from the starting point, from -400 to +400");
     EXPECT_EQ(BVieleckWinkelHinweisText(true, false),
               "Winkel Alpha der Linie vom Startpunkt ausgehend. +360° bis -360°");
     EXPECT_EQ(BVieleckWinkelHinweisText(false, false),
               "Winkel Alpha der Linie vom Startpunkt ausgehend. +400 bis -400");
-    EXPECT_EQ(BVieleckLinienText(3, true), "The length of line 3 is:");
+    EXPECT_EQ(BVieleckLinienText(3, true), "Length of line 3:");
     EXPECT_EQ(BVieleckLinienText(3, false), "Die Länge der Linie 3 beträgt :");
-    EXPECT_EQ(BVieleckUebernehmenText(5, true, true), "Accept the values of corner 5");
+    EXPECT_EQ(BVieleckUebernehmenText(5, true, true), "Add point 5");
     EXPECT_EQ(BVieleckUebernehmenText(5, true, false), "Wert 5 übernehmen");
-    EXPECT_EQ(BVieleckUebernehmenText(5, false, true), "Accept the values");
+    EXPECT_EQ(BVieleckUebernehmenText(5, false, true), "Add point");
     EXPECT_EQ(BVieleckUebernehmenText(5, false, false), "Werte übernehmen");
     EXPECT_TRUE(BVieleckWertErlaubt(-100000000));
     EXPECT_TRUE(BVieleckWertErlaubt(100000000));

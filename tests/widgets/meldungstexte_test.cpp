@@ -2,6 +2,7 @@
 // through the message-box fake. Only exactly "EN" is English.
 
 #include "core/gemeinsam.h"
+#include "core/zahlen.h"
 #include "platform/meldung.h"
 #include "platform/testdienste.h"
 #include "widgets/meldungstexte.h"
@@ -37,15 +38,19 @@ const Box kBoxen[] = {
     {"WerteFalsch", [] { cf::MeldungWerteFalsch(); },
      "Sorry!\n\rThe values entered do not fit together,\n\ror a result would be too large.\n\rPlease enter new values!",
      "ACHTUNG!\n\rEiner der eingegebenen Werte\n\rist falsch. Bitte neue Werte eingeben !", EM, FM, 16},
-    {"FlaecheZuKlein", [] { cf::MeldungFlaecheZuKlein(); },
-     "Sorry!\n\rThe area is too small.\n\rPlease enter new values!",
-     "ACHTUNG!\n\rDie Fläche ist zu klein.\n\rBitte einen neuen Wert eingeben !", EM, FM, 16},
-    {"WertZuKlein", [] { cf::MeldungWertZuKlein(); },
-     "Sorry!\n\rThe value is too small.\n\rPlease enter new values!",
-     "ACHTUNG!\n\rDer Wert ist zu klein.\n\rBitte einen neuen Wert eingeben !", EM, FM, 16},
-    {"WertZuKleinNurBox", [] { cf::MeldungWertZuKleinNurBox(); },
-     "Sorry!\n\rThe value is too small.\n\rPlease enter new values!",
-     "ACHTUNG!\n\rDer Wert ist zu klein.\n\rBitte einen neuen Wert eingeben !", EM, FM, 16},
+    // The limit named as a field shows it: three decimals, the system's separator.
+    {"FlaecheZuKlein", [] { cf::MeldungFlaecheZuKlein(0.001L); },
+     "Sorry!\n\rThe area is too small.\n\rIt must be at least 0.001.\n\rPlease enter a new value!",
+     "ACHTUNG!\n\rDie Fläche ist zu klein.\n\rSie muss mindestens 0.001 sein.\n\rBitte einen neuen Wert eingeben !",
+     EM, FM, 16},
+    {"WertZuKlein", [] { cf::MeldungWertZuKlein(0.003L); },
+     "Sorry!\n\rThe value is too small.\n\rIt must be at least 0.003.\n\rPlease enter a new value!",
+     "ACHTUNG!\n\rDer Wert ist zu klein.\n\rEr muss mindestens 0.003 sein.\n\rBitte einen neuen Wert eingeben !",
+     EM, FM, 16},
+    {"WertZuKleinNurBox", [] { cf::MeldungWertZuKleinNurBox(0.001L); },
+     "Sorry!\n\rThe value is too small.\n\rIt must be at least 0.001.\n\rPlease enter a new value!",
+     "ACHTUNG!\n\rDer Wert ist zu klein.\n\rEr muss mindestens 0.001 sein.\n\rBitte einen neuen Wert eingeben !",
+     EM, FM, 16},
     {"KeinParallelogramm", [] { cf::MeldungKeinParallelogramm(); },
      "Sorry!\n\rNo parallelogram can be calculated from the values entered.\n\rPlease enter new values!",
      "ACHTUNG!\n\rMit den eingegebenen Werten\n\rkann kein Parallelogramm berechnet werden.\n\rBitte neue Werte eingeben !",
@@ -127,6 +132,25 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, Meldungstext, ::testing::ValuesIn(AlleParamet
                              return std::string(info.param.box.name) + "_"
                                     + (s == "EN" ? "EN" : s == "en" ? "en_deutsch" : "DE");
                          });
+
+// The limit reads as the field the user types into shows a number.
+TEST(ZuKleinGrenze, FolgtDemTrennerDesSystems)
+{
+    cf::test::FakeMeldungen meldungen;
+    const char alt = cf::SystemDezimalTrenner();
+    cf::SetzeSystemDezimalTrenner(',');
+    cf::G.Sprache = "DE";
+    cf::MeldungWertZuKlein(0.003L);
+    cf::G.Sprache = "EN";
+    cf::MeldungFlaecheZuKlein(0.001L);
+    cf::SetzeSystemDezimalTrenner(alt);
+    cf::G.Sprache.clear();
+    ASSERT_EQ(meldungen.boxen.size(), 2u);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("\n\rEr muss mindestens 0,003 sein.\n\r")))
+        << meldungen.boxen[0].text.toStdString();
+    EXPECT_TRUE(meldungen.boxen[1].text.contains(QStringLiteral("\n\rIt must be at least 0,001.\n\r")))
+        << meldungen.boxen[1].text.toStdString();
+}
 
 TEST(VollkreisUmschalten, NurAbbrechenGibtFalsch)
 {

@@ -42,7 +42,7 @@ const Begriff kBegriffe[] = {
     {"EN", "ToolButt_beliebigVieleck", nullptr, "Label25", "Bounding rectangle"},
     {"EN", "ToolButt_beliebigVieleck", nullptr, "Label27", "Width"},
     {"EN", "ToolButt_beliebigVieleck", nullptr, "Label28", "Height"},
-    {"EN", "ToolButt_beliebigVieleck", nullptr, "Button_Eingabe_xy", "Accept the values"},
+    {"EN", "ToolButt_beliebigVieleck", nullptr, "Button_Eingabe_xy", "Add point"},
     {"EN", "ToolButt_RD", nullptr, "Butt_Real_RD", "True-scale view"},
     {"EN", "ToolButt_Einheiten", "Butt_LaengeEnglisch", "LabelEinheit3", "German land mile"},
     {"EN", "ToolButt_Einheiten", "ButtonLaenge", "LabelEinheit7", "inch"},

@@ -204,7 +204,7 @@ protected:
         gesehen.Dazu(QString::fromStdString(FehlerTitel(Sprache())), "error box caption");
         gesehen.Dazu(QString::fromStdString(HinweisTitel(Sprache())), "notice caption");
         for (int i = 0; i <= static_cast<int>(FesteMeldung::VollkreisUmschalten); ++i) {
-            const BoxInhalt b = FesterBoxInhalt(static_cast<FesteMeldung>(i));
+            const BoxInhalt b = FesterBoxInhalt(static_cast<FesteMeldung>(i), QStringLiteral("0.001"));
             gesehen.Dazu(b.text, "fixed box " + std::to_string(i));
             gesehen.Dazu(b.caption, "fixed box " + std::to_string(i) + " caption");
         }
@@ -506,6 +506,13 @@ TEST_F(EnglischeTexte, DieNeuenWorteStehenWoSieGezeigtWerden)
         {"The diameter D must be greater than the diameter d.", "message"},
         {"Calcuform Ultro 10.5 - Help - Sphere", "help topic"},
         {"Calcuform Ultro 10.5 - Help - Trapezoid", "help topic"},
+        {"Slant height s", "Cone"},
+        {"Side edge s", "Pyramid"},
+        {"Surface area:", "Prism"},
+        {"Lateral surface:", "Cylinder"},
+        {"Add point", "AnyPolygon"},
+        {"Angle alpha of the line from the starting point, from -360° to +360°", "AnyPolygon"},
+        {"It must be at least 0.001.", "fixed box"},
     };
     const auto& texte = gesehen.Texte();
     for (const auto& [text, wo] : kNeu) {
@@ -516,7 +523,8 @@ TEST_F(EnglischeTexte, DieNeuenWorteStehenWoSieGezeigtWerden)
     for (const char* alt : {"Total length of the object", "Total width of the object", "Area of the polygon",
                             "pitch", "corners,", "you need after a calculation",
                             "INFO!", "Your switchover", "No belt can be calculated", "The values are swapped",
-                            "One of the numbers entered is incorrect", "than the chord length S"})
+                            "One of the numbers entered is incorrect", "than the chord length S",
+                            "Transfer the values", "To -360°", "Surface area :", "Lateral surface :"})
         for (const auto& [text, wo] : texte)
             EXPECT_FALSE(text.contains(QString::fromUtf8(alt)) && wo.rfind("help topic", 0) != 0)
                 << alt << " in \"" << text.toStdString() << "\" (" << wo << ")";

@@ -118,6 +118,7 @@ struct BoxFall {
     const char* zeile;      // the box's second line
     const char* fokus;      // focused afterwards
     bool seiteGeleert;      // the page cleared (the first field typed is empty)
+    const char* grenze = nullptr;  // the third line, naming the limit (nullptr: not checked)
 };
 class KreisBox : public KreisSeite, public ::testing::WithParamInterface<BoxFall> {};
 
@@ -136,7 +137,12 @@ TEST_P(KreisBox, ShowsClearsAndFocuses)
 
     ASSERT_EQ(boxen.boxen.size(), 1u);
     const auto& b = boxen.boxen[0];
-    EXPECT_EQ(b.text.split(QStringLiteral("\n\r"))[1].toStdString(), c.zeile);
+    const QStringList zeilen = b.text.split(QStringLiteral("\n\r"));
+    EXPECT_EQ(zeilen[1].toStdString(), c.zeile);
+    if (c.grenze) {
+        ASSERT_GT(zeilen.size(), 2);
+        EXPECT_EQ(zeilen[2].toStdString(), c.grenze);
+    }
     EXPECT_EQ(b.caption.toStdString(), std::string(c.sprache) == "EN" ? "Error message" : "Fehlermeldung");
     EXPECT_EQ(b.flags, MB_ICONERROR);
     EXPECT_EQ(Text(c.feld), "") << "the refused value is gone";
@@ -151,20 +157,22 @@ TEST_P(KreisBox, ShowsClearsAndFocuses)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Kreis, KreisBox, ::testing::Values(
     BoxFall{"DTooSmall", "ToolButt_Kreis", ModulKreis, nullptr, nullptr, "NumEdit_Kreis_D", "0.0005", "DE",
-            "Der Wert ist zu klein.", "NumEdit_Kreis_D", false},
+            "Der Wert ist zu klein.", "NumEdit_Kreis_D", false, "Er muss mindestens 0.001 sein."},
     BoxFall{"DTooSmallEN", "ToolButt_Kreis", ModulKreis, nullptr, nullptr, "NumEdit_Kreis_D", "0.0005", "EN",
-            "The value is too small.", "NumEdit_Kreis_D", false},
+            "The value is too small.", "NumEdit_Kreis_D", false, "It must be at least 0.001."},
     BoxFall{"UTooSmall", "ToolButt_Kreis", ModulKreis, nullptr, nullptr, "NumEdit_Kreis_Umfang", "0.002", "DE",
-            "Der Wert ist zu klein.", "NumEdit_Kreis_Umfang", false},
+            "Der Wert ist zu klein.", "NumEdit_Kreis_Umfang", false, "Er muss mindestens 0.003 sein."},
     BoxFall{"AreaTooSmallEN", "ToolButt_Kreis", ModulKreis, nullptr, nullptr, "NumEdit_Kreis_Flaeche", "0.0005", "EN",
-            "The area is too small.", "NumEdit_Kreis_Flaeche", false},
+            "The area is too small.", "NumEdit_Kreis_Flaeche", false, "It must be at least 0.001."},
     BoxFall{"AreaTooSmall", "ToolButt_Kreis", ModulKreis, nullptr, nullptr, "NumEdit_Kreis_Flaeche", "0.0005", "DE",
-            "Die Fläche ist zu klein.", "NumEdit_Kreis_Flaeche", false},
+            "Die Fläche ist zu klein.", "NumEdit_Kreis_Flaeche", false, "Sie muss mindestens 0.001 sein."},
     // The perimeter's box empties and focuses the perimeter, not the diagonal typed before.
     BoxFall{"PerimeterTooSmallKeepsDiagonal", "ToolButt_Rechteck", ModulRechteck, "NumEdit_Kreis_Umfang", "5",
-            "NumEditUmfang", "0.0005", "DE", "Der Wert ist zu klein.", "NumEditUmfang", false},
+            "NumEditUmfang", "0.0005", "DE", "Der Wert ist zu klein.", "NumEditUmfang", false,
+            "Er muss mindestens 0.001 sein."},
     BoxFall{"LengthTooSmallEN", "ToolButt_Rechteck", ModulRechteck, "NumEdit_Kreis_Umfang", "5",
-            "NumEditReck_a", "0.0005", "EN", "The value is too small.", "NumEditReck_a", false},
+            "NumEditReck_a", "0.0005", "EN", "The value is too small.", "NumEditReck_a", false,
+            "It must be at least 0.001."},
     BoxFall{"AnnulusInnerTooLarge", "ToolButt_Kreisring", ModulKreisring, "NumEdit_Kreis_D", "10",
             "NumEdit_Kreis_Umfang", "10", "DE", "Der Innendurchmesser ist zu groß.", "NumEdit_Kreis_Umfang", false},
     BoxFall{"AnnulusInnerTooLargeEN", "ToolButt_Kreisring", ModulKreisring, "NumEdit_Kreis_D", "10",

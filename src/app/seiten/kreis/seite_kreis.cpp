@@ -240,11 +240,11 @@ void FlaecheRechnen(QObject* sender)
 // ---- Exits ----------------------------------------------------------------------------
 
 // The circle's fields: what each computes from and the box that refuses a
-// value below its minimum (the field is then emptied and focused).
+// value below its minimum and names it (the field is then emptied and focused).
 struct KreisFeldZeile {
     const char* feld;
     KreisQuelle quelle;
-    void (*box)();
+    void (*box)(long double minimum);
 };
 
 constexpr KreisFeldZeile kKreisFelder[] = {
@@ -254,7 +254,7 @@ constexpr KreisFeldZeile kKreisFelder[] = {
 };
 
 // Checks the field against its minimum; true when it holds a value to compute from.
-bool FeldGeprueft(const char* name, long double minimum, void (*box)())
+bool FeldGeprueft(const char* name, long double minimum, void (*box)(long double))
 {
     TNumEdit* f = Feld(name);
     switch (FeldPruefen(f->Wert(), f->text().isEmpty(), minimum)) {
@@ -264,7 +264,7 @@ bool FeldGeprueft(const char* name, long double minimum, void (*box)())
         SpeicherAusFeldern();
         return false;
     case FeldPruefung::ZuKlein:
-        box();
+        box(minimum);
         Leere(name);
         SpeicherAusFeldern();
         FokusWennSichtbar(name);
