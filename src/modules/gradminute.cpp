@@ -51,8 +51,10 @@ GradMinuteTexte GradMinuteFeldTexte(const GradMinuteSekunde& w)
     return {Zahl(w.grad, "0"), Zahl(w.minute, "00"), Zahl(w.sekunde, "00")};
 }
 
-std::string GradMinuteAnzeigeText(const GradMinuteTexte& t)
+std::string GradMinuteAnzeigeText(const GradMinuteTexte& t, bool englisch)
 {
+    if (englisch)
+        return t.grad + "° " + t.minute + "′ " + t.sekunde + "″";
     return t.grad + "° " + t.minute + "´ " + t.sekunde + "´´";
 }
 

@@ -31,8 +31,10 @@ struct GradMinuteTexte {
 };
 GradMinuteTexte GradMinuteFeldTexte(const GradMinuteSekunde& w);
 
-// The angle as one text: degrees + "° " + minutes + "´ " + seconds + "´´".
-std::string GradMinuteAnzeigeText(const GradMinuteTexte& t);
+// The angle as one text: degrees + "° " + minutes + "´ " + seconds + "´´" in
+// German; English marks minutes and seconds with the prime and double prime
+// (12° 30′ 15″).
+std::string GradMinuteAnzeigeText(const GradMinuteTexte& t, bool englisch = false);
 
 // The fields whose typed value has an upper limit.
 enum class GradMinuteFeld { Dezimal, Gon, Grad, Minute, Sekunde };

@@ -170,5 +170,5 @@ void TForm2::NumEditGMG_DeziChange()
             praefix = kWinkel[i].praefix;
     const GradMinuteTexte t{NumEditGMG_G->text().toStdString(), NumEditGMG_M->text().toStdString(),
                             NumEditGMG_S->text().toStdString()};
-    Edi_GTM->setText(Q(praefix + GradMinuteAnzeigeText(t)));
+    Edi_GTM->setText(Q(praefix + GradMinuteAnzeigeText(t, Englisch())));
 }

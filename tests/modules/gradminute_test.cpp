@@ -18,6 +18,13 @@ struct Zerlegung {
     const char* text;  // as the result field shows it
 };
 
+TEST(GradMinuteText, EnglishWritesPrimeAndDoublePrime)
+{
+    EXPECT_EQ(cf::GradMinuteAnzeigeText({"45", "30", "15"}, true), "45° 30′ 15″");
+    EXPECT_EQ(cf::GradMinuteAnzeigeText({"0", "00", "00"}, true), "0° 00′ 00″");
+    EXPECT_EQ(cf::GradMinuteAnzeigeText({"45", "30", "15"}, false), "45° 30´ 15´´");
+}
+
 class WinkelZerlegen : public ::testing::TestWithParam<Zerlegung> {};
 
 TEST_P(WinkelZerlegen, RoundsTheSecondsOnceAndCarries)

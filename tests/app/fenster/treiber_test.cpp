@@ -199,7 +199,7 @@ TEST_F(TreiberTest, WinkelseiteNenntDenGewaehltenWinkel)
                              "--dump", "Edi_GTM", "--click", "Butt_GTM2", "--dump", "Label_GMG", "--dump",
                              "Edi_GTM", "--click", "ButtonABBRUCH"});
     ASSERT_EQ(e.status, 0) << Zeigen(e);
-    EXPECT_EQ(e.aus, QString::fromUtf8("Alpha = 53° 7´ 48´´\nDecimal value of angle beta\nBeta = 53° 7´ 48´´\n"))
+    EXPECT_EQ(e.aus, QString::fromUtf8("Alpha = 53° 7′ 48″\nDecimal value of angle beta\nBeta = 53° 7′ 48″\n"))
         << Zeigen(e);
 }
 

@@ -54,6 +54,23 @@ TEST_F(GradMinute, LeavingTheDecimalFieldConverts)
     EXPECT_EQ(QApplication::focusWidget(), W("ButtonGtoM_Neu"));
 }
 
+// English marks minutes and seconds with the prime and double prime; a
+// change of language rewrites the result at once, and back.
+TEST_F(GradMinute, MinutesAndSecondsMarksFollowTheLanguage)
+{
+    Starten();
+    FakeMeldungen boxen;  // the language items answer with a notice
+    Tippen("NumEditGtoM_Dezi", QStringLiteral("45.5"));
+    EXPECT_EQ(Ergebnis(), "45° 30´ 00´´");
+    f->Aktion(N("ENEnglisch1"))->trigger();
+    Abarbeiten();
+    ASSERT_EQ(G.Sprache, "EN");
+    EXPECT_EQ(Ergebnis(), "45° 30′ 00″");
+    f->Aktion(N("DEDei1"))->trigger();
+    Abarbeiten();
+    EXPECT_EQ(Ergebnis(), "45° 30´ 00´´");
+}
+
 TEST_F(GradMinute, GonGivesDegrees)
 {
     Starten();

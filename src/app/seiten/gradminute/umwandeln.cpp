@@ -137,7 +137,8 @@ void GradMinuteAnzeigen(const GradMinuteErgebnis& r)
     EingabenSperren();
     FelderFrei();
     Frei("BitBtn65", true);
-    TextSetzen(kErgebnis, GradMinuteAnzeigeText({TextVon(kGrad), TextVon(kMinute), TextVon(kSekunde)}));
+    SprachTextSetzen(kErgebnis, [t = GradMinuteTexte{TextVon(kGrad), TextVon(kMinute), TextVon(kSekunde)}](
+                                    bool englisch) { return GradMinuteAnzeigeText(t, englisch); });
     FokusWennSichtbar("ButtonGtoM_Neu");
 }
 
