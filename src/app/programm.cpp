@@ -47,7 +47,7 @@ void FormulareErzeugen()
     // goes after the window has closed its help windows.
     HilfeStarten();
     // The toolkit speaks the stored language before any window or box
-    // exists; a language change asks for a restart, so this is the one time.
+    // exists; a change of language later switches it along with the window.
     ToolkitSpracheSetzen(OptionenAusSpeicher(SettingsStore(OptionenDatei()), FensterRechteck{}).sprache == "EN");
     Form1 = new TForm1;
     Form2 = new TForm2(Form1);

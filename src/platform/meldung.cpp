@@ -3,6 +3,8 @@
 #include "core/textpaar.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -66,6 +68,20 @@ QString ZeilenumbruecheAnzeigen(const QString& text)
     return s;
 }
 
+void TitelPlatzLassen(QMessageBox& box, const QString& caption)
+{
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    if (!raster || caption.isEmpty())
+        return;
+    // The title bar also holds the window's icon and its buttons; the
+    // caption's font is the title font, a little larger than the box's.
+    QFont titel = box.font();
+    titel.setBold(true);
+    const int breite = QFontMetrics(titel).horizontalAdvance(caption) + 160;
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), raster->rowCount(), 0, 1,
+                    raster->columnCount());
+}
+
 int QtMeldungsDienst::InfoBox(const QString& text, const QString& caption, int flags)
 {
     QMessageBox box(QApplication::activeWindow());
@@ -106,6 +122,7 @@ int QtMeldungsDienst::InfoBox(const QString& text, const QString& caption, int f
         box.setEscapeButton(ok);
     }
     box.setDefaultButton(ok);
+    TitelPlatzLassen(box, caption);
     box.exec();
     if (abbrechen && box.clickedButton() != ok)
         return ID_CANCEL;

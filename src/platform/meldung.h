@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QMessageBox;
+
 #include <memory>
 
 namespace cf {
@@ -50,6 +52,10 @@ public:
 // The program's texts break lines with LF CR; a box shows each pair (and a
 // lone LF or CR) as one line break.
 QString ZeilenumbruecheAnzeigen(const QString& text);
+
+// Widens a box so that its whole caption fits in the title bar: a short text
+// would otherwise leave the box too narrow for the program's name.
+void TitelPlatzLassen(QMessageBox& box, const QString& caption);
 
 inline int InfoBox(const QString& text, const QString& caption, int flags)
 {

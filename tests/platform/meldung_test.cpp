@@ -91,6 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
                               QMessageBox::NoIcon, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A short text does not leave the box too narrow for its caption: the
+// program's name stands whole in the title bar.
+TEST(EchteBoxTitel, DerTitelPasstInDieBox)
+{
+    cf::QtMeldungsDienst dienst;
+    BoxBeantworter b;
+    int breite = 0;
+    b.antworten = [&breite](QMessageBox* box) {
+        breite = box->width();
+        OkDruecken(box);
+    };
+    const QString titel = QStringLiteral("Calcuform Ultro 10.5 - a caption of some length");
+    dienst.InfoBox(QStringLiteral("OK."), titel, cf::MB_OK);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GT(breite, QFontMetrics(fett).horizontalAdvance(titel) + 100);
+}
+
 // The OK/Cancel box tells the user by name which button to press, so its
 // buttons read in the program's language, whatever Qt's own language is.
 struct KnopfSprache {

@@ -13,8 +13,10 @@ const char* const ProduktTitel = "Calcuform Ultro 10.5";
 
 const TextPaar KopierHinweis = {"Wert in Zwischenablage kopieren", "Copy value to clipboard"};
 const TextPaar UebertragKnopf = {"Übertrag in Viewer", "Carry to Viewer"};
-const char* const SprachHinweisDeutsch = "Calcuform wurde auf \"DEUTSCH\" eingestellt.\rBitte Calcuform NEU starten!";
-const char* const SprachHinweisEnglisch = "Calcuform was set to English.\rPlease restart Calcuform!";
+// The switch has already taken effect when the notice shows: it asks for no
+// restart.
+const char* const SprachHinweisDeutsch = "Calcuform wurde auf \"DEUTSCH\" eingestellt.";
+const char* const SprachHinweisEnglisch = "Calcuform is now set to English.";
 
 std::optional<std::string> FensterTitel(int modulNr, bool englisch)
 {

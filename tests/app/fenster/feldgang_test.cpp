@@ -221,7 +221,7 @@ protected:
             f->Aktion(QStringLiteral("ENEnglisch1"))->trigger();
             Abarbeiten();
         }
-        boxen.boxen.clear();  // the note that a restart completes the switch
+        boxen.boxen.clear();  // the notice of the switch
         SetzeSystemDezimalTrenner(std::get<2>(this->GetParam()));
         ablage.inhalt = QStringLiteral("what the user copied before");
     }

@@ -143,7 +143,7 @@ TEST(Sprachwechsel, BeschriftungenSofortUndHinweis)
     EXPECT_EQ(f->Aktion(QStringLiteral("Kopieren1"))->text(), QStringLiteral("&Copy"));
     EXPECT_EQ(f->Komp<QPushButton>(QStringLiteral("BitBtn52"))->toolTip(), QStringLiteral("Copy value to clipboard"));
     ASSERT_EQ(boxen.boxen.size(), 1u);
-    EXPECT_EQ(boxen.boxen[0].text, QStringLiteral("Calcuform was set to English.\rPlease restart Calcuform!"));
+    EXPECT_EQ(boxen.boxen[0].text, QStringLiteral("Calcuform is now set to English."));
     EXPECT_EQ(boxen.boxen[0].flags, MB_OK);
 
     f->Aktion(QStringLiteral("DEDei1"))->trigger();

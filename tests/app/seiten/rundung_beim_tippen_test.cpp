@@ -75,7 +75,7 @@ TEST_P(RundungBeimTippen, EveryTypedValueStaysAsTypedAndTheTrueSetIsAccepted)
     const auto& [c, englisch] = GetParam();
     englisch ? f->ENEnglisch1Click(nullptr) : f->DEDei1Click(nullptr);
     Abarbeiten();
-    boxen.boxen.clear();  // the note that a restart completes the switch
+    boxen.boxen.clear();  // the notice of the switch
     RundungWaehlen(f, c.vorher);
     Abarbeiten();
     Ausfuehren(c.ersterTeil);
