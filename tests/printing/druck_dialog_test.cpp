@@ -410,22 +410,22 @@ TEST_F(PrintForm, DegreeMinutePageSplitsTheChosenAngle)
     EXPECT_EQ(form.NumEditGMG_G->text(), "12");
     EXPECT_EQ(form.NumEditGMG_M->text(), "30");
     EXPECT_EQ(form.NumEditGMG_S->text(), "00");
-    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 12° 30´ 00´´"));
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 12° 30′ 00″"));
 
     // The angle buttons act as a radio group; the seconds are rounded.
     form.Butt_GTM2->click();
     EXPECT_EQ(form.Label_GMG->text(), "Decimal value of angle beta");
     EXPECT_FALSE(form.Butt_GTM2->isEnabled());
     EXPECT_TRUE(form.Butt_GTM1->isEnabled());
-    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 30° 00´ 4´´"));
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 30° 00′ 4″"));
     form.Butt_GTM3->click();
-    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Gamma = 137° 29´ 56´´"));
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Gamma = 137° 29′ 56″"));
 }
 
 TEST_F(PrintForm, DegreeMinutePageNamesTheChosenAngleWhenTwoAreEqual)
 {
     // The 5-5-6 triangle: alpha and beta are the same angle value.
-    const double gleich = std::acos(0.6) * 180 / M_PI;  // 53° 7´ 48´´
+    const double gleich = std::acos(0.6) * 180 / M_PI;  // 53° 7′ 48″
     G.AlphaWinkel = gleich;
     G.BetaWinkel = gleich;
     G.GammaWinkel = 180 - 2 * gleich;
@@ -433,12 +433,12 @@ TEST_F(PrintForm, DegreeMinutePageNamesTheChosenAngleWhenTwoAreEqual)
     form.Notebookform2->setCurrentIndex(2);
     form.Notebookform2->show();
     form.show();
-    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7´ 48´´"));
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7′ 48″"));
     form.Butt_GTM2->click();
     EXPECT_EQ(form.Label_GMG->text(), "Decimal value of angle beta");
-    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 53° 7´ 48´´"));
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Beta = 53° 7′ 48″"));
     form.Butt_GTM1->click();
-    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7´ 48´´"));
+    EXPECT_EQ(form.Edi_GTM->text(), QString::fromUtf8("Alpha = 53° 7′ 48″"));
 }
 
 TEST_F(PrintForm, DegreeMinutePageLabelsTheUnits)
