@@ -569,12 +569,7 @@ Spanne Rechnung::KleinsterWinkelBereich() const
     if (felder.empty())
         return {};
     const auto rechnen = [&](const std::vector<double>& p, std::vector<double>& aus) {
-        TrapezEingabe t;
-        t.vollkreis360 = e_.vollkreis360;
-        t.stellenLaenge = e_.stellenLaenge;
-        t.stellenWinkel = e_.stellenWinkel;
-        t.tippStellen = e_.tippStellen;
-        t.abgleichen = false;
+        TrapezEingabe t = e_.Leer();
         for (size_t i = 0; i < felder.size(); ++i)
             if (p[i] > 0 || null[i])
                 t.Setzen(felder[i], p[i] > 0 ? p[i] : 0, e_.tippStellen[static_cast<size_t>(felder[i])]);

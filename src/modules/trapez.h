@@ -67,6 +67,19 @@ struct TrapezEingabe {
     // rounding of a typed set, to judge that set).
     bool abgleichen = true;
 
+    // An empty input with this one's unit and decimals, whose values are
+    // computed afresh: a trapeze tried while a typed set is judged.
+    TrapezEingabe Leer() const
+    {
+        TrapezEingabe t;
+        t.vollkreis360 = vollkreis360;
+        t.stellenLaenge = stellenLaenge;
+        t.stellenWinkel = stellenWinkel;
+        t.tippStellen = tippStellen;
+        t.abgleichen = false;
+        return t;
+    }
+
     void Setzen(TrapezFeld f, long double wert, int stellen = -1)
     {
         feld[f] = wert;

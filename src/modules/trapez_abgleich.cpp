@@ -361,12 +361,7 @@ MeldungId GebrocheneBeziehung(const TrapezEingabe& e)
     }
     enum Beziehung { Summe = n, LaufAlpha, LaufBeta, Flaeche, Mitte, Anzahl };
     const auto rechnen = [&](const std::vector<double>& p, std::vector<double>& aus) {
-        TrapezEingabe t;
-        t.vollkreis360 = e.vollkreis360;
-        t.stellenLaenge = e.stellenLaenge;
-        t.stellenWinkel = e.stellenWinkel;
-        t.tippStellen = e.tippStellen;
-        t.abgleichen = false;
+        TrapezEingabe t = e.Leer();
         for (int i = 0; i < n; ++i)
             if (p[static_cast<size_t>(i)] > 0 || nullGetippt[static_cast<size_t>(i)])
                 t.Setzen(static_cast<F>(i), p[static_cast<size_t>(i)] > 0 ? p[static_cast<size_t>(i)] : 0);
