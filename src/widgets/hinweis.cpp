@@ -16,9 +16,9 @@ TBtnBottomDlg* BtnBottomDlg = nullptr;
 namespace {
 
 const char* const kTextEN =
-    "The creation of the software and the operating instructions have been carried out with great care. "
-    "However, errors can not be completely excluded. For erroneous information and its consequences neither "
-    "legal responsibility nor any liability can be assumed.";
+    "This software and its operating instructions were written with great care. "
+    "Even so, errors cannot be ruled out entirely. No legal responsibility or liability of any kind "
+    "is accepted for incorrect information or its consequences.";
 const char* const kTextDE =
     "Die Erstellung der Software und der Bedienungsanleitung wurde mit großer Sorgfalt vorgenommen. "
     "Dennoch können Fehler nicht vollständig ausgeschlossen werden. Für fehlerhafte Angaben und deren "

@@ -44,8 +44,8 @@ TEST(Hinweisdialog, LayoutTexteUndBild)
     EXPECT_EQ(dlg.Image1->geometry(), QRect(8, 32, 129, 73));
     EXPECT_EQ(dlg.OKBtn->geometry(), QRect(24, 142, 97, 35));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Note"));
-    EXPECT_TRUE(dlg.Label1->text().startsWith(QStringLiteral("The creation of the software")));
-    EXPECT_TRUE(dlg.Label1->text().endsWith(QStringLiteral("nor any liability can be assumed.")));
+    EXPECT_TRUE(dlg.Label1->text().startsWith(QStringLiteral("This software and its operating instructions")));
+    EXPECT_TRUE(dlg.Label1->text().endsWith(QStringLiteral("incorrect information or its consequences.")));
     EXPECT_EQ(dlg.Label1->font().pixelSize(), 16);
     EXPECT_FALSE(dlg.Label1->font().bold());
     EXPECT_TRUE(dlg.font().bold());
