@@ -465,11 +465,9 @@ private:
             ist = UeberLeereHinweg(f, ist);
             if (!f || !ist || !Zaehlt(ist) || ist->window() != f)
                 return;
-            if (ist == alt) {
-                m_aktiv[f] = ist;
-                return;
-            }
             m_aktiv[f] = ist;
+            if (ist == alt)
+                return;
             // Some pages compute on entering a field: with nothing changed
             // since the box, that is the same refusal again.
             if (!(nachAbweisung && qobject_cast<QLineEdit*>(ist)))

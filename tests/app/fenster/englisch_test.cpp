@@ -310,6 +310,27 @@ protected:
     // Everything the walk reaches in English: messages, start page, every
     // page with a result, its print form, print and block, the user's
     // choices, every module's pages and forms, and the help.
+    // Every text of one language the walk and the tables give through the
+    // system's spell checker in that language. The help topics' bodies are
+    // prose of their own; their titles are in.
+    void RechtschreibungPruefen(bool englisch)
+    {
+        Formulare formulare(f);
+        QTemporaryDir druckOrdner;
+        en = englisch;
+        SpracheSammeln(formulare, druckOrdner);
+        TabellenSammeln();
+        ASSERT_GT(gesehen.Anzahl(), 1400u);
+        std::map<QString, std::string> texte;
+        for (const auto& [text, wo] : gesehen.Texte())
+            if (wo.rfind("help topic", 0) != 0)
+                texte.emplace(text, wo);
+        const std::vector<std::string> unbekannt = Unbekannt(texte, !englisch);
+        EXPECT_TRUE(unbekannt.empty()) << unbekannt.size() << " unknown words among " << texte.size() << " texts";
+        for (const std::string& u : unbekannt)
+            ADD_FAILURE() << u;
+    }
+
     void EnglischSammeln(Formulare& formulare, const QTemporaryDir& druckOrdner)
     {
         en = true;
@@ -459,20 +480,7 @@ TEST_F(EnglischeTexte, NichtsDeutschesImEnglischenUndDasDeutscheBleibt)
 // dictionary spells it, or is one of the project's symbols and units.
 TEST_F(EnglischeTexte, DasEnglischeIstRichtigGeschrieben)
 {
-    Formulare formulare(f);
-    QTemporaryDir druckOrdner;
-    EnglischSammeln(formulare, druckOrdner);
-    TabellenSammeln();
-    ASSERT_GT(gesehen.Anzahl(), 1400u);
-    // The help topics' bodies are prose of their own; their titles are in.
-    std::map<QString, std::string> texte;
-    for (const auto& [text, wo] : gesehen.Texte())
-        if (wo.rfind("help topic", 0) != 0)
-            texte.emplace(text, wo);
-    const std::vector<std::string> unbekannt = Unbekannt(texte);
-    EXPECT_TRUE(unbekannt.empty()) << unbekannt.size() << " unknown words among " << texte.size() << " texts";
-    for (const std::string& u : unbekannt)
-        ADD_FAILURE() << u;
+    RechtschreibungPruefen(true);
 }
 
 // The reworded texts of the messages, worked formulas, blocks, prints,
@@ -542,20 +550,7 @@ namespace {
 // the texts keep as they were given.
 TEST_F(EnglischeTexte, DasDeutscheIstRichtigGeschrieben)
 {
-    Formulare formulare(f);
-    QTemporaryDir druckOrdner;
-    en = false;
-    SpracheSammeln(formulare, druckOrdner);
-    TabellenSammeln();
-    ASSERT_GT(gesehen.Anzahl(), 1400u);
-    std::map<QString, std::string> texte;
-    for (const auto& [text, wo] : gesehen.Texte())
-        if (wo.rfind("help topic", 0) != 0)
-            texte.emplace(text, wo);
-    const std::vector<std::string> unbekannt = Unbekannt(texte, true);
-    EXPECT_TRUE(unbekannt.empty()) << unbekannt.size() << " unknown words among " << texte.size() << " texts";
-    for (const std::string& u : unbekannt)
-        ADD_FAILURE() << u;
+    RechtschreibungPruefen(false);
 }
 
 }  // namespace

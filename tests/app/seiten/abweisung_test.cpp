@@ -52,15 +52,6 @@ const char* AuswegName(Ausweg a)
     return "";
 }
 
-RechenFall FallFuer(const char* seite)
-{
-    for (RechenFall& r : RechenFaelle())
-        if (qstrcmp(r.name, seite) == 0)
-            return r;
-    ADD_FAILURE() << "no true set for " << seite;
-    return {};
-}
-
 // clang-format off
 std::vector<AbweisungsFall> Faelle()
 {

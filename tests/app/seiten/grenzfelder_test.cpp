@@ -76,15 +76,6 @@ std::vector<GrenzFall> Faelle()
 }
 // clang-format on
 
-RechenFall FallFuer(const char* seite)
-{
-    for (RechenFall& r : RechenFaelle())
-        if (qstrcmp(r.name, seite) == 0)
-            return r;
-    ADD_FAILURE() << "no true set for " << seite;
-    return {};
-}
-
 class Grenzfeld : public SchrittTest, public ::testing::WithParamInterface<GrenzFall> {
 protected:
     QString Memo(const char* name) const { return f->Komp<QPlainTextEdit>(QString::fromLatin1(name))->toPlainText(); }

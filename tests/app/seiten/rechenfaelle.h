@@ -7,6 +7,9 @@
 
 #include "core/gemeinsam.h"
 
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <vector>
 
 namespace cf::test {
@@ -86,6 +89,16 @@ inline std::vector<RechenFall> RechenFaelle()
          {T("NumEdi_RiemD1", "100"), T("NumEdi_RiemD2", "100"), T("NumEdi_RiemL", "300")}, "BitBtn63",
          "ButtonRiemNeu"},
     };
+}
+
+// The true set of the page named 'seite'.
+inline RechenFall FallFuer(const char* seite)
+{
+    for (RechenFall& r : RechenFaelle())
+        if (std::strcmp(r.name, seite) == 0)
+            return r;
+    ADD_FAILURE() << "no true set for " << seite;
+    return {};
 }
 
 }  // namespace cf::test
